@@ -1,0 +1,29 @@
+#include "LineCutter.h"
+
+QStringList LineCutter::feed(const QString& chunk) {
+    QStringList lines;
+    const QString text = pending_ + chunk;
+    pending_.clear();
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i] != u'\n') continue;
+        const bool afterCR = i > 0 && text[i - 1] == u'\r';
+        if (afterCR && i != n - 1) continue;   // CR LF inside a chunk belongs to the line
+        if (discarding_) {
+            discarding_ = false;
+        } else {
+            lines.append(text.mid(start, i - start));
+        }
+        start = i + 1;
+    }
+    if (start < n) {
+        if (discarding_) return lines;
+        pending_ = text.mid(start);
+        if (pending_.size() > MaxPending) {   // a line this long is no server line: drop it up to its end
+            pending_.clear();
+            discarding_ = true;
+        }
+    }
+    return lines;
+}

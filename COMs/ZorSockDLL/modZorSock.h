@@ -1,0 +1,101 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+#include "ContactTable.h"
+#include "FieldArray.h"
+#include "Presence.h"
+#include "ServerList.h"
+
+class frmZorSock;
+class IcqBridge;
+class ZorSockWindows;
+
+// The server link's module: line and field helpers, and the state one server link keeps.
+namespace modZorSock {
+
+// Line helpers.
+QString JoinFields(int n, const FieldArray& items);   // items 1..n joined by "|"
+void SplitFields(const QString& text);                // into Fields, cleared first
+FieldArray SplitToArray(const QString& text);         // the same split, into a value of its own
+void SplitCommas(const QString& text);                // into ListItems, cleared first
+QString StripLineBreaks(const QString& text);         // every CR and every LF becomes a blank
+QString NowDate();                                    // "m/dd/yyyy"
+QString NowTime();                                    // "h:mm a/p"
+QString WindowsDir();
+bool CheckNetwork();
+void ShowMsgBox(const QString& mode, const QString& caption, const QString& text);
+
+// The link's own values in the settings store (application "ZorXKLD", section "Settings").
+QString GetSetting(const QString& key, const QString& defaultValue = QString());
+void SaveSetting(const QString& key, const QString& value);
+
+// Free text put into a field: a "|" would split it at the receiver, so it becomes the look-alike
+// "¦", and line breaks become blanks.
+QString FieldText(const QString& text);
+// The text of a direct message: "|" becomes "¦"; a line feed without a carriage return before it
+// would end the line at the receiver, so it becomes CR LF.
+QString MessageText(const QString& text);
+// The line with field n replaced by a mask, for notes and anything shown; the line itself is unchanged.
+QString MaskField(const QString& line, int n);
+
+// The state of one server link (one per process for each edition).
+struct State {
+    FieldArray Fields;
+    FieldArray ListItems;
+
+    // The command object's state.
+    bool classCreated = false;
+    bool initialised = false;
+    bool loggedOn = false;
+    QString statusWord = "OFFLINE";
+    Presence myStatus = AVAIL;
+    QString myEmail, developerName, nickName, firstName, lastName, password;
+    bool proxyPresent = false;
+    bool authRequired = false;
+    double connectTimeOut = 15;
+    QString appName, homePage, inviteLink, inviteNote;
+    QString fallbackHost;
+    int fallbackTCPPort = 0;
+    int fallbackUDPPort = 0;
+    QString myIP;
+    int serverSocketPort = 0;   // local port of IPPort1, remembered at set-up
+    int peerSocketPort = 0;     // local port of IPPort2, remembered at set-up
+    int listenerPort = 0;
+    int myUDPPort = 0;
+    QPointer<QObject> callBack;
+    bool keepAlive = false;
+    QString soundFile;
+    ContactTable contacts;
+    int contactCount = 0;
+
+    // The connection.
+    QVector<ServerEntry> tcpServers, udpServers;
+    ServerEntry chosenTCP, chosenUDP;
+    bool usingSocks = false;
+    bool connectAbort = false;
+    bool firstFailure = true;
+    QString pendingDiscovery;
+    bool serverFound = false;
+    bool messagesThroughServer = false;
+    bool onlineBeforePowerEvent = false;
+    int keepAliveTicks = 0;
+    int pingTicks = 0;
+    // Discovery datagrams go here; tests aim them at loopback.
+    QString discoveryAddress = "255.255.255.255";
+    int discoveryPort = 22222;
+
+    // The themed message box: what to show and the answer flags the caller polls.
+    QString msgBoxMode, msgBoxCaption, msgBoxText;
+    bool MsgBoxOK = false, MsgBoxYes = false, MsgBoxNo = false;
+
+    QPointer<frmZorSock> frm;   // the hidden window; null when not loaded
+    ZorSockWindows* windows = nullptr;
+};
+
+State& state();
+// Stops the link and starts again from a new state (tests, and a host that unloads the library).
+void ResetState();
+
+}  // namespace modZorSock

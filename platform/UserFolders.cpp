@@ -1,0 +1,75 @@
+#include "platform/UserFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace platform {
+
+namespace {
+
+const QString kAppName = QStringLiteral("ZorMessenger");
+
+QString zorHome() { return qEnvironmentVariable("ZOR_HOME"); }
+
+// Creates the folder when missing; a private one is made 0700 from the start.
+QString ensureFolder(const QString& path, bool privateFolder) {
+    const QString clean = QDir::cleanPath(path);
+    if (!QFileInfo(clean).isDir()) {
+        bool ok;
+        if (privateFolder) {
+            QDir().mkpath(QFileInfo(clean).absolutePath());
+            ok = ::mkdir(QFile::encodeName(clean).constData(), 0700) == 0 || QFileInfo(clean).isDir();
+        } else {
+            ok = QDir().mkpath(clean);
+        }
+        if (!ok) std::fprintf(stderr, "Cannot create the folder %s\n", qPrintable(QDir::toNativeSeparators(clean)));
+    }
+    return clean;
+}
+
+QString standardFolder(QStandardPaths::StandardLocation generic, const QString& sub) {
+    const QString base = QStandardPaths::writableLocation(generic);
+    return sub.isEmpty() ? base + QLatin1Char('/') + kAppName : base + QLatin1Char('/') + kAppName + QLatin1Char('/') + sub;
+}
+
+}  // namespace
+
+QString programFolder() {
+    const QString home = zorHome();
+    return ensureFolder(home.isEmpty() ? standardFolder(QStandardPaths::GenericDataLocation, QStringLiteral("program"))
+                                       : home + QStringLiteral("/program"),
+                        false);
+}
+
+QString windowsFolder() {
+    const QString home = zorHome();
+    return ensureFolder(home.isEmpty() ? standardFolder(QStandardPaths::GenericDataLocation, QStringLiteral("windows"))
+                                       : home + QStringLiteral("/windows"),
+                        false);
+}
+
+QString configFolder() {
+    const QString home = zorHome();
+    return ensureFolder(home.isEmpty() ? standardFolder(QStandardPaths::GenericConfigLocation, QString())
+                                       : home + QStringLiteral("/config"),
+                        true);
+}
+
+QString runtimeFolder() {
+    // The runtime location is shared by every program of the user: keep ours in a folder of its own.
+    const QString home = zorHome();
+    return ensureFolder(home.isEmpty() ? standardFolder(QStandardPaths::RuntimeLocation, QString())
+                                       : home + QStringLiteral("/run"),
+                        true);
+}
+
+QString installFolder() {
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+namespace platform {
+
+// Per-user folders. The environment variable ZOR_HOME, when set, holds all of them (tests, several
+// users of one machine); otherwise they come from QStandardPaths. Each is created on first use.
+QString programFolder();   // writable files the program keeps beside itself: FTPFiles, Msgs.txt, ZorIP.Zor
+QString windowsFolder();   // what the system calls the "Windows folder": user configuration files
+QString configFolder();    // the settings database and the key of protected values
+QString runtimeFolder();   // lock files of running instances
+QString installFolder();   // shipped sounds and pictures, beside the program (read only)
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+#include <QStringList>
+
+#include "ZorSockWindows.h"
+#include "modZorSock.h"
+
+// Records what the server link would show, and answers every message box with OK at once.
+class FakeZorSockWindows : public ZorSockWindows {
+public:
+    QStringList shown;
+    void ShowMsgBox(const QString& mode, const QString& caption, const QString& text) override {
+        shown << "MsgBox(" + mode + "," + caption + "," + text + ")";
+        modZorSock::state().MsgBoxOK = true;
+    }
+    void ShowSystemMessage(const QString& text) override { shown << "System(" + text + ")"; }
+    void ShowLooking() override { shown << "Looking"; }
+    void CloseLooking() override { shown << "CloseLooking"; }
+    void ShowLookForServer() override { shown << "LookForServer"; }
+    void CloseLookForServer() override { shown << "CloseLookForServer"; }
+};

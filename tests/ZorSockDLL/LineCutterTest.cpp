@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include "LineCutter.h"
+
+TEST(LineCutter, CutsByTheLineFeedRules) {
+    const struct {
+        const char* why;
+        QString chunk;
+        QStringList lines;
+    } cases[] = {
+        {"two lines with bare line feeds", "A|1|||\nB|2|||\n", {"A|1|||", "B|2|||"}},
+        {"CR LF inside a chunk belongs to the line", "A|1|||\r\nB|2|||\n", {"A|1|||\r\nB|2|||"}},
+        {"CR LF at the end ends the line, keeping the CR", "A|1|||\r\n", {"A|1|||\r"}},
+        {"empty line", "\n", {""}},
+    };
+    for (const auto& c : cases) {
+        LineCutter cutter;
+        EXPECT_EQ(cutter.feed(c.chunk), c.lines) << c.why;
+        EXPECT_FALSE(cutter.hasPending()) << c.why;
+    }
+}
+
+TEST(LineCutter, ALineSplitAnywhereArrivesOnceAndWhole) {
+    const QString text = "BUDDYMSG|hello there|me@x.org|||\nIMHERE|a|b|||\n";
+    for (int cut = 0; cut <= text.size(); ++cut) {
+        LineCutter cutter;
+        QStringList lines = cutter.feed(text.left(cut));
+        lines += cutter.feed(text.mid(cut));
+        EXPECT_EQ(lines, (QStringList{"BUDDYMSG|hello there|me@x.org|||", "IMHERE|a|b|||"})) << "cut at " << cut;
+    }
+}
+
+TEST(LineCutter, ClearDropsTheTailAndOverlongLinesAreDiscarded) {
+    LineCutter cutter;
+    cutter.feed("half a li");
+    cutter.clear();
+    EXPECT_EQ(cutter.feed("NEXT|||\n"), QStringList{"NEXT|||"});
+
+    const QString huge(LineCutter::MaxPending + 10, u'x');
+    EXPECT_TRUE(cutter.feed(huge).isEmpty());
+    EXPECT_FALSE(cutter.hasPending());
+    EXPECT_EQ(cutter.feed("still the long one\nOK|||\n"), QStringList{"OK|||"});
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include "FakeServer.h"
+#include "FakeZorSockWindows.h"
+#include "RecordingCallBack.h"
+#include "ServerList.h"
+#include "clsZorSocketSend.h"
+#include "frmZorSock.h"
+#include "modZorSock.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+#include "platform/Wait.h"
+
+// A server link initialised against a fake server on loopback, with a recording call-back object and
+// windows that answer at once.
+class ServerLinkTest : public ::testing::Test {
+protected:
+    zortest::FakeServer server;
+    RecordingCallBack cb;
+    FakeZorSockWindows windows;
+    clsZorSocketSend link;
+
+    void SetUp() override {
+        modZorSock::ResetState();
+        modZorSock::state().windows = &windows;
+        saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{server.host(), server.tcpPort()}}));
+        saveSetting("GLOBAL_ZORVANUDP", ServerList::Make("GLOBAL_ZORVANUDP", {{server.host(), server.udpPort()}}));
+        saveSetting("NBuddys", "2");
+        // Discovery datagrams go to the fake server's UDP port, never to the network.
+        modZorSock::state().discoveryAddress = server.host();
+        modZorSock::state().discoveryPort = server.udpPort();
+    }
+    void TearDown() override {
+        link.StopZor();
+        modZorSock::ResetState();
+        modZorSock::state().windows = nullptr;
+    }
+
+    static void saveSetting(const QString& key, const QString& value) {
+        platform::settings().save("ZorXKLD", "Settings", key, value);
+    }
+
+    void initialize(float timeOut = 2) {
+        link.SetCallBackForZorSock(&cb);
+        link.SetServerHostandPort("127.0.0.1", 1, 1);
+        link.InitializeZorSock("me@example.org", "DevCo", "Me", "First", "Last", "pw123", false, 2,
+                               {"a@example.org", "b@example.org"}, true, timeOut, "ChatDeck", false,
+                               "http://dev.example.org", "http://invite", "Join me", true);
+        ASSERT_TRUE(link.LoggedOn() == false);
+    }
+
+    frmZorSock& frm() { return *modZorSock::state().frm; }
+
+    // Logs on: AVAIL, the fake's LOGON answer, and the call-backs it makes.
+    void logOn() {
+        server.answer("LOGON", "LOGON|OK|Welcome|||\n");
+        link.setMyStatus(AVAIL);
+        ASSERT_TRUE(server.waitForLine("LOGON"));
+        ASSERT_TRUE(platform::DoEventsUntil([&] { return link.LoggedOn(); }, 3000));
+        server.clearAnswers();
+    }
+
+    static QStringList fields(const QString& line) { return line.split('|'); }
+};

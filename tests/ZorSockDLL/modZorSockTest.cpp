@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include "frmZorSock.h"
+#include "modZorSock.h"
+#include "platform/Clock.h"
+
+using namespace modZorSock;
+
+TEST(SplitFields, ClosedLineGivesTwoEmptyFieldsAndDropsTheLineFeed) {
+    SplitFields("A|B|||\n");
+    const FieldArray& f = state().Fields;
+    ASSERT_EQ(f.count(), 4);
+    EXPECT_EQ(f(1), "A");
+    EXPECT_EQ(f(2), "B");
+    EXPECT_EQ(f(3), "");
+    EXPECT_EQ(f(4), "");
+    EXPECT_EQ(f(5), "");   // beyond the line reads as empty
+}
+
+TEST(SplitFields, ShorterLineLeavesNoTraceOfThePreviousOne) {
+    SplitFields("ONE|TWO|THREE|FOUR|||\n");
+    SplitFields("X|||\n");
+    EXPECT_EQ(state().Fields(1), "X");
+    EXPECT_EQ(state().Fields(3), "");
+    SplitFields("no bar at all");
+    EXPECT_EQ(state().Fields.count(), 0);
+    EXPECT_EQ(state().Fields(1), "");
+}
+
+TEST(SplitCommas, Cases) {
+    const struct {
+        QString text;
+        QStringList items;
+    } cases[] = {
+        {"a,b", {"a", "b"}},
+        {"a,b,", {"a", "b", ""}},
+        {"whole", {"whole"}},
+        {"", {""}},
+    };
+    for (const auto& c : cases) {
+        SplitCommas(c.text);
+        EXPECT_EQ(state().ListItems.items(), c.items) << c.text.toStdString();
+    }
+}
+
+TEST(JoinFields, JoinsTheFirstNElements) {
+    const FieldArray items(QStringList{"LOGON", "dev", "me@x.org"});
+    EXPECT_EQ(JoinFields(1, items), "LOGON");
+    EXPECT_EQ(JoinFields(3, items), "LOGON|dev|me@x.org");
+    EXPECT_EQ(JoinFields(4, items), "LOGON|dev|me@x.org|");   // missing elements are empty
+}
+
+TEST(TextHelpers, LineBreaksAndBars) {
+    EXPECT_EQ(StripLineBreaks("a\r\nb"), "a  b");
+    EXPECT_EQ(frmZorSock::FormatString("x\ny\nz"), "x\r\ny\r\nz");
+    EXPECT_EQ(frmZorSock::FormatString("x\r\ny"), "x\r\r\ny");
+    EXPECT_EQ(frmZorSock::FormatString(""), "");
+    // Free text cannot split the receiver's fields or end its line.
+    EXPECT_EQ(FieldText("a|b\r\nc"), QString("a\u00A6b  c"));
+    EXPECT_EQ(MessageText("one|two\nthree\r\nfour\n"), QString("one\u00A6two\r\nthree\r\nfour\r\n"));
+}
+
+TEST(TextHelpers, MaskFieldHidesOnlyThatField) {
+    EXPECT_EQ(MaskField("LOGON|a|secret|b|||\n", 3), "LOGON|a|********|b|||\n");
+    EXPECT_EQ(MaskField("LOGON|a|||\n", 9), "LOGON|a|||\n");   // no such field: unchanged
+}
+
+TEST(DateAndTime, TakenFromTheClock) {
+    platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7)));
+    EXPECT_EQ(NowDate(), "7/04/2026");
+    EXPECT_EQ(NowTime(), "3:07 p");
+    platform::clock().setNow(QDateTime(QDate(2026, 12, 31), QTime(0, 5)));
+    EXPECT_EQ(NowDate(), "12/31/2026");
+    EXPECT_EQ(NowTime(), "12:05 a");
+}

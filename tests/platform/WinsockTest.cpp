@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "support/FakeServer.h"
+#include "platform/Wait.h"
+#include "platform/Winsock.h"
+
+using platform::Winsock;
+using platform::WinsockArray;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int ms = 3000) { return platform::DoEventsUntil(done, ms); }
+
+// A loopback port nobody listens on.
+int closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+void aim(Winsock& w, const QString& host, int port) {
+    w.setRemoteHost(host);
+    w.setRemotePort(port);
+}
+
+bool connectTo(Winsock& w, int port) {
+    aim(w, "127.0.0.1", port);
+    return w.Connect() && waitFor([&] { return w.State() == Winsock::sckConnected; });
+}
+
+// The listener as the server link sets it up: element 0 listens, every request is accepted on a
+// new element, and what arrives on the elements is collected with its index.
+class WinsockDaemon : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(daemon.Load(0));
+        ASSERT_TRUE(daemon(0)->Listen());
+        QObject::connect(&daemon, &WinsockArray::ConnectionRequest, [this](int index, qintptr id) {
+            requestIndexes << index;
+            requestIDs << id;
+            if (!acceptRequests) return;
+            const int next = daemon.indexes().last() + 1;
+            if (daemon.Load(next)) daemon(next)->Accept(id);
+        });
+        QObject::connect(&daemon, &WinsockArray::DataArrival, [this](int index, qint64) {
+            arrivalIndexes << index;
+            if (Winsock* w = daemon(index)) received += w->GetData();
+        });
+        QObject::connect(&daemon, &WinsockArray::Closed, [this](int index) { closedIndexes << index; });
+    }
+    int port() { return daemon(0)->LocalPort(); }
+
+    WinsockArray daemon;
+    bool acceptRequests = true;
+    QList<int> requestIndexes, arrivalIndexes, closedIndexes;
+    QList<qintptr> requestIDs;
+    QString received;
+};
+
+}  // namespace
+
+TEST_F(WinsockDaemon, AcceptedConnectionCarriesTextBothWays) {
+    EXPECT_EQ(daemon(0)->State(), Winsock::sckListening);
+    EXPECT_GT(port(), 0);
+
+    Winsock client;
+    int connected = 0;
+    QObject::connect(&client, &Winsock::Connected, [&] { ++connected; });
+    ASSERT_TRUE(connectTo(client, port()));
+    EXPECT_EQ(connected, 1);
+    ASSERT_TRUE(waitFor([&] { return daemon.exists(1) && daemon(1)->State() == Winsock::sckConnected; }));
+    EXPECT_EQ(requestIndexes, QList<int>{0});
+
+    // Both ends know who is at the other end.
+    EXPECT_EQ(daemon(1)->SourceIP(), "127.0.0.1");
+    EXPECT_EQ(daemon(1)->SourcePort(), client.LocalPort());
+    EXPECT_EQ(client.SourceIP(), "127.0.0.1");
+    EXPECT_EQ(client.SourcePort(), port());
+
+    ASSERT_TRUE(client.SendData("BUDDYMSG|a@b|Grüße €|||\n"));
+    ASSERT_TRUE(waitFor([&] { return received.endsWith('\n'); }));
+    EXPECT_EQ(received, "BUDDYMSG|a@b|Grüße €|||\n");
+    EXPECT_TRUE(arrivalIndexes.size() >= 1 && arrivalIndexes.count(1) == arrivalIndexes.size());
+
+    QByteArray back;
+    QObject::connect(&client, &Winsock::DataArrival, [&](qint64 total) {
+        EXPECT_EQ(total, client.BytesReceived());
+        back += client.GetBytes();
+        EXPECT_EQ(client.BytesReceived(), 0);
+    });
+    ASSERT_TRUE(daemon(1)->SendData("STATE|ok|Grüße €|||\n"));
+    ASSERT_TRUE(waitFor([&] { return back.endsWith('\n'); }));
+    EXPECT_EQ(back, QByteArray("STATE|ok|Gr\xFC\xDF" "e \x80|||\n"));   // Windows-1252 on the wire
+}
+
+TEST_F(WinsockDaemon, ClosedReachesTheOtherEndOnly) {
+    Winsock client;
+    int clientClosed = 0;
+    QObject::connect(&client, &Winsock::Closed, [&] { ++clientClosed; });
+    ASSERT_TRUE(connectTo(client, port()));
+    ASSERT_TRUE(waitFor([&] { return daemon.exists(1) && daemon(1)->State() == Winsock::sckConnected; }));
+
+    // A line sent just before our own close still gets there.
+    ASSERT_TRUE(client.SendData("LAST|||\n"));
+    client.Close();
+    EXPECT_EQ(client.State(), Winsock::sckClosed);
+    ASSERT_TRUE(waitFor([&] { return !closedIndexes.isEmpty(); }));
+    EXPECT_EQ(received, "LAST|||\n");
+    EXPECT_EQ(closedIndexes, QList<int>{1});
+    EXPECT_NE(daemon(1)->State(), Winsock::sckConnected);
+    EXPECT_EQ(clientClosed, 0);
+    EXPECT_TRUE(client.GetData().isEmpty());
+}
+
+TEST_F(WinsockDaemon, UnacceptedRequestsAreClosed) {
+    acceptRequests = false;
+    Winsock client;
+    int clientClosed = 0;
+    QObject::connect(&client, &Winsock::Closed, [&] { ++clientClosed; });
+    aim(client, "127.0.0.1", port());
+    ASSERT_TRUE(client.Connect());
+    ASSERT_TRUE(waitFor([&] { return clientClosed == 1; }));
+    EXPECT_EQ(requestIndexes, QList<int>{0});
+    EXPECT_NE(client.State(), Winsock::sckConnected);
+    EXPECT_EQ(daemon.count(), 1);
+
+    // A request id is good only while its event runs.
+    ASSERT_TRUE(daemon.Load(5));
+    EXPECT_FALSE(daemon(5)->Accept(requestIDs.first()));
+}
+
+TEST_F(WinsockDaemon, UnloadFromInsideTheElementsOwnEvent) {
+    QObject::connect(&daemon, &WinsockArray::DataArrival, [this](int index, qint64) {
+        if (index == 1) daemon.Unload(1);
+    });
+    Winsock client;
+    int clientClosed = 0;
+    QObject::connect(&client, &Winsock::Closed, [&] { ++clientClosed; });
+    ASSERT_TRUE(connectTo(client, port()));
+    ASSERT_TRUE(waitFor([&] { return daemon.exists(1); }));
+
+    client.SendData("BYE|||\n");
+    ASSERT_TRUE(waitFor([&] { return clientClosed == 1; }));
+    EXPECT_FALSE(daemon.exists(1));
+    EXPECT_EQ(received, "BYE|||\n");
+    EXPECT_EQ(daemon(1), nullptr);
+
+    // The listener goes on: a second member gets an element of its own.
+    Winsock second;
+    ASSERT_TRUE(connectTo(second, port()));
+    EXPECT_TRUE(waitFor([&] { return daemon.exists(1); }));
+}
+
+TEST_F(WinsockDaemon, UnloadingTheListenerInsideItsRequestDropsTheRequest) {
+    acceptRequests = false;
+    QObject::connect(&daemon, &WinsockArray::ConnectionRequest, [this](int index, qintptr) { daemon.Unload(index); });
+    Winsock client;
+    int clientClosed = 0;
+    QObject::connect(&client, &Winsock::Closed, [&] { ++clientClosed; });
+    aim(client, "127.0.0.1", port());
+    ASSERT_TRUE(client.Connect());
+    EXPECT_TRUE(waitFor([&] { return clientClosed == 1; }));
+    EXPECT_EQ(daemon.count(), 0);
+}
+
+TEST(WinsockTcp, ConnectToAClosedPortFailsAndNeverConnects) {
+    Winsock client;
+    bool sawConnected = false;
+    int connectedEvents = 0;
+    int errorNumber = 0;
+    QObject::connect(&client, &Winsock::Connected, [&] { ++connectedEvents; });
+    QObject::connect(&client, &Winsock::Error, [&](int n, const QString&) { errorNumber = n; });
+    aim(client, "127.0.0.1", closedPort());
+    ASSERT_TRUE(client.Connect());
+    EXPECT_TRUE(waitFor([&] {
+        sawConnected |= client.State() == Winsock::sckConnected;
+        return client.State() == Winsock::sckError;
+    }));
+    EXPECT_FALSE(sawConnected);
+    EXPECT_EQ(connectedEvents, 0);
+    EXPECT_EQ(errorNumber, 10061);
+    EXPECT_FALSE(client.SendData("X|||\n"));
+
+    client.Close();
+    EXPECT_EQ(client.State(), Winsock::sckClosed);
+}
+
+TEST(WinsockTcp, RefusesCallsInTheWrongState) {
+    Winsock w;
+    EXPECT_FALSE(w.Connect());                 // no destination
+    aim(w, "127.0.0.1", 0);
+    EXPECT_FALSE(w.Connect());
+    EXPECT_FALSE(w.SendData("X"));             // not connected
+    EXPECT_FALSE(w.Bind());                    // a TCP socket
+    ASSERT_TRUE(w.Listen());
+    EXPECT_FALSE(w.Listen());
+    aim(w, "127.0.0.1", w.LocalPort());
+    EXPECT_FALSE(w.Connect());                 // listening
+    EXPECT_FALSE(w.Accept(-1));
+    w.Close();
+    EXPECT_EQ(w.State(), Winsock::sckClosed);
+}
+
+TEST(WinsockTcp, LinesAndAnswersWithTheFakeServer) {
+    zortest::FakeServer server;
+    server.answer("LOGON", "LOGON|OK|welcome|||\n");
+    Winsock client;
+    QString got;
+    QObject::connect(&client, &Winsock::DataArrival, [&](qint64) { got += client.GetData(); });
+    ASSERT_TRUE(connectTo(client, server.tcpPort()));
+    ASSERT_TRUE(server.waitForConnection());
+
+    // A line may come in pieces; CR LF and LF both end it.
+    client.SendData("LOGON|me@x");
+    server.sendTCP("GM|sync|||\n");   // its round trip lets the first piece arrive on its own
+    ASSERT_TRUE(waitFor([&] { return got == "GM|sync|||\n"; }));
+    got.clear();
+    client.SendData("|pw|||\r\nIMHERE|me@x|AVAIL|||\n");
+    ASSERT_TRUE(server.waitForLine("IMHERE"));
+    EXPECT_EQ(server.lines("TCP"), QStringList({"LOGON|me@x|pw|||", "IMHERE|me@x|AVAIL|||"}));
+    EXPECT_EQ(server.received().first().sourcePort, client.LocalPort());
+    ASSERT_TRUE(waitFor([&] { return got == "LOGON|OK|welcome|||\n"; }));
+
+    server.sendTCP("GM|hello|||\n");
+    EXPECT_TRUE(waitFor([&] { return got.endsWith("GM|hello|||\n"); }));
+
+    int closed = 0;
+    QObject::connect(&client, &Winsock::Closed, [&] { ++closed; });
+    server.dropConnections();
+    ASSERT_TRUE(waitFor([&] { return closed == 1; }));
+    EXPECT_EQ(client.State(), Winsock::sckClosing);
+    EXPECT_EQ(server.connectionCount(), 0);
+}
+
+TEST(WinsockTcp, CloseInsideItsOwnDataArrival) {
+    zortest::FakeServer server;
+    server.answer("HI", "HO|||\n");
+    Winsock client;
+    int arrivals = 0;
+    QObject::connect(&client, &Winsock::DataArrival, [&](qint64) {
+        ++arrivals;
+        client.Close();
+    });
+    ASSERT_TRUE(connectTo(client, server.tcpPort()));
+    client.SendData("HI|||\n");
+    ASSERT_TRUE(waitFor([&] { return arrivals == 1; }));
+    EXPECT_EQ(client.State(), Winsock::sckClosed);
+    EXPECT_TRUE(server.waitForDisconnect());
+}
+
+TEST(WinsockTcp, APeerWritingInPiecesIsHandedOverInOrder) {
+    Winsock listener;
+    Winsock accepted;
+    QObject::connect(&listener, &Winsock::ConnectionRequest, [&](qintptr id) { accepted.Accept(id); });
+    ASSERT_TRUE(listener.Listen());
+    QByteArray got;
+    QObject::connect(&accepted, &Winsock::DataArrival, [&](qint64) { got += accepted.GetBytes(); });
+
+    zortest::FakePeer peer;
+    ASSERT_TRUE(peer.connectTo("127.0.0.2", listener.LocalPort()));
+    ASSERT_TRUE(peer.write("BUDDYMSG|a@b|"));
+    ASSERT_TRUE(waitFor([&] { return got.size() == 13; }));
+    ASSERT_TRUE(peer.write("hi|||\n"));
+    ASSERT_TRUE(waitFor([&] { return got == "BUDDYMSG|a@b|hi|||\n"; }));
+    EXPECT_EQ(accepted.SourceIP(), "127.0.0.1");
+
+    accepted.SendData("STATE|x|||\r\nSTATE|y|||\n");
+    ASSERT_TRUE(peer.waitForReply(2));
+    EXPECT_EQ(peer.outgoingReplies(), QStringList({"STATE|x|||", "STATE|y|||"}));
+}
+
+TEST(WinsockTcp, WhatCameBeforeAcceptIsRaisedAfterIt) {
+    for (const bool closedEarly : {false, true}) {
+        SCOPED_TRACE(closedEarly ? "line and close" : "line");
+        Winsock listener, accepted;
+        ASSERT_TRUE(listener.Listen());
+        QByteArray got;
+        int closed = 0;
+        QObject::connect(&accepted, &Winsock::DataArrival, [&](qint64) { got += accepted.GetBytes(); });
+        QObject::connect(&accepted, &Winsock::Closed, [&] { ++closed; });
+        // The handler runs other events first, as a handler that waits would; the connection's
+        // line (and close) are handled meanwhile.
+        QObject::connect(&listener, &Winsock::ConnectionRequest, [&](qintptr id) {
+            for (int i = 0; i < 3; ++i) platform::DoEvents();
+            accepted.Accept(id);
+        });
+
+        QTcpSocket raw;
+        raw.connectToHost("127.0.0.1", listener.LocalPort());
+        ASSERT_TRUE(raw.waitForConnected(3000));
+        raw.write("EARLY|||\n");
+        ASSERT_TRUE(raw.waitForBytesWritten(3000));
+        if (closedEarly) raw.disconnectFromHost();
+
+        ASSERT_TRUE(waitFor([&] { return got == "EARLY|||\n"; })) << got.toStdString();
+        if (!closedEarly) raw.disconnectFromHost();
+        EXPECT_TRUE(waitFor([&] { return closed == 1; }));
+    }
+}
+
+TEST(WinsockTcp, DataThatComesWhileAHandlerWaitsIsRaisedAfterIt) {
+    Winsock listener, accepted;
+    QObject::connect(&listener, &Winsock::ConnectionRequest, [&](qintptr id) { accepted.Accept(id); });
+    ASSERT_TRUE(listener.Listen());
+    zortest::FakePeer peer;
+    ASSERT_TRUE(peer.connectTo("127.0.0.1", listener.LocalPort()));
+
+    QStringList chunks;
+    QObject::connect(&accepted, &Winsock::DataArrival, [&](qint64) {
+        chunks << accepted.GetData();
+        // The first line's handling waits (a message box would), and the second line comes meanwhile.
+        if (chunks.size() == 1) {
+            peer.write("SECOND|||\n");
+            platform::DoEventsUntil([&] { return accepted.BytesReceived() > 0; }, 1000);
+        }
+    });
+    ASSERT_TRUE(peer.write("FIRST|||\n"));
+    EXPECT_TRUE(waitFor([&] { return chunks.join("") == "FIRST|||\nSECOND|||\n"; })) << chunks.join("").toStdString();
+}
+
+TEST(WinsockUdp, OneSendIsOneDatagramWithItsSender) {
+    zortest::FakeServer server;
+    server.answer("PINGBUDDY", "PONGBUDDY|me|||\n");
+    Winsock udp;
+    udp.setProtocol(Winsock::sckUDPProtocol);
+    ASSERT_TRUE(udp.Bind());
+    EXPECT_EQ(udp.State(), Winsock::sckOpen);
+    EXPECT_GT(udp.LocalPort(), 0);
+    QList<qint64> sizes;
+    QObject::connect(&udp, &Winsock::DataArrival, [&](qint64 n) { sizes << n; });
+
+    aim(udp, "127.0.0.1", server.udpPort());
+    ASSERT_TRUE(udp.SendData("LOGON|a|b|||\n"));
+    aim(udp, "localhost", server.udpPort());
+    ASSERT_TRUE(udp.SendData("PINGBUDDY|127.0.0.2|5|||"));
+    ASSERT_TRUE(server.waitForLine("PINGBUDDY"));
+    EXPECT_EQ(server.lines("UDP"), QStringList({"LOGON|a|b|||", "PINGBUDDY|127.0.0.2|5|||"}));
+    for (const auto& r : server.received()) {
+        EXPECT_EQ(r.sourceIP, "127.0.0.1");
+        EXPECT_EQ(r.sourcePort, udp.LocalPort());
+    }
+
+    // The cue answered to the sender; two more come from elsewhere. Each is taken whole, oldest first.
+    Winsock other;
+    other.setProtocol(Winsock::sckUDPProtocol);
+    aim(other, "127.0.0.1", udp.LocalPort());
+    ASSERT_TRUE(other.SendData("GM|x|||"));
+    server.sendUDP("GM|yy|||\n", "127.0.0.1", udp.LocalPort());
+    ASSERT_TRUE(waitFor([&] { return sizes.size() == 3; }));
+    EXPECT_EQ(sizes.first(), 16);
+
+    QStringList texts;
+    QList<int> ports;
+    for (int i = 0; i < 3; ++i) {
+        texts << udp.GetData();
+        EXPECT_EQ(udp.SourceIP(), "127.0.0.1");
+        ports << udp.SourcePort();
+    }
+    EXPECT_EQ(texts.first(), "PONGBUDDY|me|||\n");
+    EXPECT_EQ(ports.first(), server.udpPort());
+    // The other two may have come in either order.
+    EXPECT_TRUE(texts.mid(1).contains("GM|x|||") && texts.mid(1).contains("GM|yy|||\n"));
+    EXPECT_EQ(ports.at(texts.indexOf("GM|x|||")), other.LocalPort());
+    EXPECT_TRUE(udp.GetData().isEmpty());
+}
+
+TEST(WinsockUdp, TextCrossesAsWindows1252) {
+    Winsock a, b;
+    for (Winsock* w : {&a, &b}) {
+        w->setProtocol(Winsock::sckUDPProtocol);
+        ASSERT_TRUE(w->Bind());
+    }
+    aim(a, "127.0.0.1", b.LocalPort());
+    aim(b, "127.0.0.1", a.LocalPort());
+
+    ASSERT_TRUE(a.SendData("café €"));
+    ASSERT_TRUE(waitFor([&] { return b.BytesReceived() > 0; }));
+    EXPECT_EQ(b.GetBytes(), QByteArray("caf\xE9 \x80"));
+
+    ASSERT_TRUE(b.SendBytes(QByteArray("na\xEFve \x80\x93")));
+    ASSERT_TRUE(waitFor([&] { return a.BytesReceived() > 0; }));
+    EXPECT_EQ(a.GetData(), QString::fromUtf8("naïve €“"));
+}
+
+TEST(WinsockUdp, BindKeepsAChosenPortAndRefusesATakenOne) {
+    Winsock first;
+    first.setProtocol(Winsock::sckUDPProtocol);
+    ASSERT_TRUE(first.Bind());
+    EXPECT_FALSE(first.Bind());
+
+    const int port = first.LocalPort();
+    Winsock second;
+    second.setProtocol(Winsock::sckUDPProtocol);
+    second.setLocalPort(port);
+    EXPECT_FALSE(second.Bind());
+    first.Close();
+    EXPECT_EQ(first.State(), Winsock::sckClosed);
+    ASSERT_TRUE(second.Bind());
+    EXPECT_EQ(second.LocalPort(), port);
+}
+
+TEST(WinsockArrayTest, LoadUnloadAndLookUp) {
+    WinsockArray a;
+    EXPECT_EQ(a(0), nullptr);
+    EXPECT_TRUE(a.Load(0));
+    EXPECT_TRUE(a.Load(3));
+    EXPECT_FALSE(a.Load(3));
+    EXPECT_FALSE(a.Load(-1));
+    Winsock* three = a(3);
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(a.indexes(), QList<int>({0, 3}));
+    EXPECT_EQ(a.count(), 2);
+
+    a.Unload(3);
+    a.Unload(7);   // not loaded: nothing happens
+    EXPECT_FALSE(a.exists(3));
+    EXPECT_EQ(a(3), nullptr);
+    EXPECT_TRUE(a.Load(3));
+    EXPECT_EQ(a.count(), 2);
+}
+
+TEST(WinsockLocalIP, OverrideOrAnIPv4Address) {
+    Winsock w;
+    Winsock::setLocalIPOverride("10.1.2.3");
+    EXPECT_EQ(w.LocalIP(), "10.1.2.3");
+    Winsock::setLocalIPOverride(QString());
+    EXPECT_EQ(QHostAddress(w.LocalIP()).protocol(), QAbstractSocket::IPv4Protocol);
+}

@@ -1,0 +1,40 @@
+// Every test runs with its own settings and data folders, the real clock and no local-address
+// override, under an off-screen QApplication, so tests never touch the user's files and can run in parallel.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+#include "platform/Winsock.h"
+
+namespace {
+
+class FreshFolders : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        dir_ = std::make_unique<QTemporaryDir>();
+        qputenv("ZOR_HOME", dir_->path().toUtf8());
+        platform::resetSettings();
+        platform::clock().reset();
+        platform::Winsock::setLocalIPOverride("127.0.0.2");
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        platform::resetSettings();
+        dir_.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFolders);
+    return RUN_ALL_TESTS();
+}
