@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "modICQ20.h"
+
+using namespace modICQ20;
+
+TEST(ModICQ20, TextAndHexConvertBothWays) {
+    EXPECT_EQ(TextToHex("abc"), "616263");
+    EXPECT_EQ(TextToHex(QByteArray("\x00\xFE\xFF", 3)), "00FEFF");
+    EXPECT_EQ(TextToHex(QByteArray()), "");
+    EXPECT_EQ(HexToText("616263"), "abc");
+    EXPECT_EQ(HexToText("6162F"), "ab");                 // a last odd digit is dropped
+    EXPECT_EQ(HexToText("fEfF"), QByteArray("\xFE\xFF"));  // either case reads
+    EXPECT_EQ(HexToText(TextToHex(QByteArray("\x01\x80\xA0", 3))), QByteArray("\x01\x80\xA0", 3));
+}
+
+TEST(ModICQ20, HexPairToCharTakesExactlyTwoDigits) {
+    EXPECT_EQ(HexPairToChar("4"), "-99");
+    EXPECT_EQ(HexPairToChar("414"), "-99");
+    EXPECT_EQ(HexPairToChar("ff"), QByteArray("\xFF"));
+    EXPECT_EQ(HexPairToChar("G1"), QByteArray("\x01"));     // a character that is no digit counts 0
+    EXPECT_EQ(CharToHexPair(0x0A), "0A");
+}
+
+TEST(ModICQ20, LittleEndianHex) {
+    struct Case { const char* value; int width; const char* hex; };
+    const Case cases[] = {
+        {"4000", 2, "A00F"}, {"4000", 4, "A00F0000"}, {"1", 2, "0100"}, {"255", 1, "FF"}, {"192", 1, "C0"},
+        {"5", 3, ""},        {"", 4, "00000000"},     {"abc", 2, "0000"}, {"4294967295", 4, "FFFFFFFF"},
+        {"65536", 2, "0000"},   // too wide for two bytes: only what fits
+    };
+    for (const Case& c : cases) EXPECT_EQ(ToLittleEndianHex(QString(c.value), c.width), c.hex) << c.value << "/" << c.width;
+
+    EXPECT_EQ(FromLittleEndianHex("ABC"), -99);
+    EXPECT_EQ(FromLittleEndianHex("0100"), 1);
+    EXPECT_EQ(FromLittleEndianHex("A00F"), 4000);
+    EXPECT_EQ(FromLittleEndianHex("a00f0000"), 4000);
+    EXPECT_EQ(FromLittleEndianHex("AABBCC"), 0xCCBBAA);
+    EXPECT_EQ(FromLittleEndianHex("FFFFFFFF"), 4294967295LL);
+    EXPECT_EQ(FromLittleEndianHex(""), -99);
+}
+
+TEST(ModICQ20, AddressesAndNumbers) {
+    EXPECT_EQ(IPToHex("192.0.2.200"), "C00002C8");
+    EXPECT_EQ(HexToIP("C00002C8"), "192.0.2.200");
+    EXPECT_EQ(HexToIP("7F000001"), "127.0.0.1");
+    EXPECT_EQ(HexToIP("7F00"), "");
+    EXPECT_EQ(IPToHex("10.1"), "0A010000");   // missing octets count 0
+    EXPECT_EQ(HexToUIN("A00F0000"), "4000");
+}
+
+TEST(ModICQ20, SplittersFillFieldsClosedBySeparators) {
+    FieldTable f = NewFieldTable();
+    SplitFields("Ann|4000|||", f);
+    EXPECT_EQ(f.at(1), "Ann");
+    EXPECT_EQ(f.at(2), "4000");
+    EXPECT_EQ(f.at(3), "");
+    EXPECT_EQ(f.at(4), "");
+
+    SplitFields("Bob|tail", f);   // text after the last separator forms no field
+    EXPECT_EQ(f.at(1), "Bob");
+    EXPECT_EQ(f.at(2), "4000");   // entries above the last field written keep what they held
+
+    FieldTable g = NewFieldTable();
+    SplitAtFF(QString("x") + QChar(0xFF) + "y" + QChar(0xFF), g);
+    EXPECT_EQ(g.at(1), "x");
+    EXPECT_EQ(g.at(2), "y");
+
+    FieldTable many = NewFieldTable();   // more fields than the table holds stop at its end
+    SplitFields(QString("|").repeated(FieldTableSize + 50), many);
+    EXPECT_EQ(many.size(), FieldTableSize + 1);
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+#include <QHostAddress>
+#include <QStringList>
+#include <QTcpSocket>
+#include <memory>
+
+#include "platform/IPDaemon.h"
+#include "platform/Wait.h"
+
+using platform::IPDaemon;
+
+class IPDaemonTest : public ::testing::Test {
+protected:
+    IPDaemon daemon;
+    QStringList events;
+
+    void SetUp() override {
+        QObject::connect(&daemon, &IPDaemon::ConnectionOpened, [this](int c) { events << QString("open %1").arg(c); });
+        QObject::connect(&daemon, &IPDaemon::ConnectionClosed, [this](int c) { events << QString("closed %1").arg(c); });
+        QObject::connect(&daemon, &IPDaemon::DataReceived, [this](int c, const QByteArray& d) {
+            events << QString("data %1 %2").arg(c).arg(QString::fromLatin1(d));
+        });
+        daemon.setEnabled(true);
+        daemon.setLocalPort(0);
+        daemon.setListening(true);
+    }
+
+    std::unique_ptr<QTcpSocket> connectClient() {
+        auto s = std::make_unique<QTcpSocket>();
+        s->connectToHost(QHostAddress::LocalHost, quint16(daemon.LocalPort()));
+        const qsizetype before = events.size();
+        platform::DoEventsUntil([&] { return events.size() > before; }, 3000);
+        return s;
+    }
+
+    bool waitFor(const QString& event) {
+        return platform::DoEventsUntil([&] { return events.contains(event); }, 3000);
+    }
+};
+
+TEST_F(IPDaemonTest, ConnectionsGetTheLowestFreeIdentifier) {
+    ASSERT_TRUE(daemon.Listening());
+    ASSERT_NE(daemon.LocalPort(), 0);
+    auto a = connectClient();
+    auto b = connectClient();
+    EXPECT_EQ(events, QStringList({"open 1", "open 2"}));
+    EXPECT_TRUE(daemon.Connected(1));
+    EXPECT_EQ(daemon.RemoteHost(2), "127.0.0.1");
+
+    b->write("hello");
+    ASSERT_TRUE(waitFor("data 2 hello"));
+    ASSERT_TRUE(daemon.Send(1, "back"));
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return a->bytesAvailable() >= 4; }, 3000));
+    EXPECT_EQ(a->readAll(), "back");
+
+    a->disconnectFromHost();
+    ASSERT_TRUE(waitFor("closed 1"));
+    EXPECT_FALSE(daemon.Connected(1));
+    EXPECT_FALSE(daemon.Send(1, "x"));
+    auto c = connectClient();
+    EXPECT_EQ(events.last(), "open 1");
+}
+
+TEST_F(IPDaemonTest, SwitchedOffItClosesEveryConnectionAndStopsListening) {
+    auto a = connectClient();
+    auto b = connectClient();
+    events.clear();
+    daemon.setEnabled(false);
+    EXPECT_EQ(events, QStringList({"closed 1", "closed 2"}));
+    EXPECT_FALSE(daemon.Listening());
+    EXPECT_FALSE(daemon.Connected(1));
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return a->state() == QAbstractSocket::UnconnectedState; }, 3000));
+
+    daemon.setListening(true);   // only while enabled
+    EXPECT_FALSE(daemon.Listening());
+}
