@@ -229,6 +229,25 @@ bool SettingsStore::save(const QString& app, const QString& section, const QStri
     return run(SaveValue, {fold(app), fold(section), fold(key), app, section, key, value}).has_value();
 }
 
+bool SettingsStore::saveAll(const QString& app, const QString& section,
+                            const QList<QPair<QString, QString>>& values) {
+    if (!db_ || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        // No transaction to be had: save them one by one.
+        bool ok = true;
+        for (const auto& [key, value] : values) ok = save(app, section, key, value) && ok;
+        return ok;
+    }
+    bool ok = true;
+    for (const auto& [key, value] : values) {
+        ok = run(SaveValue, {fold(app), fold(section), fold(key), app, section, key, value}).has_value();
+        if (!ok || !db_) break;
+    }
+    if (!db_) return false;   // the file was found damaged and replaced under the transaction
+    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
 bool SettingsStore::deleteKey(const QString& app, const QString& section, const QString& key) {
     return run(DeleteValue, {fold(app), fold(section), fold(key)}).has_value();
 }

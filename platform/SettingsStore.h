@@ -25,6 +25,8 @@ public:
                 const QString& defaultValue = QString()) const;
     bool contains(const QString& app, const QString& section, const QString& key) const;
     bool save(const QString& app, const QString& section, const QString& key, const QString& value);
+    // Several values of one section saved at once: all of them or, when the store fails, none.
+    bool saveAll(const QString& app, const QString& section, const QList<QPair<QString, QString>>& values);
     bool deleteKey(const QString& app, const QString& section, const QString& key);
     bool deleteSection(const QString& app, const QString& section);
     // Every key of a section with its value, keys as first written, in the order they were first written.

@@ -58,6 +58,17 @@ int errorNumber(QAbstractSocket::SocketError e) {
     }
 }
 
+// Wraps our handler of one of sender's signals: while it runs, neither sender nor the Winsock is
+// freed by a Close or an Unload, even one made by another handler while this one waits.
+template <class F>
+auto handlerOf(QObject* sender, Winsock* self, F f) {
+    return [sender, self, f] {
+        const HandlerScope inSender(sender);
+        const HandlerScope inSelf(self);
+        f();
+    };
+}
+
 }  // namespace
 
 Winsock::Winsock(QObject* parent) : QObject(parent) {}
@@ -124,13 +135,13 @@ void Winsock::dropAll() {
     if (server_) {
         disconnect(server_, nullptr, this, nullptr);
         server_->close();
-        server_->deleteLater();
+        freeWhenIdle(server_);
         server_ = nullptr;
     }
     if (udp_) {
         disconnect(udp_, nullptr, this, nullptr);
         udp_->close();
-        udp_->deleteLater();
+        freeWhenIdle(udp_);
         udp_ = nullptr;
     }
     tcpBuffer_.clear();
@@ -148,7 +159,7 @@ bool Winsock::ensureUdp() {
         delete s;
         return false;
     }
-    connect(s, &QUdpSocket::readyRead, this, [this, s] { onUdpReadyRead(s); });
+    connect(s, &QUdpSocket::readyRead, this, handlerOf(s, this, [this, s] { onUdpReadyRead(s); }));
     udp_ = s;
     return true;
 }
@@ -186,7 +197,7 @@ bool Winsock::Listen() {
         delete srv;
         return false;
     }
-    connect(srv, &QTcpServer::newConnection, this, [this, srv] { onNewConnection(srv); });
+    connect(srv, &QTcpServer::newConnection, this, handlerOf(srv, this, [this, srv] { onNewConnection(srv); }));
     server_ = srv;
     return true;
 }
@@ -220,6 +231,7 @@ bool Winsock::Accept(qintptr requestID) {
         QPointer<QTcpSocket> ps(s);
         QTimer::singleShot(0, this, [this, ps] {
             if (!ps || ps != tcp_) return;
+            const HandlerScope inSocket(ps), inSelf(this);
             if (ps->bytesAvailable() > 0) onTcpReadyRead(ps);
             if (ps && ps == tcp_ && ps->state() == QAbstractSocket::UnconnectedState) onTcpDisconnected(ps);
         });
@@ -231,10 +243,10 @@ void Winsock::attachTcp(QTcpSocket* s) {
     tcp_ = s;
     error_ = false;
     closedByPeer_ = false;
-    connect(s, &QTcpSocket::connected, this, [this, s] { onTcpConnected(s); });
-    connect(s, &QTcpSocket::readyRead, this, [this, s] { onTcpReadyRead(s); });
-    connect(s, &QTcpSocket::disconnected, this, [this, s] { onTcpDisconnected(s); });
-    connect(s, &QTcpSocket::errorOccurred, this, [this, s] { onTcpError(s); });
+    connect(s, &QTcpSocket::connected, this, handlerOf(s, this, [this, s] { onTcpConnected(s); }));
+    connect(s, &QTcpSocket::readyRead, this, handlerOf(s, this, [this, s] { onTcpReadyRead(s); }));
+    connect(s, &QTcpSocket::disconnected, this, handlerOf(s, this, [this, s] { onTcpDisconnected(s); }));
+    connect(s, &QTcpSocket::errorOccurred, this, handlerOf(s, this, [this, s] { onTcpError(s); }));
 }
 
 void Winsock::onTcpConnected(QTcpSocket* s) {

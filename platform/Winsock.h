@@ -46,6 +46,8 @@ public:
     QString SourceIP() const { return sourceIP_; }
     int SourcePort() const { return sourcePort_; }
 
+    // Usable again at once, even from inside one of its own events; the old Qt socket is freed once
+    // those events have returned.
     void Close();
     bool Bind();                           // UDP: bind LocalPort (0: the system chooses)
     bool Connect();                        // TCP: to RemoteHost:RemotePort; returns at once

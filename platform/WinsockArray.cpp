@@ -1,5 +1,7 @@
 #include "platform/WinsockArray.h"
 
+#include "platform/LingeringClose.h"
+
 namespace platform {
 
 namespace {
@@ -24,10 +26,11 @@ bool WinsockArray::Load(int index) {
 void WinsockArray::Unload(int index) {
     Winsock* w = elements_.take(index);
     if (!w) return;
-    // The element may be inside one of its own events: silence it now, free it when they have returned.
+    // The element may be inside one of its own events, perhaps waiting in a handler: silence it now,
+    // free it when they have returned (the Winsock counts its own handlers).
     disconnect(w, nullptr, this, nullptr);
     w->Close();
-    w->deleteLater();
+    freeWhenIdle(w);
 }
 
 Winsock* WinsockArray::operator()(int index) const { return elements_.value(index, nullptr); }

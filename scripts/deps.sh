@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libsqlite3-dev libsodium-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  dante-server
+  dante-server python3-pyftpdlib
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,7 @@ int ContactTable::find(const QString& emailAddress, Qt::CaseSensitivity cs) cons
 }
 
 int ContactTable::append(const QString& emailAddress) {
+    if (rows() >= MaxRows) return 0;
     rows_.append(std::array<QString, Columns>{});
     rows_.last()[0] = emailAddress;
     return rows();

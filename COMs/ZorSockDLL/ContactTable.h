@@ -9,6 +9,7 @@
 class ContactTable {
 public:
     static constexpr int Columns = 20;
+    static constexpr int MaxRows = 1000;   // rows the server may add beyond the member's own list
 
     int rows() const { return int(rows_.size()); }
     void resize(int rows);
@@ -17,7 +18,7 @@ public:
     void setCell(int row, int column, const QString& value);
     // The first row whose column 1 equals the address (letter case ignored when asked), or 0.
     int find(const QString& emailAddress, Qt::CaseSensitivity cs) const;
-    int append(const QString& emailAddress);   // a new row; returns its number
+    int append(const QString& emailAddress);   // a new row; returns its number, or 0 when the table is full
     void clear() { rows_.clear(); }
 
 private:

@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "frmLookForServer.h"
+#include "frmLooking.h"
+#include "frmMsgBox.h"
 #include "modZorSock.h"
 
 namespace {
@@ -11,23 +14,19 @@ bool haveScreen() { return qobject_cast<QApplication*>(QCoreApplication::instanc
 }  // namespace
 
 void DesktopZorSockWindows::ShowMsgBox(const QString& mode, const QString& caption, const QString& text) {
-    auto& s = modZorSock::state();
     if (!haveScreen()) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
-        s.MsgBoxOK = true;
+        modZorSock::state().MsgBoxOK = true;
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::NoIcon, caption, text,
-                                mode == "Y/N" ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(box, &QMessageBox::finished, [box](int) {
-        auto& st = modZorSock::state();
-        const auto* clicked = box->clickedButton();
-        if (clicked == box->button(QMessageBox::Yes)) st.MsgBoxYes = true;
-        else if (clicked == box->button(QMessageBox::No)) st.MsgBoxNo = true;
-        else st.MsgBoxOK = true;
-    });
-    box->show();
+    if (msgBox_ && msgBox_->isVisible()) {
+        msgBox_->raise();
+        return;
+    }
+    msgBox_ = new frmMsgBox;   // takes mode, caption and text from the module state
+    msgBox_->setAttribute(Qt::WA_DeleteOnClose);
+    msgBox_->Form_Load();
+    msgBox_->show();
 }
 
 void DesktopZorSockWindows::ShowSystemMessage(const QString& text) {
@@ -38,4 +37,28 @@ void DesktopZorSockWindows::ShowSystemMessage(const QString& text) {
     auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
+}
+
+void DesktopZorSockWindows::ShowLooking() {
+    if (!haveScreen() || frmLooking::Shown) return;
+    looking_ = new frmLooking;
+    looking_->setAttribute(Qt::WA_DeleteOnClose);
+    looking_->Form_Load();
+    looking_->show();
+}
+
+void DesktopZorSockWindows::CloseLooking() {
+    if (looking_) looking_->close();
+}
+
+void DesktopZorSockWindows::ShowLookForServer() {
+    if (!haveScreen() || frmLookForServer::Shown) return;
+    lookForServer_ = new frmLookForServer;
+    lookForServer_->setAttribute(Qt::WA_DeleteOnClose);
+    lookForServer_->Form_Load();
+    lookForServer_->show();
+}
+
+void DesktopZorSockWindows::CloseLookForServer() {
+    if (lookForServer_) lookForServer_->close();
 }

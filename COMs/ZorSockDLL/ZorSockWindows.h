@@ -1,5 +1,10 @@
 #pragma once
+#include <QPointer>
 #include <QString>
+
+class frmLookForServer;
+class frmLooking;
+class frmMsgBox;
 
 // The windows the server link opens, behind one seam so that its logic runs and is tested without a
 // screen. Answers come back through the answer flags of the module state (MsgBoxOK, MsgBoxYes,
@@ -18,10 +23,20 @@ public:
     virtual void CloseLookForServer() {}
 };
 
-// The windows of a desktop session; without a window system the boxes go to standard error and
-// count as answered with OK.
+// The windows of a desktop session, one of each at a time; without a window system the boxes go to
+// standard error and count as answered with OK, and the discovery windows are not shown.
 class DesktopZorSockWindows : public ZorSockWindows {
 public:
+    // A message box already open stays as it is; the new caller shares its answer.
     void ShowMsgBox(const QString& mode, const QString& caption, const QString& text) override;
     void ShowSystemMessage(const QString& text) override;
+    void ShowLooking() override;
+    void CloseLooking() override;
+    void ShowLookForServer() override;
+    void CloseLookForServer() override;
+
+private:
+    QPointer<frmMsgBox> msgBox_;
+    QPointer<frmLooking> looking_;
+    QPointer<frmLookForServer> lookForServer_;
 };

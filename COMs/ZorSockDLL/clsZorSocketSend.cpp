@@ -154,7 +154,8 @@ bool clsZorSocketSend::SetUpSockets() {
     }
     modZorSock::SaveSetting("UDP3", QString::number(f->UDPPort1.LocalPort()));
 
-    for (int i : f->IPDaemon1.indexes()) f->IPDaemon1.Unload(i);
+    f->ResetPeers();
+    f->IPDaemon1.Unload(0);
     f->IPDaemon1.Load(0);
     W* listener = f->IPDaemon1(0);
     listener->setProtocol(W::sckTCPProtocol);
@@ -344,57 +345,3 @@ void clsZorSocketSend::SendToRemoteViaUDP(const QString& TheMSG, const QString& 
     if (state().frm) state().frm->SendToRemoteViaUDP(TheMSG, TheRemoteIP, TheRemotePort);
 }
 
-// The commands below carry the lines exchanged between members and with the server's other
-// services; they arrive with the peer channel.
-bool clsZorSocketSend::FTPLogOn(const QString&, const QString&, const QString&, const QString&) { return false; }
-bool clsZorSocketSend::FTPPut(const QString&) { return false; }
-void clsZorSocketSend::LogOffOtherNet(const QString&) {}
-void clsZorSocketSend::PListAdd(const QString&, const QString&) {}
-void clsZorSocketSend::PListCreate(const QString&, const QString&, const QString&, const QString&) {}
-void clsZorSocketSend::PListAskToMod(const QString&, const QString&) {}
-void clsZorSocketSend::PListGetMine() {}
-void clsZorSocketSend::PListMOD(const QString&, const QString&, const QString&) {}
-void clsZorSocketSend::SendToBuddyTCP(const QString&, const QString&, const QString&) {}
-void clsZorSocketSend::CheckEmail(const QString&, const QString&, const QString&) {}
-void clsZorSocketSend::SendAlphaPage(const QString&, const QString&, const QString&, int, int) {}
-void clsZorSocketSend::GetBuddyInfo(const QString&) {}
-void clsZorSocketSend::RequestToAddToContacts(const QString&, const QString&, const QString&, const QString&,
-                                              const QString&, const QString&) {}
-void clsZorSocketSend::IAcceptRequestToAdd(const QString&, const QString&, const QString&, const QString&,
-                                           const QString&) {}
-void clsZorSocketSend::IDenyRequestToAdd(const QString&, const QString&, const QString&, const QString&,
-                                         const QString&) {}
-void clsZorSocketSend::SendInvitationEmail(const QString&, const QString&) {}
-void clsZorSocketSend::AddFutureWatchEmail(const QString&) {}
-void clsZorSocketSend::LookUpByEmailAddress(const QString&, const QString&) {}
-void clsZorSocketSend::LookUpByName(const QString&, const QString&) {}
-void clsZorSocketSend::SendBuddyMessageDirect(const QString&, const QString&, const QString&, const QString&) {}
-void clsZorSocketSend::SendBuddyMessageToWireless(const QString&, const QString&, const QString&, const QString&,
-                                                  const QString&) {}
-void clsZorSocketSend::SendBuddyMessageViaServer(const QString&, const QString&, const QString&) {}
-void clsZorSocketSend::GetBuddysProfile(const QString&) {}
-void clsZorSocketSend::StopFTPServer() {}
-void clsZorSocketSend::TerminateSendToBuddy() {}
-void clsZorSocketSend::UpdateMyProfile(const QString&, const QString&, const QString&, const QString&, const QString&,
-                                       const QString&, const QString&, const QString&, const QString&, const QString&,
-                                       const QString&, const QString&, const QString&, const QString&, const QString&,
-                                       const QString&) {}
-void clsZorSocketSend::GetStockData() {}
-void clsZorSocketSend::SendContacts(const QString&, const QVector<QStringList>&) {}
-void clsZorSocketSend::SendZorStrings(const QString&, bool, const QString&, const QString&) {}
-void clsZorSocketSend::DemandStateFromBuddy(const QString&) {}
-void clsZorSocketSend::ChangePassword(const QString&, const QString&) {}
-void clsZorSocketSend::PingBuddy(const QString&) {}
-void clsZorSocketSend::LookUpByNick(const QString&) {}
-void clsZorSocketSend::SendFTPPutRequest(const QString&, int, const QStringList&, const QString&) {}
-bool clsZorSocketSend::AcceptFTPPutRequest(const QString&, const QString&) { return false; }
-void clsZorSocketSend::FTPLogOff() {}
-void clsZorSocketSend::GetListsIAmOn() {}
-void clsZorSocketSend::LogOnOtherNet(const QString&, const QString&, const QString&) {}
-bool clsZorSocketSend::FTPGet(const QString&, int, const QString&, const QString&, const QString&, const QStringList&,
-                              const QString&, const QStringList&) {
-    return false;
-}
-void clsZorSocketSend::SendWebRequestReply(const QString&, bool) {}
-void clsZorSocketSend::SendJettoEmail(const QString&, const QString&, const QString&, const QString&, const QString&,
-                                      const QString&) {}

@@ -118,6 +118,10 @@ public:
     // The LOGON line: the full one of a log-on, or the silent re-log-on's (field 17 "1", no field 18).
     static QString LogOnLine(bool silentReLogOn, bool HasKrellspin);
 
+    // The port of the local FTP server, and of a contact's when the client connects to one.
+    static int FTPPort();
+
 private:
     bool SetUpSockets();
+    void AddToMsgHistory(const QString& record);
 };

@@ -4,9 +4,11 @@
 #include "clsZorSocketRcvd.h"
 #include "clsZorSocketSend.h"
 #include "modZorSock.h"
+#include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/Wait.h"
 
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QHostInfo>
 
@@ -28,6 +30,13 @@ frmZorSock::frmZorSock() {
     connect(&NetSocks1, &platform::NetSocks::AuthenticationFailed, this,
             &frmZorSock::NetSocks1_AuthenticationFailed);
     connect(&SysInfo1, &platform::SysInfo::PowerSuspend, this, &frmZorSock::SysInfo1_PowerSuspend);
+    connect(&ZorFTP1, &platform::ZorFTP::TransferStarted, this, &frmZorSock::ZorFTP1_TransferStarted);
+    connect(&ZorFTP1, &platform::ZorFTP::TransferFinished, this, &frmZorSock::ZorFTP1_TransferFinished);
+    connect(&ZorFTP1, &platform::ZorFTP::Progress, this, &frmZorSock::ZorFTP1_Progress);
+    using A = platform::WinsockArray;
+    connect(&IPDaemon1, &A::ConnectionRequest, this, &frmZorSock::IPDaemon1_ConnectionRequest);
+    connect(&IPDaemon1, &A::DataArrival, this, &frmZorSock::IPDaemon1_DataArrival);
+    connect(&IPDaemon1, &A::Closed, this, &frmZorSock::IPDaemon1_Close);
 
     const struct {
         QTimer* timer;
@@ -42,6 +51,7 @@ frmZorSock::frmZorSock() {
         {&tmrEmergencyLogOn, 100, true, &frmZorSock::tmrEmergencyLogOn_Timer},
         {&tmrLogMeBackOn, 60000, true, &frmZorSock::tmrLogMeBackOn_Timer},
         {&tmrFTPFiles, 3000, true, nullptr},
+        {&tmrPeerIdle, 60000, false, &frmZorSock::tmrPeerIdle_Timer},
     };
     for (const auto& t : timers) {
         t.timer->setInterval(t.interval);
@@ -61,16 +71,19 @@ QString frmZorSock::FormatString(const QString& text) {
 
 void frmZorSock::Form_Load() {
     state().firstFailure = true;
+    tmrPeerIdle.start();
 }
 
 void frmZorSock::Unload() {
     for (QTimer* t : {&tmrKeepAlive, &UDPPingTimer, &tmrPingTheServerin10s, &tmrReDirectLogon, &tmrEmergencyLogOn,
-                      &tmrLogMeBackOn, &tmrFTPFiles})
+                      &tmrLogMeBackOn, &tmrFTPFiles, &tmrPeerIdle})
         t->stop();
     for (platform::Winsock* w : {&PopCheck1, &AlphaPage1, &UDPPort1, &UDPPort2, &UDPPort3, &IPPort1, &IPPort2, &IPPort3})
         w->Close();
     for (int i : IPDaemon1.indexes()) IPDaemon1.Unload(i);
     NetSocks1.Disconnect();
+    ZorFTP1.Close();
+    ZorFTPServer1.Stop();
     if (state().frm == this) state().frm = nullptr;
     deleteLater();
 }
@@ -206,6 +219,8 @@ void frmZorSock::BroadcastDiscovery(const QString& word) {
     const QString line = word + "|" + modZorSock::GetSetting("MyAppName", "DV-ZOR") + "|" + s.myIP + "|" +
                          modZorSock::GetSetting("UDP3", "1024") + "|||\n";
     SendToRemoteViaUDP(line, s.discoveryAddress, QString::number(s.discoveryPort));
+    s.discoveryWord = word;
+    s.discoveryUntilMs = platform::clock().elapsedMs() + DiscoveryAnswerMs;
 }
 
 void frmZorSock::LookForServer(const QString& purpose) {
@@ -343,7 +358,7 @@ bool fromChosenUDPServer(const QString& ip) {
 void frmZorSock::UDPPort1_DataArrival(qint64) {
     const QString datagram = UDPPort1.GetData();
     const QString ip = UDPPort1.SourceIP();
-    DoTheDataIn(datagram, {fromChosenUDPServer(ip) ? LineSource::ServerUDP : LineSource::OtherUDP, ip,
+    DoTheDataIn(datagram, {fromChosenUDPServer(ip) ? LineSource::ServerUDP : LineSource::DiscoveryUDP, ip,
                            UDPPort1.SourcePort()});
 }
 
@@ -355,4 +370,24 @@ void frmZorSock::UDPPort2_DataArrival(qint64) {
 void frmZorSock::UDPPort3_DataArrival(qint64) {
     const QString datagram = UDPPort3.GetData();
     DoTheDataIn(datagram, {LineSource::OtherUDP, UDPPort3.SourceIP(), UDPPort3.SourcePort()});
+}
+
+void frmZorSock::ZorFTP1_TransferStarted(const QString& localFile) {
+    clsZorSocketRcvd::ForwardFTPTransferStarted(localFile);
+}
+
+void frmZorSock::ZorFTP1_TransferFinished(const QString& localFile) { clsZorSocketRcvd::ForwardFTPFinished(localFile); }
+
+void frmZorSock::ZorFTP1_Progress(qint64 bytesSoFar, qint64 totalBytes, const QString& fileName) {
+    // Progress lines go to the contact only while an upload to that contact runs, and name the file alone.
+    const QString name = QFileInfo(fileName).fileName();
+    const QString to = state().uploadingTo;
+    if (!to.isEmpty()) {
+        SendToBuddyTCP("FTP_INTRANS",
+                       "FTP_INTRANS|" + name + "|" + QString::number(bytesSoFar) + "|" + QString::number(totalBytes) +
+                           "|||\n",
+                       to, false);
+        if (!stillLoaded()) return;
+    }
+    clsZorSocketRcvd::ForwardFTPTransferring(name, bytesSoFar, totalBytes);
 }

@@ -1,18 +1,24 @@
 #pragma once
 #include <QObject>
+#include <QHash>
 #include <QString>
 #include <QTimer>
 #include <memory>
 
+#include "FieldArray.h"
 #include "IcqBridge.h"
 #include "LineCutter.h"
 #include "platform/NetSocks.h"
+#include "platform/ZorFTP.h"
+#include "platform/ZorFTPServer.h"
 #include "platform/SysInfo.h"
 #include "platform/Winsock.h"
 
 // Where a received line came from; the dispatcher obeys a line only from the channel its word belongs to.
 struct LineSource {
-    enum Channel { ServerTCP, ServerUDP, PeerTCP, PeerUDP, OtherUDP };
+    // UDPPort1's datagrams come from the chosen server (ServerUDP) or from elsewhere (DiscoveryUDP: where the
+    // answers to our discovery broadcasts arrive); UDPPort3 only learns the local address (OtherUDP).
+    enum Channel { ServerTCP, ServerUDP, PeerTCP, PeerUDP, DiscoveryUDP, OtherUDP };
     Channel channel = ServerTCP;
     QString ip;
     int port = 0;
@@ -33,9 +39,18 @@ public:
     platform::WinsockArray IPDaemon1;
     platform::NetSocks NetSocks1;
     platform::SysInfo SysInfo1;
+    platform::ZorFTP ZorFTP1;
+    platform::ZorFTPServer ZorFTPServer1;
     std::unique_ptr<IcqBridge> ZorICQ1;
     QString Text1;     // shows the own IP address
     QString Caption;
+
+    // Accepted peer connections: at most this many open at once, each closed after this long without data.
+    static constexpr int MaxPeerConnections = 64;
+    static constexpr int PeerIdleMs = 5 * 60 * 1000;
+    // How long after a discovery broadcast its answer is taken.
+    static constexpr int DiscoveryAnswerMs = 15000;
+    QTimer tmrPeerIdle;   // looks for idle peer connections once a minute
 
     QTimer tmrKeepAlive, UDPPingTimer, tmrPingTheServerin10s, tmrReDirectLogon, tmrEmergencyLogOn, tmrLogMeBackOn,
         tmrFTPFiles;
@@ -57,6 +72,26 @@ public:
     void LookForServer(const QString& purpose);
     bool IsServerLinkUp() const;
 
+    // The peer channel.
+    void SendToBuddyTCP(const QString& MsgType, const QString& line, const QString& BuddyEmailAddress, bool WithFwd,
+                        const QString& note = QString());
+    bool ConnectToBuddy(const QString& ip, int port);
+    void SendToBuddyUDP(const QString& MsgType, const QString& line, const QString& BuddyEmailAddress,
+                        const QString& note = QString());
+    struct BuddyAddress {
+        QString ip = "-1";
+        int port = -1;
+        int element = 0;   // the accepted connection that last carried a line from the contact
+    };
+    BuddyAddress FindBuddyTCPAddress(const QString& email) const;
+    BuddyAddress FindBuddyUDPAddress(const QString& email) const;
+
+    void IPDaemon1_ConnectionRequest(int Index, qintptr requestID);
+    void IPDaemon1_DataArrival(int Index, qint64 bytesTotal);
+    void IPDaemon1_Close(int Index);
+    void tmrPeerIdle_Timer();
+    void ResetPeers();   // closes every accepted connection; numbering starts again at 1
+
     void tmrKeepAlive_Timer();
     void UDPPingTimer_Timer();
     void tmrPingTheServerin10s_Timer();
@@ -74,8 +109,30 @@ public:
     void NetSocks1_AuthenticationFailed(const QString& server, int port, const QString& userID,
                                         const QString& password);
     void SysInfo1_PowerSuspend();
+    void ZorFTP1_TransferStarted(const QString& localFile);
+    void ZorFTP1_TransferFinished(const QString& localFile);
+    void ZorFTP1_Progress(qint64 bytesSoFar, qint64 totalBytes, const QString& fileName);
 
     void DoTheDataIn(const QString& line, const LineSource& source);
+    void NewServerFound(const QString& host);   // N_ZORX: the answer to the set-up's broadcast
+    void ServerLocated(const QString& host);    // M_ZORX: the answer after a failed connect
+
+    // The handling of each received word: the line's fields, the line itself and where it came from.
+    using Handler = void (frmZorSock::*)(const FieldArray&, const QString&, const LineSource&);
+    void OnLogOn(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnAccount(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnPing(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnBuddyInfo(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnBuddyState(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnContacts(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnSilentAdd(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnBuddyMessage(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnSystemText(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnAuthorisation(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnInvitation(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnPasswordRequest(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnWholeLine(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnFileProgress(const FieldArray& f, const QString& line, const LineSource& src);
 
     // A received message text for display: every line feed becomes CR LF.
     static QString FormatString(const QString& text);
@@ -85,5 +142,10 @@ private:
                 const QString& email = QString());
     bool stillLoaded() const;
     void cutAndDispatch(LineCutter& cutter, const QString& chunk, const LineSource& source);
+    void freePeerElement(int Index);
+    // Whether a line from this source may change what the table holds for the contact in that row.
+    bool speaksFor(int row, const QString& claimedIP, const LineSource& src) const;
     LineCutter cutIPPort1_, cutIPPort2_, cutIPPort3_, cutNetSocks1_;
+    QHash<int, LineCutter> peerCutters_;
+    QHash<int, qint64> peerLastData_;   // clock time of each open accepted connection's last data
 };

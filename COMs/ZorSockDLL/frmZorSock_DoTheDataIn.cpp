@@ -1,36 +1,93 @@
 // The dispatcher: one received line, split into fields, handled by its command word.
 #include <QHash>
 
+#include "ServerList.h"
+#include "ZorSockWindows.h"
 #include "clsZorSocketRcvd.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
+#include "platform/Clock.h"
+#include "platform/Wait.h"
 
 using modZorSock::state;
 
 namespace {
 
-enum WordFlags { Server = 0, Peer = 1, LoggedOnOnly = 2 };
+enum WordFlags { Server = 0, Peer = 1, LoggedOnOnly = 2, Discovery = 4 };
 
-// Every word the dispatcher knows, with where it may come from. A word known here whose handling is
-// not built yet is dropped rather than passed on as unknown.
-const QHash<QString, int>& words() {
-    static const QHash<QString, int> table = {
-        {"PINGBUDDY", Peer}, {"PONGBUDDY", Peer}, {"GENPARAMS", Server}, {"REG", Server}, {"LOGON", Server},
-        {"MKTURL", Server}, {"OWNERURL", Server}, {"GOTOURL", Server}, {"GLOBAL_ZORVANUDP", Server},
-        {"GLOBAL_ZORVANTCP", Server}, {"UDPPORTSAVAIL", Server}, {"TCPPORTSAVAIL", Server}, {"MARKET", Server},
-        {"QUOTE", Server}, {"BUDDYINFO", Server}, {"DMNDSTATE", Peer | LoggedOnOnly}, {"MKTDATA", Server},
-        {"CONTACTS", Peer | LoggedOnOnly}, {"GM", Server}, {"MSGBOX", Server}, {"PLISTOKTOMOD", Server},
-        {"PLISTGETMINE", Server}, {"DISCONN", Server}, {"GOOFFLINE", Server}, {"SYSMSG", Server},
-        {"SYSTEXTMSG", Server}, {"AUTHADD", Server}, {"AUTHACCEPT", Server}, {"AUTHDENY", Server},
-        {"LOOKUP", Server}, {"BUDDYMSG", Peer | LoggedOnOnly}, {"BUDDYMSGWLS", Server | LoggedOnOnly},
-        {"PROFILEDATA", Server}, {"STATE", Peer | LoggedOnOnly}, {"CHNGPSWD", Server}, {"ZORSTRING", Peer},
-        {"PAGEPROVIDERS", Server}, {"SLNTBDYADD", Server}, {"CHATINVITE", Peer}, {"RCVDSHOWSENDMSGFORM", Server},
-        {"RCVDGETPROFILE", Server}, {"RCVDAUTHADD", Server}, {"RCVDCAPTUREME", Server}, {"RCVDRELEASEME", Server},
-        {"VCHATINVITE", Peer}, {"ZOR_BCAST", Server}, {"CLNTSETS", Server}, {"FTP_PUT", Peer},
-        {"FTP_ACCEPT", Peer}, {"FTP_INTRANS", Peer}, {"REDIRECT", Server}, {"WHOLIST", Server}, {"CALL", Peer},
-        {"CALLSTATE", Peer}, {"ZOR_FTPFILES", Server}, {"GENCOLOR", Server}, {"GENPROPS", Server},
-        {"ALLOWINVITES", Server}, {"WIRELESSENABLED", Server}, {"LOGIMS", Server}, {"M_ZORX", Server},
-        {"N_ZORX", Server}, {"WEBREQ", Server},
+struct Word {
+    int flags;
+    frmZorSock::Handler handler;   // null: known, but its handling comes with the server's pushed settings
+};
+
+// Every word the dispatcher knows, with where it may come from: server words only from the server's
+// connection (or its datagrams), peer words from anywhere.
+const QHash<QString, Word>& words() {
+    using F = frmZorSock;
+    static const QHash<QString, Word> table = {
+        {"PINGBUDDY", {Peer, &F::OnPing}},
+        {"PONGBUDDY", {Peer, &F::OnPing}},
+        {"GENPARAMS", {Server, nullptr}},
+        {"REG", {Server, &F::OnLogOn}},
+        {"LOGON", {Server, &F::OnLogOn}},
+        {"MKTURL", {Server, nullptr}},
+        {"OWNERURL", {Server, nullptr}},
+        {"GOTOURL", {Server, nullptr}},
+        {"GLOBAL_ZORVANUDP", {Server, nullptr}},
+        {"GLOBAL_ZORVANTCP", {Server, nullptr}},
+        {"UDPPORTSAVAIL", {Server, nullptr}},
+        {"TCPPORTSAVAIL", {Server, nullptr}},
+        {"MARKET", {Server, nullptr}},
+        {"QUOTE", {Server, nullptr}},
+        {"BUDDYINFO", {Server, &F::OnBuddyInfo}},
+        {"DMNDSTATE", {Peer | LoggedOnOnly, &F::OnBuddyState}},
+        {"MKTDATA", {Server, nullptr}},
+        {"CONTACTS", {Peer | LoggedOnOnly, &F::OnContacts}},
+        {"GM", {Server, &F::OnSystemText}},
+        {"MSGBOX", {Server, &F::OnSystemText}},
+        {"PLISTOKTOMOD", {Server, nullptr}},
+        {"PLISTGETMINE", {Server, nullptr}},
+        {"DISCONN", {Server, &F::OnAccount}},
+        {"GOOFFLINE", {Server, &F::OnAccount}},
+        {"SYSMSG", {Server, &F::OnSystemText}},
+        {"SYSTEXTMSG", {Server, &F::OnSystemText}},
+        {"AUTHADD", {Server, &F::OnAuthorisation}},
+        {"AUTHACCEPT", {Server, &F::OnAuthorisation}},
+        {"AUTHDENY", {Server, &F::OnAuthorisation}},
+        {"LOOKUP", {Server, nullptr}},
+        {"BUDDYMSG", {Peer | LoggedOnOnly, &F::OnBuddyMessage}},
+        {"BUDDYMSGWLS", {Server | LoggedOnOnly, &F::OnBuddyMessage}},
+        {"PROFILEDATA", {Server, nullptr}},
+        {"STATE", {Peer | LoggedOnOnly, &F::OnBuddyState}},
+        {"CHNGPSWD", {Server, &F::OnAccount}},
+        {"ZORSTRING", {Peer, &F::OnSystemText}},
+        {"PAGEPROVIDERS", {Server, nullptr}},
+        {"SLNTBDYADD", {Server, &F::OnSilentAdd}},
+        {"CHATINVITE", {Peer, &F::OnInvitation}},
+        {"RCVDSHOWSENDMSGFORM", {Server, &F::OnPasswordRequest}},
+        {"RCVDGETPROFILE", {Server, &F::OnPasswordRequest}},
+        {"RCVDAUTHADD", {Server, &F::OnPasswordRequest}},
+        {"RCVDCAPTUREME", {Server, &F::OnPasswordRequest}},
+        {"RCVDRELEASEME", {Server, &F::OnPasswordRequest}},
+        {"VCHATINVITE", {Peer, &F::OnInvitation}},
+        {"ZOR_BCAST", {Server, &F::OnWholeLine}},
+        {"CLNTSETS", {Server, nullptr}},
+        {"FTP_PUT", {Peer, &F::OnWholeLine}},
+        {"FTP_ACCEPT", {Peer, &F::OnWholeLine}},
+        {"FTP_INTRANS", {Peer, &F::OnFileProgress}},
+        {"REDIRECT", {Server, nullptr}},
+        {"WHOLIST", {Server, nullptr}},
+        {"CALL", {Peer, &F::OnWholeLine}},
+        {"CALLSTATE", {Peer, &F::OnWholeLine}},
+        {"ZOR_FTPFILES", {Server, nullptr}},
+        {"GENCOLOR", {Server, nullptr}},
+        {"GENPROPS", {Server, nullptr}},
+        {"ALLOWINVITES", {Server, nullptr}},
+        {"WIRELESSENABLED", {Server, nullptr}},
+        {"LOGIMS", {Server, nullptr}},
+        {"M_ZORX", {Discovery, nullptr}},
+        {"N_ZORX", {Discovery, nullptr}},
+        {"WEBREQ", {Server, &F::OnInvitation}},
     };
     return table;
 }
@@ -52,34 +109,93 @@ void frmZorSock::DoTheDataIn(const QString& line, const LineSource& source) {
         if (fromServer(source)) clsZorSocketRcvd::ForwardRcvdUNKN(line);
         return;
     }
-    const int flags = *known;
+    const int flags = known->flags;
+    if (flags & Discovery) {
+        // Only the answer to our own broadcast of that word, on the socket it was told to answer to,
+        // within a short time, and only the first one.
+        const bool onUDPPort1 = source.channel == LineSource::ServerUDP || source.channel == LineSource::DiscoveryUDP;
+        if (!onUDPPort1 || s.discoveryWord != word || platform::clock().elapsedMs() > s.discoveryUntilMs) return;
+        const QString host = f(2).trimmed();
+        if (host.isEmpty()) return;
+        s.discoveryWord.clear();
+        if (word == "N_ZORX") NewServerFound(host);
+        else ServerLocated(host);
+        return;
+    }
     if (!(flags & Peer) && !fromServer(source)) return;
     if ((flags & LoggedOnOnly) && !s.loggedOn) return;
+    if (known->handler) (this->*(known->handler))(f, line, source);
+}
 
-    if (word == "REG") {
+void frmZorSock::OnLogOn(const FieldArray& f, const QString&, const LineSource&) {
+    auto& s = state();
+    if (f(1) == "REG") {
         clsZorSocketRcvd::ForwardRcvdRegisterResponse(f(2) == "FAILED" ? "ZOR_REGISTER_FAIL" : "ZOR_REGISTER_SUCCESS",
                                                       f(3));
-    } else if (word == "LOGON") {
-        if (f(2) == "FAILED") {
-            clsZorSocketRcvd::ForwardRcvdLogOnResponse("ZOR_LOGON_FAIL", f(3));
-            tmrKeepAlive.stop();
-            s.loggedOn = false;
-        } else {
-            s.loggedOn = true;
-            clsZorSocketRcvd::ForwardRcvdLogOnResponse("ZOR_LOGON_SUCCESS", f(3));
-            clsZorSocketRcvd::ForwardMyStatusChanged("OFFLINE", "AVAIL");
-            if (!stillLoaded()) return;
-            state().statusWord = "AVAIL";
-            tmrKeepAlive.start();
-            state().keepAliveTicks = 0;
-            tmrPingTheServerin10s.start();
-        }
-    } else if (word == "DISCONN") {
+        return;
+    }
+    if (f(2) == "FAILED") {
+        clsZorSocketRcvd::ForwardRcvdLogOnResponse("ZOR_LOGON_FAIL", f(3));
+        if (!stillLoaded()) return;
+        tmrKeepAlive.stop();
+        state().loggedOn = false;
+        return;
+    }
+    s.loggedOn = true;
+    clsZorSocketRcvd::ForwardRcvdLogOnResponse("ZOR_LOGON_SUCCESS", f(3));
+    clsZorSocketRcvd::ForwardMyStatusChanged("OFFLINE", "AVAIL");
+    if (!stillLoaded()) return;
+    state().statusWord = "AVAIL";
+    tmrKeepAlive.start();
+    state().keepAliveTicks = 0;
+    tmrPingTheServerin10s.start();
+}
+
+void frmZorSock::OnAccount(const FieldArray& f, const QString&, const LineSource&) {
+    const QString word = f(1);
+    if (word == "DISCONN") {
         clsZorSocketRcvd::ForwardRcvdGoOffline();
     } else if (word == "GOOFFLINE") {
-        if (f(2).toUpper() == s.password.toUpper()) clsZorSocketRcvd::ForwardRcvdGoOffline();
+        if (f(2).toUpper() == state().password.toUpper()) clsZorSocketRcvd::ForwardRcvdGoOffline();
     } else if (word == "CHNGPSWD") {
         clsZorSocketRcvd::ForwardRcvdChangePasswordResponse(f(2), f(3));
         state().password = f(3);
+    }
+}
+
+void frmZorSock::NewServerFound(const QString& host) {
+    modZorSock::SaveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{host, 1961}}));
+    state().serverFound = true;
+}
+
+void frmZorSock::ServerLocated(const QString& host) {
+    auto& s = state();
+    tmrEmergencyLogOn.stop();
+    s.connectAbort = true;
+    modZorSock::SaveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{host, 1961}}));
+    if (s.windows) {
+        s.windows->CloseLooking();
+        s.windows->CloseLookForServer();
+    }
+    QPointer<frmZorSock> self(this);
+    auto waitForOK = [&] {
+        while (self && stillLoaded() && !state().MsgBoxOK)
+            platform::DoEventsUntil([&] { return !self || !stillLoaded() || state().MsgBoxOK; }, 60000);
+        return self && stillLoaded();
+    };
+    if (s.pendingDiscovery == "LOG_ON") {
+        modZorSock::ShowMsgBox("OK", "ZorX-Server Located",
+                               "ZorX-Server located at " + host + "\rClick OK and then Re-Start the Messenger.");
+        if (!waitForOK()) return;
+        clsZorSocketRcvd::ForwardRcvdCaptureMe("1", QString());
+        if (!stillLoaded()) return;
+        IPPort1.Close();
+        IPPort2.Close();
+        IPPort3.Close();
+        NetSocks1.Disconnect();
+    } else if (s.pendingDiscovery == "REGISTER") {
+        if (s.windows) s.windows->CloseLookForServer();
+        modZorSock::ShowMsgBox("OK", "ZorX-Server Located", "Please click the Back Button, then the Next Button Again.");
+        waitForOK();
     }
 }

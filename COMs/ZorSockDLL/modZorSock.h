@@ -82,6 +82,17 @@ struct State {
     bool onlineBeforePowerEvent = false;
     int keepAliveTicks = 0;
     int pingTicks = 0;
+    // Rows of the contact lists other members send, kept across lines (at most 1000 rows of 4 columns).
+    QList<QStringList> receivedContacts;
+
+    // The peer channel.
+    bool peerAbort = false;        // ends a pending connect to a contact
+    int acceptedCounter = 0;       // numbers of accepted peer connections: only grow
+    QString ftpProgressRecipient;  // the contact of the last file offer sent
+    QString uploadingTo;           // that contact while an upload to it runs
+    // Discovery: an answer counts only for the word last broadcast, within a short time, and only once.
+    QString discoveryWord;
+    qint64 discoveryUntilMs = 0;
     // Discovery datagrams go here; tests aim them at loopback.
     QString discoveryAddress = "255.255.255.255";
     int discoveryPort = 22222;

@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         modZorSock::ResetState();
         modZorSock::state().windows = &windows;
+        server.keepCrLfInsideLines(true);
         saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{server.host(), server.tcpPort()}}));
         saveSetting("GLOBAL_ZORVANUDP", ServerList::Make("GLOBAL_ZORVANUDP", {{server.host(), server.udpPort()}}));
         saveSetting("NBuddys", "2");

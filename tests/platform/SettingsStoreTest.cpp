@@ -103,6 +103,16 @@ TEST(SettingsStore, DefaultsAndDeletion) {
     EXPECT_EQ(s.allKeys("ZorXKLD", "Settings"), keys({{"First", "1"}, {"KEEP", "k2"}}));
 }
 
+TEST(SettingsStore, SaveAllWritesEveryValueAndKeepsTheCaseRules) {
+    SettingsStore s(storePath());
+    s.save("ZorXKLD", "Msgs", "MSG_1", "old");
+    ASSERT_TRUE(s.saveAll("ZorXKLD", "Msgs", {{"msg_1", "new|one\r\n"}, {"MSG_2", "old"}, {"MsgCount", "2"}}));
+    EXPECT_EQ(s.allKeys("ZorXKLD", "Msgs"), keys({{"MSG_1", "new|one\r\n"}, {"MSG_2", "old"}, {"MsgCount", "2"}}));
+    // Another connection sees all of it.
+    SettingsStore other(storePath());
+    EXPECT_EQ(other.get("ZorXKLD", "Msgs", "MsgCount"), "2");
+}
+
 TEST(SettingsStore, TheUsersStoreIsReopenedWhereTheUserIs) {
     settings().save("ZorXKLD", "Settings", "Nick", "bob");
     EXPECT_EQ(settings().path(), storePath());

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QUdpSocket>
 
 #include "support/FakeServer.h"
 #include "platform/Wait.h"
@@ -167,6 +170,42 @@ TEST_F(WinsockDaemon, UnloadingTheListenerInsideItsRequestDropsTheRequest) {
     EXPECT_EQ(daemon.count(), 0);
 }
 
+// A handler that waits lets a timer unload its own element; the element and its connection must
+// outlive the handler, while index 1 is free at once for the next connection.
+TEST_F(WinsockDaemon, UnloadedByATimerWhileItsOwnHandlerWaits) {
+    Winsock first, second;
+    int firstClosed = 0;
+    QObject::connect(&first, &Winsock::Closed, [&] { ++firstClosed; });
+    QPointer<Winsock> element;
+    QPointer<QTcpSocket> connection;
+    bool aliveAfterWait = false;
+    QObject::connect(&daemon, &WinsockArray::DataArrival, [&](int index, qint64) {
+        if (index != 1 || element) return;
+        element = daemon(1);
+        connection = element->findChild<QTcpSocket*>();
+        ASSERT_NE(connection, nullptr);
+        QTimer::singleShot(0, &daemon, [&] {
+            daemon.Unload(1);
+            if (connectTo(second, port())) second.SendData("SECOND|||\n");
+        });
+        platform::DoEventsUntil([&] { return firstClosed == 1 && received.endsWith("SECOND|||\n"); }, 3000);
+        aliveAfterWait = element && connection;
+    });
+    ASSERT_TRUE(connectTo(first, port()));
+    ASSERT_TRUE(waitFor([&] { return daemon.exists(1); }));
+    first.SendData("FIRST|||\n");
+
+    ASSERT_TRUE(waitFor([&] { return received.endsWith("SECOND|||\n"); })) << received.toStdString();
+    EXPECT_TRUE(aliveAfterWait);
+    EXPECT_EQ(firstClosed, 1);
+    EXPECT_EQ(received, "FIRST|||\nSECOND|||\n");
+    ASSERT_TRUE(daemon.exists(1));
+    EXPECT_NE(daemon(1), element.data());
+    EXPECT_EQ(daemon(1)->State(), Winsock::sckConnected);
+    // Freed once the handler has returned.
+    EXPECT_TRUE(waitFor([&] { return !element && !connection; }));
+}
+
 TEST(WinsockTcp, ConnectToAClosedPortFailsAndNeverConnects) {
     Winsock client;
     bool sawConnected = false;
@@ -250,6 +289,43 @@ TEST(WinsockTcp, CloseInsideItsOwnDataArrival) {
     ASSERT_TRUE(waitFor([&] { return arrivals == 1; }));
     EXPECT_EQ(client.State(), Winsock::sckClosed);
     EXPECT_TRUE(server.waitForDisconnect());
+}
+
+// The handler says goodbye, closes, connects again and waits: the goodbye still goes out, the old
+// connection lives until the handler returns, and the new one works meanwhile.
+TEST(WinsockTcp, CloseAndConnectAgainInsideItsOwnDataArrivalThenWait) {
+    zortest::FakeServer server;
+    server.answer("HI", "HO|||\n");
+    Winsock client;
+    int arrivals = 0;
+    QPointer<QTcpSocket> old;
+    bool oldAliveAfterWait = false, reconnected = false;
+    QObject::connect(&client, &Winsock::DataArrival, [&](qint64) {
+        if (++arrivals != 1) return;
+        old = client.findChild<QTcpSocket*>();
+        ASSERT_NE(old, nullptr);
+        client.SendData("BYE|||\n");
+        client.Close();
+        EXPECT_EQ(client.State(), Winsock::sckClosed);
+        ASSERT_TRUE(client.Connect());
+        reconnected = platform::DoEventsUntil([&] {
+            return server.acceptedCount() == 2 && server.connectionCount() == 1 &&
+                   !server.linesOf("BYE").isEmpty() && client.State() == Winsock::sckConnected;
+        }, 3000);
+        oldAliveAfterWait = !old.isNull();
+    });
+    aim(client, server.host(), server.tcpPort());
+    ASSERT_TRUE(client.Connect());
+    ASSERT_TRUE(server.waitForConnection());
+    client.SendData("HI|||\n");
+    ASSERT_TRUE(waitFor([&] { return arrivals == 1 && server.connectionCount() == 1; }));
+    EXPECT_TRUE(reconnected);
+    EXPECT_TRUE(oldAliveAfterWait);
+    EXPECT_TRUE(waitFor([&] { return old.isNull(); }));
+
+    ASSERT_TRUE(client.SendData("HI|||\n"));
+    EXPECT_TRUE(waitFor([&] { return arrivals == 2; }));
+    EXPECT_EQ(client.GetData(), "HO|||\n");
 }
 
 TEST(WinsockTcp, APeerWritingInPiecesIsHandedOverInOrder) {
@@ -366,6 +442,43 @@ TEST(WinsockUdp, OneSendIsOneDatagramWithItsSender) {
     EXPECT_TRUE(texts.mid(1).contains("GM|x|||") && texts.mid(1).contains("GM|yy|||\n"));
     EXPECT_EQ(ports.at(texts.indexOf("GM|x|||")), other.LocalPort());
     EXPECT_TRUE(udp.GetData().isEmpty());
+}
+
+// A timer closes the socket while its own handler waits and binds the same port again: the old
+// socket lives until the handler returns, and the next datagram comes in on the new one meanwhile.
+TEST(WinsockUdp, ClosedAndBoundAgainByATimerWhileItsOwnHandlerWaits) {
+    Winsock udp, peer;
+    udp.setProtocol(Winsock::sckUDPProtocol);
+    ASSERT_TRUE(udp.Bind());
+    const int port = udp.LocalPort();
+    udp.setLocalPort(port);
+    peer.setProtocol(Winsock::sckUDPProtocol);
+    aim(peer, "127.0.0.1", port);
+
+    QStringList got;
+    QPointer<QUdpSocket> old;
+    bool oldAliveAfterWait = false, rebound = false;
+    QObject::connect(&udp, &Winsock::DataArrival, [&](qint64) {
+        got << udp.GetData();
+        if (got.size() != 1) return;
+        old = udp.findChild<QUdpSocket*>();
+        ASSERT_NE(old, nullptr);
+        QTimer::singleShot(0, &udp, [&] {
+            udp.Close();
+            rebound = udp.Bind();
+            peer.SendData("SECOND");
+        });
+        platform::DoEventsUntil([&] { return got.size() == 2; }, 3000);
+        oldAliveAfterWait = !old.isNull();
+    });
+    ASSERT_TRUE(peer.SendData("FIRST"));
+    ASSERT_TRUE(waitFor([&] { return got.size() == 2; }));
+    EXPECT_TRUE(rebound);
+    EXPECT_EQ(udp.LocalPort(), port);
+    EXPECT_EQ(got, QStringList({"FIRST", "SECOND"}));
+    EXPECT_TRUE(oldAliveAfterWait);
+    EXPECT_TRUE(waitFor([&] { return old.isNull(); }));
+    EXPECT_EQ(udp.State(), Winsock::sckOpen);
 }
 
 TEST(WinsockUdp, TextCrossesAsWindows1252) {

@@ -21,20 +21,32 @@ QString ipv4Text(const QHostAddress& a) {
     return ok ? QHostAddress(v4).toString() : a.toString();
 }
 
-// Takes every whole line off the front of `pending`: cut at LF, a CR before the LF dropped.
-QStringList takeLines(QByteArray& pending) {
+// Takes every whole line off the front of `pending`. A line feed ends a line, a carriage return before
+// it dropped; or, reading as members do, only a line feed without a carriage return before it ends a line
+// (a message text keeps its CR LF pairs inside the line).
+QStringList takeLines(QByteArray& pending, bool crLfInsideLines) {
     QStringList out;
+    qsizetype from = 0;
     qsizetype lf;
-    while ((lf = pending.indexOf('\n')) >= 0) {
-        QByteArray line = pending.left(lf);
+    while ((lf = pending.indexOf('\n', from)) >= 0) {
+        const bool afterCR = lf > 0 && pending[lf - 1] == '\r';
+        if (afterCR && crLfInsideLines) {
+            from = lf + 1;
+            continue;
+        }
+        out << platform::fromWire(pending.left(afterCR ? lf - 1 : lf));
         pending.remove(0, lf + 1);
-        if (line.endsWith('\r')) line.chop(1);
-        out << platform::fromWire(line);
+        from = 0;
     }
     return out;
 }
 
 }  // namespace
+
+bool FakeServer::listenOn(const QString& ip, int port) {
+    tcp_->close();
+    return tcp_->listen(QHostAddress(ip), quint16(port));
+}
 
 FakeServer::FakeServer(QObject* parent) : QObject(parent) {
     tcp_ = new QTcpServer(this);
@@ -128,7 +140,7 @@ void FakeServer::stopListening() { tcp_->close(); }
 void FakeServer::onTcpData(QTcpSocket* s) {
     QByteArray& pending = partial_[s];
     pending += s->readAll();
-    const QStringList got = takeLines(pending);
+    const QStringList got = takeLines(pending, crLfInsideLines_);
     for (const QString& line : got) {
         if (!clients_.contains(s)) return;   // dropped by an earlier line's handling
         handle({"TCP", line, ipv4Text(s->peerAddress()), s->peerPort()}, s);
@@ -163,7 +175,7 @@ bool FakePeer::connectTo(const QString& ip, int port, int timeoutMs) {
     out_ = new QTcpSocket(this);
     connect(out_, &QTcpSocket::readyRead, this, [this] {
         outPartial_ += out_->readAll();
-        replies_ << takeLines(outPartial_);
+        replies_ << takeLines(outPartial_, crLfInsideLines_);
     });
     out_->connectToHost(ip, static_cast<quint16>(port));
     QTcpSocket* s = out_;

@@ -31,7 +31,7 @@ public:
     explicit FakeServer(QObject* parent = nullptr);
     ~FakeServer() override;
 
-    QString host() const { return "127.0.0.1"; }
+    QString host() const { return "127.0.0.1"; }   // of the UDP socket, and of TCP unless listenOn moved it
     int tcpPort() const;
     int udpPort() const;
 
@@ -61,6 +61,10 @@ public:
     int acceptedCount() const { return accepted_; }   // TCP connections accepted so far
     void dropConnections();                 // closes every TCP connection from the server side
     void stopListening();                   // no new TCP connections are accepted
+    // Cut TCP lines as members do: only a line feed without a carriage return before it ends a line.
+    void keepCrLfInsideLines(bool on) { crLfInsideLines_ = on; }
+    // Listens for TCP on that address and port instead (a server found by discovery is on a fixed port).
+    bool listenOn(const QString& ip, int port);
 
 private:
     void onTcpData(QTcpSocket* s);
@@ -73,6 +77,9 @@ private:
     QList<ReceivedLine> received_;
     QHash<QString, std::function<QString(const ReceivedLine&)>> answers_;
     int accepted_ = 0;
+
+protected:
+    bool crLfInsideLines_ = false;
 };
 
 // A scripted member on loopback: a TCP listener (the member's "daemon" port) and a UDP port, with the

@@ -1,0 +1,36 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace platform {
+
+// The system gives window figures in twips: 15 to a pixel at 96 dpi.
+constexpr int TwipsPerPixel = 15;
+inline int twips(int value) { return qRound(double(value) / TwipsPerPixel); }
+
+// A colour number of the system: 0x00BBGGRR, or a system colour (0x800000nn, nn its index) taken
+// from the application's palette.
+QColor oleColor(quint32 value);
+// A colour number as the settings store holds it: decimal ("255") or hexadecimal with the "&H"
+// prefix ("&H800000", also with a trailing "&"). Text that is not a number reads as 0.
+quint32 colorNumber(const QString& text);
+
+// A top-level window placed with the system's twip figures.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    // The outer size of a window with a fixed frame and a caption, as the figures give it; the
+    // window keeps that size.
+    void setFixedFormSize(int widthTwips, int heightTwips);
+    static void place(QWidget* control, int left, int top, int width, int height);
+    void centreOnScreen();
+    // Keeps the window above others without moving or resizing it.
+    void makeTopmost();
+    void setBackColor(const QColor& color);
+    static void setForeColor(QWidget* control, const QColor& color);
+};
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTcpServer>
+#include <QThread>
+#include <atomic>
+
+#include "ServerLinkFixture.h"
+#include "platform/ZorFTP.h"
+
+namespace {
+// The contact's FTP client, on a thread of its own as it would be in the contact's own program: the client
+// waits for the server's last reply inside its call, so it cannot share a thread with the server.
+class ContactClient {
+public:
+    ContactClient() {
+        context_.moveToThread(&thread_);
+        thread_.start();
+        run([this](platform::ZorFTP&) { return true; });
+    }
+    ~ContactClient() {
+        run([this](platform::ZorFTP&) {
+            ftp_.reset();
+            return true;
+        });
+        thread_.quit();
+        thread_.wait();
+    }
+    // Runs f on the client's thread while this thread keeps serving events.
+    bool run(const std::function<bool(platform::ZorFTP&)>& f) {
+        std::atomic<bool> done = false;
+        bool result = false;
+        QMetaObject::invokeMethod(&context_, [&] {
+            if (!ftp_) {   // made on its own thread, timers and all
+                ftp_ = std::make_unique<platform::ZorFTP>();
+                ftp_->setTimeOutSeconds(5);
+            }
+            result = f(*ftp_);
+            done = true;
+            QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);   // wakes the waiting thread
+        }, Qt::QueuedConnection);
+        platform::DoEventsUntil([&] { return done.load(); }, 20000);
+        return done && result;
+    }
+    bool logOn(const QString& password, int port) {
+        return run([&](platform::ZorFTP& c) { return c.Connect("127.0.0.1", "root", password, "", port); });
+    }
+
+private:
+    QThread thread_;
+    QObject context_;
+    std::unique_ptr<platform::ZorFTP> ftp_;
+};
+}  // namespace
+
+// Accepting a contact's file offer: a local FTP server for that contact only, with a password of its own.
+class FileOfferTest : public ServerLinkTest {
+protected:
+    zortest::FakePeer peer;
+    QTemporaryDir inbox;
+
+    void SetUp() override {
+        ServerLinkTest::SetUp();
+        saveSetting("FTPServerPort", "0");   // any free port: 21 needs privileges
+        initialize();
+        logOn();
+        auto& t = modZorSock::state().contacts;
+        t.setCell(1, 5, "127.0.0.1");
+        t.setCell(1, 8, QString::number(peer.listenerPort()));
+        cb.clear();
+    }
+    QStringList acceptLine() {
+        EXPECT_TRUE(peer.waitForLine("FTP_ACCEPT"));
+        return peer.linesOf("FTP_ACCEPT").value(0).split('|');
+    }
+};
+
+TEST_F(FileOfferTest, TheOfferingContactUploadsWithTheOneTimePassword) {
+    ASSERT_TRUE(link.AcceptFTPPutRequest("a@example.org", inbox.path()));
+    const QStringList f = acceptLine();
+    ASSERT_GE(f.size(), 7);
+    EXPECT_EQ(f[0], "FTP_ACCEPT");
+    EXPECT_EQ(f[4], inbox.path());
+    EXPECT_EQ(f[5], "root");
+    const QString password = f[6];
+    EXPECT_GE(password.size(), 12);
+    EXPECT_NE(password, "915");
+    // The outcome's note does not carry it.
+    ASSERT_EQ(cb.callsTo("FromZorSockSendOutcome").size(), 1);
+    EXPECT_FALSE(cb.callsTo("FromZorSockSendOutcome")[0].contains(password));
+
+    QTemporaryDir outbox;
+    QFile file(outbox.filePath("photo.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100000, 'x'));
+    file.close();
+    ContactClient client;
+    const int port = frm().ZorFTPServer1.Port();
+    EXPECT_FALSE(client.logOn("915", port));
+    ASSERT_TRUE(client.logOn(password, port));
+    ASSERT_TRUE(client.run([&](platform::ZorFTP& c) { return c.Put(file.fileName()); }));
+    client.run([](platform::ZorFTP& c) {
+        c.Close();
+        return true;
+    });
+    EXPECT_EQ(QFileInfo(inbox.filePath("photo.jpg")).size(), 100000);
+
+    // A second offer gets a new password; the first no longer works.
+    peer.clearReceived();
+    ASSERT_TRUE(link.AcceptFTPPutRequest("a@example.org", inbox.path()));
+    const QString second = acceptLine().value(6);
+    EXPECT_NE(second, password);
+    EXPECT_FALSE(client.logOn(password, frm().ZorFTPServer1.Port()));
+}
+
+TEST_F(FileOfferTest, OnlyTheOfferingContactsAddressMayLogIn) {
+    modZorSock::state().contacts.setCell(1, 5, "127.0.0.9");   // the contact is elsewhere
+    // The acceptance then cannot reach the contact directly and goes through the server.
+    QTimer::singleShot(100, [] { platform::clock().advance(6000); });
+    ASSERT_TRUE(link.AcceptFTPPutRequest("a@example.org", inbox.path()));
+    ASSERT_TRUE(server.waitForLine("FWDIT"));
+    const QString password = server.linesOf("FWDIT")[0].split('|').value(8);
+    ContactClient client;
+    EXPECT_FALSE(client.logOn(password, frm().ZorFTPServer1.Port()));
+}
+
+TEST_F(FileOfferTest, APortThatCannotBeOpenedIsShownToTheMember) {
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
+    saveSetting("FTPServerPort", QString::number(taken.serverPort()));
+    link.AcceptFTPPutRequest("a@example.org", inbox.path());
+    ASSERT_EQ(windows.shown.size(), 1);
+    EXPECT_TRUE(windows.shown[0].startsWith("System(")) << windows.shown[0].toStdString();
+    EXPECT_GT(windows.shown[0].size(), QString("System()").size());
+}
+
+TEST_F(FileOfferTest, StoppingTheServerEndsUploads) {
+    ASSERT_TRUE(link.AcceptFTPPutRequest("a@example.org", inbox.path()));
+    const QString password = acceptLine().value(6);
+    const int port = frm().ZorFTPServer1.Port();
+    link.StopFTPServer();
+    ContactClient client;
+    EXPECT_FALSE(client.logOn(password, port));
+}
