@@ -34,7 +34,7 @@ QStringList messageFields(const QString& text, const QString& to, const QString&
             modZorSock::NowDate(), modZorSock::NowTime(), FieldText(url), FieldText(to), FieldText(s.nickName)};
 }
 
-QString newFTPPassword() {
+[[maybe_unused]] QString newFTPPassword() {
     static const char digits[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
     QString p;
     for (int i = 0; i < 16; ++i) p += QChar(digits[QRandomGenerator::system()->bounded(int(sizeof digits) - 1)]);
@@ -63,7 +63,7 @@ void clsZorSocketSend::RequestToAddToContacts(const QString& NewBuddyEmailAddres
                                               const QString& RequestReason, const QString& WhichNet) {
     frmZorSock* f = ready();
     if (!f) return;
-    if (WhichNet == "ICQ") {
+    if (WhichNet == "ICQ" && !modZorSock::SecondEdition) {
         f->ZorICQ1->RequestToAddUser(NewBuddyEmailAddress, RequestReason, NewBuddyNickName);
         return;
     }
@@ -126,7 +126,7 @@ void clsZorSocketSend::LookUpByNick(const QString& LookUpNick) {
 }
 
 void clsZorSocketSend::LookUpByEmailAddress(const QString& LookUpEmailAddress, const QString& WhichNet) {
-    if (WhichNet == "ICQ") {
+    if (WhichNet == "ICQ" && !modZorSock::SecondEdition) {
         if (frmZorSock* f = state().frm) {
             if (LookUpEmailAddress.contains('@')) f->ZorICQ1->SearchForEmailAddress(LookUpEmailAddress);
             else f->ZorICQ1->SearchForUIN(LookUpEmailAddress);
@@ -220,7 +220,7 @@ void clsZorSocketSend::SendBuddyMessageDirect(const QString& BuddyEmailAddress, 
                                               const QString& MessageURL, const QString& WhichNet) {
     frmZorSock* f = ready();
     if (!f) return;
-    if (WhichNet == "ICQ") {
+    if (WhichNet == "ICQ" && !modZorSock::SecondEdition) {
         f->ZorICQ1->SendMessageToBuddy(BuddyEmailAddress, MessageText, MessageURL);
         return;
     }
@@ -319,6 +319,7 @@ void clsZorSocketSend::SendFTPPutRequest(const QString& ToEmailAddress, int NFil
     f->SendToBuddyTCP("FTP_PUT", line(fields), ToEmailAddress, true);
 }
 
+#ifndef ZORSOCK_SECOND_EDITION
 bool clsZorSocketSend::AcceptFTPPutRequest(const QString& FromEmailAddress, const QString& MyDir) {
     frmZorSock* f = ready();
     if (!f) return false;
@@ -340,6 +341,7 @@ bool clsZorSocketSend::AcceptFTPPutRequest(const QString& FromEmailAddress, cons
 void clsZorSocketSend::StopFTPServer() {
     if (frmZorSock* f = state().frm) f->ZorFTPServer1.Stop();
 }
+#endif
 
 bool clsZorSocketSend::FTPLogOn(const QString& TheServerIPAddress, const QString& TheUSer, const QString& ThePass,
                                 const QString& TheRemotePath) {
@@ -369,20 +371,27 @@ void clsZorSocketSend::FTPLogOff() {
 
 void clsZorSocketSend::LogOnOtherNet(const QString& WhichNet, const QString& UserID, const QString& Pass) {
     frmZorSock* f = state().frm;
-    if (!f || WhichNet != "ICQ") return;
+    if (!f || WhichNet != "ICQ" || modZorSock::SecondEdition) return;
     IcqBridge& icq = *f->ZorICQ1;
     icq.setMyUIN(UserID);
     icq.setMyPassword(Pass);
     icq.setICQServerIPAddress(modZorSock::GetSetting("ICQLogOnHost", "icq.mirabilis.com"));
-    icq.setICQServerPortNumber("4000");
+    icq.setICQServerPortNumber(modZorSock::GetSetting("ICQLogOnPort", "4000"));
     icq.LogOnICQ();
 }
 
 void clsZorSocketSend::LogOffOtherNet(const QString& WhichNet) {
     frmZorSock* f = state().frm;
-    if (f && WhichNet == "ICQ") f->ZorICQ1->LogOffICQ();
+    if (f && WhichNet == "ICQ" && !modZorSock::SecondEdition) f->ZorICQ1->LogOffICQ();
 }
 
-// The POP3 check and alpha paging come with the mail and paging exchange.
-void clsZorSocketSend::CheckEmail(const QString&, const QString&, const QString&) {}
-void clsZorSocketSend::SendAlphaPage(const QString&, const QString&, const QString&, int, int) {}
+void clsZorSocketSend::CheckEmail(const QString& POP3Host, const QString& POP3UserName,
+                                  const QString& POP3Password) {
+    if (frmZorSock* f = state().frm) f->MailCheck.CheckEmail(POP3Host, POP3UserName, POP3Password);
+}
+
+void clsZorSocketSend::SendAlphaPage(const QString& AlphaPageHost, const QString& AlphaPageID,
+                                     const QString& AlphaPageMessage, int AlphaPagePort, int TerminatePage) {
+    if (frmZorSock* f = state().frm)
+        f->Pager.SendAlphaPage(AlphaPageHost, AlphaPageID, AlphaPageMessage, AlphaPagePort, TerminatePage != 0);
+}

@@ -1,6 +1,9 @@
 #include "frmZorSock.h"
 
 #include "ZorSockWindows.h"
+#ifndef ZORSOCK_SECOND_EDITION
+#include "ZorICQBridge.h"
+#endif
 #include "clsZorSocketRcvd.h"
 #include "clsZorSocketSend.h"
 #include "modZorSock.h"
@@ -50,7 +53,7 @@ frmZorSock::frmZorSock() {
         {&tmrReDirectLogon, 2000, true, &frmZorSock::tmrReDirectLogon_Timer},
         {&tmrEmergencyLogOn, 100, true, &frmZorSock::tmrEmergencyLogOn_Timer},
         {&tmrLogMeBackOn, 60000, true, &frmZorSock::tmrLogMeBackOn_Timer},
-        {&tmrFTPFiles, 3000, true, nullptr},
+        {&tmrFTPFiles, 3000, true, &frmZorSock::tmrFTPFiles_Timer},
         {&tmrPeerIdle, 60000, false, &frmZorSock::tmrPeerIdle_Timer},
     };
     for (const auto& t : timers) {
@@ -58,7 +61,11 @@ frmZorSock::frmZorSock() {
         t.timer->setSingleShot(t.singleShot);
         if (t.handler) connect(t.timer, &QTimer::timeout, this, t.handler);
     }
-    ZorICQ1 = std::make_unique<NullIcqBridge>();
+#ifdef ZORSOCK_SECOND_EDITION
+    AttachICQ(std::make_unique<NullIcqBridge>());   // this edition has no ICQ bridge
+#else
+    AttachICQ(std::make_unique<ZorICQBridge>());
+#endif
 }
 
 frmZorSock::~frmZorSock() = default;
@@ -83,7 +90,9 @@ void frmZorSock::Unload() {
     for (int i : IPDaemon1.indexes()) IPDaemon1.Unload(i);
     NetSocks1.Disconnect();
     ZorFTP1.Close();
+#ifndef ZORSOCK_SECOND_EDITION
     ZorFTPServer1.Stop();
+#endif
     if (state().frm == this) state().frm = nullptr;
     deleteLater();
 }
@@ -225,6 +234,11 @@ void frmZorSock::BroadcastDiscovery(const QString& word) {
 
 void frmZorSock::LookForServer(const QString& purpose) {
     auto& s = state();
+    if (modZorSock::SecondEdition) {
+        // This edition only tries the fallback server after a failed log-on, and asks nobody.
+        if (purpose == "LOG_ON") tmrEmergencyLogOn.start();
+        return;
+    }
     s.pendingDiscovery = purpose;
     if (purpose == "REGISTER") {
         if (s.windows) s.windows->ShowLookForServer();

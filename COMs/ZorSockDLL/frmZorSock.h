@@ -5,9 +5,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "AlphaPager.h"
 #include "FieldArray.h"
 #include "IcqBridge.h"
 #include "LineCutter.h"
+#include "Pop3Check.h"
 #include "platform/NetSocks.h"
 #include "platform/ZorFTP.h"
 #include "platform/ZorFTPServer.h"
@@ -36,11 +38,15 @@ public:
     platform::Winsock IPPort1, IPPort2, IPPort3;
     platform::Winsock UDPPort1, UDPPort2, UDPPort3;
     platform::Winsock PopCheck1, AlphaPage1;
+    Pop3Check MailCheck{PopCheck1};
+    AlphaPager Pager{AlphaPage1};
     platform::WinsockArray IPDaemon1;
     platform::NetSocks NetSocks1;
     platform::SysInfo SysInfo1;
     platform::ZorFTP ZorFTP1;
+#ifndef ZORSOCK_SECOND_EDITION
     platform::ZorFTPServer ZorFTPServer1;
+#endif
     std::unique_ptr<IcqBridge> ZorICQ1;
     QString Text1;     // shows the own IP address
     QString Caption;
@@ -109,6 +115,18 @@ public:
     void NetSocks1_AuthenticationFailed(const QString& server, int port, const QString& userID,
                                         const QString& password);
     void SysInfo1_PowerSuspend();
+    // The ICQ bridge on this window and its events.
+    void AttachICQ(std::unique_ptr<IcqBridge> bridge);
+    void ZorICQ1_BuddyStatusChanged(const QString& TheUIN, long NewStatus);
+    void ZorICQ1_RcvdMessageFromBuddy(const QString& SendersUIN, const QString& SendersLocalDateOfSend,
+                                      const QString& SendersLocalTimeofSend, const QString& SendersMessage,
+                                      const QString& SendersGoToURL, const QString& SendersNickName);
+    void ZorICQ1_RcvdEmailSearchResults(bool GotMatch, const QString& TheEmailAddress, const QString& TheUIN,
+                                        const QString& TheNick, const QString& TheFName, const QString& TheLName);
+    void ZorICQ1_RcvdMyRequestToAddWasAccepted(const QString& AcceptorsEmailAddress, const QString& AcceptorsNickName,
+                                               const QString& AcceptorsFirstName, const QString& AcceptorsLastName,
+                                               const QString& AcceptorsDateOfAcceptance,
+                                               const QString& AcceptorsTimeOfAcceptance, const QString& AcceptorsNote);
     void ZorFTP1_TransferStarted(const QString& localFile);
     void ZorFTP1_TransferFinished(const QString& localFile);
     void ZorFTP1_Progress(qint64 bytesSoFar, qint64 totalBytes, const QString& fileName);
@@ -133,6 +151,21 @@ public:
     void OnPasswordRequest(const FieldArray& f, const QString& line, const LineSource& src);
     void OnWholeLine(const FieldArray& f, const QString& line, const LineSource& src);
     void OnFileProgress(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnLookUp(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnLists(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnServerValues(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnPushedSettings(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnServerList(const FieldArray& f, const QString& line, const LineSource& src);
+    void OnRedirect(const FieldArray& f, const QString& line, const LineSource& src);
+
+    // Pushed pictures and sounds: the list, then the download 3 s later into the per-user folder.
+    void ProcessZORFTPFILES(const FieldArray& f);
+    void tmrFTPFiles_Timer();
+    struct PushedFile {
+        QString kind, version, name;
+    };
+    QList<PushedFile> pushedFiles;   // the files the last list queued
+    QList<QStringList> lookUpTable;  // the rows of a look-up result, 9 columns each
 
     // A received message text for display: every line feed becomes CR LF.
     static QString FormatString(const QString& text);
@@ -145,6 +178,7 @@ private:
     void freePeerElement(int Index);
     // Whether a line from this source may change what the table holds for the contact in that row.
     bool speaksFor(int row, const QString& claimedIP, const LineSource& src) const;
+    int lookUpTotal_ = 0;
     LineCutter cutIPPort1_, cutIPPort2_, cutIPPort3_, cutNetSocks1_;
     QHash<int, LineCutter> peerCutters_;
     QHash<int, qint64> peerLastData_;   // clock time of each open accepted connection's last data

@@ -74,6 +74,8 @@ void ShowMsgBox(const QString& mode, const QString& caption, const QString& text
     if (s.windows) s.windows->ShowMsgBox(mode, caption, text);
 }
 
+QString PushedFilesFolder() { return QDir(platform::programFolder()).filePath("FTPFiles"); }
+
 QString GetSetting(const QString& key, const QString& defaultValue) {
     return platform::settings().get("ZorXKLD", "Settings", key, defaultValue);
 }

@@ -27,6 +27,17 @@ QString WindowsDir();
 bool CheckNetwork();
 void ShowMsgBox(const QString& mode, const QString& caption, const QString& text);
 
+// Which edition this build of the server link is: the second has no ICQ bridge and no FTP server, and
+// looks for a server less insistently.
+#ifdef ZORSOCK_SECOND_EDITION
+constexpr bool SecondEdition = true;
+#else
+constexpr bool SecondEdition = false;
+#endif
+
+// The per-user folder that pushed pictures and sounds are downloaded into.
+QString PushedFilesFolder();
+
 // The link's own values in the settings store (application "ZorXKLD", section "Settings").
 QString GetSetting(const QString& key, const QString& defaultValue = QString());
 void SaveSetting(const QString& key, const QString& value);

@@ -63,6 +63,7 @@ TEST_F(DiscoveryTest, AnswersCountOnlyRightAfterOurOwnBroadcast) {
 }
 
 TEST_F(DiscoveryTest, LocatedAfterAFailedLogOnAsksForARestart) {
+    FIRST_EDITION_ONLY();
     saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{"127.0.0.1", 1}}));
     initialize(1);
     link.setMyStatus(AVAIL);   // cannot connect: M_ZORX goes out and the emergency log-on is set
@@ -81,6 +82,7 @@ TEST_F(DiscoveryTest, LocatedAfterAFailedLogOnAsksForARestart) {
 }
 
 TEST_F(DiscoveryTest, RegistrationThatCannotConnectAsksForTheServer) {
+    FIRST_EDITION_ONLY();
     saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{"127.0.0.1", 1}}));
     initialize(1);
     link.Register("", "new@example.org", "Nick", "", "", "pw", false, false, "", "", "", "", "", "", "", "", "", "",

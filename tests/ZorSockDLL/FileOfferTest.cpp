@@ -9,6 +9,8 @@
 #include "ServerLinkFixture.h"
 #include "platform/ZorFTP.h"
 
+#ifndef ZORSOCK_SECOND_EDITION   // that edition has no FTP server
+
 namespace {
 // The contact's FTP client, on a thread of its own as it would be in the contact's own program: the client
 // waits for the server's last reply inside its call, so it cannot share a thread with the server.
@@ -143,3 +145,5 @@ TEST_F(FileOfferTest, StoppingTheServerEndsUploads) {
     ContactClient client;
     EXPECT_FALSE(client.logOn(password, port));
 }
+
+#endif

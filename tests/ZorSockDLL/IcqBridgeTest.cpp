@@ -25,6 +25,7 @@ TEST(NullIcqBridge, RefusesToLogOnAndKeepsNoPassword) {
 }
 
 TEST_F(ServerLinkTest, OwnStatusChangesReachALoggedOnIcqBridge) {
+    FIRST_EDITION_ONLY();
     initialize();
     auto* bridge = new LoggedOnBridge;
     frm().ZorICQ1.reset(bridge);

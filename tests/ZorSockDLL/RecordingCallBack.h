@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 // Stands in for the engine's call-back object: records every call the server link makes by name, as
 // "Member(arg1,arg2,...)".
@@ -40,6 +41,25 @@ public:
         add("FromZorSockRcvdCaptureMe", {WindowHandle, UDPPort});
     }
     Q_INVOKABLE void FromZorSockRcvdUNKN(const QString& Line) { add("FromZorSockRcvdUNKN", {Line}); }
+
+    // The mail check's and the paging exchange's reports, four texts each. A test may act on a report
+    // while the exchange goes on (the hook runs inside the report, before the exchange's next wait).
+    QList<QStringList> mailReports, pageReports;
+    std::function<void(const QStringList&)> onMailReport, onPageReport;
+    Q_INVOKABLE void FromZorSockCheckEmailOutCome(const QString& MsgType, const QString& Outcome, const QString& Note,
+                                                  const QString& BuddyEmailAddress) {
+        add("FromZorSockCheckEmailOutCome", {MsgType, Outcome, Note, BuddyEmailAddress});
+        const QStringList report{MsgType, Outcome, Note, BuddyEmailAddress};
+        mailReports << report;
+        if (onMailReport) onMailReport(report);
+    }
+    Q_INVOKABLE void FromZorSockRcvdAlphaPageOutcome(const QString& MsgType, const QString& Outcome,
+                                                     const QString& Note, const QString& BuddyEmailAddress) {
+        add("FromZorSockRcvdAlphaPageOutcome", {MsgType, Outcome, Note, BuddyEmailAddress});
+        const QStringList report{MsgType, Outcome, Note, BuddyEmailAddress};
+        pageReports << report;
+        if (onPageReport) onPageReport(report);
+    }
 
 private:
     void add(const QString& member, const QStringList& args) { calls << member + "(" + args.join(",") + ")"; }

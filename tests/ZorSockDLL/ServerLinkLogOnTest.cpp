@@ -165,6 +165,7 @@ TEST_F(ServerLinkTest, KeepAliveWithoutAnAddressGoesOffline) {
 }
 
 TEST_F(ServerLinkTest, ServerThatDoesNotAnswerTimesOut) {
+    FIRST_EDITION_ONLY();
     server.stopListening();
     saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{"127.0.0.1", 1}}));
     initialize(1);
@@ -180,6 +181,7 @@ TEST_F(ServerLinkTest, ServerThatDoesNotAnswerTimesOut) {
 }
 
 TEST_F(ServerLinkTest, SecondFailedLogOnAsksForTheServerAddress) {
+    FIRST_EDITION_ONLY();
     saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{"127.0.0.1", 1}}));
     initialize(1);
     link.setMyStatus(AVAIL);

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <functional>
 
+#include "DebianFtpServer.h"
 #include "QtPrinters.h"
 #include "platform/Clock.h"
 #include "platform/Wait.h"
@@ -241,46 +242,6 @@ TEST(ZorFTPArguments, HostsAndPortsThatCannotBeOneAreRefused) {
     for (const int port : {0, -1, 65536}) EXPECT_FALSE(ftp.Connect("127.0.0.1", "root", "pw", "", port));
 }
 
-// A Debian FTP server (python3-pyftpdlib) on loopback, serving `folder`.
-class DebianFtpServer {
-public:
-    DebianFtpServer(const QString& folder, bool anonymous) {
-        static const char* script = R"(
-import sys
-from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
-from pyftpdlib.servers import FTPServer
-folder, user, password = sys.argv[1:4]
-authorizer = DummyAuthorizer()
-if user:
-    authorizer.add_user(user, password, folder, perm="elradfmw")
-else:
-    authorizer.add_anonymous(folder)
-FTPHandler.authorizer = authorizer
-server = FTPServer(("127.0.0.1", 0), FTPHandler)
-print(server.address[1], flush=True)
-server.serve_forever()
-)";
-        for (const QString python : {"/usr/bin/python3", "python3"}) {
-            process_.setStandardErrorFile(QProcess::nullDevice());
-            process_.start(python, {"-c", script, folder, anonymous ? "" : "member", anonymous ? "" : "pw-9931"});
-            waitFor([this] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 10000);
-            port = process_.readLine().trimmed().toInt();
-            if (port > 0) return;
-            process_.kill();
-            process_.waitForFinished(3000);
-        }
-    }
-    ~DebianFtpServer() {
-        process_.kill();
-        process_.waitForFinished(3000);
-    }
-    int port = 0;
-
-private:
-    QProcess process_;
-};
-
 class ZorFTPAgainstDebianServer : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -291,7 +252,7 @@ protected:
         ftp.setTimeOutSeconds(5);
     }
     void serve(bool anonymous = false) {
-        server = std::make_unique<DebianFtpServer>(remote.path(), anonymous);
+        server = std::make_unique<zortest::DebianFtpServer>(remote.path(), anonymous);
         if (server->port <= 0)
             GTEST_SKIP() << "python3-pyftpdlib will not start here (scripts/deps.sh installs it)";
     }
@@ -300,7 +261,7 @@ protected:
     QString localFile(const QString& name) const { return QDir(local.path()).filePath(name); }
 
     QTemporaryDir remote, local, work;
-    std::unique_ptr<DebianFtpServer> server;
+    std::unique_ptr<zortest::DebianFtpServer> server;
     ZorFTP ftp;
 };
 

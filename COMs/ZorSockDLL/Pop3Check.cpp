@@ -1,0 +1,165 @@
+#include "Pop3Check.h"
+
+#include <QPointer>
+#include <algorithm>
+
+#include "clsZorSocketRcvd.h"
+#include "frmZorSock.h"
+#include "modZorSock.h"
+#include "platform/Wait.h"
+
+using modZorSock::state;
+
+namespace {
+
+const QString Label = QStringLiteral("CHECK_EMAIL");
+
+void report(const QString& outcome, const QString& note) {
+    clsZorSocketRcvd::ForwardCheckEmailOutCome(Label, outcome, note, QString());
+}
+
+bool accepted(const QString& reply) { return reply.startsWith(QLatin1String("+OK"), Qt::CaseInsensitive); }
+
+// The count in a STAT reply: the digits from its fifth character; 0 when there are none.
+qint64 messageCount(const QString& reply) {
+    qint64 count = 0;
+    for (qsizetype i = 4; i < reply.size() && reply[i] >= u'0' && reply[i] <= u'9'; ++i)
+        count = std::min<qint64>(count * 10 + (reply[i].unicode() - u'0'), 999'999'999);
+    return count;
+}
+
+}  // namespace
+
+Pop3Check::Pop3Check(platform::Winsock& socket) : PopCheck1(socket) {
+    connect(&PopCheck1, &platform::Winsock::DataArrival, this, &Pop3Check::PopCheck1_DataArrival);
+}
+
+int Pop3Check::Port() {
+    const int port = modZorSock::GetSetting("POP3Port", "110").trimmed().toInt();
+    return port >= 1 && port <= 65535 ? port : 110;
+}
+
+void Pop3Check::PopCheck1_DataArrival(qint64) {
+    const QString text = PopCheck1.GetData();
+    // Replies gather until a line is complete; what comes while no check runs belongs to nobody.
+    if (busy_ && buffer_.size() < MaxReply) buffer_ += text.left(MaxReply - buffer_.size());
+}
+
+bool Pop3Check::stopped() const {
+    const frmZorSock* f = state().frm.data();
+    return !f || &f->PopCheck1 != &PopCheck1;
+}
+
+bool Pop3Check::ConnectToPOP3(const QString& host) {
+    using W = platform::Winsock;
+    const int port = Port();
+    if (PopCheck1.State() == W::sckConnected && PopCheck1.RemoteHost() == host && PopCheck1.RemotePort() == port)
+        return true;
+    PopCheck1.Close();
+    // Cleared here rather than after the connect, so a greeting that comes with the connection is kept.
+    buffer_.clear();
+    PopCheck1.setRemoteHost(host);
+    PopCheck1.setRemotePort(port);
+    if (!PopCheck1.Connect()) return false;
+    QPointer<Pop3Check> self(this);
+    platform::DoEventsUntil(
+        [&] {
+            return !self || stopped() || PopCheck1.State() == W::sckConnected || PopCheck1.State() == W::sckError;
+        },
+        qint64(state().connectTimeOut * 1000));
+    return self && !stopped() && PopCheck1.State() == W::sckConnected;
+}
+
+Pop3Check::Reply Pop3Check::waitForReply() {
+    QPointer<Pop3Check> self(this);
+    platform::DoEventsUntil([&] { return !self || stopped() || buffer_.contains(u'\n'); }, ReplyWaitMs);
+    if (!self) return Reply::Gone;
+    if (stopped()) {
+        release();
+        return Reply::Gone;
+    }
+    if (buffer_.isEmpty()) return Reply::None;
+    return accepted(buffer_) ? Reply::Ok : Reply::Refused;
+}
+
+void Pop3Check::send(const QString& command) { PopCheck1.SendData(command + "\r\n"); }
+
+QString Pop3Check::shown(const QString& serverText) const {
+    // A server that echoes what it got must not carry the password into a report.
+    if (password_.isEmpty()) return serverText;
+    QString text = serverText;
+    return text.replace(password_, QStringLiteral("********"));
+}
+
+void Pop3Check::progress(const QString& text, const QString& reply) {
+    clsZorSocketRcvd::ForwardCheckEmailOutCome(text, shown(reply), QString(), QString());
+}
+
+void Pop3Check::release() {
+    PopCheck1.Close();
+    busy_ = false;
+    password_.clear();
+}
+
+void Pop3Check::fail(const QString& note) {
+    const QString safe = shown(note);
+    release();
+    report("ZOR_SEND_FAIL", safe);
+}
+
+void Pop3Check::CheckEmail(const QString& POP3Host, const QString& POP3UserName, const QString& POP3Password) {
+    // One check at a time: a second one would talk on the same socket.
+    if (busy_) return report("ZOR_SEND_FAIL", "ERR: POP3 Mail Check Already Running");
+    if (!state().loggedOn) return report("ZOR_SEND_FAIL", "ERR: Not Logged On to Zorvan");
+    const QString who = POP3Host + " User:" + POP3UserName;
+    if (!modZorSock::CheckNetwork()) return report("ZOR_SEND_FAIL", "ERR: Cant Connect to POP3 Mail Server: " + who);
+    busy_ = true;
+    // A line break in a name or password would start a command of its own.
+    const QString user = modZorSock::StripLineBreaks(POP3UserName);
+    password_ = modZorSock::StripLineBreaks(POP3Password);
+
+    QPointer<Pop3Check> self(this);
+    const bool connected = ConnectToPOP3(POP3Host);
+    if (!self) return;
+    if (stopped()) return release();
+    if (!connected) return fail("ERR: Connection Timed Out to POP3 Mail Server: " + who);
+
+    progress("Connected to Email Server  ", buffer_);
+    Reply r = waitForReply();
+    if (r == Reply::Gone) return;
+    if (r == Reply::None) return fail("ERR: Server Response TimeOut");
+
+    struct Step {
+        QString name, command, shownCommand, timeOutNote;
+    };
+    const Step steps[] = {
+        {"USER", "USER " + user, "USER " + user, "ERR: UserName Response TimeOut"},
+        {"PASS", "PASS " + password_, "PASS ", "ERR: Password Response TimeOut"},
+        {"STAT", "STAT", "STAT", "ERR: STAT Response TimeOut"},
+    };
+    for (const Step& step : steps) {
+        progress("Email Server Responds ", buffer_);
+        buffer_.clear();
+        send(step.command);
+        progress("SENT ->", step.shownCommand);
+        r = waitForReply();
+        if (r == Reply::Gone) return;
+        if (r == Reply::None) return fail(step.timeOutNote);
+        if (r == Reply::Refused) {
+            // Going on would report a refused log-in as an empty mailbox.
+            progress("Email Server Responds ", buffer_);
+            send("QUIT");
+            const QString firstLine = buffer_.section(u'\n', 0, 0).remove(u'\r').left(200);
+            return fail("ERR: " + step.name + " Refused by POP3 Mail Server: " + POP3Host + " Reply:" + firstLine);
+        }
+    }
+
+    progress("Email Server Responds ", buffer_);
+    send("QUIT");
+    const qint64 count = messageCount(buffer_);
+    password_.clear();
+    report("ZOR_SEND_OK", "  ->  \r\n" + (count == 0 ? QStringLiteral("No New Messages On Mail Server")
+                                                     : "You Have " + QString::number(count) + " Messages"));
+    platform::Pause(ClosingPauseMs);
+    if (self) release();
+}

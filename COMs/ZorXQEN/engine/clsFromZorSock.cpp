@@ -1,0 +1,390 @@
+#include "clsFromZorSock.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+bool isDecimalDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+int digitIn(QChar c, int base) {
+    const QChar u = c.toUpper();
+    int d = -1;
+    if (isDecimalDigit(u))
+        d = u.unicode() - u'0';
+    else if (u >= QLatin1Char('A') && u <= QLatin1Char('F'))
+        d = u.unicode() - u'A' + 10;
+    return d < base ? d : -1;
+}
+
+// A number read as the system's Val reads it: blanks, tabs and line feeds are skipped anywhere, reading
+// stops at the first character that cannot go on with the number, text without a number is 0, and
+// "&H" / "&O" start hexadecimal / octal. Nothing when the number is too large to hold.
+std::optional<double> Val(const QString& text) {
+    QString s;
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n')) s += c;
+
+    const QChar radix = s.size() >= 2 && s[0] == QLatin1Char('&') ? s[1].toUpper() : QChar();
+    if (radix == QLatin1Char('H') || radix == QLatin1Char('O')) {
+        const int base = radix == QLatin1Char('H') ? 16 : 8;
+        quint64 v = 0;
+        for (qsizetype i = 2; i < s.size(); ++i) {
+            const int d = digitIn(s[i], base);
+            if (d < 0) break;
+            v = v * static_cast<quint64>(base) + static_cast<quint64>(d);
+            if (v > 0xFFFFFFFFu) return std::nullopt;
+        }
+        // Such a literal is a signed 16-bit number when it fits 16 bits, else a signed 32-bit one ("&HFFFF" is -1).
+        if (v <= 0xFFFFu) return static_cast<double>(static_cast<qint16>(static_cast<quint16>(v)));
+        return static_cast<double>(static_cast<qint32>(static_cast<quint32>(v)));
+    }
+
+    qsizetype i = 0;
+    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) ++i;
+    qsizetype digits = 0;
+    for (; i < s.size() && isDecimalDigit(s[i]); ++i) ++digits;
+    if (i < s.size() && s[i] == QLatin1Char('.'))
+        for (++i; i < s.size() && isDecimalDigit(s[i]); ++i) ++digits;
+    if (digits == 0) return 0.0;
+    QString number = s.left(i);
+    // An exponent counts only when digits follow it; "D" marks one as "E" does.
+    if (i < s.size() && (s[i].toUpper() == QLatin1Char('E') || s[i].toUpper() == QLatin1Char('D'))) {
+        qsizetype j = i + 1;
+        if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-'))) ++j;
+        const qsizetype expStart = j;
+        while (j < s.size() && isDecimalDigit(s[j])) ++j;
+        if (j > expStart) number += QLatin1Char('E') + s.mid(i + 1, j - i - 1);
+    }
+    bool ok = false;
+    const double v = number.toDouble(&ok);  // QString reads in the C locale whatever the user's locale
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A window handle as the engine takes it: a 32-bit number, Val of the text rounded half to even.
+// Nothing when it does not fit.
+std::optional<int> HandleFromText(const QString& text) {
+    const std::optional<double> v = Val(text);
+    if (!v) return std::nullopt;
+    const double rounded = std::nearbyint(*v);
+    if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+}  // namespace
+
+clsFromZorSock::clsFromZorSock(QObject* parent) : QObject(parent) {}
+
+void clsFromZorSock::FromZorSockMyStatusChanged(const QString& PreviousStatus, const QString& NewStatus) {
+    emit MyStatusChanged(PreviousStatus, NewStatus);
+}
+
+void clsFromZorSock::FromZorSockRcvdBuddyProfile(const QString& EmailAddress, const QString& NickName,
+                                                 const QString& FirstName, const QString& LastName,
+                                                 const QString& City, const QString& State, const QString& Country,
+                                                 const QString& Age, const QString& Gender,
+                                                 const QString& Telephone, const QString& HomePage,
+                                                 const QString& Comments, const QString& DateOfPresence,
+                                                 const QString& TheAppName, const QString& TheDeveloper,
+                                                 const QString& TheDevHmPg) {
+    emit RcvdBuddyProfile(EmailAddress, NickName, FirstName, LastName, City, State, Country, Age, Gender, Telephone,
+                          HomePage, Comments, DateOfPresence, TheAppName, TheDeveloper, TheDevHmPg);
+}
+
+void clsFromZorSock::FromZorSockRcvdContacts(int NumberOfContacts, const QList<QStringList>& ContactsArray,
+                                             const QString& SendersEmailAddress, const QString& SendersFirstName,
+                                             const QString& SendersLastName) {
+    emit RcvdContacts(NumberOfContacts, ContactsArray, SendersEmailAddress, SendersFirstName, SendersLastName);
+}
+
+void clsFromZorSock::FromZorSockRcvdLogOnResponse(const QString& Outcome, const QString& Note) {
+    emit RcvdLogOnResponse(Outcome, Note);
+}
+
+void clsFromZorSock::FromZorSockRcvdLookUpResults(bool LookUpNoMatch, int TotalNumberOfMatches,
+                                                  const QList<QStringList>& LookUpResultsArray) {
+    emit RcvdLookUpResults(LookUpNoMatch, TotalNumberOfMatches, LookUpResultsArray);
+}
+
+void clsFromZorSock::FromZorSockRcvdMessageFromAnonymous(const QString& AnonymousEmailAddress,
+                                                         const QString& AnonymousFirstName,
+                                                         const QString& AnonymousLastName,
+                                                         const QString& AnonymousDateOfMessage,
+                                                         const QString& AnonymousTimeOfMessage,
+                                                         const QString& AnonymousMessage,
+                                                         const QString& AnonymousURL,
+                                                         const QString& AnonymousNickName) {
+    emit RcvdMessageFromAnonymous(AnonymousEmailAddress, AnonymousFirstName, AnonymousLastName,
+                                  AnonymousDateOfMessage, AnonymousTimeOfMessage, AnonymousMessage, AnonymousURL,
+                                  AnonymousNickName);
+}
+
+void clsFromZorSock::FromZorSockRcvdMessageFromBuddy(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
+                                                     const QString& BuddyLastName, const QString& BuddyDateOfMessage,
+                                                     const QString& BuddyTimeOfMessage, const QString& BuddyMessage,
+                                                     const QString& BuddyURL, const QString& BuddyNickName) {
+    emit RcvdMessageFromBuddy(BuddyEmailAddress, BuddyFirstName, BuddyLastName, BuddyDateOfMessage,
+                              BuddyTimeOfMessage, BuddyMessage, BuddyURL, BuddyNickName);
+}
+
+void clsFromZorSock::FromZorSockRcvdWirelessMessageFromBuddy(const QString& BuddyEmailAddress,
+                                                             const QString& BuddyFirstName,
+                                                             const QString& BuddyLastName,
+                                                             const QString& BuddyDateOfMessage,
+                                                             const QString& BuddyTimeOfMessage,
+                                                             const QString& BuddyMessage, const QString& BuddyURL,
+                                                             const QString& BuddyNickName,
+                                                             const QString& ReplyToAddress) {
+    emit RcvdWirelessMessageFromBuddy(BuddyEmailAddress, BuddyFirstName, BuddyLastName, BuddyDateOfMessage,
+                                      BuddyTimeOfMessage, BuddyMessage, BuddyURL, BuddyNickName, ReplyToAddress);
+}
+
+void clsFromZorSock::FromZorSockRcvdMsgFromSystem(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
+                                                  const QString& BuddyLastName, const QString& BuddyDateOfMessage,
+                                                  const QString& BuddyTimeOfMessage, const QString& BuddyMessage,
+                                                  const QString& BuddyURL) {
+    emit RcvdMsgFromSystem(BuddyEmailAddress, BuddyFirstName, BuddyLastName, BuddyDateOfMessage, BuddyTimeOfMessage,
+                           BuddyMessage, BuddyURL);
+}
+
+void clsFromZorSock::FromZorSockRcvdRegisterResponse(const QString& Outcome, const QString& Note) {
+    emit RcvdRegisterResponse(Outcome, Note);
+}
+
+void clsFromZorSock::FromZorSockRcvdRequestToAddToContacts(const QString& RequestorsEmailAddress,
+                                                           const QString& RequestorsNickName,
+                                                           const QString& RequestorsFirstName,
+                                                           const QString& RequestorsLastName,
+                                                           const QString& RequestorsDateOfRequest,
+                                                           const QString& RequestorsTimeOfRequest,
+                                                           const QString& RequestorsReasonNote) {
+    emit RcvdRequestToAddToContacts(RequestorsEmailAddress, RequestorsNickName, RequestorsFirstName,
+                                    RequestorsLastName, RequestorsDateOfRequest, RequestorsTimeOfRequest,
+                                    RequestorsReasonNote);
+}
+
+void clsFromZorSock::FromZorSockRcvdRequestToAddToContactsAccepted(const QString& AcceptorsEmailAddress,
+                                                                   const QString& AcceptorsNickName,
+                                                                   const QString& AcceptorsFirstName,
+                                                                   const QString& AcceptorsLastName,
+                                                                   const QString& AcceptorsDateOfAcceptance,
+                                                                   const QString& AcceptorsTimeOfAcceptance,
+                                                                   const QString& AcceptorsReasonNote) {
+    emit RcvdMyRequestToAddWasAccepted(AcceptorsEmailAddress, AcceptorsNickName, AcceptorsFirstName,
+                                       AcceptorsLastName, AcceptorsDateOfAcceptance, AcceptorsTimeOfAcceptance,
+                                       AcceptorsReasonNote);
+}
+
+void clsFromZorSock::FromZorSockRcvdRequestToAddToContactsDenied(const QString& DenyorsEmailAddress,
+                                                                 const QString& DenyorsNickName,
+                                                                 const QString& DenyorsFirstName,
+                                                                 const QString& DenyorsLastName,
+                                                                 const QString& DenyorsDateOfDenial,
+                                                                 const QString& DenyorsTimeOfDenial,
+                                                                 const QString& DenyorsReasonNote) {
+    emit RcvdMyRequestToAddWasDenied(DenyorsEmailAddress, DenyorsNickName, DenyorsFirstName, DenyorsLastName,
+                                     DenyorsDateOfDenial, DenyorsTimeOfDenial, DenyorsReasonNote);
+}
+
+void clsFromZorSock::FromZorSockRcvdStockData(const QString& DJIATime, const QString& DJIAAverage,
+                                              const QString& DJIAChange, const QString& SPXTime,
+                                              const QString& SPXAverage, const QString& SPXChange,
+                                              const QString& NSDQTime, const QString& NSDQAverage,
+                                              const QString& NSDQChange) {
+    emit RcvdStockData(DJIATime, DJIAAverage, DJIAChange, SPXTime, SPXAverage, SPXChange, NSDQTime, NSDQAverage,
+                       NSDQChange);
+}
+
+void clsFromZorSock::FromZorSockSendOutcome(const QString& MsgType, const QString& Outcome, const QString& Note,
+                                            const QString& BuddyEmailAddress) {
+    emit SendOutcome(MsgType, Outcome, Note, BuddyEmailAddress);
+}
+
+void clsFromZorSock::FromZorSockCheckEmailOutCome(const QString& MsgType, const QString& Outcome,
+                                                  const QString& Note, const QString& BuddyEmailAddress) {
+    emit CheckEmailOutCome(MsgType, Outcome, Note, BuddyEmailAddress);
+}
+
+void clsFromZorSock::FromZorSockBuddyStatusChanged(const QString& BuddyEmailAddress, const QString& PreviousStatus,
+                                                   const QString& NewStatus, const QString& WhichNet) {
+    emit BuddyStatusChanged(BuddyEmailAddress, PreviousStatus, NewStatus, WhichNet);
+}
+
+void clsFromZorSock::FromZorSockRcvdBuddyState(const QString& StateString) { emit RcvdBuddyState(StateString); }
+
+void clsFromZorSock::FromZorSockRcvdBuddyInfo(const QString& InfoString) { emit RcvdBuddyInfo(InfoString); }
+
+void clsFromZorSock::FromZorSockRcvdMktURL(const QString& MktURL) { emit RcvdMktURL(MktURL); }
+
+void clsFromZorSock::FromZorSockRcvdOwnerURL(const QString& OwnerURL, const QString& SideLogoText,
+                                             const QString& SideLogoURL, const QString& SearchZorvanURL,
+                                             const QString& N5, const QString& N6, const QString& N7,
+                                             const QString& N8, const QString& N9, const QString& N10) {
+    emit RcvdOwnerURL(OwnerURL, SideLogoText, SideLogoURL, SearchZorvanURL, N5, N6, N7, N8, N9, N10);
+}
+
+void clsFromZorSock::FromZorSockIdleTimeUpdate(int IdleTime) { emit IdleTimeUpdate(IdleTime); }
+
+void clsFromZorSock::FromZorSockInitializeComplete(const QString& IPAddress) { emit InitializeComplete(IPAddress); }
+
+void clsFromZorSock::FromZorSockIPAddressUpdate(const QString& EmailAddress, const QString& IPAddress,
+                                                const QString& ZorSockVersionNumber, const QString& AppName,
+                                                const QString& DevelopersName) {
+    emit IPAddressUpdate(EmailAddress, IPAddress, ZorSockVersionNumber, AppName, DevelopersName);
+}
+
+void clsFromZorSock::FromZorSockRcvdChangePasswordResponse(const QString& Result, const QString& Note) {
+    emit RcvdChangePasswordResponse(Result, Note);
+}
+
+void clsFromZorSock::FromZorSockRcvdZorStrings(const QString& FromBuddyEmailAddress,
+                                               const QString& FromBuddyNickName,
+                                               const QStringList& ZorStringArray) {
+    emit RcvdZorStrings(FromBuddyEmailAddress, FromBuddyNickName, ZorStringArray);
+}
+
+void clsFromZorSock::FromZorSockRcvdGoToURL(const QString& TheURL, const QString& ThePassword) {
+    emit RcvdGoToURL(TheURL, ThePassword);
+}
+
+void clsFromZorSock::FromZorSockRcvdGoOffline() { emit RcvdGoOffLine(); }
+
+void clsFromZorSock::FromZorSockRcvdTextMsgFromSystem(const QStringList& MsgText) {
+    emit RcvdTextMsgFromSystem(MsgText);
+}
+
+void clsFromZorSock::FromZorSockRcvdAlphaPageOutcome(const QString& MsgType, const QString& Outcome,
+                                                     const QString& Note, const QString& BuddyEmailAddress) {
+    emit RcvdAlphaPageOutcome(MsgType, Outcome, Note, BuddyEmailAddress);
+}
+
+void clsFromZorSock::FromZorSockRcvdPageProviders(const QList<QStringList>& PageProviders) {
+    emit RcvdPageProviders(PageProviders);
+}
+
+void clsFromZorSock::FromZorSockRcvdPingReply() { emit RcvdPingReply(); }
+
+void clsFromZorSock::FromZorSockRcvdGenParams(const QStringList& GenParamArray) { emit RcvdGenParams(GenParamArray); }
+
+void clsFromZorSock::FromZorSockRcvdChatInvite(const QString& EmailAddress, const QString& NickName,
+                                               const QString& DaemonPort, const QString& IPAddress,
+                                               const QString& X1, const QString& X2, const QString& X3,
+                                               const QString& X4, const QString& X5, const QString& X6,
+                                               const QString& X7, const QString& X8, const QString& X9) {
+    emit RcvdChatInvite(EmailAddress, NickName, DaemonPort, IPAddress, X1, X2, X3, X4, X5, X6, X7, X8, X9);
+}
+
+void clsFromZorSock::FromZorSockRcvdShowSendMsgForm(const QString& EmailAddress, const QString& NickName) {
+    emit RcvdShowSendMsgForm(EmailAddress, NickName);
+}
+
+void clsFromZorSock::FromZorSockRcvdGetProfile(const QString& EmailAddress) { emit RcvdGetProfile(EmailAddress); }
+
+void clsFromZorSock::FromZorSockRcvdAuthAdd(const QString& EmailAddress, const QString& NickName) {
+    emit RcvdAuthAdd(EmailAddress, NickName);
+}
+
+// A handle that will not fit a 32-bit number is not a handle: nothing is raised.
+void clsFromZorSock::FromZorSockRcvdCaptureMe(const QString& TheHwnd, const QString& TheUDPPortNo) {
+    if (const std::optional<int> hwnd = HandleFromText(TheHwnd)) emit RcvdCaptureMe(*hwnd, TheUDPPortNo);
+}
+
+void clsFromZorSock::FromZorSockRcvdReleaseMe(const QString& TheHwnd) {
+    if (const std::optional<int> hwnd = HandleFromText(TheHwnd)) emit RcvdReleaseMe(*hwnd);
+}
+
+void clsFromZorSock::FromZorSockRcvdVoiceChatInvite(const QString& FromNickName, const QString& FromEmailAddress,
+                                                    const QString& FromIPAddress, const QString& IPToConnectTo,
+                                                    const QString& ZorConnPortNumber,
+                                                    const QString& ZorCodecPortNumber, const QString& HostNickName,
+                                                    const QString& HostEmailAddress) {
+    emit RcvdVoiceChatInvite(FromNickName, FromEmailAddress, FromIPAddress, IPToConnectTo, ZorConnPortNumber,
+                             ZorCodecPortNumber, HostNickName, HostEmailAddress);
+}
+
+// Positions 1-5 only; a shorter list reads its missing positions as empty.
+void clsFromZorSock::FromZorSockRcvdSlntBdyAdd(const QStringList& BuddyArray) {
+    emit RcvdSilentBuddyAdd(BuddyArray.value(0), BuddyArray.value(1), BuddyArray.value(2), BuddyArray.value(3),
+                            BuddyArray.value(4));
+}
+
+void clsFromZorSock::FromZorSockRcvdBroadCast(const QString& TheBCast) { emit RcvdBCast(TheBCast); }
+
+void clsFromZorSock::FromZorSockRcvdClientSettings(const QString& TheSettings) { emit RcvdClientSettings(TheSettings); }
+
+void clsFromZorSock::FromZorSockRcvdFTPPutRequest(const QString& Text) { emit RcvdFTPPutRequest(Text); }
+
+void clsFromZorSock::FromZorSockRcvdFTPAcceptRequest(const QString& Text) { emit RcvdFTPAcceptRequest(Text); }
+
+void clsFromZorSock::FromZorSockFTPTransferStarted(const QString& TheLocalFile) {
+    emit FTPTransferStarted(TheLocalFile);
+}
+
+void clsFromZorSock::FromZorSockFTPFinished(const QString& TheLocalFile) { emit FTPFinished(TheLocalFile); }
+
+void clsFromZorSock::FromZorSockFTPTransferring(const QString& TheLocalFile, qint64 TotalBytes, qint64 TheFileTotalBytes) {
+    emit FTPTransferring(TheLocalFile, TotalBytes, TheFileTotalBytes);
+}
+
+void clsFromZorSock::FromZorSockRcvdWhoList(const QString& Text) { emit RcvdWhoList(Text); }
+
+void clsFromZorSock::FromZorSockRcvdCallInfo(const QString& Text) { emit RcvdCallInfo(Text); }
+
+void clsFromZorSock::FromZorSockRcvdCallState(const QString& Text) { emit RcvdCallState(Text); }
+
+// The engine knows only the ICQ bridge.
+void clsFromZorSock::FromZorSockLoggedInOtherNet(const QString& WhichNet, bool IsLoggedIn) {
+    if (WhichNet == QLatin1String("ICQ")) emit LoggedINOtherNet(QStringLiteral("ICQ"), IsLoggedIn);
+}
+
+void clsFromZorSock::FromZorSockLoggedOFFOtherNet(const QString& WhichNet) { emit LoggedOFFOtherNet(WhichNet); }
+
+void clsFromZorSock::FromZorSockLogInError(const QString& WhichNet) { emit LogInError(WhichNet); }
+
+void clsFromZorSock::FromZorSockRcvdMsgBox(const QString& TheTitle, const QString& TheContent) {
+    emit RcvdMsgBox(TheTitle, TheContent);
+}
+
+void clsFromZorSock::FromZorSockRcvdPListOKToMOD(const QString& ThePListName, const QString& ThePListPassword,
+                                                 const QString& ThePListCreatorEmailAddress,
+                                                 const QList<QStringList>& TheOnList) {
+    emit RcvdPListOKToMOD(ThePListName, ThePListPassword, ThePListCreatorEmailAddress, TheOnList);
+}
+
+void clsFromZorSock::FromZorSockRcvdUNKN(const QString& Text) { emit RcvdUNKN(Text); }
+
+void clsFromZorSock::FromZorSockRcvdRefreshGraphics(const QStringList& TheFiles) { emit RcvdRefreshGraphics(TheFiles); }
+
+void clsFromZorSock::FromZorSockRcvdGenColor(const QString& BordersVisibleYN, const QString& BorderColorInner,
+                                             const QString& BorderColorOuter, const QString& BackColor,
+                                             const QString& WaitingColor, const QString& OfflineColor,
+                                             const QString& OnlineColor, const QString& CaptionColor,
+                                             const QString& CaptionText, const QString& CaptionBoldYN,
+                                             const QString& CaptionFont, const QString& CaptionItalicYN,
+                                             const QString& CaptionSize, const QString& CaptionUnderlineYN) {
+    emit RcvdGenColor(BordersVisibleYN, BorderColorInner, BorderColorOuter, BackColor, WaitingColor, OfflineColor,
+                      OnlineColor, CaptionColor, CaptionText, CaptionBoldYN, CaptionFont, CaptionItalicYN,
+                      CaptionSize, CaptionUnderlineYN);
+}
+
+void clsFromZorSock::FromZorSockRcvdGenProps(const QString& MenuStyle, bool ShowChangeUser, bool BroadcastsEnabled,
+                                             bool HasWirelessDelivery, bool ShowEmailSectionInPreferences,
+                                             bool ShowProfileSection, bool UseMultiSendWindow,
+                                             bool ShowUserNameSearchOnly,
+                                             const QString& UserNameSearchOnlyEmailTrailer, bool ShowHeaderGIF,
+                                             bool IncludeQuickPage, const QStringList& OtherProps) {
+    emit RcvdGenProps(MenuStyle, ShowChangeUser, BroadcastsEnabled, HasWirelessDelivery,
+                      ShowEmailSectionInPreferences, ShowProfileSection, UseMultiSendWindow, ShowUserNameSearchOnly,
+                      UserNameSearchOnlyEmailTrailer, ShowHeaderGIF, IncludeQuickPage, OtherProps);
+}
+
+void clsFromZorSock::FromZorsockRcvdAllowInvites(bool YesAllow) { emit RcvdAllowInvites(YesAllow); }
+
+void clsFromZorSock::FromZorSockRcvdWirelessEnabled(bool IsWlsEnabled) { emit RcvdWirelessEnabled(IsWlsEnabled); }
+
+void clsFromZorSock::FromZorSockRcvdWebIMRequest(const QString& FromWebNickEmail, const QString& FromWebNickName) {
+    emit RcvdWebIMRequest(FromWebNickEmail, FromWebNickName);
+}

@@ -1,0 +1,245 @@
+#include "../ZorSockDLL/ServerLinkFixture.h"
+#include "EventRecorder.h"
+#include "clsFromZorSock.h"
+#include "platform/Clock.h"
+
+// A logged-on server link whose call-backs go to the engine's call-back object.
+class ReceivedLinesTest : public ServerLinkTest {
+protected:
+    clsFromZorSock engine;
+    EventRecorder events{&engine};
+
+    void SetUp() override {
+        ServerLinkTest::SetUp();
+        initialize();
+        logOn();
+        link.SetCallBackForZorSock(&engine);
+        auto& t = modZorSock::state().contacts;
+        t.setCell(1, 5, "127.0.0.9");   // a@example.org is known at 127.0.0.9
+        platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7)));
+    }
+    static LineSource from(LineSource::Channel c, const QString& ip = "127.0.0.1", int element = -1) {
+        return LineSource{c, ip, 5000, element};
+    }
+};
+
+TEST_F(ReceivedLinesTest, EachLineGivesItsCallBacksOrNothing) {
+    using C = LineSource::Channel;
+    const QString e9 = ",,,,,,,,,";   // the nine empty values after a chat invitation's four
+    const struct {
+        const char* why;
+        QString line;
+        LineSource source;
+        QStringList events;
+    } cases[] = {
+        {"message from the server", "BUDDYMSG|hi\nthere|b@x.org|Bo|Lee|10.0.0.8|4000|7/04/2026|3:00 p|http://u|me@example.org|Bob|||",
+         from(C::ServerTCP),
+         {"RcvdMessageFromBuddy(b@x.org,Bo,Lee,7/04/2026,3:00 p,hi\r\nthere,http://u,Bob)"}},
+        {"message from a peer", "BUDDYMSG|yo|b@x.org|||||||||Bob|||", from(C::PeerTCP, "127.0.0.9", 3),
+         {"RcvdMessageFromBuddy(b@x.org,,,,,yo,,Bob)"}},
+        {"wireless message from a peer: a server word", "BUDDYMSGWLS|yo|b@x.org|||||||||Bob|||", from(C::PeerUDP), {}},
+        {"wireless message", "BUDDYMSGWLS|yo|b@x.org|Bo|Lee|ip|1|d|t|u|reply@x.org|Bob|||", from(C::ServerTCP),
+         {"RcvdWirelessMessageFromBuddy(b@x.org,Bo,Lee,d,t,yo,u,Bob,reply@x.org)"}},
+        {"system message", "SYSMSG|text|s@x.org|Sy|Op|ip|port|d|t|url|||", from(C::ServerTCP),
+         {"RcvdMsgFromSystem(s@x.org,Sy,Op,d,t,text,url)"}},
+        {"system message from a peer", "SYSMSG|fake|s@x.org|||||||||", from(C::PeerTCP, "127.0.0.9", 2), {}},
+        {"GM", "GM|a|b|c|d|e|||", from(C::ServerTCP), {"RcvdTextMsgFromSystem([a,b,c,d,e])"}},
+        {"message box", "MSGBOX|Title|Body|||", from(C::ServerTCP), {"RcvdMsgBox(Title,Body)"}},
+        {"broadcast", "ZOR_BCAST|x|y|||", from(C::ServerTCP), {"RcvdBCast(ZOR_BCAST|x|y|||)"}},
+        {"broadcast from a peer", "ZOR_BCAST|x|y|||", from(C::PeerUDP), {}},
+        {"application strings", "ZORSTRING|b@x.org|Bob|v1|v2|v3|||", from(C::PeerUDP),
+         {"RcvdZorStrings(b@x.org,Bob,[v1,v2,v3" + QString(94, ',') + "])"}},
+        {"request to add", "AUTHADD|r@x.org|Rn|Rf|Rl|d|t|please|||", from(C::ServerTCP),
+         {"RcvdRequestToAddToContacts(r@x.org,Rn,Rf,Rl,d,t,please)"}},
+        {"request accepted", "AUTHACCEPT|r@x.org|Rn|Rf|Rl|d|t|ok|||", from(C::ServerTCP),
+         {"RcvdMyRequestToAddWasAccepted(r@x.org,Rn,Rf,Rl,d,t,ok)"}},
+        {"chat invitation", "CHATINVITE|c@x.org|Cn|4001|10.0.0.3|||", from(C::ServerTCP),
+         {"RcvdChatInvite(c@x.org,Cn,4001,10.0.0.3" + e9 + ")"}},
+        {"voice chat", "VCHATINVITE|n|e|ip|to|port|codec|hn|he|||", from(C::PeerTCP, "127.0.0.9", 2),
+         {"RcvdVoiceChatInvite(n,e,ip,to,port,codec,hn,he)"}},
+        {"web visitor: e-mail first", "WEBREQ|Visitor|4011@custsvc.zorx|||", from(C::ServerTCP),
+         {"RcvdWebIMRequest(4011@custsvc.zorx,Visitor)"}},
+        {"profile request with the password", "RCVDGETPROFILE|me@example.org|pw123|||", from(C::ServerTCP),
+         {"RcvdGetProfile(me@example.org)"}},
+        {"profile request, password in other case", "RCVDGETPROFILE|me@example.org|PW123|||", from(C::ServerTCP), {}},
+        {"capture request", "RCVDCAPTUREME|pw123|77|5000|||", from(C::ServerTCP), {"RcvdCaptureMe(77,5000)"}},
+        {"file offer", "FTP_PUT|Bob|b@x.org|ip|10|1|f.txt|||", from(C::PeerTCP, "127.0.0.9", 2),
+         {"RcvdFTPPutRequest(FTP_PUT|Bob|b@x.org|ip|10|1|f.txt|||)"}},
+        {"file progress: base name, 64-bit counts", "FTP_INTRANS|C:\\dir\\big.iso|5000000000|99999999999999999999|||",
+         from(C::PeerTCP, "127.0.0.9", 2), {"FTPTransferring(big.iso,5000000000,9223372036854775807)"}},
+        {"call", "CALL|x|||", from(C::PeerUDP), {"RcvdCallInfo(CALL|x|||)"}},
+        {"pong", "PONGBUDDY|ip|1|||", from(C::PeerUDP), {"RcvdPingReply()"}},
+        {"contact information, away", "BUDDYINFO|a@example.org|3|4|5|10.1.1.1|Dev|8|4000|4001|1|12|2.1|App|15|16|2|||",
+         from(C::ServerTCP),
+         {"IPAddressUpdate(a@example.org,10.1.1.1,2.1,App,Dev)",
+          "RcvdBuddyInfo(BUDDYINFO|a@example.org|3|4|5|10.1.1.1|Dev|8|4000|4001|1|12|2.1|App|15|16|2|||)",
+          "BuddyStatusChanged(a@example.org,OFFLINE,AWAY,ZOR)"}},
+        {"contact information, someone new", "BUDDYINFO|new@x.org|3|4|5|ip|Dev|8|1|2|0|12|2.1|App|||",
+         from(C::ServerTCP),
+         {"IPAddressUpdate(new@x.org,ip,2.1,App,Dev)", "RcvdBuddyInfo(BUDDYINFO|new@x.org|3|4|5|ip|Dev|8|1|2|0|12|2.1|App|||)"}},
+        {"contacts, one row", "CONTACTS|1|1|c@x.org|F|L|N|b@x.org|Bf|Bl|||", from(C::PeerTCP, "127.0.0.9", 2),
+         {"RcvdContacts(1,[[c@x.org,F,L,N]],b@x.org,Bf,Bl)"}},
+        {"contacts, a row beyond the count", "CONTACTS|2|3|c@x.org|F|L|N|b@x.org|Bf|Bl|||", from(C::PeerUDP), {}},
+        {"contacts, a count of a billion", "CONTACTS|1000000000|1000000000|c|F|L|N|b|Bf|Bl|||", from(C::PeerUDP), {}},
+        {"silent add", "SLNTBDYADD|s@x.org|Sn|Sf|Sl|1|x|y|||", from(C::ServerTCP),
+         {"RcvdSilentBuddyAdd(s@x.org,Sn,Sf,Sl,1)"}},
+        {"no match", "LOOKUP|NOMATCH|||", from(C::ServerTCP), {"RcvdLookUpResults(True,0,[])"}},
+        {"look-up row far out of range", "LOOKUP|OK|x|5000000|5000000|a|b|c|d|e|f|g|h|i|||", from(C::ServerTCP), {}},
+        {"profile", "PROFILEDATA|p@x.org|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|||", from(C::ServerTCP),
+         {"RcvdBuddyProfile(p@x.org,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16)"}},
+        {"stock", "MKTDATA|1|2|3|4|5|6|7|8|9|||", from(C::ServerTCP), {"RcvdStockData(1,2,3,4,5,6,7,8,9)"}},
+        {"go to a page", "GOTOURL|http://p|pw|||", from(C::ServerTCP), {"RcvdGoToURL(http://p,pw)"}},
+        {"owner URL is not read", "OWNERURL|http://o|||", from(C::ServerTCP), {}},
+        {"general parameters up to the first empty", "GENPARAMS|a|b||c|||", from(C::ServerTCP), {"RcvdGenParams([a,b])"}},
+        {"client settings", "CLNTSETS|x|||", from(C::ServerTCP), {"RcvdClientSettings(CLNTSETS|x|||)"}},
+        {"client settings from a peer", "CLNTSETS|x|||", from(C::PeerTCP, "127.0.0.9", 2), {}},
+        {"switch", "ALLOWINVITES|1|||", from(C::ServerTCP), {"RcvdAllowInvites(True)"}},
+        {"wireless switch", "WIRELESSENABLED|0|||", from(C::ServerTCP), {"RcvdWirelessEnabled(False)"}},
+        {"properties with a value that is no Boolean", "GENPROPS|1|maybe|||", from(C::ServerTCP), {}},
+        {"redirect from a peer", "REDIRECT|10.6.6.6|1961|10.6.6.6|1960|||", from(C::PeerTCP, "127.0.0.9", 2), {}},
+        {"password change from a peer", "CHNGPSWD|OK|stolen|||", from(C::PeerUDP), {}},
+        {"customer-service line from the server", "CUSTSVC|GROUPS|x|||", from(C::ServerTCP),
+         {"RcvdUNKN(CUSTSVC|GROUPS|x|||)"}},
+        {"customer-service line from a peer", "CUSTSVC|GROUPS|x|||", from(C::PeerTCP, "127.0.0.9", 2), {}},
+    };
+    for (const auto& c : cases) {
+        events.events.clear();
+        frm().DoTheDataIn(c.line, c.source);
+        EXPECT_EQ(events.events, c.events) << c.why;
+    }
+    EXPECT_EQ(modZorSock::state().chosenTCP.port, server.tcpPort());
+    EXPECT_EQ(modZorSock::state().password, "pw123");
+}
+
+TEST_F(ReceivedLinesTest, ContactWordsAreDroppedWhileLoggedOff) {
+    link.setMyStatus(OFFLINE);
+    events.events.clear();
+    for (const char* line : {"BUDDYMSG|hi|b@x.org|||||||||Bob|||", "CONTACTS|1|1|c|F|L|N|b|Bf|Bl|||",
+                             "DMNDSTATE|a@example.org|AVAIL|127.0.0.9|1|2|Dev|2.1||||", "STATE|a@example.org|AVAIL|ip|1|2|||"})
+        frm().DoTheDataIn(line, {LineSource::PeerUDP, "127.0.0.9", 5000});
+    EXPECT_TRUE(events.events.isEmpty()) << events.events.join("\n").toStdString();
+}
+
+TEST_F(ReceivedLinesTest, LookUpRowsAreCollectedUntilTheLast) {
+    frm().DoTheDataIn("LOOKUP|OK|x|1|2|a1|b1|c1|d1|e1|f1|g1|h1|i1|||", from(LineSource::ServerTCP));
+    EXPECT_TRUE(events.events.isEmpty());
+    frm().DoTheDataIn("LOOKUP|OK|x|2|2|a2|b2|c2|d2|e2|f2|g2|h2|i2|||", from(LineSource::ServerTCP));
+    EXPECT_EQ(events.events,
+              QStringList{"RcvdLookUpResults(False,2,[[a1,b1,c1,d1,e1,f1,g1,h1,i1],[a2,b2,c2,d2,e2,f2,g2,h2,i2]])"});
+}
+
+TEST_F(ReceivedLinesTest, StateLinesMoveAContactOnlyOnItsOwnWord) {
+    auto& t = modZorSock::state().contacts;
+    t.setCell(1, 8, "4000");
+    // From another address, claiming a third one: the status is taken, the address is not.
+    frm().DoTheDataIn("STATE|a@example.org|AWAY|10.6.6.6|6666|6667|Dev|2.1|App|||", {LineSource::PeerUDP, "127.0.0.50", 9});
+    EXPECT_EQ(t.cell(1, 5), "127.0.0.9");
+    EXPECT_EQ(t.cell(1, 8), "4000");
+    EXPECT_EQ(t.cell(1, 10), "AWAY");
+    // From the address on record: the contact's new ports are taken.
+    frm().DoTheDataIn("STATE|a@example.org|AVAIL|127.0.0.9|5001|5002|Dev|2.1|App|||", {LineSource::PeerUDP, "127.0.0.9", 9});
+    EXPECT_EQ(t.cell(1, 8), "5001");
+    EXPECT_EQ(t.cell(1, 9), "5002");
+    EXPECT_TRUE(events.events.contains("SendOutcome(APP_NAME,5001,App,a@example.org)"));
+    EXPECT_TRUE(events.events.contains("BuddyStatusChanged(a@example.org,AWAY,AVAIL,ZOR)"));
+}
+
+TEST_F(ReceivedLinesTest, APeerConnectionIsTiedToAContactOnlyFromItsAddress) {
+    auto& t = modZorSock::state().contacts;
+    frm().DoTheDataIn("BUDDYMSG|hi|a@example.org|||||||||A|||", {LineSource::PeerTCP, "127.0.0.50", 9, 4});
+    EXPECT_EQ(t.cell(1, 20), "");
+    frm().DoTheDataIn("BUDDYMSG|hi|a@example.org|||||||||A|||", {LineSource::PeerTCP, "127.0.0.9", 9, 5});
+    EXPECT_EQ(t.cell(1, 20), "5");
+    EXPECT_EQ(events.eventsNamed("RcvdMessageFromBuddy").size(), 2);   // both delivered
+}
+
+TEST_F(ReceivedLinesTest, PingIsAnsweredWhereItReallyCameFrom) {
+    zortest::FakePeer peer;
+    // The line names another address; the answer goes to the datagram's source.
+    peer.sendUDP("PINGBUDDY|10.7.7.7|7777|||\n", "127.0.0.1", frm().UDPPort2.LocalPort());
+    ASSERT_TRUE(peer.waitForLine("PONGBUDDY"));
+    EXPECT_EQ(peer.linesOf("PONGBUDDY"),
+              QStringList{"PONGBUDDY|127.0.0.2|" + QString::number(modZorSock::state().myUDPPort) + "|||"});
+}
+
+TEST_F(ReceivedLinesTest, ChatInvitationWhileAwayIsAnsweredOnlyOnItsOwnConnection) {
+    link.setMyStatus(AWAY);
+    zortest::FakePeer peer;
+    ASSERT_TRUE(peer.connectTo("127.0.0.1", modZorSock::state().listenerPort));
+    events.events.clear();
+    peer.write("CHATINVITE|c@x.org|Cn|4001|10.0.0.3|||\n");
+    ASSERT_TRUE(peer.waitForReply());
+    EXPECT_EQ(peer.outgoingReplies(), QStringList{"CHATMSG|Me|I am AWAY from my PC||||"});
+    EXPECT_TRUE(events.eventsNamed("RcvdChatInvite").isEmpty());
+    // Through the server there is no connection to answer on: nothing is sent anywhere.
+    frm().DoTheDataIn("CHATINVITE|c@x.org|Cn|4001|10.0.0.3|||", from(LineSource::ServerTCP));
+    platform::Pause(50);
+    EXPECT_EQ(peer.outgoingReplies().size(), 1);
+}
+
+TEST_F(ReceivedLinesTest, AMessageSplitAnywhereOnTheListenerArrivesOnceAndWhole) {
+    const QByteArray line = "BUDDYMSG|whole message|a@example.org|||||||||A|||\n";
+    for (int cut = 1; cut < line.size(); ++cut) {
+        zortest::FakePeer peer;
+        ASSERT_TRUE(peer.connectTo("127.0.0.1", modZorSock::state().listenerPort));
+        events.events.clear();
+        peer.write(line.left(cut));
+        platform::Pause(5);
+        peer.write(line.mid(cut));
+        ASSERT_TRUE(platform::DoEventsUntil([&] { return !events.events.isEmpty(); }, 3000)) << "cut at " << cut;
+        platform::Pause(5);
+        EXPECT_EQ(events.events, QStringList{"RcvdMessageFromBuddy(a@example.org,,,,,whole message,,A)"})
+            << "cut at " << cut;
+    }
+    // Each message left its record, newest first, and the history holds at most a hundred.
+    EXPECT_EQ(platform::settings().get("ZorXKLD", "Msgs", "MsgCount"), QString::number(std::min<int>(line.size() - 1, 100)));
+}
+
+TEST_F(ReceivedLinesTest, IcqEventsReachTheEngineAsIcqContacts) {
+    if (modZorSock::SecondEdition) GTEST_SKIP() << "the second edition has no ICQ bridge";
+    IcqBridge& icq = *frm().ZorICQ1;
+    emit icq.BuddyStatusChanged("4242", 2);
+    emit icq.BuddyStatusChanged("4242", 7);
+    emit icq.RcvdMessageFromAnonymous("999", "07/04/26", "15:07", "hello", "", "[ICQ] 999");
+    emit icq.UnableToLogIn();
+    emit icq.LogInError();
+    emit icq.RcvdEmailSearchResults(true, "q@x.org", "555", "Qn", "Qf", "Ql");
+    EXPECT_EQ(events.events, (QStringList{
+                                 "BuddyStatusChanged([ICQ] 4242,OFFLINE,DND,ICQ)",
+                                 "RcvdMessageFromBuddy([ICQ] 999,,,07/04/26,15:07,hello,,[ICQ] 999)",
+                                 "LoggedINOtherNet(ICQ,False)",
+                                 "LogInError(ICQ)",
+                                 "RcvdLookUpResults(False,1,[[q@x.org,Qf,Ql,Qn,[ICQ] 555,,,,]])",
+                             }));
+    EXPECT_EQ(platform::settings().get("ZorXKLD", "Msgs", "MSG_1"), "FROM|[ICQ] 999|7/04/2026|3:07 p|hello|[ICQ] 999|||\n");
+}
+
+#ifndef ZORSOCK_SECOND_EDITION
+#include "IcqFakeServer.h"
+#include "ZorICQBridge.h"
+
+TEST_F(ReceivedLinesTest, LoggedOnToIcqItsContactsReachTheEngine) {
+    zortest::IcqFakeServer icqServer;
+    saveSetting("ICQLogOnHost", icqServer.host());
+    saveSetting("ICQLogOnPort", QString::number(icqServer.port()));
+    ZorICQ& icq = static_cast<ZorICQBridge&>(*frm().ZorICQ1).control();
+    // The log-on pauses a second before sending the contact list: move the clock instead of waiting.
+    QObject::connect(&icq, &ZorICQ::SentHexStringToServer, [](QString& t) {
+        if (t.mid(4, 4) == "2805") QTimer::singleShot(0, [] { platform::clock().advance(1000); });
+    });
+    events.events.clear();
+    link.LogOnOtherNet("ICQ", "4000", "icq-secret");
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !events.eventsNamed("LoggedINOtherNet").isEmpty(); }, 5000));
+    EXPECT_EQ(events.eventsNamed("LoggedINOtherNet"), QStringList{"LoggedINOtherNet(ICQ,True)"});
+
+    events.events.clear();
+    icqServer.send(0x006E, zortest::IcqFakeServer::online(5000, "192.0.2.7", 3456, 0x0000));
+    icqServer.send(0x00DC, zortest::IcqFakeServer::message(5000, 2026, 7, 4, 9, 5, 1, "hello from icq"));
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return events.events.size() >= 2; }, 3000));
+    EXPECT_EQ(events.events[0], "BuddyStatusChanged([ICQ] 5000,OFFLINE,AVAIL,ICQ)");
+    EXPECT_TRUE(events.events[1].startsWith("RcvdMessageFromBuddy([ICQ] 5000,,,")) << events.events[1].toStdString();
+    EXPECT_TRUE(events.events[1].contains("hello from icq"));
+    // The password reached the bridge's protected store, not its settings in the clear.
+    EXPECT_FALSE(platform::settings().allKeys("ZorICQ", "ICQ").contains({"MyPassword", "icq-secret"}));
+}
+#endif

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <QDebug>
+#include <QMetaMethod>
+#include <QSet>
+#include <QSignalSpy>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "QtPrinters.h"
+#include "clsFromZorSock.h"
+#include "platform/CallByName.h"
+
+// Readable event values in failure messages.
+static void PrintTo(const QVariant& v, std::ostream* os) {
+    QString text;
+    QDebug(&text).nospace() << v;
+    *os << text.toStdString();
+}
+
+namespace {
+
+using Table = QList<QStringList>;
+
+struct Raised {
+    QString event;
+    QVariantList args;
+};
+
+// Listens to every event of the object, so a test sees both what was raised and that nothing else was.
+class EventRecorder {
+public:
+    explicit EventRecorder(clsFromZorSock& receiver) {
+        const QMetaObject* mo = receiver.metaObject();
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            const QMetaMethod m = mo->method(i);
+            if (m.methodType() != QMetaMethod::Signal) continue;
+            names_ << QString::fromLatin1(m.name());
+            spies_.push_back(std::make_unique<QSignalSpy>(&receiver, m));
+        }
+    }
+
+    std::vector<Raised> raised() const {
+        std::vector<Raised> all;
+        for (size_t i = 0; i < spies_.size(); ++i)
+            for (const QVariantList& args : *spies_[i]) all.push_back({names_[static_cast<qsizetype>(i)], args});
+        return all;
+    }
+
+private:
+    QStringList names_;
+    std::vector<std::unique_ptr<QSignalSpy>> spies_;
+};
+
+QVariantList texts(const QString& prefix, int n) {
+    QVariantList list;
+    for (int i = 1; i <= n; ++i) list << prefix + QString::number(i);
+    return list;
+}
+
+QVariant table(const Table& t) { return QVariant::fromValue(t); }
+
+// One row per member, with the arguments as the server link passes them and the event they must raise.
+struct Case {
+    QString member;
+    QVariantList args;
+    QString event;
+    std::optional<QVariantList> raisedArgs = std::nullopt;  // when the event's values differ from the call's
+    QVariantList expected() const { return raisedArgs.value_or(args); }
+};
+
+const Table kRows{{"a@x.org", "Al", "Ames", "Alo"}, {"b@x.org", "Bo", "Bell", "Bob"}};
+
+const std::vector<Case>& allMembers() {
+    static const std::vector<Case> cases{
+        {"FromZorSockMyStatusChanged", {"AVAIL", "AWAY"}, "MyStatusChanged"},
+        {"FromZorSockRcvdBuddyProfile", texts("profile", 16), "RcvdBuddyProfile"},
+        {"FromZorSockRcvdContacts", {2, table(kRows), "s@x.org", "Sue", "Smith"}, "RcvdContacts"},
+        {"FromZorSockRcvdLogOnResponse", {"ZOR_LOGON_FAIL", "ERR:Password Incorrect"}, "RcvdLogOnResponse"},
+        {"FromZorSockRcvdLookUpResults", {false, 2, table(kRows)}, "RcvdLookUpResults"},
+        {"FromZorSockRcvdMessageFromAnonymous", texts("anon", 8), "RcvdMessageFromAnonymous"},
+        {"FromZorSockRcvdMessageFromBuddy", texts("msg", 8), "RcvdMessageFromBuddy"},
+        {"FromZorSockRcvdWirelessMessageFromBuddy", texts("wls", 9), "RcvdWirelessMessageFromBuddy"},
+        {"FromZorSockRcvdMsgFromSystem", texts("sys", 7), "RcvdMsgFromSystem"},
+        {"FromZorSockRcvdRegisterResponse", {"ZOR_REGISTER_OK", "note"}, "RcvdRegisterResponse"},
+        {"FromZorSockRcvdRequestToAddToContacts", texts("req", 7), "RcvdRequestToAddToContacts"},
+        {"FromZorSockRcvdRequestToAddToContactsAccepted", texts("acc", 7), "RcvdMyRequestToAddWasAccepted"},
+        {"FromZorSockRcvdRequestToAddToContactsDenied", texts("den", 7), "RcvdMyRequestToAddWasDenied"},
+        {"FromZorSockRcvdStockData", texts("stock", 9), "RcvdStockData"},
+        {"FromZorSockSendOutcome", {"BUDDY_MSG", "ZOR_SEND_OK", "", "b@x.org"}, "SendOutcome"},
+        {"FromZorSockCheckEmailOutCome", {"CHECK_EMAIL", "ZOR_SEND_FAIL", "ERR:x", "m@x.org"}, "CheckEmailOutCome"},
+        {"FromZorSockBuddyStatusChanged", {"b@x.org", "OFFLINE", "AVAIL", "ZOR"}, "BuddyStatusChanged"},
+        {"FromZorSockRcvdBuddyState", {"STATE|b@x.org|AVAIL|||"}, "RcvdBuddyState"},
+        {"FromZorSockRcvdBuddyInfo", {"BUDDYINFO|b@x.org|||"}, "RcvdBuddyInfo"},
+        {"FromZorSockRcvdMktURL", {"http://market"}, "RcvdMktURL"},
+        {"FromZorSockRcvdOwnerURL", texts("owner", 10), "RcvdOwnerURL"},
+        {"FromZorSockIdleTimeUpdate", {600}, "IdleTimeUpdate"},
+        {"FromZorSockInitializeComplete", {"127.0.0.2"}, "InitializeComplete"},
+        {"FromZorSockIPAddressUpdate", texts("ip", 5), "IPAddressUpdate"},
+        {"FromZorSockRcvdChangePasswordResponse", {"OK", "changed"}, "RcvdChangePasswordResponse"},
+        {"FromZorSockRcvdZorStrings", {"b@x.org", "Bo", QStringList{"KESTO", "two"}}, "RcvdZorStrings"},
+        {"FromZorSockRcvdGoToURL", {"http://go", "secret"}, "RcvdGoToURL"},
+        {"FromZorSockRcvdGoOffline", {}, "RcvdGoOffLine"},
+        {"FromZorSockRcvdTextMsgFromSystem", {QStringList{"GM", "hello", "there"}}, "RcvdTextMsgFromSystem"},
+        {"FromZorSockRcvdAlphaPageOutcome", {"SEND_ALPHAPAGE", "ZOR_SEND_OK", "sent", "p@x.org"},
+         "RcvdAlphaPageOutcome"},
+        {"FromZorSockRcvdPageProviders", {table({{"P1", "host1", "444"}, {"P2", "host2", "445"}})},
+         "RcvdPageProviders"},
+        {"FromZorSockRcvdPingReply", {}, "RcvdPingReply"},
+        {"FromZorSockRcvdGenParams", {QStringList{"g1", "g2"}}, "RcvdGenParams"},
+        {"FromZorSockRcvdChatInvite", texts("chat", 4) + QVariantList(9, QString()), "RcvdChatInvite"},
+        {"FromZorSockRcvdShowSendMsgForm", {"b@x.org", "Bo"}, "RcvdShowSendMsgForm"},
+        {"FromZorSockRcvdGetProfile", {"b@x.org"}, "RcvdGetProfile"},
+        {"FromZorSockRcvdAuthAdd", {"b@x.org", "Bo"}, "RcvdAuthAdd"},
+        {"FromZorSockRcvdCaptureMe", {"1", ""}, "RcvdCaptureMe", QVariantList{1, ""}},
+        {"FromZorSockRcvdReleaseMe", {"4242"}, "RcvdReleaseMe", QVariantList{4242}},
+        {"FromZorSockRcvdVoiceChatInvite", texts("voice", 8), "RcvdVoiceChatInvite"},
+        {"FromZorSockRcvdSlntBdyAdd", {QStringList{"s@x.org", "Si", "Sam", "Stone", "1", "six", "seven"}},
+         "RcvdSilentBuddyAdd", QVariantList{"s@x.org", "Si", "Sam", "Stone", "1"}},
+        {"FromZorSockRcvdBroadCast", {"ZOR_BCAST|1|text|||"}, "RcvdBCast"},
+        {"FromZorSockRcvdClientSettings", {"CLNTSETS|a|b|||"}, "RcvdClientSettings"},
+        {"FromZorSockRcvdFTPPutRequest", {"FTP_PUT|x|||"}, "RcvdFTPPutRequest"},
+        {"FromZorSockRcvdFTPAcceptRequest", {"FTP_ACCEPT|x|||"}, "RcvdFTPAcceptRequest"},
+        {"FromZorSockFTPTransferStarted", {"a.txt"}, "FTPTransferStarted"},
+        {"FromZorSockFTPFinished", {"a.txt"}, "FTPFinished"},
+        {"FromZorSockFTPTransferring", {"a.txt", qint64(1024), qint64(5000000000)}, "FTPTransferring"},
+        {"FromZorSockRcvdWhoList", {"WHOLIST|l1|l2|||"}, "RcvdWhoList"},
+        {"FromZorSockRcvdCallInfo", {"CALL|x|||"}, "RcvdCallInfo"},
+        {"FromZorSockRcvdCallState", {"CALLSTATE|x|||"}, "RcvdCallState"},
+        {"FromZorSockLoggedInOtherNet", {"ICQ", true}, "LoggedINOtherNet"},
+        {"FromZorSockLoggedOFFOtherNet", {"ICQ"}, "LoggedOFFOtherNet"},
+        {"FromZorSockLogInError", {"ICQ"}, "LogInError"},
+        {"FromZorSockRcvdMsgBox", {"Title", "Content"}, "RcvdMsgBox"},
+        {"FromZorSockRcvdPListOKToMOD", {"list", "lp", "c@x.org", table({{"a@x.org", "Al"}, {"b@x.org", "Bo"}})},
+         "RcvdPListOKToMOD"},
+        {"FromZorSockRcvdUNKN", {"CUSTSVC|x|||"}, "RcvdUNKN"},
+        {"FromZorSockRcvdRefreshGraphics", {QStringList{"LOGO.gif", "RING.wav"}}, "RcvdRefreshGraphics"},
+        {"FromZorSockRcvdGenColor", texts("color", 14), "RcvdGenColor"},
+        {"FromZorSockRcvdGenProps",
+         {"XP", true, false, true, false, true, false, true, "@trailer.org", false, true, QStringList{"o1", "o2"}},
+         "RcvdGenProps"},
+        {"FromZorsockRcvdAllowInvites", {true}, "RcvdAllowInvites"},
+        {"FromZorSockRcvdWirelessEnabled", {false}, "RcvdWirelessEnabled"},
+        {"FromZorSockRcvdWebIMRequest", {"[WEB:v@x.org", "Visitor"}, "RcvdWebIMRequest"},
+    };
+    return cases;
+}
+
+std::vector<Raised> callByName(const QString& member, const QVariantList& args, bool* called = nullptr) {
+    clsFromZorSock receiver;
+    EventRecorder recorder(receiver);
+    const bool ok = platform::CallByName(&receiver, member, args);
+    if (called) *called = ok;
+    return recorder.raised();
+}
+
+}  // namespace
+
+TEST(clsFromZorSock, EveryMemberRaisesItsOwnEventWithItsValuesWhateverTheLetterCase) {
+    for (const Case& c : allMembers()) {
+        for (const QString& name : {c.member, c.member.toLower()}) {
+            bool called = false;
+            const std::vector<Raised> raised = callByName(name, c.args, &called);
+            EXPECT_TRUE(called) << name.toStdString();
+            ASSERT_EQ(raised.size(), 1u) << name.toStdString();
+            EXPECT_EQ(raised[0].event, c.event) << name.toStdString();
+            EXPECT_EQ(raised[0].args, c.expected()) << name.toStdString();
+        }
+    }
+}
+
+TEST(clsFromZorSock, HasExactlyTheSixtyThreeMembersAndEventsOfTheTable) {
+    QSet<QString> members, events;
+    for (const Case& c : allMembers()) {
+        members << c.member;
+        events << c.event;
+    }
+    EXPECT_EQ(members.size(), 63);
+    EXPECT_EQ(events.size(), 63);
+
+    QSet<QString> invokable, signals_;
+    const QMetaObject& mo = clsFromZorSock::staticMetaObject;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+        const QMetaMethod m = mo.method(i);
+        (m.methodType() == QMetaMethod::Signal ? signals_ : invokable) << QString::fromLatin1(m.name());
+    }
+    EXPECT_EQ(invokable, members);
+    EXPECT_EQ(signals_, events);
+}
+
+TEST(clsFromZorSock, AWrongNumberOfValuesIsRefusedAndRaisesNothing) {
+    for (const Case& c : allMembers()) {
+        bool called = true;
+        EXPECT_TRUE(callByName(c.member, c.args + QVariantList{"extra"}, &called).empty()) << c.member.toStdString();
+        EXPECT_FALSE(called) << c.member.toStdString();
+        if (c.args.isEmpty()) continue;
+        called = true;
+        EXPECT_TRUE(callByName(c.member, c.args.mid(1), &called).empty()) << c.member.toStdString();
+        EXPECT_FALSE(called) << c.member.toStdString();
+    }
+}
+
+// The window handle arrives as text and goes out as a 32-bit number: Val of the text, halves to even.
+TEST(clsFromZorSock, TheWindowHandleGoesOutAsValOfItsTextRounded) {
+    const struct {
+        QString text;
+        std::optional<int> hwnd;  // nothing raised when it does not fit
+    } cases[] = {
+        {"1", 1},
+        {"", 0},
+        {"abc", 0},
+        {"  12 34\t5\n", 12345},
+        {"77 Main Street", 77},
+        {"-15", -15},
+        {"+15", 15},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"2.51", 3},
+        {".5", 0},
+        {"7.", 7},
+        {"1.5e3", 1500},
+        {"1D2", 100},
+        {"12e", 12},
+        {"12e+x", 12},
+        {"&H1A", 26},
+        {"&hff", 255},
+        {"&HFFFF", -1},
+        {"&H10000", 65536},
+        {"&HFFFFFFFF", -1},
+        {"&O17", 15},
+        {"&H1G", 1},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"&H100000000", std::nullopt},
+        {"1e400", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Raised> capture = callByName("FromZorSockRcvdCaptureMe", {c.text, "5150"});
+        const std::vector<Raised> release = callByName("FromZorSockRcvdReleaseMe", {c.text});
+        if (!c.hwnd) {
+            EXPECT_TRUE(capture.empty()) << c.text.toStdString();
+            EXPECT_TRUE(release.empty()) << c.text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(capture.size(), 1u) << c.text.toStdString();
+        EXPECT_EQ(capture[0].args, (QVariantList{*c.hwnd, "5150"})) << c.text.toStdString();
+        ASSERT_EQ(release.size(), 1u) << c.text.toStdString();
+        EXPECT_EQ(release[0].args, QVariantList{*c.hwnd}) << c.text.toStdString();
+    }
+}
+
+TEST(clsFromZorSock, OnlyTheIcqNetworkIsReportedAsLoggedIn) {
+    const struct {
+        QString net;
+        bool loggedIn;
+        bool raised;
+    } cases[] = {
+        {"ICQ", true, true}, {"ICQ", false, true}, {"MSN", true, false},
+        {"icq", true, false}, {"ZOR", true, false}, {"", false, false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Raised> raised = callByName("FromZorSockLoggedInOtherNet", {c.net, c.loggedIn});
+        if (!c.raised) {
+            EXPECT_TRUE(raised.empty()) << c.net.toStdString();
+            continue;
+        }
+        ASSERT_EQ(raised.size(), 1u);
+        EXPECT_EQ(raised[0].args, (QVariantList{"ICQ", c.loggedIn}));
+    }
+}
+
+TEST(clsFromZorSock, ASilentAddRaisesTheFirstFivePositionsOfItsList) {
+    const struct {
+        QStringList list;
+        QVariantList raised;
+    } cases[] = {
+        {{"s@x.org", "Si", "Sam", "Stone", "1", "6", "7"}, {"s@x.org", "Si", "Sam", "Stone", "1"}},
+        {{"s@x.org", "Si", "Sam", "Stone", "0"}, {"s@x.org", "Si", "Sam", "Stone", "0"}},
+        // A short list reads its missing positions as empty.
+        {{"s@x.org", "Si"}, {"s@x.org", "Si", "", "", ""}},
+        {{}, {"", "", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Raised> raised = callByName("FromZorSockRcvdSlntBdyAdd", {c.list});
+        ASSERT_EQ(raised.size(), 1u);
+        EXPECT_EQ(raised[0].event, "RcvdSilentBuddyAdd");
+        EXPECT_EQ(raised[0].args, c.raised);
+    }
+}
