@@ -111,6 +111,18 @@ TEST_F(ReceivedLinesTest, EachLineGivesItsCallBacksOrNothing) {
     EXPECT_EQ(modZorSock::state().password, "pw123");
 }
 
+TEST_F(ReceivedLinesTest, PushedColoursAndProperties) {
+    frm().DoTheDataIn("GENCOLOR|Y|1|2|3|4|5|6|7|Caption|True|Arial|False|10|False|||", from(LineSource::ServerTCP));
+    EXPECT_EQ(events.events, QStringList{"RcvdGenColor(Y,1,2,3,4,5,6,7,Caption,True,Arial,False,10,False)"});
+    events.events.clear();
+    // Empty switches count as False; field 10 is text and stays empty; positions 13 on are passed on.
+    frm().DoTheDataIn("GENPROPS|2|True|FALSE|1|0||true|0||||x13|x14|||", from(LineSource::ServerTCP));
+    ASSERT_EQ(events.events.size(), 1);
+    EXPECT_TRUE(events.events[0].startsWith("RcvdGenProps(2,True,False,True,False,False,True,False,,False,False,[" +
+                                            QString(12, ',') + "x13,x14,"))
+        << events.events[0].toStdString();
+}
+
 TEST_F(ReceivedLinesTest, ContactWordsAreDroppedWhileLoggedOff) {
     link.setMyStatus(OFFLINE);
     events.events.clear();
