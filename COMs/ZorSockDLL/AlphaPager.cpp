@@ -19,28 +19,12 @@ void report(const QString& label, const QString& outcome, const QString& note = 
 
 }  // namespace
 
-AlphaPager::AlphaPager(platform::Winsock& socket) : AlphaPage1(socket) {
-    connect(&AlphaPage1, &platform::Winsock::DataArrival, this, &AlphaPager::AlphaPage1_DataArrival);
-}
-
-void AlphaPager::AlphaPage1_DataArrival(qint64) {
-    const QString text = AlphaPage1.GetData();
-    // Replies gather until a line is complete; what comes while no page runs belongs to nobody.
-    if (busy_ && buffer_.size() < MaxReply) buffer_ += text.left(MaxReply - buffer_.size());
-}
-
-bool AlphaPager::stopped() const {
-    const frmZorSock* f = state().frm.data();
-    return !f || &f->AlphaPage1 != &AlphaPage1;
-}
+AlphaPager::AlphaPager(platform::Winsock& socket) : ReplyExchange(socket, &frmZorSock::AlphaPage1) {}
 
 void AlphaPager::release() {
-    AlphaPage1.Close();
-    busy_ = false;
+    ReplyExchange::release();
     terminate_ = false;
 }
-
-void AlphaPager::send(const QString& command) { AlphaPage1.SendData(command + "\r\n"); }
 
 void AlphaPager::fail(const QString& note) {
     release();
@@ -48,44 +32,14 @@ void AlphaPager::fail(const QString& note) {
 }
 
 void AlphaPager::endPage() {
-    if (AlphaPage1.State() == platform::Winsock::sckConnected) send("QUIT");
+    if (socket_.State() == platform::Winsock::sckConnected) send("QUIT");
     QPointer<AlphaPager> self(this);
     platform::Pause(ClosingPauseMs);
     if (self) release();
 }
 
-bool AlphaPager::ConnectToPageHost(const QString& host, int port) {
-    using W = platform::Winsock;
-    if (AlphaPage1.State() == W::sckConnected && AlphaPage1.RemoteHost() == host && AlphaPage1.RemotePort() == port)
-        return true;
-    AlphaPage1.Close();
-    // Cleared here rather than after the connect, so a greeting that comes with the connection is kept.
-    buffer_.clear();
-    AlphaPage1.setRemoteHost(host);
-    AlphaPage1.setRemotePort(port);
-    AlphaPage1.setLocalPort(0);
-    if (!AlphaPage1.Connect()) return false;
-    QPointer<AlphaPager> self(this);
-    platform::DoEventsUntil(
-        [&] {
-            return !self || stopped() || AlphaPage1.State() == W::sckConnected || AlphaPage1.State() == W::sckError;
-        },
-        qint64(state().connectTimeOut * 1000));
-    return self && !stopped() && AlphaPage1.State() == W::sckConnected;
-}
-
-AlphaPager::Reply AlphaPager::waitForReply(bool endsOnTerminate) {
-    QPointer<AlphaPager> self(this);
-    const auto terminated = [&] { return endsOnTerminate && terminate_; };
-    platform::DoEventsUntil([&] { return !self || stopped() || terminated() || buffer_.contains(u'\n'); },
-                            ReplyWaitMs);
-    if (!self) return Reply::Gone;
-    if (stopped()) {
-        release();
-        return Reply::Gone;
-    }
-    if (terminated()) return Reply::Terminated;
-    return buffer_.isEmpty() ? Reply::None : Reply::Arrived;
+AlphaPager::Wait AlphaPager::waitForReply(bool endsOnTerminate) {
+    return waitForLine([this, endsOnTerminate] { return endsOnTerminate && terminate_; });
 }
 
 void AlphaPager::SendAlphaPage(const QString& AlphaPageHost, const QString& AlphaPageID,
@@ -93,7 +47,7 @@ void AlphaPager::SendAlphaPage(const QString& AlphaPageHost, const QString& Alph
     if (TerminatePage) {
         if (busy_) {
             terminate_ = true;   // the running page sees it in its next wait
-        } else if (AlphaPage1.State() == platform::Winsock::sckConnected) {
+        } else if (socket_.State() == platform::Winsock::sckConnected) {
             busy_ = true;
             endPage();
         }
@@ -119,9 +73,9 @@ void AlphaPager::SendAlphaPage(const QString& AlphaPageHost, const QString& Alph
     if (!connected) return fail("ERR: Connection Timed Out to Paging Provider Server: " + who);
 
     report("Connected to Paging Provider Server :  ", AlphaPageHost, buffer_);
-    Reply r = waitForReply(false);
-    if (r == Reply::Gone) return;
-    if (r == Reply::None) return fail("ERR: Server Response TimeOut");
+    Wait r = waitForReply(false);
+    if (r == Wait::Gone) return;
+    if (r == Wait::None) return fail("ERR: Server Response TimeOut");
     report("Paging Provider Server Responds ", buffer_);
     if (terminate_) return endPage();
 
@@ -140,9 +94,9 @@ void AlphaPager::SendAlphaPage(const QString& AlphaPageHost, const QString& Alph
         send(step.command);
         report("SENT ->", step.shownCommand);
         r = waitForReply(true);
-        if (r == Reply::Gone) return;
-        if (r == Reply::Terminated) return endPage();
-        if (r == Reply::None) return fail(step.timeOutNote);
+        if (r == Wait::Gone) return;
+        if (r == Wait::Interrupted) return endPage();
+        if (r == Wait::None) return fail(step.timeOutNote);
         if (buffer_.contains(QLatin1String("ERR"), Qt::CaseInsensitive)) {
             // The provider refused: going on would end in "Page Sent OK".
             report("Paging Server Responds ", buffer_);

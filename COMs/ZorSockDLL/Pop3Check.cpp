@@ -30,59 +30,12 @@ qint64 messageCount(const QString& reply) {
 
 }  // namespace
 
-Pop3Check::Pop3Check(platform::Winsock& socket) : PopCheck1(socket) {
-    connect(&PopCheck1, &platform::Winsock::DataArrival, this, &Pop3Check::PopCheck1_DataArrival);
-}
+Pop3Check::Pop3Check(platform::Winsock& socket) : ReplyExchange(socket, &frmZorSock::PopCheck1) {}
 
 int Pop3Check::Port() {
     const int port = modZorSock::GetSetting("POP3Port", "110").trimmed().toInt();
     return port >= 1 && port <= 65535 ? port : 110;
 }
-
-void Pop3Check::PopCheck1_DataArrival(qint64) {
-    const QString text = PopCheck1.GetData();
-    // Replies gather until a line is complete; what comes while no check runs belongs to nobody.
-    if (busy_ && buffer_.size() < MaxReply) buffer_ += text.left(MaxReply - buffer_.size());
-}
-
-bool Pop3Check::stopped() const {
-    const frmZorSock* f = state().frm.data();
-    return !f || &f->PopCheck1 != &PopCheck1;
-}
-
-bool Pop3Check::ConnectToPOP3(const QString& host) {
-    using W = platform::Winsock;
-    const int port = Port();
-    if (PopCheck1.State() == W::sckConnected && PopCheck1.RemoteHost() == host && PopCheck1.RemotePort() == port)
-        return true;
-    PopCheck1.Close();
-    // Cleared here rather than after the connect, so a greeting that comes with the connection is kept.
-    buffer_.clear();
-    PopCheck1.setRemoteHost(host);
-    PopCheck1.setRemotePort(port);
-    if (!PopCheck1.Connect()) return false;
-    QPointer<Pop3Check> self(this);
-    platform::DoEventsUntil(
-        [&] {
-            return !self || stopped() || PopCheck1.State() == W::sckConnected || PopCheck1.State() == W::sckError;
-        },
-        qint64(state().connectTimeOut * 1000));
-    return self && !stopped() && PopCheck1.State() == W::sckConnected;
-}
-
-Pop3Check::Reply Pop3Check::waitForReply() {
-    QPointer<Pop3Check> self(this);
-    platform::DoEventsUntil([&] { return !self || stopped() || buffer_.contains(u'\n'); }, ReplyWaitMs);
-    if (!self) return Reply::Gone;
-    if (stopped()) {
-        release();
-        return Reply::Gone;
-    }
-    if (buffer_.isEmpty()) return Reply::None;
-    return accepted(buffer_) ? Reply::Ok : Reply::Refused;
-}
-
-void Pop3Check::send(const QString& command) { PopCheck1.SendData(command + "\r\n"); }
 
 QString Pop3Check::shown(const QString& serverText) const {
     // A server that echoes what it got must not carry the password into a report.
@@ -96,8 +49,7 @@ void Pop3Check::progress(const QString& text, const QString& reply) {
 }
 
 void Pop3Check::release() {
-    PopCheck1.Close();
-    busy_ = false;
+    ReplyExchange::release();
     password_.clear();
 }
 
@@ -125,9 +77,9 @@ void Pop3Check::CheckEmail(const QString& POP3Host, const QString& POP3UserName,
     if (!connected) return fail("ERR: Connection Timed Out to POP3 Mail Server: " + who);
 
     progress("Connected to Email Server  ", buffer_);
-    Reply r = waitForReply();
-    if (r == Reply::Gone) return;
-    if (r == Reply::None) return fail("ERR: Server Response TimeOut");
+    Wait r = waitForLine();
+    if (r == Wait::Gone) return;
+    if (r == Wait::None) return fail("ERR: Server Response TimeOut");
 
     struct Step {
         QString name, command, shownCommand, timeOutNote;
@@ -142,10 +94,10 @@ void Pop3Check::CheckEmail(const QString& POP3Host, const QString& POP3UserName,
         buffer_.clear();
         send(step.command);
         progress("SENT ->", step.shownCommand);
-        r = waitForReply();
-        if (r == Reply::Gone) return;
-        if (r == Reply::None) return fail(step.timeOutNote);
-        if (r == Reply::Refused) {
+        r = waitForLine();
+        if (r == Wait::Gone) return;
+        if (r == Wait::None) return fail(step.timeOutNote);
+        if (!accepted(buffer_)) {
             // Going on would report a refused log-in as an empty mailbox.
             progress("Email Server Responds ", buffer_);
             send("QUIT");
