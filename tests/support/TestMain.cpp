@@ -1,5 +1,6 @@
-// Every test runs with its own settings and data folders, the real clock and no local-address
-// override, under an off-screen QApplication, so tests never touch the user's files and can run in parallel.
+// Every test runs with its own settings and data folders, the real clock and 127.0.0.2 as this machine's
+// address (127.0.0.1 means "no network" to the messenger), under an off-screen QApplication, so tests never
+// touch the user's files and can run in parallel.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
