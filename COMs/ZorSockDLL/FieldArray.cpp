@@ -5,3 +5,9 @@ void FieldArray::set(int i, const QString& s) {
     while (items_.size() < i) items_.append(QString());
     items_[i - 1] = s;
 }
+
+QStringList FieldArray::range(int from, int to) const {
+    QStringList list;
+    for (int i = from; i <= to; ++i) list << (*this)(i);
+    return list;
+}

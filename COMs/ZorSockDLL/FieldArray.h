@@ -13,6 +13,7 @@ public:
     void clear() { items_.clear(); }
     void append(const QString& s) { items_.append(s); }
     void set(int i, const QString& s);     // grows the array as needed
+    QStringList range(int from, int to) const;   // fields from..to, missing ones empty
     const QStringList& items() const { return items_; }
 
 private:

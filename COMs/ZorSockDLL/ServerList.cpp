@@ -6,25 +6,16 @@
 
 namespace ServerList {
 
-namespace {
-// The numeric value of a text as the lists are read: leading number, else 0.
-double numberOf(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-}  // namespace
-
 QVector<ServerEntry> Read(const QString& value) {
     const FieldArray f = modZorSock::SplitToArray(value);
     const int present = (f.count() - 2) / 3;   // whole triples after the name and the count
-    const double announced = numberOf(f(2));
+    const double announced = modZorSock::Val(f(2));
     int n = announced >= 1 ? int(std::min<double>(announced, MaxServers)) : 0;
     n = std::min(n, std::max(present, 0));
     QVector<ServerEntry> servers(n);
     for (int k = 1; k <= n; ++k) {
-        const double index = numberOf(f(3 * k));
-        const double port = std::trunc(numberOf(f(3 * k + 2)));
+        const double index = modZorSock::Val(f(3 * k));
+        const double port = std::trunc(modZorSock::Val(f(3 * k + 2)));
         const QString host = f(3 * k + 1);
         if (index < 1 || index > n || index != std::trunc(index)) continue;
         if (port < 1 || port > 65535 || host.isEmpty()) continue;

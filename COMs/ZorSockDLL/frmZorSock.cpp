@@ -219,7 +219,7 @@ void frmZorSock::DisconnectFromServer() {
 
 void frmZorSock::SendToRemoteViaUDP(const QString& line, const QString& ip, const QString& port) {
     UDPPort2.setRemoteHost(ip);
-    UDPPort2.setRemotePort(int(port.trimmed().toDouble()));
+    UDPPort2.setRemotePort(modZorSock::WholeNumber(port));
     UDPPort2.SendData(line);
 }
 

@@ -12,25 +12,6 @@ using modZorSock::state;
 
 namespace {
 
-// Fields from..to as a list (position 1 = field `from`).
-QStringList fieldsFrom(const FieldArray& f, int from, int to) {
-    QStringList list;
-    for (int i = from; i <= to; ++i) list << f(i);
-    return list;
-}
-
-// Int(Val(text)): the leading number of a text, 0 when there is none, saturated to the range of T.
-template <typename T>
-T wholeNumber(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return 0;
-    const double whole = std::trunc(v);
-    if (whole >= double(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
-    if (whole <= double(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
-    return T(whole);
-}
-
 // "hh:mm:ss a/p": the time a contact was last heard of.
 QString lastSeen() {
     const QTime t = platform::clock().now().time();
@@ -64,7 +45,7 @@ void frmZorSock::OnPing(const FieldArray& f, const QString&, const LineSource& s
     // The answer goes where the ping really came from, never to an address the line names.
     const bool datagram = src.channel == LineSource::PeerUDP || src.channel == LineSource::ServerUDP ||
                           src.channel == LineSource::DiscoveryUDP || src.channel == LineSource::OtherUDP;
-    const int port = datagram ? src.port : wholeNumber<int>(f(3));
+    const int port = datagram ? src.port : modZorSock::WholeNumber(f(3));
     if (src.ip.isEmpty() || port < 1 || port > 65535) return;
     const auto& s = state();
     UDPPort2.setRemoteHost(src.ip);
@@ -141,30 +122,30 @@ void frmZorSock::OnBuddyState(const FieldArray& f, const QString& line, const Li
                            QString::number(s.listenerPort) + "|" + QString::number(s.myUDPPort) + "|" +
                            s.developerName.trimmed() + "|2.1|" + s.appName.trimmed() + "|||\n";
     const int exact = s.contacts.find(f(2), Qt::CaseSensitive);
-    const int element = exact ? wholeNumber<int>(s.contacts.cell(exact, 20)) : 0;
+    const int element = exact ? modZorSock::WholeNumber(s.contacts.cell(exact, 20)) : 0;
     platform::Winsock* open = element > 0 ? IPDaemon1(element) : nullptr;
     if (open && open->State() == platform::Winsock::sckConnected) open->SendData(answer);
     else SendToBuddyUDP("STATE", answer, f(2));
 }
 
 void frmZorSock::OnContacts(const FieldArray& f, const QString&, const LineSource&) {
-    const int n = wholeNumber<int>(f(2));
-    const int k = wholeNumber<int>(f(3));
+    const int n = modZorSock::WholeNumber(f(2));
+    const int k = modZorSock::WholeNumber(f(3));
     if (n < 1 || n > 1000 || k < 1 || k > n) return;   // a row the sender never could have sent
     auto& received = state().receivedContacts;
     while (received.size() < k) received.append(QStringList{"", "", "", ""});
-    received[k - 1] = fieldsFrom(f, 4, 7);
+    received[k - 1] = f.range(4, 7);
     if (k == n) clsZorSocketRcvd::ForwardRcvdContacts(n, received.mid(0, n), f(8), f(9), f(10));
 }
 
 void frmZorSock::OnSilentAdd(const FieldArray& f, const QString&, const LineSource&) {
-    clsZorSocketRcvd::ForwardRcvdSlntBdyAdd(fieldsFrom(f, 2, 8));
+    clsZorSocketRcvd::ForwardRcvdSlntBdyAdd(f.range(2, 8));
 }
 
 void frmZorSock::OnBuddyMessage(const FieldArray& f, const QString&, const LineSource& src) {
     const bool wireless = f(1) == "BUDDYMSGWLS";
     QStringList message = {FormatString(f(2))};
-    message += fieldsFrom(f, 3, 10);
+    message += f.range(3, 10);
     message << f(12);
     if (wireless) message << f(11);
     // An accepted connection is tied to the contact only when it comes from the contact's address; the
@@ -180,16 +161,16 @@ void frmZorSock::OnBuddyMessage(const FieldArray& f, const QString&, const LineS
 
 void frmZorSock::OnSystemText(const FieldArray& f, const QString&, const LineSource&) {
     const QString word = f(1);
-    if (word == "SYSMSG") clsZorSocketRcvd::ForwardRcvdMsgFromSystem(fieldsFrom(f, 2, 10));
-    else if (word == "SYSTEXTMSG") clsZorSocketRcvd::ForwardRcvdTextMsgFromSystem(fieldsFrom(f, 2, 16));
-    else if (word == "GM") clsZorSocketRcvd::ForwardRcvdTextMsgFromSystem(fieldsFrom(f, 2, 6));
+    if (word == "SYSMSG") clsZorSocketRcvd::ForwardRcvdMsgFromSystem(f.range(2, 10));
+    else if (word == "SYSTEXTMSG") clsZorSocketRcvd::ForwardRcvdTextMsgFromSystem(f.range(2, 16));
+    else if (word == "GM") clsZorSocketRcvd::ForwardRcvdTextMsgFromSystem(f.range(2, 6));
     else if (word == "MSGBOX") clsZorSocketRcvd::ForwardRcvdMsgBox(f(2), f(3));
-    else if (word == "ZORSTRING") clsZorSocketRcvd::ForwardRcvdZorStrings(f(2), f(3), fieldsFrom(f, 4, 100));
+    else if (word == "ZORSTRING") clsZorSocketRcvd::ForwardRcvdZorStrings(f(2), f(3), f.range(4, 100));
 }
 
 void frmZorSock::OnAuthorisation(const FieldArray& f, const QString&, const LineSource&) {
     const QString word = f(1);
-    const QStringList list = fieldsFrom(f, 2, 8);
+    const QStringList list = f.range(2, 8);
     if (word == "AUTHADD") clsZorSocketRcvd::ForwardRcvdRequestToAddToContacts(list);
     else if (word == "AUTHACCEPT") clsZorSocketRcvd::ForwardRcvdRequestToAddToContactsAccepted(list);
     else clsZorSocketRcvd::ForwardRcvdRequestToAddToContactsDenied(list);
@@ -198,7 +179,7 @@ void frmZorSock::OnAuthorisation(const FieldArray& f, const QString&, const Line
 void frmZorSock::OnInvitation(const FieldArray& f, const QString&, const LineSource& src) {
     const QString word = f(1);
     if (word == "VCHATINVITE") {
-        clsZorSocketRcvd::ForwardRcvdVoiceChatInvite(fieldsFrom(f, 2, 9));
+        clsZorSocketRcvd::ForwardRcvdVoiceChatInvite(f.range(2, 9));
         return;
     }
     if (word == "WEBREQ") {
@@ -246,6 +227,6 @@ void frmZorSock::OnWholeLine(const FieldArray& f, const QString& line, const Lin
 }
 
 void frmZorSock::OnFileProgress(const FieldArray& f, const QString&, const LineSource&) {
-    clsZorSocketRcvd::ForwardFTPTransferring(baseName(f(2)), std::max<qint64>(wholeNumber<qint64>(f(3)), 0),
-                                             std::max<qint64>(wholeNumber<qint64>(f(4)), 0));
+    clsZorSocketRcvd::ForwardFTPTransferring(baseName(f(2)), std::max<qint64>(modZorSock::WholeNumber64(f(3)), 0),
+                                             std::max<qint64>(modZorSock::WholeNumber64(f(4)), 0));
 }

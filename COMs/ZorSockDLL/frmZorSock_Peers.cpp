@@ -16,8 +16,8 @@ frmZorSock::BuddyAddress findBuddy(const QString& email, Qt::CaseSensitivity cs,
     const int row = t.find(email, cs);
     if (row == 0) return a;
     a.ip = t.cell(row, 5);
-    a.port = int(t.cell(row, portColumn).trimmed().toDouble());
-    a.element = int(t.cell(row, 20).trimmed().toDouble());
+    a.port = modZorSock::WholeNumber(t.cell(row, portColumn));
+    a.element = modZorSock::WholeNumber(t.cell(row, 20));
     return a;
 }
 }  // namespace
@@ -137,7 +137,7 @@ void frmZorSock::IPDaemon1_Close(int Index) {
     if (Index == 0) return;
     ContactTable& t = state().contacts;
     for (int row = 1; row <= t.rows(); ++row) {
-        if (!t.cell(row, 20).isEmpty() && int(t.cell(row, 20).trimmed().toDouble()) == Index) {
+        if (!t.cell(row, 20).isEmpty() && modZorSock::WholeNumber(t.cell(row, 20)) == Index) {
             t.setCell(row, 20, QString());
             break;
         }

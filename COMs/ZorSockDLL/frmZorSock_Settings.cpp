@@ -15,22 +15,9 @@ namespace {
 constexpr int MaxLookUpRows = 1000;
 constexpr int MaxPeopleListRows = 1000;
 
-QStringList fieldsFrom(const FieldArray& f, int from, int to) {
-    QStringList list;
-    for (int i = from; i <= to; ++i) list << f(i);
-    return list;
-}
-
-// Val(): the leading number of a text, 0 when there is none.
-double val(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
 // A count from the wire, cut to what the line can hold and to a sane limit.
 int boundedCount(const QString& text, int limit) {
-    const double v = std::trunc(val(text));
+    const double v = std::trunc(modZorSock::Val(text));
     return v < 0 ? 0 : int(std::min<double>(v, limit));
 }
 
@@ -73,7 +60,7 @@ void frmZorSock::OnLookUp(const FieldArray& f, const QString&, const LineSource&
         clsZorSocketRcvd::ForwardRcvdLookUpResults(true, 0, lookUpTable);
         return;
     }
-    const double r = val(f(4));
+    const double r = modZorSock::Val(f(4));
     if (r < 1 || r > MaxLookUpRows || r != std::trunc(r)) return;   // no row the server could have meant
     const int row = int(r);
     if (row == 1) {
@@ -81,14 +68,14 @@ void frmZorSock::OnLookUp(const FieldArray& f, const QString&, const LineSource&
         lookUpTable.clear();
     }
     while (lookUpTable.size() < row) lookUpTable.append(QStringList(9));
-    lookUpTable[row - 1] = fieldsFrom(f, 6, 14);
+    lookUpTable[row - 1] = f.range(6, 14);
     if (row == lookUpTotal_) clsZorSocketRcvd::ForwardRcvdLookUpResults(false, lookUpTotal_, lookUpTable);
 }
 
 void frmZorSock::OnLists(const FieldArray& f, const QString& line, const LineSource&) {
     const QString word = f(1);
     if (word == "PROFILEDATA") {
-        clsZorSocketRcvd::ForwardRcvdBuddyProfile(fieldsFrom(f, 2, 17));
+        clsZorSocketRcvd::ForwardRcvdBuddyProfile(f.range(2, 17));
     } else if (word == "WHOLIST") {
         clsZorSocketRcvd::ForwardRcvdWhoList(line);
     } else if (word == "PLISTOKTOMOD") {
@@ -108,14 +95,14 @@ void frmZorSock::OnLists(const FieldArray& f, const QString& line, const LineSou
     } else if (word == "PAGEPROVIDERS") {
         clsZorSocketRcvd::Table providers;
         for (int first = 2; first <= 98 && !f(first).isEmpty(); first += 3)
-            providers.append(fieldsFrom(f, first, first + 2));
+            providers.append(f.range(first, first + 2));
         clsZorSocketRcvd::ForwardRcvdPageProviders(providers);
     }
 }
 
 void frmZorSock::OnServerValues(const FieldArray& f, const QString&, const LineSource&) {
     const QString word = f(1);
-    if (word == "MKTDATA") clsZorSocketRcvd::ForwardRcvdStockData(fieldsFrom(f, 2, 10));
+    if (word == "MKTDATA") clsZorSocketRcvd::ForwardRcvdStockData(f.range(2, 10));
     else if (word == "MKTURL") clsZorSocketRcvd::ForwardRcvdMktURL(f(2));
     else if (word == "GOTOURL") clsZorSocketRcvd::ForwardRcvdGoToURL(f(2), f(3));
     // OWNERURL, MARKET and QUOTE are not read.
@@ -130,7 +117,7 @@ void frmZorSock::OnPushedSettings(const FieldArray& f, const QString& line, cons
     } else if (word == "CLNTSETS") {
         clsZorSocketRcvd::ForwardRcvdClientSettings(line);
     } else if (word == "GENCOLOR") {
-        clsZorSocketRcvd::ForwardRcvdGenColor(fieldsFrom(f, 2, 15));
+        clsZorSocketRcvd::ForwardRcvdGenColor(f.range(2, 15));
     } else if (word == "GENPROPS") {
         auto flag = [&](int i) { return toBool(f(i).isEmpty() ? QString("FALSE") : f(i)); };
         QList<bool> seven;
@@ -142,7 +129,7 @@ void frmZorSock::OnPushedSettings(const FieldArray& f, const QString& line, cons
         const auto header = flag(11), quickPage = flag(12);
         if (!header || !quickPage) return;
         QStringList list(12);
-        list += fieldsFrom(f, 13, 100);
+        list += f.range(13, 100);
         clsZorSocketRcvd::ForwardRcvdGenProps(f(2), seven, f(10), *header, *quickPage, list);
     } else if (word == "ALLOWINVITES") {
         clsZorSocketRcvd::RcvdAllowInvites(f(2) == "1");
@@ -177,7 +164,7 @@ void frmZorSock::OnServerList(const FieldArray& f, const QString& line, const Li
         QString entries;
         int c = 0;
         for (int v = 3; c < n && !f(v).isEmpty(); v += 3) {
-            const double firstPort = std::trunc(val(f(v + 1)));
+            const double firstPort = std::trunc(modZorSock::Val(f(v + 1)));
             const int ports = boundedCount(f(v + 2), n - c);
             for (int j = 1; j <= ports; ++j) {
                 const double port = firstPort + j - 1;
@@ -198,7 +185,7 @@ void frmZorSock::OnServerList(const FieldArray& f, const QString& line, const Li
 }
 
 void frmZorSock::OnRedirect(const FieldArray& f, const QString&, const LineSource&) {
-    const double tcpPort = val(f(3)), udpPort = val(f(5));
+    const double tcpPort = modZorSock::Val(f(3)), udpPort = modZorSock::Val(f(5));
     if (f(2).trimmed().isEmpty() || !validPort(tcpPort)) return;   // nowhere to go
     auto& s = state();
     if (s.usingSocks) NetSocks1.Disconnect();
@@ -218,7 +205,7 @@ void frmZorSock::ProcessZORFTPFILES(const FieldArray& f) {
         if (!plainFileName(name)) continue;
         const QString upper = rawKind.toUpper();
         const QString kind = graphicKinds().contains(upper) ? upper : "MISC";
-        if (val(version) > val(graphics("File_" + kind + "_COUNT", "0"))) {
+        if (modZorSock::Val(version) > modZorSock::Val(graphics("File_" + kind + "_COUNT", "0"))) {
             // Recorded once it has arrived, so a failed download is tried again with the next list.
             pushedFiles.append({kind, version, name});
         } else {
@@ -236,7 +223,7 @@ void frmZorSock::tmrFTPFiles_Timer() {
     QStringList names;
     for (const PushedFile& p : files) names << p.name;
     const QString host = ServerList::FirstHost(modZorSock::GetSetting("GLOBAL_ZORVANUDP"));
-    const double port = val(modZorSock::GetSetting("MPLaunchChan", "1957"));
+    const double port = modZorSock::Val(modZorSock::GetSetting("MPLaunchChan", "1957"));
     if (host.isEmpty() || !validPort(port)) return;
     QPointer<frmZorSock> self(this);
     const bool arrived = ZorFTP1.GetFiles(host, int(port), QString(), names, modZorSock::PushedFilesFolder(), names,

@@ -1,6 +1,8 @@
 #include "modZorSock.h"
 
 #include <QDir>
+#include <cmath>
+#include <limits>
 
 #include "ZorSockWindows.h"
 #include "frmZorSock.h"
@@ -83,6 +85,25 @@ QString GetSetting(const QString& key, const QString& defaultValue) {
 void SaveSetting(const QString& key, const QString& value) {
     platform::settings().save("ZorXKLD", "Settings", key, value);
 }
+
+double Val(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+namespace {
+template <typename T>
+T whole(const QString& text) {
+    const double v = std::trunc(Val(text));
+    if (v >= double(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    if (v <= double(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    return T(v);
+}
+}  // namespace
+
+int WholeNumber(const QString& text) { return whole<int>(text); }
+qint64 WholeNumber64(const QString& text) { return whole<qint64>(text); }
 
 QString FieldText(const QString& text) {
     QString s = StripLineBreaks(text);

@@ -42,6 +42,12 @@ QString PushedFilesFolder();
 QString GetSetting(const QString& key, const QString& defaultValue = QString());
 void SaveSetting(const QString& key, const QString& value);
 
+// Numbers read from lines and settings: the value of the text, 0 when it is none; whole numbers are cut
+// toward zero and held to the range of their type, so no text from outside can overflow them.
+double Val(const QString& text);
+int WholeNumber(const QString& text);
+qint64 WholeNumber64(const QString& text);
+
 // Free text put into a field: a "|" would split it at the receiver, so it becomes the look-alike
 // "¦", and line breaks become blanks.
 QString FieldText(const QString& text);

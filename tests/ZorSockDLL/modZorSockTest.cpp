@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "QtPrinters.h"
 
 #include "frmZorSock.h"
@@ -74,4 +76,21 @@ TEST(DateAndTime, TakenFromTheClock) {
     platform::clock().setNow(QDateTime(QDate(2026, 12, 31), QTime(0, 5)));
     EXPECT_EQ(NowDate(), "12/31/2026");
     EXPECT_EQ(NowTime(), "12:05 a");
+}
+
+TEST(Numbers, TextsFromOutsideNeverOverflow) {
+    const struct {
+        QString text;
+        int whole;
+        qint64 whole64;
+    } cases[] = {
+        {"1961", 1961, 1961},     {" 42 ", 42, 42},       {"3.9", 3, 3},
+        {"-7.5", -7, -7},         {"", 0, 0},             {"port", 0, 0},
+        {"1e300", INT_MAX, LLONG_MAX}, {"-1e300", INT_MIN, LLONG_MIN}, {"5000000000", INT_MAX, 5000000000LL},
+        {"inf", 0, 0},            {"nan", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WholeNumber(c.text), c.whole) << c.text.toStdString();
+        EXPECT_EQ(WholeNumber64(c.text), c.whole64) << c.text.toStdString();
+    }
 }
