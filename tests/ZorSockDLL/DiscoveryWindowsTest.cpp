@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "DesktopWindowsFixture.h"
 #include "QtPrinters.h"
 
 #include "RecordingCallBack.h"
@@ -15,24 +16,13 @@
 
 using modZorSock::state;
 
-class DiscoveryWindowsTest : public ::testing::Test {
+class DiscoveryWindowsTest : public DesktopWindowsFixture {
 protected:
-    DesktopZorSockWindows desktop;
-    ZorSockWindows* before = nullptr;
     RecordingCallBack cb;
 
     void SetUp() override {
-        modZorSock::ResetState();
-        before = state().windows;
-        state().windows = &desktop;
+        DesktopWindowsFixture::SetUp();
         state().callBack = &cb;
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state().windows = before;
-        modZorSock::ResetState();
     }
 
     template <class Form>

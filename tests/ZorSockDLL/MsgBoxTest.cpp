@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "DesktopWindowsFixture.h"
 #include "QtPrinters.h"
 
 #include "ZorSockWindows.h"
@@ -28,24 +29,8 @@ Flags flags() { return {state().MsgBoxOK, state().MsgBoxYes, state().MsgBoxNo}; 
 
 }  // namespace
 
-class MsgBoxTest : public ::testing::Test {
+class MsgBoxTest : public DesktopWindowsFixture {
 protected:
-    DesktopZorSockWindows desktop;
-    ZorSockWindows* before = nullptr;
-
-    void SetUp() override {
-        modZorSock::ResetState();
-        before = state().windows;
-        state().windows = &desktop;
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state().windows = before;
-        modZorSock::ResetState();
-    }
-
     // The box the link has open, if any.
     static frmMsgBox* openBox() {
         for (QWidget* w : QApplication::topLevelWidgets())
