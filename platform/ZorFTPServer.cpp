@@ -255,7 +255,10 @@ void ZorFTPServer::Session::openPassive(bool extended) {
         reply("425 Cannot open a data connection.");
         return;
     }
-    connect(passive_, &QTcpServer::newConnection, this, &Session::onDataConnection);
+    connect(passive_, &QTcpServer::newConnection, this, [this, server = passive_] {
+        HandlerScope scope(server);   // the listener is let go inside its own signal
+        onDataConnection();
+    });
     const quint16 port = passive_->serverPort();
     if (extended) {
         reply(QString("229 Entering Extended Passive Mode (|||%1|)").arg(port));
@@ -329,8 +332,7 @@ void ZorFTPServer::Session::onDataConnection() {
     if (!data_) return;
     if (passive_) {
         passive_->close();
-        passive_->deleteLater();
-        passive_ = nullptr;
+        freeWhenIdle(std::exchange(passive_, nullptr));
     }
     if (upload_) {
         reply("150 Ok to send data.");
@@ -392,8 +394,7 @@ void ZorFTPServer::Session::closeData() {
     if (data_) letGo(std::exchange(data_, nullptr));
     if (passive_) {
         passive_->close();
-        passive_->deleteLater();
-        passive_ = nullptr;
+        freeWhenIdle(std::exchange(passive_, nullptr));
     }
 }
 
