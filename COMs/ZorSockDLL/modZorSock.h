@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <optional>
 #include <QString>
 #include <QVector>
 
@@ -42,8 +43,10 @@ QString PushedFilesFolder();
 QString GetSetting(const QString& key, const QString& defaultValue = QString());
 void SaveSetting(const QString& key, const QString& value);
 
-// Numbers read from lines and settings: the value of the text, 0 when it is none; whole numbers are cut
-// toward zero and held to the range of their type, so no text from outside can overflow them.
+// Numbers read from lines and settings as the system reads them (Val): the number the text starts with, blanks
+// skipped, "&H"/"&O" for hexadecimal and octal; nothing when it is too large to hold. Val gives 0 for no number.
+// Whole numbers are cut toward zero and held to the range of their type, so no text from outside can overflow them.
+std::optional<double> ParseVal(const QString& text);
 double Val(const QString& text);
 int WholeNumber(const QString& text);
 qint64 WholeNumber64(const QString& text);

@@ -88,6 +88,7 @@ TEST(Numbers, TextsFromOutsideNeverOverflow) {
         {"-7.5", -7, -7},         {"", 0, 0},             {"port", 0, 0},
         {"1e300", INT_MAX, LLONG_MAX}, {"-1e300", INT_MIN, LLONG_MIN}, {"5000000000", INT_MAX, 5000000000LL},
         {"inf", 0, 0},            {"nan", 0, 0},
+        {"1961abc", 1961, 1961},  {" 1 9 6 1", 1961, 1961}, {"&H10", 16, 16},   // the number a text starts with
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WholeNumber(c.text), c.whole) << c.text.toStdString();
