@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
+#include "platform/Wait.h"
 
 
 TEST(ClockText, DateAndTimeAsTheSystemWritesThem) {
@@ -63,4 +64,17 @@ TEST(Clock, ResetGoesBackToTheRealClock) {
 
     EXPECT_LT(std::abs(QDateTime::currentDateTime().msecsTo(platform::clock().now())), 60 * 1000);
     EXPECT_LT(platform::clock().elapsedMs() - elapsedBefore, 3600 * 1000);
+}
+
+TEST(Clock, AfterAMoveItStandsStillUntilTheProgramWaits) {
+    platform::clock().advance(1000);
+    const qint64 moved = platform::clock().elapsedMs();
+    // Real time passing between a test's lines cannot move a due time.
+    for (int i = 0; i < 1000; ++i) platform::DoEvents();
+    EXPECT_EQ(platform::clock().elapsedMs(), moved);
+
+    platform::Pause(20);
+
+    EXPECT_GE(platform::clock().elapsedMs() - moved, 20);
+    EXPECT_LT(platform::clock().elapsedMs() - moved, 3600 * 1000);
 }
