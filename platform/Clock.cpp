@@ -46,10 +46,12 @@ void Clock::setNow(const QDateTime& t) {
 }
 
 void Clock::reset() {
-    const bool moved = offsetMs_ != 0 || elapsedOffsetMs_ != 0 || heldAt_;
+    const bool moved = offsetMs_ != 0 || elapsedOffsetMs_ != 0;
     runOn();
     offsetMs_ = 0;
     elapsedOffsetMs_ = 0;
+    // A test starts on a still clock too, so the time its own lines take never makes a timer due.
+    holdAt(elapsedMs());
     if (moved) emit jumped();
 }
 
@@ -75,9 +77,11 @@ void Clock::holdAt(qint64 elapsed) {
     offsetMs_ += elapsed - elapsedMs();
     heldAt_ = elapsed;
     // A wait inside a handler (or after a test's move) must see real time pass, or it would never end.
-    auto* dispatcher = QAbstractEventDispatcher::instance();
-    if (!untilWait_ && dispatcher)
+    if (untilWait_) return;
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
         untilWait_ = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &Clock::runOn);
+    else
+        runOn();    // without an event loop nothing would let it run on
 }
 
 void Clock::runOn() {

@@ -13,7 +13,8 @@ class Timer;
 // The one source of time for every decision of the system. It runs with the real clock, so socket
 // waits still end, but tests can move it forward or fix the wall time without sleeping.
 // A move fires the platform's timers that fall due within it, earliest first, each seeing its own due
-// time; afterwards the clock stands still until the event loop next waits, so a test's due times are exact.
+// time. After a move or a reset the clock stands still until the event loop next waits, so the time a
+// test's own lines take never makes a timer due.
 class Clock : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +25,7 @@ public:
 
     void advance(qint64 ms);        // tests: jump forward (wall time and elapsed time), firing due timers
     void setNow(const QDateTime& t);// tests: the wall time reads t from now on, then runs on
-    void reset();                   // back to the real clock
+    void reset();                   // back to the real clock (standing still until the program waits)
 
 signals:
     void jumped();                  // advance(), setNow() or reset(): waits recompute their deadlines

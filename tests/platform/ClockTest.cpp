@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "platform/Clock.h"
 #include "platform/Wait.h"
@@ -66,15 +67,22 @@ TEST(Clock, ResetGoesBackToTheRealClock) {
     EXPECT_LT(platform::clock().elapsedMs() - elapsedBefore, 3600 * 1000);
 }
 
-TEST(Clock, AfterAMoveItStandsStillUntilTheProgramWaits) {
-    platform::clock().advance(1000);
-    const qint64 moved = platform::clock().elapsedMs();
-    // Real time passing between a test's lines cannot move a due time.
-    for (int i = 0; i < 1000; ++i) platform::DoEvents();
-    EXPECT_EQ(platform::clock().elapsedMs(), moved);
+TEST(Clock, AfterAMoveOrAResetItStandsStillUntilTheProgramWaits) {
+    const std::function<void()> moves[] = {
+        [] { platform::clock().advance(1000); },
+        [] { platform::clock().advance(0); },
+        [] { platform::clock().reset(); },
+    };
+    for (const auto& move : moves) {
+        move();
+        const qint64 still = platform::clock().elapsedMs();
+        // Real time passing between a test's lines cannot make a timer due.
+        for (int i = 0; i < 1000; ++i) platform::DoEvents();
+        EXPECT_EQ(platform::clock().elapsedMs(), still);
 
-    platform::Pause(20);
+        platform::Pause(20);
 
-    EXPECT_GE(platform::clock().elapsedMs() - moved, 20);
-    EXPECT_LT(platform::clock().elapsedMs() - moved, 3600 * 1000);
+        EXPECT_GE(platform::clock().elapsedMs() - still, 20);
+        EXPECT_LT(platform::clock().elapsedMs() - still, 3600 * 1000);
+    }
 }

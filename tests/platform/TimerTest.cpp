@@ -24,14 +24,11 @@ struct Firing {
 
 void PrintTo(const Firing& f, std::ostream* os) { *os << f.name.toStdString() << "@" << f.at; }
 
-// A moved clock stands still until the event loop waits, so every due time below is exact.
-// Each firing is logged with the clock as its handler saw it.
+// Each test starts on a still clock that only moves by advance() until the event loop waits, so every
+// due time below is exact. Each firing is logged with the clock as its handler saw it.
 class TimerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::clock().advance(0);
-        t0 = elapsed();
-    }
+    void SetUp() override { t0 = elapsed(); }
 
     void log(const QString& name) { fired.push_back({name, elapsed() - t0}); }
     void logs(Timer& t, const QString& name) {
