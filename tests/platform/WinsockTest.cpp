@@ -8,6 +8,7 @@
 #include <QUdpSocket>
 
 #include "support/FakeServer.h"
+#include "support/TestWait.h"
 #include "platform/Wait.h"
 #include "platform/Winsock.h"
 
@@ -16,7 +17,7 @@ using platform::WinsockArray;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int ms = 3000) { return platform::DoEventsUntil(done, ms); }
+using zortest::waitFor;
 
 // A loopback port nobody listens on.
 int closedPort() {
