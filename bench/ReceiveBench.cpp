@@ -11,6 +11,7 @@
 #include "clsFromZorSock.h"
 #include "clsZorSocketSend.h"
 #include "frmZorSock.h"
+#include "ZorSockLink.h"
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
 
@@ -73,7 +74,7 @@ void BM_ReceiveMixedServerLines(benchmark::State& state) {
     Link l;
     EventCounter counter(&l.engine);
     const QString chunk = mixedChunk(1000);
-    frmZorSock& frm = *modZorSock::state().frm;
+    frmZorSock& frm = *ZorSockLink::instance().window();
     const LineSource server{LineSource::ServerTCP, "127.0.0.1", 1961};
     for (auto _ : state) {
         LineCutter cutter;

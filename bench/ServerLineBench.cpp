@@ -15,8 +15,7 @@ QString messageLine() {
 void BM_SplitFields(benchmark::State& state) {
     const QString line = messageLine();
     for (auto _ : state) {
-        modZorSock::SplitFields(line);
-        benchmark::DoNotOptimize(modZorSock::state().Fields.count());
+        benchmark::DoNotOptimize(modZorSock::SplitToArray(line).count());
     }
 }
 BENCHMARK(BM_SplitFields);

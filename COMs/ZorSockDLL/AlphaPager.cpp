@@ -4,17 +4,18 @@
 
 #include "ZorSockCallBack.h"
 #include "frmZorSock.h"
+#include "ZorSockLink.h"
 #include "modZorSock.h"
 #include "platform/Wait.h"
 
-using modZorSock::state;
+
 
 namespace {
 
 const QString Label = QStringLiteral("SEND_ALPHAPAGE");
 
 void report(const QString& label, const QString& outcome, const QString& note = QString()) {
-    modZorSock::CallBack().FromZorSockRcvdAlphaPageOutcome(label, outcome, note, QString());
+    ZorSockLink::instance().callBack().FromZorSockRcvdAlphaPageOutcome(label, outcome, note, QString());
 }
 
 }  // namespace
@@ -53,14 +54,14 @@ void AlphaPager::SendAlphaPage(const QString& AlphaPageHost, const QString& Alph
         }
         return;
     }
-    if (!state().initialised) return;
+    if (!ZorSockLink::instance().session.initialised) return;
     // One page at a time: a second one would talk on the same socket.
     if (busy_) return report(Label, "ZOR_SEND_FAIL", "ERR: AlphaNumeric Page Already Running");
-    if (!state().loggedOn) return report(Label, "ZOR_SEND_FAIL", "ERR: Not Logged On to Zorvan");
+    if (!ZorSockLink::instance().session.loggedOn) return report(Label, "ZOR_SEND_FAIL", "ERR: Not Logged On to Zorvan");
     // A line break in the pager ID would start a command of its own.
     const QString id = modZorSock::StripLineBreaks(AlphaPageID);
     const QString who = AlphaPageHost + " User:" + id;
-    if (!modZorSock::CheckNetwork())
+    if (!ZorSockLink::instance().CheckNetwork())
         return report(Label, "ZOR_SEND_FAIL", "ERR: Cant Connect to Paging Provider Server: " + who);
     busy_ = true;
     terminate_ = false;

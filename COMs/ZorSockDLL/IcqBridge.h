@@ -2,12 +2,41 @@
 #include <QObject>
 #include <QString>
 
-// The ICQ bridge control as the server link drives it: the members it calls and the events it handles.
+// The ICQ bridge's events as the server link handles them, declared once: the hidden window implements
+// them and the bridge calls them directly.
+class IcqBridgeEvents {
+public:
+    virtual ~IcqBridgeEvents() = default;
+    virtual void ZorICQ1_BuddyStatusChanged(const QString& TheUIN, long NewStatus) = 0;
+    // A message from a contact and one from a stranger are handled alike.
+    virtual void ZorICQ1_RcvdMessageFromBuddy(const QString& SendersUIN, const QString& SendersLocalDateOfSend,
+                                              const QString& SendersLocalTimeofSend, const QString& SendersMessage,
+                                              const QString& SendersGoToURL, const QString& SendersNickName) = 0;
+    virtual void ZorICQ1_RcvdEmailSearchResults(bool GotMatch, const QString& TheEmailAddress, const QString& TheUIN,
+                                                const QString& TheNick, const QString& TheFName,
+                                                const QString& TheLName) = 0;
+    virtual void ZorICQ1_UnableToLogIn() = 0;
+    virtual void ZorICQ1_LogInError() = 0;
+    virtual void ZorICQ1_LoggedIN() = 0;
+    virtual void ZorICQ1_LoggedOFF() = 0;
+    virtual void ZorICQ1_RcvdMyRequestToAddWasAccepted(const QString& AcceptorsEmailAddress,
+                                                       const QString& AcceptorsNickName,
+                                                       const QString& AcceptorsFirstName,
+                                                       const QString& AcceptorsLastName,
+                                                       const QString& AcceptorsDateOfAcceptance,
+                                                       const QString& AcceptorsTimeOfAcceptance,
+                                                       const QString& AcceptorsNote) = 0;
+};
+
+// The ICQ bridge control as the server link drives it: the members it calls, and its events, which go to
+// the one handler set with setEvents (none: they go nowhere).
 class IcqBridge : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
     ~IcqBridge() override = default;
+
+    void setEvents(IcqBridgeEvents* events) { events_ = events; }
 
     virtual QString MyUIN() const = 0;
     virtual void setMyUIN(const QString& uin) = 0;
@@ -26,24 +55,11 @@ public:
     virtual void SearchForEmailAddress(const QString& EmailAddress) = 0;
     virtual void SearchForUIN(const QString& TheUIN) = 0;
 
-signals:
-    void BuddyStatusChanged(const QString& TheUIN, long NewStatus);
-    void RcvdMessageFromBuddy(const QString& SendersUIN, const QString& SendersLocalDateOfSend,
-                              const QString& SendersLocalTimeofSend, const QString& SendersMessage,
-                              const QString& SendersGoToURL, const QString& SendersNickName);
-    void RcvdMessageFromAnonymous(const QString& SendersUIN, const QString& SendersLocalDateOfSend,
-                                  const QString& SendersLocalTimeofSend, const QString& SendersMessage,
-                                  const QString& SendersGoToURL, const QString& SendersNickName);
-    void RcvdEmailSearchResults(bool GotMatch, const QString& TheEmailAddress, const QString& TheUIN,
-                                const QString& TheNick, const QString& TheFName, const QString& TheLName);
-    void UnableToLogIn();
-    void LogInError();
-    void LoggedIN();
-    void LoggedOFF();
-    void RcvdMyRequestToAddWasAccepted(const QString& AcceptorsEmailAddress, const QString& AcceptorsNickName,
-                                       const QString& AcceptorsFirstName, const QString& AcceptorsLastName,
-                                       const QString& AcceptorsDateOfAcceptance,
-                                       const QString& AcceptorsTimeOfAcceptance, const QString& AcceptorsNote);
+protected:
+    IcqBridgeEvents* events() const { return events_; }
+
+private:
+    IcqBridgeEvents* events_ = nullptr;
 };
 
 // The bridge used while no ICQ client is attached: it keeps its properties, is never logged on, and
@@ -62,8 +78,12 @@ public:
     void setICQServerPortNumber(const QString& port) override { port_ = port; }
     bool IsLoggedOn() const override { return false; }
 
-    void LogOnICQ() override { emit UnableToLogIn(); }
-    void LogOffICQ() override { emit LoggedOFF(); }
+    void LogOnICQ() override {
+        if (events()) events()->ZorICQ1_UnableToLogIn();
+    }
+    void LogOffICQ() override {
+        if (events()) events()->ZorICQ1_LoggedOFF();
+    }
     void SetMyStatus(long) override {}
     void RequestToAddUser(const QString&, const QString&, const QString&) override {}
     bool SendMessageToBuddy(const QString&, const QString&, const QString&) override { return false; }

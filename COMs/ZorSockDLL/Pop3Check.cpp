@@ -5,17 +5,18 @@
 
 #include "ZorSockCallBack.h"
 #include "frmZorSock.h"
+#include "ZorSockLink.h"
 #include "modZorSock.h"
 #include "platform/Wait.h"
 
-using modZorSock::state;
+
 
 namespace {
 
 const QString Label = QStringLiteral("CHECK_EMAIL");
 
 void report(const QString& outcome, const QString& note) {
-    modZorSock::CallBack().FromZorSockCheckEmailOutCome(Label, outcome, note, QString());
+    ZorSockLink::instance().callBack().FromZorSockCheckEmailOutCome(Label, outcome, note, QString());
 }
 
 bool accepted(const QString& reply) { return reply.startsWith(QLatin1String("+OK"), Qt::CaseInsensitive); }
@@ -45,7 +46,7 @@ QString Pop3Check::shown(const QString& serverText) const {
 }
 
 void Pop3Check::progress(const QString& text, const QString& reply) {
-    modZorSock::CallBack().FromZorSockCheckEmailOutCome(text, shown(reply), QString(), QString());
+    ZorSockLink::instance().callBack().FromZorSockCheckEmailOutCome(text, shown(reply), QString(), QString());
 }
 
 void Pop3Check::release() {
@@ -62,9 +63,9 @@ void Pop3Check::fail(const QString& note) {
 void Pop3Check::CheckEmail(const QString& POP3Host, const QString& POP3UserName, const QString& POP3Password) {
     // One check at a time: a second one would talk on the same socket.
     if (busy_) return report("ZOR_SEND_FAIL", "ERR: POP3 Mail Check Already Running");
-    if (!state().loggedOn) return report("ZOR_SEND_FAIL", "ERR: Not Logged On to Zorvan");
+    if (!ZorSockLink::instance().session.loggedOn) return report("ZOR_SEND_FAIL", "ERR: Not Logged On to Zorvan");
     const QString who = POP3Host + " User:" + POP3UserName;
-    if (!modZorSock::CheckNetwork()) return report("ZOR_SEND_FAIL", "ERR: Cant Connect to POP3 Mail Server: " + who);
+    if (!ZorSockLink::instance().CheckNetwork()) return report("ZOR_SEND_FAIL", "ERR: Cant Connect to POP3 Mail Server: " + who);
     busy_ = true;
     // A line break in a name or password would start a command of its own.
     const QString user = modZorSock::StripLineBreaks(POP3UserName);

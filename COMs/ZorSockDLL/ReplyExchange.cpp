@@ -3,10 +3,11 @@
 #include <QPointer>
 
 #include "frmZorSock.h"
+#include "ZorSockLink.h"
 #include "modZorSock.h"
 #include "platform/Wait.h"
 
-using modZorSock::state;
+
 
 ReplyExchange::ReplyExchange(platform::Winsock& socket, platform::Winsock frmZorSock::*which)
     : socket_(socket), which_(which) {
@@ -20,7 +21,7 @@ void ReplyExchange::onData() {
 }
 
 bool ReplyExchange::stopped() const {
-    const frmZorSock* f = state().frm.data();
+    const frmZorSock* f = ZorSockLink::instance().window();
     return !f || &(f->*which_) != &socket_;
 }
 
@@ -45,7 +46,7 @@ bool ReplyExchange::connectTo(const QString& host, int port) {
     QPointer<ReplyExchange> self(this);
     platform::DoEventsUntil(
         [&] { return !self || stopped() || socket_.State() == W::sckConnected || socket_.State() == W::sckError; },
-        qint64(state().connectTimeOut * 1000));
+        qint64(ZorSockLink::instance().session.connectTimeOut * 1000));
     return self && !stopped() && socket_.State() == W::sckConnected;
 }
 

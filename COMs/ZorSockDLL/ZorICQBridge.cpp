@@ -1,13 +1,20 @@
 #include "ZorICQBridge.h"
 
 ZorICQBridge::ZorICQBridge(QObject* parent) : IcqBridge(parent) {
-    connect(&icq_, &ZorICQ::BuddyStatusChanged, this, &IcqBridge::BuddyStatusChanged);
-    connect(&icq_, &ZorICQ::RcvdMessageFromBuddy, this, &IcqBridge::RcvdMessageFromBuddy);
-    connect(&icq_, &ZorICQ::RcvdMessageFromAnonymous, this, &IcqBridge::RcvdMessageFromAnonymous);
-    connect(&icq_, &ZorICQ::RcvdEmailSearchResults, this, &IcqBridge::RcvdEmailSearchResults);
-    connect(&icq_, &ZorICQ::UnableToLogIn, this, &IcqBridge::UnableToLogIn);
-    connect(&icq_, &ZorICQ::LogInError, this, &IcqBridge::LogInError);
-    connect(&icq_, &ZorICQ::LoggedIN, this, &IcqBridge::LoggedIN);
-    connect(&icq_, &ZorICQ::LoggedOFF, this, &IcqBridge::LoggedOFF);
-    connect(&icq_, &ZorICQ::RcvdMyRequestToAddWasAccepted, this, &IcqBridge::RcvdMyRequestToAddWasAccepted);
+    // Each event of the control goes straight to the link's handler, while one is set.
+    auto to = [this](auto member) {
+        return [this, member](auto&&... args) {
+            if (IcqBridgeEvents* e = events()) (e->*member)(args...);
+        };
+    };
+    using E = IcqBridgeEvents;
+    connect(&icq_, &ZorICQ::BuddyStatusChanged, this, to(&E::ZorICQ1_BuddyStatusChanged));
+    connect(&icq_, &ZorICQ::RcvdMessageFromBuddy, this, to(&E::ZorICQ1_RcvdMessageFromBuddy));
+    connect(&icq_, &ZorICQ::RcvdMessageFromAnonymous, this, to(&E::ZorICQ1_RcvdMessageFromBuddy));
+    connect(&icq_, &ZorICQ::RcvdEmailSearchResults, this, to(&E::ZorICQ1_RcvdEmailSearchResults));
+    connect(&icq_, &ZorICQ::UnableToLogIn, this, to(&E::ZorICQ1_UnableToLogIn));
+    connect(&icq_, &ZorICQ::LogInError, this, to(&E::ZorICQ1_LogInError));
+    connect(&icq_, &ZorICQ::LoggedIN, this, to(&E::ZorICQ1_LoggedIN));
+    connect(&icq_, &ZorICQ::LoggedOFF, this, to(&E::ZorICQ1_LoggedOFF));
+    connect(&icq_, &ZorICQ::RcvdMyRequestToAddWasAccepted, this, to(&E::ZorICQ1_RcvdMyRequestToAddWasAccepted));
 }

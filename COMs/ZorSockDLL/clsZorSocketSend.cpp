@@ -1,63 +1,29 @@
 #include "clsZorSocketSend.h"
 
 #include <QFileInfo>
-#include <QRandomGenerator>
 
-#include "ZorSockWindows.h"
 #include "ZorSockCallBack.h"
+#include "ZorSockLink.h"
+#include "ZorSockWindows.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
-#include "platform/Clock.h"
 #include "platform/Sound.h"
-#include "platform/Wait.h"
-
-using modZorSock::state;
 
 namespace {
-
-QString flag10(bool b) { return b ? "1" : "0"; }
-
-// Entry Int(n × r) + 1 of a list, r uniform in [0, 1); an empty entry when the list is empty.
-ServerEntry choose(const QVector<ServerEntry>& servers, QRandomGenerator& random) {
-    if (servers.isEmpty()) return {};
-    const int i = std::min(int(servers.size() * random.generateDouble()), int(servers.size()) - 1);
-    return servers[i];
-}
-
-// The server chosen at random from the list, or the fallback server when the chosen entry is empty.
-ServerEntry chooseTCPServer(QRandomGenerator& random) {
-    auto& s = state();
-    ServerEntry e = choose(s.tcpServers, random);
-    if (e.host.isEmpty()) e = ServerEntry{s.fallbackHost, s.fallbackTCPPort};
-    return e;
-}
-
-QRandomGenerator seededRandom() {
-    const QTime t = platform::clock().now().time();
-    return QRandomGenerator(quint32(t.second()) * quint32(t.msecsSinceStartOfDay() / 1000));
-}
-
+ZorSockLink& link() { return ZorSockLink::instance(); }
 }  // namespace
 
 clsZorSocketSend::clsZorSocketSend(QObject* parent) : QObject(parent) {
-    auto& s = state();
-    if (s.classCreated) return;
-    s.classCreated = true;
-    s.initialised = false;
-    s.loggedOn = false;
-    s.statusWord = "OFFLINE";
+    ZorSockLink& l = link();
+    if (l.classCreated) return;
+    l.classCreated = true;
+    l.session.initialised = false;
+    l.session.loggedOn = false;
+    l.session.statusWord = "OFFLINE";
 }
 
 QString clsZorSocketSend::LogOnLine(bool silentReLogOn, bool HasKrellspin) {
-    auto& s = state();
-    const QString count = modZorSock::GetSetting("NBuddys", "0");
-    s.contactCount = count.toInt();
-    QString line = "LOGON|" + s.developerName + "|" + s.myEmail + "|" + s.myIP + "|" + s.developerName + "|" +
-                   QString::number(s.peerSocketPort) + "|" + QString::number(s.listenerPort) + "|" +
-                   QString::number(s.myUDPPort) + "|" + flag10(s.authRequired) + "|2.1|" + flag10(s.proxyPresent) +
-                   "|" + s.password + "|" + s.appName + "|" + s.homePage + "||" + count;
-    line += silentReLogOn ? "|1" : "|0|" + flag10(HasKrellspin);
-    return line + "|||\n";
+    return link().session.LogOnLine(silentReLogOn, HasKrellspin);
 }
 
 void clsZorSocketSend::InitializeZorSock(const QString& MyRegisteredEmailAddress, const QString& MyDeveloperName,
@@ -68,21 +34,13 @@ void clsZorSocketSend::InitializeZorSock(const QString& MyRegisteredEmailAddress
                                          const QString& MyDevelopersAppName, bool, const QString& DevelopersHomePage,
                                          const QString& TheEmailInvitationHTMLLink,
                                          const QString& TheEmailInvitationNote, bool FullInit) {
-    auto& s = state();
+    ZorSockLink& l = link();
+    Session& s = l.session;
     if (!FullInit) {
         if (!MyRegisteredEmailAddress.isEmpty()) s.myEmail = MyRegisteredEmailAddress;
         if (!MyRegisteredPassword.isEmpty()) s.password = MyRegisteredPassword;
         if (!MyRegisteredNickName.isEmpty()) s.nickName = MyRegisteredNickName;
-        if (!s.frm) return;
-        platform::Winsock& u = s.frm->UDPPort2;
-        u.Close();
-        u.setProtocol(platform::Winsock::sckUDPProtocol);
-        u.setLocalPort(0);
-        u.setRemoteHost(s.chosenUDP.host);
-        u.setRemotePort(s.chosenUDP.port);
-        u.Bind();
-        s.myUDPPort = u.LocalPort();
-        modZorSock::SaveSetting("MyUDPPort", QString::number(s.myUDPPort));
+        if (frmZorSock* f = l.window()) f->RebindUDPPort2();
         return;
     }
     s.inviteLink = TheEmailInvitationHTMLLink;
@@ -105,113 +63,83 @@ void clsZorSocketSend::InitializeZorSock(const QString& MyRegisteredEmailAddress
         s.contacts.setCell(row, 1, row <= BuddyEmailList.size() ? BuddyEmailList[row - 1] : QString());
         s.contacts.setCell(row, 10, "OFFLINE");
     }
-    if (!s.frm) {
-        s.frm = new frmZorSock;
-        s.frm->Form_Load();
-    }
-    s.frm->Caption = "ZORSOCK : " + s.myEmail;
-    const bool ok = SetUpSockets();
-    if (!state().frm) return;   // stopped while the set-up waited
-    state().frm->Text1 = state().myIP;
-    state().frm->UDPPingTimer.start();
-    state().initialised = ok;
-    if (!ok && state().windows)
-        state().windows->ShowSystemMessage(
+    frmZorSock& f = l.loadWindow();
+    f.Caption = "ZORSOCK : " + s.myEmail;
+    const bool ok = SetUpSockets(f);
+    if (l.window() != &f) return;   // stopped by the engine during the set-up's call-back
+    f.Text1 = s.myIP;
+    f.UDPPingTimer.start();
+    s.initialised = ok;
+    if (!ok && l.windows())
+        l.windows()->ShowSystemMessage(
             "There is a problem with your Computers Network Settings\rPlease check your TCP/IP Settings");
 }
 
-bool clsZorSocketSend::SetUpSockets() {
-    auto& s = state();
-    frmZorSock* f = s.frm;
+bool clsZorSocketSend::SetUpSockets(frmZorSock& f) {
+    ZorSockLink& l = link();
+    Session& s = l.session;
     bool ok = true;
     using W = platform::Winsock;
 
-    const QString tcpSetting = modZorSock::GetSetting("GLOBAL_ZORVANTCP");
-    s.udpServers = ServerList::Read(modZorSock::GetSetting("GLOBAL_ZORVANUDP"));
-    s.tcpServers = ServerList::Read(tcpSetting);
+    const bool serverKnown = !modZorSock::GetSetting("GLOBAL_ZORVANTCP").isEmpty();
+    l.connection.ChooseServers();
+    const ServerEntry udp = l.connection.chosenUDP();
 
-    QRandomGenerator random = seededRandom();
-    s.chosenUDP = choose(s.udpServers, random);
-    s.chosenTCP = chooseTCPServer(random);
-
-    f->IPPort1.Close();
-    f->IPPort1.setProtocol(W::sckTCPProtocol);
-    f->IPPort1.setLocalPort(0);
-    f->IPPort1.setRemoteHost(s.chosenTCP.host);
-    f->IPPort1.setRemotePort(s.chosenTCP.port);
-    for (W* w : {&f->IPPort2, &f->IPPort3}) {
+    f.DisconnectFromServer();
+    f.IPPort1.setProtocol(W::sckTCPProtocol);
+    f.IPPort1.setLocalPort(0);
+    for (W* w : {&f.IPPort2, &f.IPPort3}) {
         w->Close();
         w->setProtocol(W::sckTCPProtocol);
         w->setLocalPort(0);
     }
-    for (W* w : {&f->UDPPort1, &f->UDPPort2}) {
+    for (W* w : {&f.UDPPort1, &f.UDPPort2}) {
         w->Close();
         w->setProtocol(W::sckUDPProtocol);
         w->setLocalPort(0);
-        w->setRemoteHost(s.chosenUDP.host);
-        w->setRemotePort(s.chosenUDP.port);
+        w->setRemoteHost(udp.host);
+        w->setRemotePort(udp.port);
         ok = w->Bind() && ok;
     }
-    modZorSock::SaveSetting("UDP3", QString::number(f->UDPPort1.LocalPort()));
+    modZorSock::SaveSetting("UDP3", QString::number(f.UDPPort1.LocalPort()));
 
-    f->ResetPeers();
-    f->IPDaemon1.Unload(0);
-    f->IPDaemon1.Load(0);
-    W* listener = f->IPDaemon1(0);
+    l.peers.ResetPeers();
+    f.IPDaemon1.Unload(0);
+    f.IPDaemon1.Load(0);
+    W* listener = f.IPDaemon1(0);
     listener->setProtocol(W::sckTCPProtocol);
     listener->setLocalPort(0);
     ok = listener->Listen() && ok;
     s.listenerPort = listener->LocalPort();
 
-    s.myIP = f->IPPort1.LocalIP();
+    s.myIP = f.IPPort1.LocalIP();
     modZorSock::SaveSetting("MyIPAddress", s.myIP);
-    s.serverSocketPort = f->IPPort1.LocalPort();
-    s.peerSocketPort = f->IPPort2.LocalPort();
-    modZorSock::CallBack().FromZorSockInitializeComplete(listener->LocalIP());
-    if (state().frm != f) return false;
+    s.serverSocketPort = f.IPPort1.LocalPort();
+    s.peerSocketPort = f.IPPort2.LocalPort();
+    l.callBack().FromZorSockInitializeComplete(listener->LocalIP());
+    if (l.window() != &f) return false;
 
-    s.myUDPPort = f->UDPPort2.LocalPort();
+    s.myUDPPort = f.UDPPort2.LocalPort();
     modZorSock::SaveSetting("MyUDPPort", QString::number(s.myUDPPort));
     for (int row = 1; row <= s.contacts.rows(); ++row) s.contacts.setCell(row, 10, "OFFLINE");
 
-    if (tcpSetting.isEmpty()) {
-        // No server known: ask the local network, and take an answer that comes within 3 s.
-        s.serverFound = false;
-        f->BroadcastDiscovery("N_ZORX");
-        QPointer<frmZorSock> self(f);
-        platform::DoEventsUntil([&] { return !self || state().frm != f || state().serverFound; }, 3000);
-        if (!self || state().frm != f) return false;
-        const QString answered = modZorSock::GetSetting("GLOBAL_ZORVANTCP");
-        if (!answered.isEmpty()) {
-            state().tcpServers = ServerList::Read(answered);
-            state().chosenTCP = chooseTCPServer(random);
-            f->IPPort1.setRemoteHost(state().chosenTCP.host);
-            f->IPPort1.setRemotePort(state().chosenTCP.port);
-        }
+    if (!serverKnown) {
+        // No server known: ask the local network; sends wait for an answer for up to 3 s.
+        l.discovery.BroadcastDiscovery("N_ZORX");
+        l.connection.HoldForDiscovery();
     }
     return ok;
 }
 
 void clsZorSocketSend::SetServerHostandPort(const QString& HostAddress, int HostTCPPortNumber, int HOSTUDPPortNumber) {
-    auto& s = state();
-    s.fallbackHost = HostAddress;
-    s.fallbackTCPPort = HostTCPPortNumber;
-    s.fallbackUDPPort = HOSTUDPPortNumber;
+    link().connection.SetServerHostandPort(HostAddress, HostTCPPortNumber, HOSTUDPPortNumber);
 }
 
 void clsZorSocketSend::SetCallBackForZorSock(ZorSockCallBack* ReturnCallsToThisObject) {
-    auto& s = state();
-    s.callBack = ReturnCallsToThisObject;
-    s.callBackObject = dynamic_cast<QObject*>(ReturnCallsToThisObject);
-    s.callBackIsObject = s.callBackObject != nullptr;
+    link().setCallBack(ReturnCallsToThisObject);
 }
 
-void clsZorSocketSend::LogOn(const QStringList&, bool HasKrellspin) {
-    auto& s = state();
-    if (!s.initialised || !s.frm) return;
-    const QString line = LogOnLine(false, HasKrellspin);
-    s.frm->SendToServerTCP("LOG_ON", line, modZorSock::MaskField(line, 12));
-}
+void clsZorSocketSend::LogOn(const QStringList&, bool HasKrellspin) { link().connection.LogOn(HasKrellspin); }
 
 void clsZorSocketSend::Register(const QString& RegOwner, const QString& RegEmailAddress, const QString& RegNickName,
                                 const QString& RegFirstName, const QString& RegLastName, const QString& RegPassword,
@@ -221,15 +149,17 @@ void clsZorSocketSend::Register(const QString& RegOwner, const QString& RegEmail
                                 const QString& RegHomePage, const QString& RegWirelessEmail,
                                 const QString& RegComments, const QString& eZIP1, const QString& eZIP2,
                                 const QString& eZIP3) {
-    auto& s = state();
-    if (!s.initialised || !s.frm) return;
+    ZorSockLink& l = link();
+    const Session& s = l.session;
+    if (!s.initialised || !l.window()) return;
     const QString email = RegEmailAddress.toLower();
     if (email.isEmpty() || !email.contains('@') || !email.contains('.') || email.contains('|')) {
-        modZorSock::CallBack().FromZorSockRcvdRegisterResponse("ZOR_REGISTER_FAIL", "Not Valid Email");
+        l.callBack().FromZorSockRcvdRegisterResponse("ZOR_REGISTER_FAIL", "Not Valid Email");
         return;
     }
-    if (RegNickName.isEmpty() || RegPassword.isEmpty() || RegNickName.contains('|') || RegPassword.contains('|')) {
-        modZorSock::CallBack().FromZorSockRcvdRegisterResponse("ZOR_REGISTER_FAIL", "Send Unk Error");
+    if (RegNickName.isEmpty() || RegPassword.isEmpty() || RegNickName.contains('|') ||
+        !Session::AcceptablePassword(RegPassword)) {
+        l.callBack().FromZorSockRcvdRegisterResponse("ZOR_REGISTER_FAIL", "Send Unk Error");
         return;
     }
     using modZorSock::FieldText;
@@ -240,112 +170,64 @@ void clsZorSocketSend::Register(const QString& RegOwner, const QString& RegEmail
         AuthorizationRequired ? "True" : "False", QString(), FieldText(RegCity), FieldText(RegState),
         FieldText(RegCountry), FieldText(RegZIP), FieldText(RegAge), FieldText(RegGender), FieldText(RegTelePhone),
         FieldText(RegHomePage), FieldText(RegWirelessEmail), FieldText(RegComments),
-        platform::clock().now().toString("MM/yyyy"), "2.1", flag10(ProxyPresent), FieldText(RegCity),
+        platform::clock().now().toString("MM/yyyy"), "2.1", ProxyPresent ? "1" : "0", FieldText(RegCity),
         FieldText(s.appName), FieldText(eZIP1), FieldText(eZIP2), FieldText(eZIP3)};
     const QString line = fields.join('|') + "|||\n";
-    s.frm->SendToServerTCP("REGISTER", line, modZorSock::MaskField(line, 7));
+    l.connection.SendToServerTCP("REGISTER", line, modZorSock::MaskField(line, 7));
 }
 
-void clsZorSocketSend::setMyStatus(Presence value) {
-    auto& s = state();
-    if (!s.initialised || !s.frm) return;
-    s.myStatus = value;
-    const QString previous = s.statusWord;
-    if (value == OFFLINE) {
-        s.statusWord = "OFFLINE";
-        if (previous != "OFFLINE") modZorSock::CallBack().FromZorSockMyStatusChanged(previous, "OFFLINE");
-        if (state().loggedOn) LogOff(false);
-        state().loggedOn = false;
-        if (frmZorSock* f = state().frm) {
-            if (!modZorSock::SecondEdition && f->ZorICQ1->IsLoggedOn()) f->ZorICQ1->SetMyStatus(3);
-            f->NetSocks1.Disconnect();
-        }
-        return;
-    }
-    const QString word = PresenceWord(value);
-    s.statusWord = word;
-    if (previous != "OFFLINE") {
-        if (previous != word) modZorSock::CallBack().FromZorSockMyStatusChanged(previous, word);
-        if (!state().frm) return;
-        state().frm->SendToServerTCP("MSG_TO_SERVER", "MYSTATE|" + s.myEmail + "|" + PresenceAbbreviation(value) + "|||\n");
-        if (frmZorSock* f = state().frm; f && !modZorSock::SecondEdition && f->ZorICQ1->IsLoggedOn())
-            f->ZorICQ1->SetMyStatus(value);
-        return;
-    }
-    if (value == AVAIL) modZorSock::CheckNetwork();   // the address may have changed while offline
-    LogOn({}, false);
-}
-
-Presence clsZorSocketSend::MyStatus() const { return state().myStatus; }
+void clsZorSocketSend::setMyStatus(Presence value) { link().connection.SetMyStatus(value); }
+Presence clsZorSocketSend::MyStatus() const { return link().session.myStatus; }
 
 void clsZorSocketSend::SetMyStatus(const QString& indStatus) {
-    if (state().initialised) state().statusWord = indStatus;
+    if (link().session.initialised) link().session.statusWord = indStatus;
 }
 
-void clsZorSocketSend::GoOffLineSilent() {
-    auto& s = state();
-    const QString previous = s.statusWord;
-    s.statusWord = "OFFLINE";
-    if (previous != "OFFLINE") modZorSock::CallBack().FromZorSockMyStatusChanged(previous, "OFFLINE");
-    if (state().loggedOn) LogOff(true);
-    state().loggedOn = false;
-}
+void clsZorSocketSend::GoOffLineSilent() { link().connection.GoOffLineSilent(); }
 
 void clsZorSocketSend::ResetFirewallSockets() {
-    if (state().loggedOn) setMyStatus(OFFLINE);
+    if (link().session.loggedOn) setMyStatus(OFFLINE);
 }
 
-void clsZorSocketSend::LogOff(bool Silent) {
-    auto& s = state();
-    if (!s.initialised || !s.frm) return;
-    // Going offline ends a log-on connect that is still waiting.
-    s.connectAbort = true;
-    if (!Silent) s.frm->SendToServerUDP("LOG_OFF", "LOGOFF|" + s.myEmail + "|||\n");
-    if (frmZorSock* f = state().frm) {
-        f->IPPort1.Close();
-        f->IPPort2.Close();
-        f->IPPort3.Close();
-        f->NetSocks1.Disconnect();
-    }
-}
+void clsZorSocketSend::LogOff(bool Silent) { link().connection.LogOff(Silent); }
 
 void clsZorSocketSend::StopZor() {
-    auto& s = state();
+    ZorSockLink& l = link();
     // Nothing may reach the sockets after this: the link is neither initialised nor logged on.
-    s.initialised = false;
-    s.loggedOn = false;
-    if (s.frm) s.frm->Unload();
+    l.session.initialised = false;
+    l.session.loggedOn = false;
+    l.unloadWindow();
 }
 
 void clsZorSocketSend::DisconnectFromServer() {
-    if (state().initialised && state().frm) state().frm->DisconnectFromServer();
+    if (link().session.initialised) link().connection.DisconnectFromServer();
 }
 
 void clsZorSocketSend::SendToServerTCP(const QString& MessageText) {
-    if (state().initialised && state().frm) state().frm->SendToServerTCP("MSG_TO_SERVER", MessageText);
+    if (link().session.initialised) link().connection.SendToServerTCP("MSG_TO_SERVER", MessageText);
 }
 
 void clsZorSocketSend::setKeepAlive(bool on) {
-    auto& s = state();
-    s.keepAlive = on;
-    if (!s.frm) return;
-    if (on) s.frm->tmrKeepAlive.start();
-    else s.frm->tmrKeepAlive.stop();
+    ZorSockLink& l = link();
+    l.session.keepAlive = on;
+    frmZorSock* f = l.window();
+    if (!f) return;
+    if (on) f->tmrKeepAlive.start();
+    else f->tmrKeepAlive.stop();
 }
 
-bool clsZorSocketSend::KeepAlive() const { return state().keepAlive; }
-void clsZorSocketSend::setLoggedOn(bool on) { state().loggedOn = on; }
-bool clsZorSocketSend::LoggedOn() const { return state().loggedOn; }
-void clsZorSocketSend::setSoundFile(const QString& path) { state().soundFile = path; }
-QString clsZorSocketSend::SoundFile() const { return state().soundFile; }
+bool clsZorSocketSend::KeepAlive() const { return link().session.keepAlive; }
+void clsZorSocketSend::setLoggedOn(bool on) { link().session.loggedOn = on; }
+bool clsZorSocketSend::LoggedOn() const { return link().session.loggedOn; }
+void clsZorSocketSend::setSoundFile(const QString& path) { link().session.soundFile = path; }
+QString clsZorSocketSend::SoundFile() const { return link().session.soundFile; }
 
 void clsZorSocketSend::PlaySound() {
-    const QString file = state().soundFile;
+    const QString file = link().session.soundFile;
     if (!file.isEmpty() && QFileInfo(file).isFile()) platform::PlayWave(file);
 }
 
 void clsZorSocketSend::SendToRemoteViaUDP(const QString& TheMSG, const QString& TheRemoteIP,
                                           const QString& TheRemotePort) {
-    if (state().frm) state().frm->SendToRemoteViaUDP(TheMSG, TheRemoteIP, TheRemotePort);
+    if (frmZorSock* f = link().window()) f->SendToRemoteViaUDP(TheMSG, TheRemoteIP, TheRemotePort);
 }
-

@@ -7,10 +7,11 @@
 #include "Presence.h"
 
 class ZorSockCallBack;
+class frmZorSock;
 
-// The server link's command object: the one way into the server link. Every instance shares the
-// link's state; it builds the lines sent to the server and to contacts and reports each send through
-// the engine's call-back object.
+// The server link's command object: the one way into the server link. Every instance is a facade onto
+// the process's one link; it builds the lines sent to the server and to contacts and reports each send
+// through the engine's call-back object.
 class clsZorSocketSend : public QObject {
     Q_OBJECT
 public:
@@ -81,9 +82,7 @@ public:
     void SendBuddyMessageViaServer(const QString& BuddyEmailAddress, const QString& MessageText,
                                    const QString& MessageURL);
     void GetBuddysProfile(const QString& BuddyEmailAddress);
-#ifndef ZORSOCK_SECOND_EDITION
     void StopFTPServer();
-#endif
     void TerminateSendToBuddy();
     void UpdateMyProfile(const QString& EmailAddress, const QString& NickName, const QString& FirstName,
                          const QString& LastName, const QString& City, const QString& Country, const QString& Age,
@@ -107,9 +106,8 @@ public:
     void LookUpByNick(const QString& LookUpNick);
     void SendFTPPutRequest(const QString& ToEmailAddress, int NFiles, const QStringList& FileList,
                            const QString& TotalBytes);
-#ifndef ZORSOCK_SECOND_EDITION
+    // False, and nothing started, while the contact's address is unknown (and always in the second edition).
     bool AcceptFTPPutRequest(const QString& FromEmailAddress, const QString& MyDir);
-#endif
     void FTPLogOff();
     void GetListsIAmOn();
     void LogOnOtherNet(const QString& WhichNet, const QString& UserID, const QString& Pass);
@@ -128,6 +126,5 @@ public:
     static int FTPPort();
 
 private:
-    bool SetUpSockets();
-    void AddToMsgHistory(const QString& record);
+    bool SetUpSockets(frmZorSock& f);
 };

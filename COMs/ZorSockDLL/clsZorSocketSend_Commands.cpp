@@ -4,57 +4,56 @@
 
 #include "AddressMarkers.h"
 #include "MsgHistory.h"
-#include "ZorSockWindows.h"
 #include "ZorSockCallBack.h"
 #include "clsZorSocketSend.h"
 #include "frmZorSock.h"
+#include "ZorSockLink.h"
 #include "modZorSock.h"
 
 using modZorSock::FieldText;
 using modZorSock::MaskField;
-using modZorSock::state;
 
 namespace {
 
 QString line(const QStringList& fields) { return fields.join(u'|') + "|||\n"; }
 
+ZorSockLink& link() { return ZorSockLink::instance(); }
+const Session& session() { return ZorSockLink::instance().session; }
+
 // The hidden window when the link is initialised, else null: such commands do nothing.
-frmZorSock* ready() { return state().initialised ? state().frm.data() : nullptr; }
+frmZorSock* ready() { return session().initialised ? link().window() : nullptr; }
 
 void toServer(const QString& label, const QString& text, const QString& note = QString()) {
-    if (frmZorSock* f = ready()) f->SendToServerTCP(label, text, note);
+    if (ready()) link().connection.SendToServerTCP(label, text, note);
+}
+
+// A line carrying a password goes nowhere when the password would shift its fields.
+bool passwordFits(const QString& label, const QString& password) {
+    if (Session::AcceptablePassword(password)) return true;
+    if (ready()) link().callBack().FromZorSockSendOutcome(label, "ZOR_SEND_FAIL", "Send Unk Error", QString());
+    return false;
 }
 
 QString problemReportAddress() { return modZorSock::GetSetting("BugReportAddress", "bugs@zorvan.com"); }
 
 // The fields after the word of a message line, sent direct or through the server.
 QStringList messageFields(const QString& text, const QString& to, const QString& url) {
-    const auto& s = state();
+    const Session& s = session();
     return {text, s.myEmail, FieldText(s.firstName), FieldText(s.lastName), s.myIP, QString::number(s.listenerPort),
             modZorSock::NowDate(), modZorSock::NowTime(), FieldText(url), FieldText(to), FieldText(s.nickName)};
 }
 
-[[maybe_unused]] QString newFTPPassword() {
-    static const char digits[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-    QString p;
-    for (int i = 0; i < 16; ++i) p += QChar(digits[QRandomGenerator::system()->bounded(int(sizeof digits) - 1)]);
-    return p;
-}
 
 }  // namespace
 
-int clsZorSocketSend::FTPPort() { return modZorSock::GetSetting("FTPServerPort", "21").toInt(); }
-
-void clsZorSocketSend::AddToMsgHistory(const QString& record) { MsgHistory::Insert(record); }
+int clsZorSocketSend::FTPPort() { return FileTransfer::FTPPort(); }
 
 void clsZorSocketSend::GetBuddyInfo(const QString& BuddyEmailAddress) {
-    const auto& s = state();
-    const QString l = line({"BUDDYINFO", FieldText(BuddyEmailAddress), s.myEmail, s.password});
-    toServer("BUDDY_INFO", l, MaskField(l, 4));
+    if (ready()) link().connection.GetBuddyInfo(BuddyEmailAddress);
 }
 
 void clsZorSocketSend::GetBuddysProfile(const QString& BuddyEmailAddress) {
-    toServer("BUDDY_PROFILE", line({"GETPROFILE", FieldText(BuddyEmailAddress), state().myEmail}));
+    toServer("BUDDY_PROFILE", line({"GETPROFILE", FieldText(BuddyEmailAddress), session().myEmail}));
     GetBuddyInfo(BuddyEmailAddress);
 }
 
@@ -68,7 +67,7 @@ void clsZorSocketSend::RequestToAddToContacts(const QString& NewBuddyEmailAddres
         return;
     }
     if (!WhichNet.isEmpty()) return;
-    const auto& s = state();
+    const Session& s = session();
     toServer("AUTH_ADD", line({"AUTHADD", FieldText(NewBuddyEmailAddress), FieldText(s.firstName),
                                FieldText(s.lastName), s.myEmail, FieldText(RequestReason), FieldText(NewBuddyFirstName),
                                FieldText(NewBuddyLastName), modZorSock::NowDate(), modZorSock::NowTime(),
@@ -78,7 +77,7 @@ void clsZorSocketSend::RequestToAddToContacts(const QString& NewBuddyEmailAddres
 namespace {
 QString answerLine(const QString& word, const QString& requestor, const QString& first, const QString& last,
                    const QString& nick, const QString& reason) {
-    const auto& s = state();
+    const Session& s = session();
     return line({word, s.myEmail, FieldText(s.nickName), FieldText(s.firstName), FieldText(s.lastName),
                  modZorSock::NowDate(), modZorSock::NowTime(), FieldText(reason), FieldText(requestor), FieldText(first),
                  FieldText(last), FieldText(nick)});
@@ -92,7 +91,7 @@ void clsZorSocketSend::IAcceptRequestToAdd(const QString& RequestorsEmailAddress
     toServer("AUTH_ACCEPT", answerLine("AUTHACCEPT", RequestorsEmailAddress, NewBuddyFirstName, NewBuddyLastName,
                                        NewBuddyNickName, AcceptReason));
     // The new contact gets a row of its own; an existing contact's row is never overwritten.
-    ContactTable& t = state().contacts;
+    ContactTable& t = link().session.contacts;
     if (t.find(RequestorsEmailAddress, Qt::CaseInsensitive) == 0) t.append(RequestorsEmailAddress);
 }
 
@@ -102,7 +101,7 @@ void clsZorSocketSend::IDenyRequestToAdd(const QString& RequestorsEmailAddress, 
     if (!ready()) return;
     toServer("AUTH_DENY", answerLine("AUTHDENY", RequestorsEmailAddress, NewBuddyFirstName, NewBuddyLastName,
                                      NewBuddyNickName, DenyReason));
-    state().contacts.append(RequestorsEmailAddress);
+    link().session.contacts.append(RequestorsEmailAddress);
 }
 
 void clsZorSocketSend::SendContacts(const QString& BuddyEmailAddress, const QVector<QStringList>& BuddyEmailList) {
@@ -110,47 +109,47 @@ void clsZorSocketSend::SendContacts(const QString& BuddyEmailAddress, const QVec
     if (!f) return;
     int n = 0;
     while (n < BuddyEmailList.size() && n < 1000 && !BuddyEmailList[n].value(3).isEmpty()) ++n;
-    const auto& s = state();
+    const Session& s = session();
     for (int k = 1; k <= n; ++k) {
         const QStringList& row = BuddyEmailList[k - 1];
         const QString l = line({"CONTACTS", QString::number(n), QString::number(k), FieldText(row.value(0)),
                                 FieldText(row.value(1)), FieldText(row.value(2)), FieldText(row.value(3)), s.myEmail,
                                 FieldText(s.firstName), FieldText(s.lastName)});
-        if (!state().frm) return;
-        state().frm->SendToBuddyTCP("CONTACTS", l, BuddyEmailAddress, false);
+        if (!link().window()) return;
+        link().peers.SendToBuddyTCP("CONTACTS", l, BuddyEmailAddress, false);
     }
 }
 
 void clsZorSocketSend::LookUpByNick(const QString& LookUpNick) {
-    toServer("LOOKUP_NICK", line({"LOOKUP", "NICK", FieldText(LookUpNick), state().myEmail}));
+    toServer("LOOKUP_NICK", line({"LOOKUP", "NICK", FieldText(LookUpNick), session().myEmail}));
 }
 
 void clsZorSocketSend::LookUpByEmailAddress(const QString& LookUpEmailAddress, const QString& WhichNet) {
     if (WhichNet == "ICQ" && !modZorSock::SecondEdition) {
-        if (frmZorSock* f = state().frm) {
+        if (frmZorSock* f = link().window()) {
             if (LookUpEmailAddress.contains('@')) f->ZorICQ1->SearchForEmailAddress(LookUpEmailAddress);
             else f->ZorICQ1->SearchForUIN(LookUpEmailAddress);
         }
         return;
     }
     if (!WhichNet.isEmpty()) return;
-    toServer("LOOKUP_EMAIL", line({"LOOKUP", "EMAIL", FieldText(LookUpEmailAddress), state().myEmail}));
+    toServer("LOOKUP_EMAIL", line({"LOOKUP", "EMAIL", FieldText(LookUpEmailAddress), session().myEmail}));
 }
 
 void clsZorSocketSend::LookUpByName(const QString& LookUpLastName, const QString& LookUpFirstName) {
     toServer("LOOKUP_NAME",
-             line({"LOOKUP", "NAME", FieldText(LookUpFirstName), FieldText(LookUpLastName), state().myEmail}));
+             line({"LOOKUP", "NAME", FieldText(LookUpFirstName), FieldText(LookUpLastName), session().myEmail}));
 }
 
 void clsZorSocketSend::AddFutureWatchEmail(const QString& FutureWatchEmailAddress) {
-    const auto& s = state();
+    const Session& s = session();
     toServer("FUTURE_WATCH", line({"FU_EMAIL", FieldText(FutureWatchEmailAddress), FieldText(s.firstName),
                                    FieldText(s.lastName), s.myEmail, "", "", "", modZorSock::NowDate(),
                                    modZorSock::NowTime()}));
 }
 
 void clsZorSocketSend::SendInvitationEmail(const QString& EmailAddressToInvite, const QString& EmailNoteToInclude) {
-    const auto& s = state();
+    const Session& s = session();
     toServer("INVITE_EMAIL", line({"SENDEMAIL", FieldText(EmailAddressToInvite), s.myEmail, FieldText(s.firstName),
                                    FieldText(s.lastName), FieldText(EmailNoteToInclude), modZorSock::NowDate(),
                                    modZorSock::NowTime(), FieldText(s.inviteLink), FieldText(s.inviteNote)}));
@@ -172,41 +171,45 @@ void clsZorSocketSend::UpdateMyProfile(const QString& EmailAddress, const QStrin
 }
 
 void clsZorSocketSend::ChangePassword(const QString& OldPassword, const QString& NewPassword) {
-    const QString l = line({"CHNGPSWD", state().myEmail, OldPassword, NewPassword});
+    if (!passwordFits("CHANGE_PASSWORD", OldPassword) || !passwordFits("CHANGE_PASSWORD", NewPassword)) return;
+    const QString l = line({"CHNGPSWD", session().myEmail, OldPassword, NewPassword});
     toServer("CHANGE_PASSWORD", l, MaskField(MaskField(l, 3), 4));
 }
 
-void clsZorSocketSend::PListGetMine() { toServer("PLISTGETMINE", line({"PLISTGETMINE", state().myEmail})); }
+void clsZorSocketSend::PListGetMine() { toServer("PLISTGETMINE", line({"PLISTGETMINE", session().myEmail})); }
 
 void clsZorSocketSend::PListAdd(const QString& PListName, const QString& PListPassword) {
-    const QString l = line({"PLISTADD", state().myEmail, FieldText(PListName), PListPassword});
+    if (!passwordFits("PLISTADD", PListPassword)) return;
+    const QString l = line({"PLISTADD", session().myEmail, FieldText(PListName), PListPassword});
     toServer("PLISTADD", l, MaskField(l, 4));
 }
 
 void clsZorSocketSend::PListCreate(const QString& PListName, const QString& PListPassword, const QString& Description,
                                    const QString& AnyOne) {
-    const QString l = line({"PLISTCREATE", state().myEmail, FieldText(PListName), PListPassword,
+    if (!passwordFits("PLISTCREATE", PListPassword)) return;
+    const QString l = line({"PLISTCREATE", session().myEmail, FieldText(PListName), PListPassword,
                             FieldText(Description), FieldText(AnyOne)});
     toServer("PLISTCREATE", l, MaskField(l, 4));
 }
 
 void clsZorSocketSend::PListAskToMod(const QString& PListName, const QString& PListPassword) {
-    const QString l = line({"PLISTASKTOMOD", state().myEmail, FieldText(PListName), PListPassword});
+    if (!passwordFits("PLISTASKTOMOD", PListPassword)) return;
+    const QString l = line({"PLISTASKTOMOD", session().myEmail, FieldText(PListName), PListPassword});
     toServer("PLISTASKTOMOD", l, MaskField(l, 4));
 }
 
 void clsZorSocketSend::PListMOD(const QString& PListName, const QString& PListPassword,
                                 const QString& CommaSepEmailList) {
-    const QString l = line({"PLISTMOD", state().myEmail, FieldText(PListName), PListPassword,
+    if (!passwordFits("PLISTMOD", PListPassword)) return;
+    const QString l = line({"PLISTMOD", session().myEmail, FieldText(PListName), PListPassword,
                             FieldText(CommaSepEmailList)});
     toServer("PLISTMOD", l, MaskField(l, 4));
 }
 
 void clsZorSocketSend::GetListsIAmOn() {
-    frmZorSock* f = state().frm;
-    if (!f) return;
-    const QString l = line({"WHOLIST", state().myEmail, state().password});
-    f->SendToServerTCP("WHOLIST", l, MaskField(l, 3));
+    if (!link().window() || !passwordFits("WHOLIST", session().password)) return;
+    const QString l = line({"WHOLIST", session().myEmail, session().password});
+    link().connection.SendToServerTCP("WHOLIST", l, MaskField(l, 3));
 }
 
 void clsZorSocketSend::SendBuddyMessageViaServer(const QString& BuddyEmailAddress, const QString& MessageText,
@@ -225,9 +228,9 @@ void clsZorSocketSend::SendBuddyMessageDirect(const QString& BuddyEmailAddress, 
         return;
     }
     if (!WhichNet.isEmpty()) return;
-    if (state().messagesThroughServer) {
+    if (session().messagesThroughServer) {
         SendBuddyMessageViaServer(BuddyEmailAddress, MessageText, MessageURL);
-        if (!MessageText.isEmpty()) AddToMsgHistory(MsgHistory::SentRecord(BuddyEmailAddress, MessageText));
+        if (!MessageText.isEmpty()) MsgHistory::Insert(MsgHistory::SentRecord(BuddyEmailAddress, MessageText));
         return;
     }
     if (AddressMarkers::IsWebVisitor(BuddyEmailAddress) || BuddyEmailAddress == problemReportAddress() ||
@@ -235,17 +238,17 @@ void clsZorSocketSend::SendBuddyMessageDirect(const QString& BuddyEmailAddress, 
         SendBuddyMessageViaServer(BuddyEmailAddress, MessageText, MessageURL);
         return;
     }
-    if (!MessageText.isEmpty()) AddToMsgHistory(MsgHistory::SentRecord(BuddyEmailAddress, MessageText));
+    if (!MessageText.isEmpty()) MsgHistory::Insert(MsgHistory::SentRecord(BuddyEmailAddress, MessageText));
     const QString l =
         line(QStringList{"BUDDYMSG"} + messageFields(modZorSock::MessageText(MessageText), BuddyEmailAddress, MessageURL));
-    if (state().frm) state().frm->SendToBuddyTCP("BUDDY_MSG_DIRECT", l, BuddyEmailAddress, false);
+    if (link().window()) link().peers.SendToBuddyTCP("BUDDY_MSG_DIRECT", l, BuddyEmailAddress, false);
 }
 
 void clsZorSocketSend::SendBuddyMessageToWireless(const QString& BuddyWirelessEmailAddress, const QString& MessageText,
                                                   const QString& MessageURL, const QString& RecipientName,
                                                   const QString& DeliveryDateTime) {
     if (!ready()) return;
-    if (!MessageText.isEmpty()) AddToMsgHistory(MsgHistory::SentRecord(BuddyWirelessEmailAddress, MessageText));
+    if (!MessageText.isEmpty()) MsgHistory::Insert(MsgHistory::SentRecord(BuddyWirelessEmailAddress, MessageText));
     toServer("BUDDY_MSG_DIRECT",
              line(QStringList{"BUDDYMSGWIRELESS"} +
                   messageFields(modZorSock::MessageText(MessageText), BuddyWirelessEmailAddress, MessageURL) +
@@ -255,38 +258,39 @@ void clsZorSocketSend::SendBuddyMessageToWireless(const QString& BuddyWirelessEm
 void clsZorSocketSend::SendJettoEmail(const QString& ToEmailAddress, const QString& EmailText,
                                       const QString& EmailSubject, const QString& MyNick, const QString& MyFirst,
                                       const QString& MyLast) {
-    toServer("SENDJETTOMAIL", line({"SENDJETTOMAIL", FieldText(ToEmailAddress), state().myEmail, FieldText(MyFirst),
+    toServer("SENDJETTOMAIL", line({"SENDJETTOMAIL", FieldText(ToEmailAddress), session().myEmail, FieldText(MyFirst),
                                     FieldText(MyLast), FieldText(EmailSubject), FieldText(EmailText),
                                     modZorSock::NowDate(), modZorSock::NowTime(), FieldText(MyNick)}));
 }
 
 void clsZorSocketSend::SendWebRequestReply(const QString& WebEmailAddress, bool AcceptIt) {
-    toServer("WEBREQRPLY", line({"WEBREQRPLY", FieldText(WebEmailAddress), FieldText(state().nickName),
-                                 state().myEmail, AcceptIt ? "1" : "0"}));
+    toServer("WEBREQRPLY", line({"WEBREQRPLY", FieldText(WebEmailAddress), FieldText(session().nickName),
+                                 session().myEmail, AcceptIt ? "1" : "0"}));
 }
 
 void clsZorSocketSend::SendZorStrings(const QString& TransPortMethod, bool ToZorServer,
                                       const QString& BuddyEmailAddress, const QString& StringToSend) {
     frmZorSock* f = ready();
     if (!f) return;
-    if (ToZorServer) f->SendToServerTCP("ZOR_STRINGS", StringToSend);
-    else if (TransPortMethod == "TCP") f->SendToBuddyTCP("ZOR_STRINGS", StringToSend, BuddyEmailAddress, false);
-    else f->SendToBuddyUDP("ZOR_STRINGS", StringToSend, BuddyEmailAddress);
+    if (!f) return;
+    if (ToZorServer) link().connection.SendToServerTCP("ZOR_STRINGS", StringToSend);
+    else if (TransPortMethod == "TCP") link().peers.SendToBuddyTCP("ZOR_STRINGS", StringToSend, BuddyEmailAddress, false);
+    else link().peers.SendToBuddyUDP("ZOR_STRINGS", StringToSend, BuddyEmailAddress);
 }
 
 void clsZorSocketSend::GetStockData() {
     frmZorSock* f = ready();
     if (!f) return;
-    const QString l = line({"MKTDATA", state().myEmail});
-    if (state().proxyPresent) f->SendToServerTCP("STOCK_DATA", l);
-    else f->SendToServerUDP("STOCK_DATA", l);
+    const QString l = line({"MKTDATA", session().myEmail});
+    if (session().proxyPresent) link().connection.SendToServerTCP("STOCK_DATA", l);
+    else link().connection.SendToServerUDP("STOCK_DATA", l);
 }
 
 void clsZorSocketSend::DemandStateFromBuddy(const QString& BuddyEmailAddress) {
     frmZorSock* f = ready();
     if (!f) return;
-    const auto& s = state();
-    f->SendToBuddyUDP("DMND_STATE",
+    const Session& s = session();
+    link().peers.SendToBuddyUDP("DMND_STATE",
                       line({"DMNDSTATE", s.myEmail, s.statusWord, s.myIP, QString::number(s.listenerPort),
                             QString::number(s.myUDPPort), FieldText(s.developerName), "2.1", ""}),
                       BuddyEmailAddress);
@@ -295,82 +299,45 @@ void clsZorSocketSend::DemandStateFromBuddy(const QString& BuddyEmailAddress) {
 void clsZorSocketSend::PingBuddy(const QString& BuddyEmailAddress) {
     frmZorSock* f = ready();
     if (!f) return;
-    f->SendToBuddyUDP("PINGBUDDY", line({"PINGBUDDY", state().myIP, QString::number(state().myUDPPort)}),
+    link().peers.SendToBuddyUDP("PINGBUDDY", line({"PINGBUDDY", session().myIP, QString::number(session().myUDPPort)}),
                       BuddyEmailAddress);
 }
 
 void clsZorSocketSend::SendToBuddyTCP(const QString& MsgType, const QString& StringToBuddy,
                                       const QString& BuddyEmailAddress) {
-    if (frmZorSock* f = state().frm) f->SendToBuddyTCP(MsgType, StringToBuddy, BuddyEmailAddress, false);
+    if (link().window()) link().peers.SendToBuddyTCP(MsgType, StringToBuddy, BuddyEmailAddress, false);
 }
 
-void clsZorSocketSend::TerminateSendToBuddy() { state().peerAbort = true; }
+void clsZorSocketSend::TerminateSendToBuddy() { link().peers.TerminateSendToBuddy(); }
 
 void clsZorSocketSend::SendFTPPutRequest(const QString& ToEmailAddress, int NFiles, const QStringList& FileList,
                                          const QString& TotalBytes) {
-    frmZorSock* f = ready();
-    if (!f) return;
-    auto& s = state();
-    s.ftpProgressRecipient = ToEmailAddress;
-    const int n = std::clamp(NFiles, 0, int(FileList.size()));
-    QStringList fields = {"FTP_PUT", FieldText(s.nickName), s.myEmail, s.myIP, FieldText(TotalBytes),
-                          QString::number(n)};
-    for (int i = 0; i < n; ++i) fields << FieldText(FileList[i]);
-    f->SendToBuddyTCP("FTP_PUT", line(fields), ToEmailAddress, true);
+    link().files.SendFTPPutRequest(ToEmailAddress, NFiles, FileList, TotalBytes);
 }
 
-#ifndef ZORSOCK_SECOND_EDITION
 bool clsZorSocketSend::AcceptFTPPutRequest(const QString& FromEmailAddress, const QString& MyDir) {
-    frmZorSock* f = ready();
-    if (!f) return false;
-    auto& s = state();
-    // A password of its own for every accepted offer, and log-ins only from the contact who offered.
-    const QString password = newFTPPassword();
-    platform::ZorFTPServer& server = f->ZorFTPServer1;
-    server.Stop();
-    server.setRootFolder(MyDir);
-    server.setPort(FTPPort());
-    server.setAccount("root", password);
-    server.setAllowedClient(f->FindBuddyTCPAddress(FromEmailAddress).ip);
-    if (!server.Start() && s.windows) s.windows->ShowSystemMessage(server.LastError());
-    const QString l = line({"FTP_ACCEPT", FieldText(s.nickName), s.myEmail, s.myIP, FieldText(MyDir), "root", password});
-    f->SendToBuddyTCP("FTP_ACCEPT", l, FromEmailAddress, true, MaskField(l, 7));
-    return true;
+    return link().files.AcceptFTPPutRequest(FromEmailAddress, MyDir);
 }
 
-void clsZorSocketSend::StopFTPServer() {
-    if (frmZorSock* f = state().frm) f->ZorFTPServer1.Stop();
-}
-#endif
+void clsZorSocketSend::StopFTPServer() { link().files.StopFTPServer(); }
 
 bool clsZorSocketSend::FTPLogOn(const QString& TheServerIPAddress, const QString& TheUSer, const QString& ThePass,
                                 const QString& TheRemotePath) {
-    frmZorSock* f = state().frm;
-    return f && f->ZorFTP1.Connect(TheServerIPAddress, TheUSer, ThePass, TheRemotePath, FTPPort());
+    return link().files.FTPLogOn(TheServerIPAddress, TheUSer, ThePass, TheRemotePath);
 }
 
-bool clsZorSocketSend::FTPPut(const QString& TheLocalFile) {
-    frmZorSock* f = state().frm;
-    if (!f) return false;
-    state().uploadingTo = state().ftpProgressRecipient;
-    const bool ok = f->ZorFTP1.Put(TheLocalFile);
-    state().uploadingTo.clear();
-    return ok;
-}
+bool clsZorSocketSend::FTPPut(const QString& TheLocalFile) { return link().files.FTPPut(TheLocalFile); }
 
 bool clsZorSocketSend::FTPGet(const QString& TheFTPServer, int TheRemotePort, const QString&, const QString&,
                               const QString& RemoteDIR, const QStringList& RemoteFile, const QString& LocalDIR,
                               const QStringList& LocalFile) {
-    frmZorSock* f = state().frm;
-    return f && f->ZorFTP1.GetFiles(TheFTPServer, TheRemotePort, RemoteDIR, RemoteFile, LocalDIR, LocalFile, true, 0.75);
+    return link().files.FTPGet(TheFTPServer, TheRemotePort, RemoteDIR, RemoteFile, LocalDIR, LocalFile);
 }
 
-void clsZorSocketSend::FTPLogOff() {
-    if (frmZorSock* f = state().frm) f->ZorFTP1.Close();
-}
+void clsZorSocketSend::FTPLogOff() { link().files.FTPLogOff(); }
 
 void clsZorSocketSend::LogOnOtherNet(const QString& WhichNet, const QString& UserID, const QString& Pass) {
-    frmZorSock* f = state().frm;
+    frmZorSock* f = link().window();
     if (!f || WhichNet != "ICQ" || modZorSock::SecondEdition) return;
     IcqBridge& icq = *f->ZorICQ1;
     icq.setMyUIN(UserID);
@@ -381,17 +348,17 @@ void clsZorSocketSend::LogOnOtherNet(const QString& WhichNet, const QString& Use
 }
 
 void clsZorSocketSend::LogOffOtherNet(const QString& WhichNet) {
-    frmZorSock* f = state().frm;
+    frmZorSock* f = link().window();
     if (f && WhichNet == "ICQ" && !modZorSock::SecondEdition) f->ZorICQ1->LogOffICQ();
 }
 
 void clsZorSocketSend::CheckEmail(const QString& POP3Host, const QString& POP3UserName,
                                   const QString& POP3Password) {
-    if (frmZorSock* f = state().frm) f->MailCheck.CheckEmail(POP3Host, POP3UserName, POP3Password);
+    if (frmZorSock* f = link().window()) f->MailCheck.CheckEmail(POP3Host, POP3UserName, POP3Password);
 }
 
 void clsZorSocketSend::SendAlphaPage(const QString& AlphaPageHost, const QString& AlphaPageID,
                                      const QString& AlphaPageMessage, int AlphaPagePort, int TerminatePage) {
-    if (frmZorSock* f = state().frm)
+    if (frmZorSock* f = link().window())
         f->Pager.SendAlphaPage(AlphaPageHost, AlphaPageID, AlphaPageMessage, AlphaPagePort, TerminatePage != 0);
 }

@@ -7,6 +7,7 @@
 #include "ServerList.h"
 #include "ZorSockWindows.h"
 #include "ZorSockCallBack.h"
+#include "ZorSockLink.h"
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
 
@@ -91,7 +92,7 @@ void frmLookForServer::btnOK_Click() {
     }
     if (!host.isEmpty())
         modZorSock::SaveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{host, 1961}}));
-    if (auto* windows = modZorSock::state().windows) windows->CloseLooking();
+    if (auto* windows = ZorSockLink::instance().windows()) windows->CloseLooking();
     close();
 
     // The new server is read at set-up, so the messenger has to start again.
@@ -99,7 +100,7 @@ void frmLookForServer::btnOK_Click() {
                                 "Messenger will be Shut Down. Click OK and then Re-Start", QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
-    connect(box, &QMessageBox::finished, box, [] { modZorSock::CallBack().FromZorSockRcvdCaptureMe("1", QString()); });
+    connect(box, &QMessageBox::finished, box, [] { ZorSockLink::instance().callBack().FromZorSockRcvdCaptureMe("1", QString()); });
     box->show();
 }
 

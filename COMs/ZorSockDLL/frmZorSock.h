@@ -1,8 +1,6 @@
 #pragma once
 #include <QObject>
-#include <QHash>
 #include <QString>
-#include <QTimer>
 #include <memory>
 
 #include "AlphaPager.h"
@@ -11,10 +9,13 @@
 #include "LineCutter.h"
 #include "Pop3Check.h"
 #include "platform/NetSocks.h"
+#include "platform/SysInfo.h"
+#include "platform/Timer.h"
+#include "platform/Winsock.h"
 #include "platform/ZorFTP.h"
 #include "platform/ZorFTPServer.h"
-#include "platform/SysInfo.h"
-#include "platform/Winsock.h"
+
+class ZorSockLink;
 
 // Where a received line came from; the dispatcher obeys a line only from the channel its word belongs to.
 struct LineSource {
@@ -27,12 +28,12 @@ struct LineSource {
     int element = -1;   // the accepted connection of the listener, for lines that came on one
 };
 
-// The server link's hidden window: it holds the sockets and timers, connects to the server, carries
-// the lines to it and hands every arriving line to the dispatcher.
-class frmZorSock : public QObject {
+// The server link's hidden window: it holds the sockets and timers of the link's parts, cuts what arrives
+// into lines and hands every line to its dispatcher, which obeys the line's word.
+class frmZorSock : public QObject, private IcqBridgeEvents {
     Q_OBJECT
 public:
-    frmZorSock();
+    explicit frmZorSock(ZorSockLink& link);
     ~frmZorSock() override;
 
     platform::Winsock IPPort1, IPPort2, IPPort3;
@@ -44,99 +45,70 @@ public:
     platform::NetSocks NetSocks1;
     platform::SysInfo SysInfo1;
     platform::ZorFTP ZorFTP1;
-#ifndef ZORSOCK_SECOND_EDITION
     platform::ZorFTPServer ZorFTPServer1;
-#endif
     std::unique_ptr<IcqBridge> ZorICQ1;
     QString Text1;     // shows the own IP address
     QString Caption;
 
-    // Accepted peer connections: at most this many open at once, each closed after this long without data.
-    static constexpr int MaxPeerConnections = 64;
-    static constexpr int PeerIdleMs = 5 * 60 * 1000;
-    // How long after a discovery broadcast its answer is taken.
-    static constexpr int DiscoveryAnswerMs = 15000;
-    QTimer tmrPeerIdle;   // looks for idle peer connections once a minute
-
-    QTimer tmrKeepAlive, UDPPingTimer, tmrPingTheServerin10s, tmrReDirectLogon, tmrEmergencyLogOn, tmrLogMeBackOn,
-        tmrFTPFiles;
+    platform::Timer tmrKeepAlive, UDPPingTimer, tmrPingTheServerin10s, tmrReDirectLogon, tmrEmergencyLogOn,
+        tmrLogMeBackOn, tmrFTPFiles, tmrPeerIdle;
+    // The waits for the network: a connect to the server or to a contact, the set-up's discovery answer.
+    platform::Timer tmrConnectTimeOut, tmrBuddyConnect, tmrDiscoveryWait;
 
     void Form_Load();
     // Stops every timer, closes every socket and frees the window once the handler running now returns.
     void Unload();
+    bool stillLoaded() const { return !unloaded_; }
 
-    void SendToServerTCP(const QString& MsgType, const QString& line, const QString& note = QString());
-    void SendToServerUDP(const QString& MsgType, const QString& line, const QString& note = QString());
-    bool ConnectToServer();
-    void LogOnUDP();
-    void PingTheServer();
+    // Whether this computer has a network address (not 127.0.0.1); learns it into the session.
+    bool CheckNetwork();
     void DisconnectFromServer();
+    void ConnectIPPort2(const QString& ip, int port);
     void SendToRemoteViaUDP(const QString& line, const QString& ip, const QString& port);
-    // A discovery datagram ("N_ZORX" or "M_ZORX") to the local network.
-    void BroadcastDiscovery(const QString& word);
-    // After a log-on or registration could not connect: ask the network and the user for the server.
-    void LookForServer(const QString& purpose);
-    bool IsServerLinkUp() const;
+    // Binds the UDP socket for contacts again (a partial set-up).
+    void RebindUDPPort2();
 
-    // The peer channel.
-    void SendToBuddyTCP(const QString& MsgType, const QString& line, const QString& BuddyEmailAddress, bool WithFwd,
-                        const QString& note = QString());
-    bool ConnectToBuddy(const QString& ip, int port);
-    void SendToBuddyUDP(const QString& MsgType, const QString& line, const QString& BuddyEmailAddress,
-                        const QString& note = QString());
-    struct BuddyAddress {
-        QString ip = "-1";
-        int port = -1;
-        int element = 0;   // the accepted connection that last carried a line from the contact
-    };
-    BuddyAddress FindBuddyTCPAddress(const QString& email) const;
-    BuddyAddress FindBuddyUDPAddress(const QString& email) const;
-
-    void IPDaemon1_ConnectionRequest(int Index, qintptr requestID);
-    void IPDaemon1_DataArrival(int Index, qint64 bytesTotal);
-    void IPDaemon1_Close(int Index);
-    void tmrPeerIdle_Timer();
-    void ResetPeers();   // closes every accepted connection; numbering starts again at 1
-
-    void tmrKeepAlive_Timer();
-    void UDPPingTimer_Timer();
-    void tmrPingTheServerin10s_Timer();
-    void tmrReDirectLogon_Timer();
-    void tmrEmergencyLogOn_Timer();
-    void tmrLogMeBackOn_Timer();
-
-    void IPPort1_DataArrival(qint64 bytesTotal);
-    void IPPort2_DataArrival(qint64 bytesTotal);
-    void IPPort3_DataArrival(qint64 bytesTotal);
-    void NetSocks1_DataIn(const QString& text);
-    void UDPPort1_DataArrival(qint64 bytesTotal);
-    void UDPPort2_DataArrival(qint64 bytesTotal);
-    void UDPPort3_DataArrival(qint64 bytesTotal);
-    void NetSocks1_AuthenticationFailed(const QString& server, int port, const QString& userID,
-                                        const QString& password);
-    void SysInfo1_PowerSuspend();
-    // The ICQ bridge on this window and its events.
+    // The ICQ bridge on this window.
     void AttachICQ(std::unique_ptr<IcqBridge> bridge);
-    void ZorICQ1_BuddyStatusChanged(const QString& TheUIN, long NewStatus);
-    void ZorICQ1_RcvdMessageFromBuddy(const QString& SendersUIN, const QString& SendersLocalDateOfSend,
-                                      const QString& SendersLocalTimeofSend, const QString& SendersMessage,
-                                      const QString& SendersGoToURL, const QString& SendersNickName);
-    void ZorICQ1_RcvdEmailSearchResults(bool GotMatch, const QString& TheEmailAddress, const QString& TheUIN,
-                                        const QString& TheNick, const QString& TheFName, const QString& TheLName);
-    void ZorICQ1_RcvdMyRequestToAddWasAccepted(const QString& AcceptorsEmailAddress, const QString& AcceptorsNickName,
-                                               const QString& AcceptorsFirstName, const QString& AcceptorsLastName,
-                                               const QString& AcceptorsDateOfAcceptance,
-                                               const QString& AcceptorsTimeOfAcceptance, const QString& AcceptorsNote);
-    void ZorFTP1_TransferStarted(const QString& localFile);
-    void ZorFTP1_TransferFinished(const QString& localFile);
-    void ZorFTP1_Progress(qint64 bytesSoFar, qint64 totalBytes, const QString& fileName);
 
+    // Cuts a chunk into lines and dispatches each, for as long as the window stays loaded.
+    void Dispatch(LineCutter& cutter, const QString& chunk, const LineSource& source);
     void DoTheDataIn(const QString& line, const LineSource& source);
-    void NewServerFound(const QString& host);   // N_ZORX: the answer to the set-up's broadcast
-    void ServerLocated(const QString& host);    // M_ZORX: the answer after a failed connect
+
+    // A received message text for display: every line feed becomes CR LF.
+    static QString FormatString(const QString& text);
 
     // The handling of each received word: the line's fields, the line itself and where it came from.
     using Handler = void (frmZorSock::*)(const FieldArray&, const QString&, const LineSource&);
+
+private:
+    void IPPort1_DataArrival();
+    void IPPort2_DataArrival();
+    void IPPort3_DataArrival();
+    void NetSocks1_DataIn(const QString& text);
+    void UDPPort1_DataArrival();
+    void UDPPort2_DataArrival();
+    void UDPPort3_DataArrival();
+
+    // The ICQ bridge's events.
+    void ZorICQ1_BuddyStatusChanged(const QString& TheUIN, long NewStatus) override;
+    void ZorICQ1_RcvdMessageFromBuddy(const QString& SendersUIN, const QString& SendersLocalDateOfSend,
+                                      const QString& SendersLocalTimeofSend, const QString& SendersMessage,
+                                      const QString& SendersGoToURL, const QString& SendersNickName) override;
+    void ZorICQ1_RcvdEmailSearchResults(bool GotMatch, const QString& TheEmailAddress, const QString& TheUIN,
+                                        const QString& TheNick, const QString& TheFName,
+                                        const QString& TheLName) override;
+    void ZorICQ1_UnableToLogIn() override;
+    void ZorICQ1_LogInError() override;
+    void ZorICQ1_LoggedIN() override;
+    void ZorICQ1_LoggedOFF() override;
+    void ZorICQ1_RcvdMyRequestToAddWasAccepted(const QString& AcceptorsEmailAddress, const QString& AcceptorsNickName,
+                                               const QString& AcceptorsFirstName, const QString& AcceptorsLastName,
+                                               const QString& AcceptorsDateOfAcceptance,
+                                               const QString& AcceptorsTimeOfAcceptance,
+                                               const QString& AcceptorsNote) override;
+
+    static const Handler* handlerFor(const QString& word, int* flags);
     void OnLogOn(const FieldArray& f, const QString& line, const LineSource& src);
     void OnAccount(const FieldArray& f, const QString& line, const LineSource& src);
     void OnPing(const FieldArray& f, const QString& line, const LineSource& src);
@@ -158,28 +130,11 @@ public:
     void OnServerList(const FieldArray& f, const QString& line, const LineSource& src);
     void OnRedirect(const FieldArray& f, const QString& line, const LineSource& src);
 
-    // Pushed pictures and sounds: the list, then the download 3 s later into the per-user folder.
-    void ProcessZORFTPFILES(const FieldArray& f);
-    void tmrFTPFiles_Timer();
-    struct PushedFile {
-        QString kind, version, name;
-    };
-    QList<PushedFile> pushedFiles;   // the files the last list queued
-    QList<QStringList> lookUpTable;  // the rows of a look-up result, 9 columns each
-
-    // A received message text for display: every line feed becomes CR LF.
-    static QString FormatString(const QString& text);
-
-private:
-    void report(const QString& MsgType, const QString& outcome, const QString& note,
-                const QString& email = QString());
-    bool stillLoaded() const;
-    void cutAndDispatch(LineCutter& cutter, const QString& chunk, const LineSource& source);
-    void freePeerElement(int Index);
-    // Whether a line from this source may change what the table holds for the contact in that row.
-    bool speaksFor(int row, const QString& claimedIP, const LineSource& src) const;
-    int lookUpTotal_ = 0;
+    ZorSockLink& link_;
+    bool unloaded_ = false;
     LineCutter cutIPPort1_, cutIPPort2_, cutIPPort3_, cutNetSocks1_;
-    QHash<int, LineCutter> peerCutters_;
-    QHash<int, qint64> peerLastData_;   // clock time of each open accepted connection's last data
+    // Rows of the tables other members and the server send a line at a time, kept across lines.
+    QList<QStringList> receivedContacts_;   // at most 1000 rows of 4 columns
+    QList<QStringList> lookUpTable_;        // 9 columns each
+    int lookUpTotal_ = 0;
 };

@@ -1,28 +1,32 @@
 // The dispatcher: one received line, split into fields, handled by its command word.
 #include <QHash>
 
-#include "ServerList.h"
-#include "ZorSockWindows.h"
 #include "ZorSockCallBack.h"
+#include "ZorSockLink.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
-#include "platform/Clock.h"
-#include "platform/Wait.h"
-
-using modZorSock::state;
 
 namespace {
 
-enum WordFlags { Server = 0, Peer = 1, LoggedOnOnly = 2, Discovery = 4 };
+// Server words come only from the server's connection or its datagrams; TCPOnly ones, which move the
+// log-on elsewhere or rewrite what is stored, only from its TCP connection (a datagram's source can be
+// forged); peer words from anywhere.
+enum WordFlags { Server = 0, Peer = 1, LoggedOnOnly = 2, DiscoveryAnswer = 4, TCPOnly = 8 };
 
 struct Word {
     int flags;
     frmZorSock::Handler handler;   // null: handled apart (the discovery answers)
 };
 
-// Every word the dispatcher knows, with where it may come from: server words only from the server's
-// connection (or its datagrams), peer words from anywhere.
-const QHash<QString, Word>& words() {
+
+bool fromServer(const LineSource& source) {
+    return source.channel == LineSource::ServerTCP || source.channel == LineSource::ServerUDP;
+}
+
+}  // namespace
+
+// Every word the dispatcher knows, with where it may come from.
+const frmZorSock::Handler* frmZorSock::handlerFor(const QString& word, int* flags) {
     using F = frmZorSock;
     static const QHash<QString, Word> table = {
         {"PINGBUDDY", {Peer, &F::OnPing}},
@@ -33,10 +37,10 @@ const QHash<QString, Word>& words() {
         {"MKTURL", {Server, &F::OnServerValues}},
         {"OWNERURL", {Server, &F::OnServerValues}},
         {"GOTOURL", {Server, &F::OnServerValues}},
-        {"GLOBAL_ZORVANUDP", {Server, &F::OnServerList}},
-        {"GLOBAL_ZORVANTCP", {Server, &F::OnServerList}},
-        {"UDPPORTSAVAIL", {Server, &F::OnServerList}},
-        {"TCPPORTSAVAIL", {Server, &F::OnServerList}},
+        {"GLOBAL_ZORVANUDP", {Server | TCPOnly, &F::OnServerList}},
+        {"GLOBAL_ZORVANTCP", {Server | TCPOnly, &F::OnServerList}},
+        {"UDPPORTSAVAIL", {Server | TCPOnly, &F::OnServerList}},
+        {"TCPPORTSAVAIL", {Server | TCPOnly, &F::OnServerList}},
         {"MARKET", {Server, &F::OnServerValues}},
         {"QUOTE", {Server, &F::OnServerValues}},
         {"BUDDYINFO", {Server, &F::OnBuddyInfo}},
@@ -59,7 +63,7 @@ const QHash<QString, Word>& words() {
         {"BUDDYMSGWLS", {Server | LoggedOnOnly, &F::OnBuddyMessage}},
         {"PROFILEDATA", {Server, &F::OnLists}},
         {"STATE", {Peer | LoggedOnOnly, &F::OnBuddyState}},
-        {"CHNGPSWD", {Server, &F::OnAccount}},
+        {"CHNGPSWD", {Server | TCPOnly, &F::OnAccount}},
         {"ZORSTRING", {Peer, &F::OnSystemText}},
         {"PAGEPROVIDERS", {Server, &F::OnLists}},
         {"SLNTBDYADD", {Server, &F::OnSilentAdd}},
@@ -75,7 +79,7 @@ const QHash<QString, Word>& words() {
         {"FTP_PUT", {Peer, &F::OnWholeLine}},
         {"FTP_ACCEPT", {Peer, &F::OnWholeLine}},
         {"FTP_INTRANS", {Peer, &F::OnFileProgress}},
-        {"REDIRECT", {Server, &F::OnRedirect}},
+        {"REDIRECT", {Server | TCPOnly, &F::OnRedirect}},
         {"WHOLIST", {Server, &F::OnLists}},
         {"CALL", {Peer, &F::OnWholeLine}},
         {"CALLSTATE", {Peer, &F::OnWholeLine}},
@@ -85,114 +89,57 @@ const QHash<QString, Word>& words() {
         {"ALLOWINVITES", {Server, &F::OnPushedSettings}},
         {"WIRELESSENABLED", {Server, &F::OnPushedSettings}},
         {"LOGIMS", {Server, &F::OnPushedSettings}},
-        {"M_ZORX", {Discovery, nullptr}},
-        {"N_ZORX", {Discovery, nullptr}},
+        {"M_ZORX", {DiscoveryAnswer, nullptr}},
+        {"N_ZORX", {DiscoveryAnswer, nullptr}},
         {"WEBREQ", {Server, &F::OnInvitation}},
     };
-    return table;
+    const auto known = table.constFind(word);
+    if (known == table.constEnd()) return nullptr;
+    *flags = known->flags;
+    return &known->handler;
 }
-
-bool fromServer(const LineSource& source) {
-    return source.channel == LineSource::ServerTCP || source.channel == LineSource::ServerUDP;
-}
-
-}  // namespace
 
 void frmZorSock::DoTheDataIn(const QString& line, const LineSource& source) {
-    auto& s = state();
-    modZorSock::SplitFields(line);
-    const FieldArray f = s.Fields;   // a copy: a handler that waits may see the shared array replaced
+    const FieldArray f = modZorSock::SplitToArray(line);
     const QString word = f(1);
-    const auto known = words().constFind(word);
-    if (known == words().constEnd()) {
+    int flags = 0;
+    const Handler* handler = handlerFor(word, &flags);
+    if (!handler) {
         // Unknown words reach the engine whole; peers have no business sending them.
-        if (fromServer(source)) modZorSock::CallBack().FromZorSockRcvdUNKN(line);
+        if (fromServer(source)) link_.callBack().FromZorSockRcvdUNKN(line);
         return;
     }
-    const int flags = known->flags;
-    if (flags & Discovery) {
-        // Only the answer to our own broadcast of that word, on the socket it was told to answer to,
-        // within a short time, and only the first one.
-        const bool onUDPPort1 = source.channel == LineSource::ServerUDP || source.channel == LineSource::DiscoveryUDP;
-        if (!onUDPPort1 || s.discoveryWord != word || platform::clock().elapsedMs() > s.discoveryUntilMs) return;
-        const QString host = f(2).trimmed();
-        if (host.isEmpty()) return;
-        s.discoveryWord.clear();
-        if (word == "N_ZORX") NewServerFound(host);
-        else ServerLocated(host);
+    if (flags & DiscoveryAnswer) {
+        // Only on the socket the broadcast asked to be answered on.
+        if (source.channel == LineSource::ServerUDP || source.channel == LineSource::DiscoveryUDP)
+            link_.discovery.Answer(word, f(2));
         return;
     }
     if (!(flags & Peer) && !fromServer(source)) return;
-    if ((flags & LoggedOnOnly) && !s.loggedOn) return;
-    if (known->handler) (this->*(known->handler))(f, line, source);
+    if ((flags & TCPOnly) && source.channel != LineSource::ServerTCP) return;
+    if ((flags & LoggedOnOnly) && !link_.session.loggedOn) return;
+    if (*handler) (this->*(*handler))(f, line, source);
 }
 
 void frmZorSock::OnLogOn(const FieldArray& f, const QString&, const LineSource&) {
-    auto& s = state();
     if (f(1) == "REG") {
-        modZorSock::CallBack().FromZorSockRcvdRegisterResponse(f(2) == "FAILED" ? "ZOR_REGISTER_FAIL" : "ZOR_REGISTER_SUCCESS",
-                                                      f(3));
+        link_.callBack().FromZorSockRcvdRegisterResponse(f(2) == "FAILED" ? "ZOR_REGISTER_FAIL" : "ZOR_REGISTER_SUCCESS",
+                                                         f(3));
         return;
     }
-    if (f(2) == "FAILED") {
-        modZorSock::CallBack().FromZorSockRcvdLogOnResponse("ZOR_LOGON_FAIL", f(3));
-        if (!stillLoaded()) return;
-        tmrKeepAlive.stop();
-        state().loggedOn = false;
-        return;
-    }
-    s.loggedOn = true;
-    modZorSock::CallBack().FromZorSockRcvdLogOnResponse("ZOR_LOGON_SUCCESS", f(3));
-    modZorSock::CallBack().FromZorSockMyStatusChanged("OFFLINE", "AVAIL");
-    if (!stillLoaded()) return;
-    state().statusWord = "AVAIL";
-    tmrKeepAlive.start();
-    state().keepAliveTicks = 0;
-    tmrPingTheServerin10s.start();
+    link_.connection.LogOnAnswered(f(2) != "FAILED", f(3));
 }
 
 void frmZorSock::OnAccount(const FieldArray& f, const QString&, const LineSource&) {
     const QString word = f(1);
+    Session& s = link_.session;
     if (word == "DISCONN") {
-        modZorSock::CallBack().FromZorSockRcvdGoOffline();
+        link_.callBack().FromZorSockRcvdGoOffline();
     } else if (word == "GOOFFLINE") {
-        if (f(2).toUpper() == state().password.toUpper()) modZorSock::CallBack().FromZorSockRcvdGoOffline();
+        if (f(2).toUpper() == s.password.toUpper()) link_.callBack().FromZorSockRcvdGoOffline();
     } else if (word == "CHNGPSWD") {
-        modZorSock::CallBack().FromZorSockRcvdChangePasswordResponse(f(2), f(3));
-        state().password = f(3);
-    }
-}
-
-void frmZorSock::NewServerFound(const QString& host) {
-    modZorSock::SaveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{host, 1961}}));
-    state().serverFound = true;
-}
-
-void frmZorSock::ServerLocated(const QString& host) {
-    auto& s = state();
-    tmrEmergencyLogOn.stop();
-    s.connectAbort = true;
-    modZorSock::SaveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{host, 1961}}));
-    if (s.windows) {
-        s.windows->CloseLooking();
-        s.windows->CloseLookForServer();
-    }
-    if (s.pendingDiscovery == "LOG_ON") {
-        // Once the member has read it, the engine is told to restart and every connection is let go.
-        QPointer<frmZorSock> self(this);
-        modZorSock::ShowMsgBox("OK", "ZorX-Server Located",
-                               "ZorX-Server located at " + host + "\rClick OK and then Re-Start the Messenger.",
-                               [self](MsgBoxAnswer) {
-                                   if (!self || !self->stillLoaded()) return;
-                                   modZorSock::CallBack().FromZorSockRcvdCaptureMe("1", QString());
-                                   if (!self || !self->stillLoaded()) return;
-                                   self->IPPort1.Close();
-                                   self->IPPort2.Close();
-                                   self->IPPort3.Close();
-                                   self->NetSocks1.Disconnect();
-                               });
-    } else if (s.pendingDiscovery == "REGISTER") {
-        if (s.windows) s.windows->CloseLookForServer();
-        modZorSock::ShowMsgBox("OK", "ZorX-Server Located", "Please click the Back Button, then the Next Button Again.");
+        const QString password = f(3);
+        link_.callBack().FromZorSockRcvdChangePasswordResponse(f(2), password);
+        s.password = password;
     }
 }

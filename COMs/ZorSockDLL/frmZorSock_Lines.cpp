@@ -4,12 +4,11 @@
 
 #include "MsgHistory.h"
 #include "ZorSockCallBack.h"
-#include "clsZorSocketSend.h"
+#include "ZorSockLink.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/Clock.h"
 
-using modZorSock::state;
 
 namespace {
 
@@ -32,15 +31,9 @@ QString baseName(const QString& name) {
 
 }  // namespace
 
-bool frmZorSock::speaksFor(int row, const QString& claimedIP, const LineSource& src) const {
-    const QString real = src.ip;
-    if (real.isEmpty()) return false;
-    return real == claimedIP.trimmed() || real == state().contacts.cell(row, 5);
-}
-
 void frmZorSock::OnPing(const FieldArray& f, const QString&, const LineSource& src) {
     if (f(1) == "PONGBUDDY") {
-        modZorSock::CallBack().FromZorSockRcvdPingReply();
+        link_.callBack().FromZorSockRcvdPingReply();
         return;
     }
     // The answer goes where the ping really came from, never to an address the line names.
@@ -48,17 +41,17 @@ void frmZorSock::OnPing(const FieldArray& f, const QString&, const LineSource& s
                           src.channel == LineSource::DiscoveryUDP || src.channel == LineSource::OtherUDP;
     const int port = datagram ? src.port : modZorSock::WholeNumber(f(3));
     if (src.ip.isEmpty() || port < 1 || port > 65535) return;
-    const auto& s = state();
+    const Session& s = link_.session;
     UDPPort2.setRemoteHost(src.ip);
     UDPPort2.setRemotePort(port);
     UDPPort2.SendData("PONGBUDDY|" + s.myIP + "|" + QString::number(s.myUDPPort) + "|||\n");
 }
 
 void frmZorSock::OnBuddyInfo(const FieldArray& f, const QString& line, const LineSource&) {
-    modZorSock::CallBack().FromZorSockIPAddressUpdate(f(2), f(6), f(13), f(14), f(7));
-    modZorSock::CallBack().FromZorSockRcvdBuddyInfo(line);
+    link_.callBack().FromZorSockIPAddressUpdate(f(2), f(6), f(13), f(14), f(7));
+    link_.callBack().FromZorSockRcvdBuddyInfo(line);
     if (!stillLoaded()) return;
-    ContactTable& t = state().contacts;
+    ContactTable& t = link_.session.contacts;
     const bool online = f(11) == "1";
     const QString onlineWord = online ? "AVAIL" : "OFFLINE";
     int row = t.find(f(2), Qt::CaseInsensitive);
@@ -80,23 +73,25 @@ void frmZorSock::OnBuddyInfo(const FieldArray& f, const QString& line, const Lin
     if (online) {
         const QString code = f(17);
         const QString now = code == "2" ? "AWAY" : code == "3" ? "DND" : "AVAIL";
-        modZorSock::CallBack().FromZorSockBuddyStatusChanged(f(2), previous, now, "ZOR");
+        link_.callBack().FromZorSockBuddyStatusChanged(f(2), previous, now, "ZOR");
     } else if (previous != "OFFLINE") {
-        modZorSock::CallBack().FromZorSockBuddyStatusChanged(f(2), previous, "OFFLINE", "ZOR");
+        link_.callBack().FromZorSockBuddyStatusChanged(f(2), previous, "OFFLINE", "ZOR");
     }
 }
 
 void frmZorSock::OnBuddyState(const FieldArray& f, const QString& line, const LineSource& src) {
     const bool demand = f(1) == "DMNDSTATE";
-    modZorSock::CallBack().FromZorSockRcvdBuddyState(line);
+    link_.callBack().FromZorSockRcvdBuddyState(line);
     if (!stillLoaded()) return;
-    ContactTable& t = state().contacts;
+    ContactTable& t = link_.session.contacts;
     const int row = t.find(f(2), Qt::CaseInsensitive);
     QString previous;
     if (row != 0) {
-        // Where a contact can be reached changes only on the word of the contact's own address.
-        if (speaksFor(row, f(4), src)) {
-            t.setCell(row, 5, f(4));
+        // A contact's address changes only on the server's word; its ports also on a line from that
+        // address (anyone can claim an address, and its own is the one every sender can claim).
+        const bool server = src.channel == LineSource::ServerTCP || src.channel == LineSource::ServerUDP;
+        if (server) t.setCell(row, 5, f(4));
+        if (server || (!src.ip.isEmpty() && src.ip == t.cell(row, 5))) {
             t.setCell(row, 8, f(5));
             t.setCell(row, 9, f(6));
         }
@@ -106,19 +101,19 @@ void frmZorSock::OnBuddyState(const FieldArray& f, const QString& line, const Li
         t.setCell(row, 12, f(8));
         t.setCell(row, 14, lastSeen());
     }
-    modZorSock::CallBack().FromZorSockSendOutcome("APP_NAME", f(5), demand ? QString() : f(9), f(2));
+    link_.callBack().FromZorSockSendOutcome("APP_NAME", f(5), demand ? QString() : f(9), f(2));
     if (!stillLoaded()) return;
     if (row == 0) {
-        clsZorSocketSend().GetBuddyInfo(f(2));
+        link_.connection.GetBuddyInfo(f(2));
         if (!stillLoaded()) return;
     }
     if (!demand) {
-        if (state().statusWord != "OFFLINE") modZorSock::CallBack().FromZorSockBuddyStatusChanged(f(2), previous, f(3), "ZOR");
+        if (link_.session.statusWord != "OFFLINE") link_.callBack().FromZorSockBuddyStatusChanged(f(2), previous, f(3), "ZOR");
         return;
     }
-    modZorSock::CallBack().FromZorSockBuddyStatusChanged(f(2), previous, row ? f(3) : QString(), "ZOR");
+    link_.callBack().FromZorSockBuddyStatusChanged(f(2), previous, row ? f(3) : QString(), "ZOR");
     if (!stillLoaded()) return;
-    const auto& s = state();
+    const Session& s = link_.session;
     const QString answer = "STATE|" + s.myEmail + "|" + s.statusWord + "|" + s.myIP + "|" +
                            QString::number(s.listenerPort) + "|" + QString::number(s.myUDPPort) + "|" +
                            s.developerName.trimmed() + "|2.1|" + s.appName.trimmed() + "|||\n";
@@ -126,21 +121,21 @@ void frmZorSock::OnBuddyState(const FieldArray& f, const QString& line, const Li
     const int element = exact ? modZorSock::WholeNumber(s.contacts.cell(exact, 20)) : 0;
     platform::Winsock* open = element > 0 ? IPDaemon1(element) : nullptr;
     if (open && open->State() == platform::Winsock::sckConnected) open->SendData(answer);
-    else SendToBuddyUDP("STATE", answer, f(2));
+    else link_.peers.SendToBuddyUDP("STATE", answer, f(2));
 }
 
 void frmZorSock::OnContacts(const FieldArray& f, const QString&, const LineSource&) {
     const int n = modZorSock::WholeNumber(f(2));
     const int k = modZorSock::WholeNumber(f(3));
     if (n < 1 || n > 1000 || k < 1 || k > n) return;   // a row the sender never could have sent
-    auto& received = state().receivedContacts;
+    auto& received = receivedContacts_;
     while (received.size() < k) received.append(QStringList{"", "", "", ""});
     received[k - 1] = f.range(4, 7);
-    if (k == n) modZorSock::CallBack().FromZorSockRcvdContacts(n, received.mid(0, n), f(8), f(9), f(10));
+    if (k == n) link_.callBack().FromZorSockRcvdContacts(n, received.mid(0, n), f(8), f(9), f(10));
 }
 
 void frmZorSock::OnSilentAdd(const FieldArray& f, const QString&, const LineSource&) {
-    modZorSock::CallBack().FromZorSockRcvdSlntBdyAdd(f.range(2, 8));
+    link_.callBack().FromZorSockRcvdSlntBdyAdd(f.range(2, 8));
 }
 
 void frmZorSock::OnBuddyMessage(const FieldArray& f, const QString&, const LineSource& src) {
@@ -148,31 +143,31 @@ void frmZorSock::OnBuddyMessage(const FieldArray& f, const QString&, const LineS
     // An accepted connection is tied to the contact only when it comes from the contact's address; the
     // message itself is delivered either way.
     if (!wireless && src.channel == LineSource::PeerTCP && src.element > 0) {
-        ContactTable& t = state().contacts;
+        ContactTable& t = link_.session.contacts;
         const int row = t.find(f(3), Qt::CaseSensitive);
         if (row != 0 && !src.ip.isEmpty() && src.ip == t.cell(row, 5)) t.setCell(row, 20, QString::number(src.element));
     }
     const QString text = FormatString(f(2));
     if (!text.isEmpty()) MsgHistory::Insert(MsgHistory::ReceivedRecord(f(3), text, f(12)));
     if (wireless)
-        modZorSock::CallBack().FromZorSockRcvdWirelessMessageFromBuddy(f(3), f(4), f(5), f(8), f(9), text, f(10), f(12),
+        link_.callBack().FromZorSockRcvdWirelessMessageFromBuddy(f(3), f(4), f(5), f(8), f(9), text, f(10), f(12),
                                                                        f(11));
     else
-        modZorSock::CallBack().FromZorSockRcvdMessageFromBuddy(f(3), f(4), f(5), f(8), f(9), text, f(10), f(12));
+        link_.callBack().FromZorSockRcvdMessageFromBuddy(f(3), f(4), f(5), f(8), f(9), text, f(10), f(12));
 }
 
 void frmZorSock::OnSystemText(const FieldArray& f, const QString&, const LineSource&) {
     const QString word = f(1);
-    if (word == "SYSMSG") modZorSock::CallBack().FromZorSockRcvdMsgFromSystem(f(3), f(4), f(5), f(8), f(9), f(2), f(10));
-    else if (word == "SYSTEXTMSG") modZorSock::CallBack().FromZorSockRcvdTextMsgFromSystem(f.range(2, 16));
-    else if (word == "GM") modZorSock::CallBack().FromZorSockRcvdTextMsgFromSystem(f.range(2, 6));
-    else if (word == "MSGBOX") modZorSock::CallBack().FromZorSockRcvdMsgBox(f(2), f(3));
-    else if (word == "ZORSTRING") modZorSock::CallBack().FromZorSockRcvdZorStrings(f(2), f(3), f.range(4, 100));
+    if (word == "SYSMSG") link_.callBack().FromZorSockRcvdMsgFromSystem(f(3), f(4), f(5), f(8), f(9), f(2), f(10));
+    else if (word == "SYSTEXTMSG") link_.callBack().FromZorSockRcvdTextMsgFromSystem(f.range(2, 16));
+    else if (word == "GM") link_.callBack().FromZorSockRcvdTextMsgFromSystem(f.range(2, 6));
+    else if (word == "MSGBOX") link_.callBack().FromZorSockRcvdMsgBox(f(2), f(3));
+    else if (word == "ZORSTRING") link_.callBack().FromZorSockRcvdZorStrings(f(2), f(3), f.range(4, 100));
 }
 
 void frmZorSock::OnAuthorisation(const FieldArray& f, const QString&, const LineSource&) {
     const QString word = f(1);
-    ZorSockCallBack& cb = modZorSock::CallBack();
+    ZorSockCallBack& cb = link_.callBack();
     if (word == "AUTHADD") cb.FromZorSockRcvdRequestToAddToContacts(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
     else if (word == "AUTHACCEPT") cb.FromZorSockRcvdRequestToAddToContactsAccepted(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
     else cb.FromZorSockRcvdRequestToAddToContactsDenied(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
@@ -181,18 +176,18 @@ void frmZorSock::OnAuthorisation(const FieldArray& f, const QString&, const Line
 void frmZorSock::OnInvitation(const FieldArray& f, const QString&, const LineSource& src) {
     const QString word = f(1);
     if (word == "VCHATINVITE") {
-        modZorSock::CallBack().FromZorSockRcvdVoiceChatInvite(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9));
+        link_.callBack().FromZorSockRcvdVoiceChatInvite(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9));
         return;
     }
     if (word == "WEBREQ") {
-        modZorSock::CallBack().FromZorSockRcvdWebIMRequest(f(3), f(2));
+        link_.callBack().FromZorSockRcvdWebIMRequest(f(3), f(2));
         return;
     }
-    const QString status = state().statusWord;
+    const QString status = link_.session.statusWord;
     if (status == "OFFLINE") return;
     if (status != "AWAY" && status != "DND") {
         const QString none;
-        modZorSock::CallBack().FromZorSockRcvdChatInvite(f(2), f(3), f(4), f(5), none, none, none, none, none, none,
+        link_.callBack().FromZorSockRcvdChatInvite(f(2), f(3), f(4), f(5), none, none, none, none, none, none,
                                                          none, none, none);
         return;
     }
@@ -201,36 +196,39 @@ void frmZorSock::OnInvitation(const FieldArray& f, const QString&, const LineSou
     if (src.channel == LineSource::PeerTCP) back = src.element > 0 ? IPDaemon1(src.element) : &IPPort2;
     if (!back || back->State() != platform::Winsock::sckConnected) return;
     const QString text = status == "AWAY" ? "I am AWAY from my PC" : "DO NOT DISTURB Me";
-    back->SendData("CHATMSG|" + state().nickName + "|" + text + "||||\n");
+    back->SendData("CHATMSG|" + link_.session.nickName + "|" + text + "||||\n");
 }
 
 void frmZorSock::OnPasswordRequest(const FieldArray& f, const QString&, const LineSource&) {
     const QString word = f(1);
-    const QString& password = state().password;
+    const QString& password = link_.session.password;
     auto matches = [&](int field) { return !password.isEmpty() && f(field) == password; };
     if (word == "RCVDSHOWSENDMSGFORM") {
-        if (matches(4)) modZorSock::CallBack().FromZorSockRcvdShowSendMsgForm(f(3), f(2));
+        if (matches(4)) link_.callBack().FromZorSockRcvdShowSendMsgForm(f(3), f(2));
     } else if (word == "RCVDGETPROFILE") {
-        if (matches(3)) modZorSock::CallBack().FromZorSockRcvdGetProfile(f(2));
+        if (matches(3)) link_.callBack().FromZorSockRcvdGetProfile(f(2));
     } else if (word == "RCVDAUTHADD") {
-        if (matches(4)) modZorSock::CallBack().FromZorSockRcvdAuthAdd(f(2), f(3));
+        if (matches(4)) link_.callBack().FromZorSockRcvdAuthAdd(f(2), f(3));
     } else if (word == "RCVDCAPTUREME") {
-        if (matches(2)) modZorSock::CallBack().FromZorSockRcvdCaptureMe(f(3), f(4));
+        if (matches(2)) link_.callBack().FromZorSockRcvdCaptureMe(f(3), f(4));
     } else if (word == "RCVDRELEASEME") {
-        if (matches(2)) modZorSock::CallBack().FromZorSockRcvdReleaseMe(f(3));
+        if (matches(2)) link_.callBack().FromZorSockRcvdReleaseMe(f(3));
     }
 }
 
 void frmZorSock::OnWholeLine(const FieldArray& f, const QString& line, const LineSource&) {
     const QString word = f(1);
-    if (word == "ZOR_BCAST") modZorSock::CallBack().FromZorSockRcvdBroadCast(line);
-    else if (word == "FTP_PUT") modZorSock::CallBack().FromZorSockRcvdFTPPutRequest(line);
-    else if (word == "FTP_ACCEPT") modZorSock::CallBack().FromZorSockRcvdFTPAcceptRequest(line);
-    else if (word == "CALL") modZorSock::CallBack().FromZorSockRcvdCallInfo(line);
-    else if (word == "CALLSTATE") modZorSock::CallBack().FromZorSockRcvdCallState(line);
+    if (word == "ZOR_BCAST") link_.callBack().FromZorSockRcvdBroadCast(line);
+    else if (word == "FTP_PUT") {
+        link_.files.RememberOffer(f(3), f(5));
+        link_.callBack().FromZorSockRcvdFTPPutRequest(line);
+    }
+    else if (word == "FTP_ACCEPT") link_.callBack().FromZorSockRcvdFTPAcceptRequest(line);
+    else if (word == "CALL") link_.callBack().FromZorSockRcvdCallInfo(line);
+    else if (word == "CALLSTATE") link_.callBack().FromZorSockRcvdCallState(line);
 }
 
 void frmZorSock::OnFileProgress(const FieldArray& f, const QString&, const LineSource&) {
-    modZorSock::CallBack().FromZorSockFTPTransferring(baseName(f(2)), std::max<qint64>(modZorSock::WholeNumber64(f(3)), 0),
+    link_.callBack().FromZorSockFTPTransferring(baseName(f(2)), std::max<qint64>(modZorSock::WholeNumber64(f(3)), 0),
                                              std::max<qint64>(modZorSock::WholeNumber64(f(4)), 0));
 }

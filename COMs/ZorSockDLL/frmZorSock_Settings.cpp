@@ -4,11 +4,11 @@
 
 #include "ServerList.h"
 #include "ZorSockCallBack.h"
+#include "ZorSockLink.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
 
-using modZorSock::state;
 
 namespace {
 
@@ -21,8 +21,6 @@ int boundedCount(const QString& text, int limit) {
     return v < 0 ? 0 : int(std::min<double>(v, limit));
 }
 
-bool validPort(double port) { return port >= 1 && port <= 65535 && port == std::trunc(port); }
-
 // A Boolean text as the pushed switches carry it: "TRUE"/"FALSE" in any letter case, or a number.
 std::optional<bool> toBool(const QString& text) {
     const QString t = text.trimmed();
@@ -34,30 +32,15 @@ std::optional<bool> toBool(const QString& text) {
     return std::nullopt;
 }
 
-const QStringList& graphicKinds() {
-    static const QStringList kinds = {"AUTH",     "ONLINE",  "OFFLINE",   "AWAY",     "DND",
-                                      "NOTIFY_WAV", "NEWSALERT_WAV", "AUTH_WAV", "ABOUT", "SIDELOGO",
-                                      "SYSLOGO",  "ALERTLOGO", "TITLEBAR", "MAINBUTTON", "ADDBUTTON"};
-    return kinds;
-}
 
-// A pushed file lands under its own name in one folder: a plain base name only.
-bool plainFileName(const QString& name) {
-    return !name.isEmpty() && name.size() <= 128 && !name.contains('/') && !name.contains('\\') &&
-           !name.contains("..") && !name.contains(':') && name.trimmed() == name &&
-           std::none_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 32; });
-}
 
-QString graphics(const QString& key, const QString& def = QString()) {
-    return platform::settings().get("ZorXKLD", "Graphics", key, def);
-}
 
 }  // namespace
 
 void frmZorSock::OnLookUp(const FieldArray& f, const QString&, const LineSource&) {
     if (f(2) == "NOMATCH") {
-        lookUpTable.clear();
-        modZorSock::CallBack().FromZorSockRcvdLookUpResults(true, 0, lookUpTable);
+        lookUpTable_.clear();
+        link_.callBack().FromZorSockRcvdLookUpResults(true, 0, lookUpTable_);
         return;
     }
     const double r = modZorSock::Val(f(4));
@@ -65,28 +48,28 @@ void frmZorSock::OnLookUp(const FieldArray& f, const QString&, const LineSource&
     const int row = int(r);
     if (row == 1) {
         lookUpTotal_ = boundedCount(f(5), MaxLookUpRows);
-        lookUpTable.clear();
+        lookUpTable_.clear();
     }
-    while (lookUpTable.size() < row) lookUpTable.append(QStringList(9));
-    lookUpTable[row - 1] = f.range(6, 14);
-    if (row == lookUpTotal_) modZorSock::CallBack().FromZorSockRcvdLookUpResults(false, lookUpTotal_, lookUpTable);
+    while (lookUpTable_.size() < row) lookUpTable_.append(QStringList(9));
+    lookUpTable_[row - 1] = f.range(6, 14);
+    if (row == lookUpTotal_) link_.callBack().FromZorSockRcvdLookUpResults(false, lookUpTotal_, lookUpTable_);
 }
 
 void frmZorSock::OnLists(const FieldArray& f, const QString& line, const LineSource&) {
     const QString word = f(1);
     if (word == "PROFILEDATA") {
-        modZorSock::CallBack().FromZorSockRcvdBuddyProfile(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11),
+        link_.callBack().FromZorSockRcvdBuddyProfile(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11),
                                                            f(12), f(13), f(14), f(15), f(16), f(17));
     } else if (word == "WHOLIST") {
-        modZorSock::CallBack().FromZorSockRcvdWhoList(line);
+        link_.callBack().FromZorSockRcvdWhoList(line);
     } else if (word == "PLISTOKTOMOD") {
         const int n = boundedCount(f(5), MaxPeopleListRows);
         QList<QStringList> people;
         for (int v = 1; v <= n; ++v) {
-            modZorSock::SplitCommas(f(5 + v));
-            people.append({state().ListItems(1), state().ListItems(2)});
+            const QStringList person = f(5 + v).split(u',');
+            people.append({person.value(0), person.value(1)});
         }
-        modZorSock::CallBack().FromZorSockRcvdPListOKToMOD(f(2), f(3), f(4), people);
+        link_.callBack().FromZorSockRcvdPListOKToMOD(f(2), f(3), f(4), people);
     } else if (word == "PLISTGETMINE") {
         // The count, its values and one empty value, each closed by "|", then "|||".
         const int n = std::min(boundedCount(f(2), 1000), std::max(f.count() - 2, 0));
@@ -97,16 +80,16 @@ void frmZorSock::OnLists(const FieldArray& f, const QString& line, const LineSou
         QList<QStringList> providers;
         for (int first = 2; first <= 98 && !f(first).isEmpty(); first += 3)
             providers.append(f.range(first, first + 2));
-        modZorSock::CallBack().FromZorSockRcvdPageProviders(providers);
+        link_.callBack().FromZorSockRcvdPageProviders(providers);
     }
 }
 
 void frmZorSock::OnServerValues(const FieldArray& f, const QString&, const LineSource&) {
     const QString word = f(1);
     if (word == "MKTDATA")
-        modZorSock::CallBack().FromZorSockRcvdStockData(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10));
-    else if (word == "MKTURL") modZorSock::CallBack().FromZorSockRcvdMktURL(f(2));
-    else if (word == "GOTOURL") modZorSock::CallBack().FromZorSockRcvdGoToURL(f(2), f(3));
+        link_.callBack().FromZorSockRcvdStockData(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10));
+    else if (word == "MKTURL") link_.callBack().FromZorSockRcvdMktURL(f(2));
+    else if (word == "GOTOURL") link_.callBack().FromZorSockRcvdGoToURL(f(2), f(3));
     // OWNERURL, MARKET and QUOTE are not read.
 }
 
@@ -115,11 +98,11 @@ void frmZorSock::OnPushedSettings(const FieldArray& f, const QString& line, cons
     if (word == "GENPARAMS") {
         QStringList list;
         for (int i = 2; i <= f.count() && !f(i).isEmpty(); ++i) list << f(i);
-        modZorSock::CallBack().FromZorSockRcvdGenParams(list);
+        link_.callBack().FromZorSockRcvdGenParams(list);
     } else if (word == "CLNTSETS") {
-        modZorSock::CallBack().FromZorSockRcvdClientSettings(line);
+        link_.callBack().FromZorSockRcvdClientSettings(line);
     } else if (word == "GENCOLOR") {
-        modZorSock::CallBack().FromZorSockRcvdGenColor(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11),
+        link_.callBack().FromZorSockRcvdGenColor(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11),
                                                        f(12), f(13), f(14), f(15));
     } else if (word == "GENPROPS") {
         auto flag = [&](int i) { return toBool(f(i).isEmpty() ? QString("FALSE") : f(i)); };
@@ -133,22 +116,21 @@ void frmZorSock::OnPushedSettings(const FieldArray& f, const QString& line, cons
         if (!header || !quickPage) return;
         QStringList list(12);
         list += f.range(13, 100);
-        modZorSock::CallBack().FromZorSockRcvdGenProps(f(2), seven[0], seven[1], seven[2], seven[3], seven[4], seven[5],
+        link_.callBack().FromZorSockRcvdGenProps(f(2), seven[0], seven[1], seven[2], seven[3], seven[4], seven[5],
                                                        seven[6], f(10), *header, *quickPage, list);
     } else if (word == "ALLOWINVITES") {
-        modZorSock::CallBack().FromZorsockRcvdAllowInvites(f(2) == "1");
+        link_.callBack().FromZorsockRcvdAllowInvites(f(2) == "1");
     } else if (word == "WIRELESSENABLED") {
-        modZorSock::CallBack().FromZorSockRcvdWirelessEnabled(f(2) == "1");
+        link_.callBack().FromZorSockRcvdWirelessEnabled(f(2) == "1");
     } else if (word == "LOGIMS") {
-        state().messagesThroughServer = f(2) == "1";
+        link_.session.messagesThroughServer = f(2) == "1";
     } else if (word == "ZOR_FTPFILES") {
-        ProcessZORFTPFILES(f);
+        link_.files.ProcessZORFTPFILES(f);
     }
 }
 
 void frmZorSock::OnServerList(const FieldArray& f, const QString& line, const LineSource&) {
     const QString word = f(1);
-    auto& s = state();
     QString list;
     if (word == "GLOBAL_ZORVANUDP" || word == "GLOBAL_ZORVANTCP") {
         list = line;
@@ -172,71 +154,21 @@ void frmZorSock::OnServerList(const FieldArray& f, const QString& line, const Li
             const int ports = boundedCount(f(v + 2), n - c);
             for (int j = 1; j <= ports; ++j) {
                 const double port = firstPort + j - 1;
-                if (!validPort(port)) break;
+                if (!modZorSock::ValidPort(port)) break;
                 entries += QString::number(++c) + "|" + f(v) + "|" + QString::number(int(port)) + "|";
             }
         }
         list = "GLOBAL_ZORVANTCP|" + QString::number(c) + "|" + entries + "|||\n";
     }
-    const bool udp = list.startsWith("GLOBAL_ZORVANUDP");
-    modZorSock::SaveSetting(udp ? "GLOBAL_ZORVANUDP" : "GLOBAL_ZORVANTCP", list);
-    if (udp) {
-        s.udpServers = ServerList::Read(list);
-    } else {
-        s.tcpServers = ServerList::Read(list);
-        modZorSock::SaveSetting("HostAddress", ServerList::FirstHost(list));
-    }
+    link_.connection.TakeServerList(list.startsWith("GLOBAL_ZORVANUDP"), list);
 }
 
 void frmZorSock::OnRedirect(const FieldArray& f, const QString&, const LineSource&) {
     const double tcpPort = modZorSock::Val(f(3)), udpPort = modZorSock::Val(f(5));
-    if (f(2).trimmed().isEmpty() || !validPort(tcpPort)) return;   // nowhere to go
-    auto& s = state();
-    if (s.usingSocks) NetSocks1.Disconnect();
-    else IPPort1.Close();
-    s.chosenTCP = ServerEntry{f(2).trimmed(), int(tcpPort)};
-    if (!f(4).trimmed().isEmpty() && validPort(udpPort)) s.chosenUDP = ServerEntry{f(4).trimmed(), int(udpPort)};
-    tmrReDirectLogon.setInterval(2000);
-    tmrReDirectLogon.start();
+    if (f(2).trimmed().isEmpty() || !modZorSock::ValidPort(tcpPort)) return;   // nowhere to go
+    const bool newUDP = !f(4).trimmed().isEmpty() && modZorSock::ValidPort(udpPort);
+    link_.connection.Redirect(ServerEntry{f(2).trimmed(), int(tcpPort)},
+                              newUDP ? ServerEntry{f(4).trimmed(), int(udpPort)} : ServerEntry{});
+    tmrReDirectLogon.start(2000);
 }
 
-void frmZorSock::ProcessZORFTPFILES(const FieldArray& f) {
-    pushedFiles.clear();
-    platform::SettingsStore& store = platform::settings();
-    for (int k = 1; k <= 15; ++k) {
-        const QString rawKind = f(3 * k - 1), version = f(3 * k), name = f(3 * k + 1);
-        if (rawKind.isEmpty() && name.isEmpty()) continue;   // an empty triple names nothing
-        if (!plainFileName(name)) continue;
-        const QString upper = rawKind.toUpper();
-        const QString kind = graphicKinds().contains(upper) ? upper : "MISC";
-        if (modZorSock::Val(version) > modZorSock::Val(graphics("File_" + kind + "_COUNT", "0"))) {
-            // Recorded once it has arrived, so a failed download is tried again with the next list.
-            pushedFiles.append({kind, version, name});
-        } else {
-            store.save("ZorXKLD", "Graphics", "File_" + kind, name);
-            store.save("ZorXKLD", "Graphics", "File_" + kind + "_COUNT", version);
-        }
-    }
-    if (!pushedFiles.isEmpty()) tmrFTPFiles.start();
-}
-
-void frmZorSock::tmrFTPFiles_Timer() {
-    tmrFTPFiles.stop();
-    if (pushedFiles.isEmpty()) return;
-    const QList<PushedFile> files = pushedFiles;
-    QStringList names;
-    for (const PushedFile& p : files) names << p.name;
-    const QString host = ServerList::FirstHost(modZorSock::GetSetting("GLOBAL_ZORVANUDP"));
-    const double port = modZorSock::Val(modZorSock::GetSetting("MPLaunchChan", "1957"));
-    if (host.isEmpty() || !validPort(port)) return;
-    QPointer<frmZorSock> self(this);
-    const bool arrived = ZorFTP1.GetFiles(host, int(port), QString(), names, modZorSock::PushedFilesFolder(), names,
-                                          true, modZorSock::SecondEdition ? 1.25 : 0.75);
-    if (!self || !stillLoaded() || !arrived) return;
-    platform::SettingsStore& store = platform::settings();
-    for (const PushedFile& p : files) {
-        store.save("ZorXKLD", "Graphics", "File_" + p.kind, p.name);
-        store.save("ZorXKLD", "Graphics", "File_" + p.kind + "_COUNT", p.version);
-    }
-    modZorSock::CallBack().FromZorSockRcvdRefreshGraphics(names);
-}

@@ -5,13 +5,9 @@
 #include <optional>
 #include <limits>
 
-#include "ZorSockCallBack.h"
-#include "ZorSockWindows.h"
-#include "frmZorSock.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserFolders.h"
-#include "platform/Winsock.h"
 
 namespace modZorSock {
 
@@ -33,11 +29,6 @@ FieldArray SplitToArray(const QString& text) {
     return fields;   // the text after the last "|" is not a field
 }
 
-void SplitFields(const QString& text) { state().Fields = SplitToArray(text); }
-
-void SplitCommas(const QString& text) {
-    state().ListItems = FieldArray(text.split(u','));
-}
 
 QString StripLineBreaks(const QString& text) {
     QString s = text;
@@ -50,28 +41,6 @@ QString NowDate() { return platform::dateText(platform::clock().now()); }
 QString NowTime() { return platform::timeText(platform::clock().now()); }
 
 QString WindowsDir() { return QDir::cleanPath(platform::windowsFolder()); }
-
-bool CheckNetwork() {
-    State& s = state();
-    QString ip;
-    if (s.frm) {
-        platform::Winsock& u = s.frm->UDPPort3;
-        u.Close();
-        u.setProtocol(platform::Winsock::sckUDPProtocol);
-        u.setLocalPort(0);
-        u.Bind();
-        ip = u.LocalIP();
-        s.frm->Text1 = ip;
-    } else {
-        ip = platform::Winsock().LocalIP();
-    }
-    s.myIP = ip;
-    return !ip.isEmpty() && ip != "127.0.0.1";
-}
-
-void ShowMsgBox(const QString& mode, const QString& caption, const QString& text, MsgBoxAnswered answered) {
-    if (ZorSockWindows* w = state().windows) w->ShowMsgBox(mode, caption, text, std::move(answered));
-}
 
 QString PushedFilesFolder() { return QDir(platform::programFolder()).filePath("FTPFiles"); }
 
@@ -188,29 +157,6 @@ QString MaskField(const QString& line, int n) {
     return parts.join(u'|');
 }
 
-State& state() {
-    static DesktopZorSockWindows desktop;
-    static State s = [] {
-        State st;
-        st.windows = &desktop;
-        return st;
-    }();
-    return s;
-}
-
-ZorSockCallBack& CallBack() {
-    State& s = state();
-    if (s.callBack && (s.callBackObject || !s.callBackIsObject)) return *s.callBack;
-    return NoCallBack();
-}
-
-void ResetState() {
-    State& s = state();
-    if (s.frm) s.frm->Unload();
-    ZorSockWindows* windows = s.windows;
-    s = State();
-    s.windows = windows;
-    s.classCreated = true;   // the new state is already that of a first instance
-}
+bool ValidPort(double port) { return port >= 1 && port <= 65535 && port == std::trunc(port); }
 
 }  // namespace modZorSock

@@ -1,37 +1,19 @@
 #pragma once
-#include <QPointer>
-#include <functional>
-#include <optional>
 #include <QString>
-#include <QVector>
+#include <optional>
 
-#include "ContactTable.h"
 #include "FieldArray.h"
-#include "Presence.h"
-#include "ServerList.h"
 
-class frmZorSock;
-class IcqBridge;
-class ZorSockWindows;
-class ZorSockCallBack;
-enum class MsgBoxAnswer;
-
-// The server link's module: line and field helpers, and the state one server link keeps.
+// The server link's module: free helpers for lines, fields, numbers and settings.
 namespace modZorSock {
 
 // Line helpers.
 QString JoinFields(int n, const FieldArray& items);   // items 1..n joined by "|"
-void SplitFields(const QString& text);                // into Fields, cleared first
 FieldArray SplitToArray(const QString& text);         // the same split, into a value of its own
-void SplitCommas(const QString& text);                // into ListItems, cleared first
 QString StripLineBreaks(const QString& text);         // every CR and every LF becomes a blank
 QString NowDate();                                    // "m/dd/yyyy"
 QString NowTime();                                    // "h:mm a/p"
 QString WindowsDir();
-bool CheckNetwork();
-// The link's message box; `answered` runs with the member's answer (see ZorSockWindows).
-void ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
-                std::function<void(MsgBoxAnswer)> answered = {});
 
 // Which edition this build of the server link is: the second has no ICQ bridge and no FTP server, and
 // looks for a server less insistently.
@@ -64,76 +46,7 @@ QString FieldText(const QString& text);
 QString MessageText(const QString& text);
 // The line with field n replaced by a mask, for notes and anything shown; the line itself is unchanged.
 QString MaskField(const QString& line, int n);
-
-// The state of one server link (one per process for each edition).
-struct State {
-    FieldArray Fields;
-    FieldArray ListItems;
-
-    // The command object's state.
-    bool classCreated = false;
-    bool initialised = false;
-    bool loggedOn = false;
-    QString statusWord = "OFFLINE";
-    Presence myStatus = AVAIL;
-    QString myEmail, developerName, nickName, firstName, lastName, password;
-    bool proxyPresent = false;
-    bool authRequired = false;
-    double connectTimeOut = 15;
-    QString appName, homePage, inviteLink, inviteNote;
-    QString fallbackHost;
-    int fallbackTCPPort = 0;
-    int fallbackUDPPort = 0;
-    QString myIP;
-    int serverSocketPort = 0;   // local port of IPPort1, remembered at set-up
-    int peerSocketPort = 0;     // local port of IPPort2, remembered at set-up
-    int listenerPort = 0;
-    int myUDPPort = 0;
-    // The engine's call-back object, and the same object as a QObject when it is one, so that the link
-    // stops calling it once it is gone.
-    ZorSockCallBack* callBack = nullptr;
-    QPointer<QObject> callBackObject;
-    bool callBackIsObject = false;
-    bool keepAlive = false;
-    QString soundFile;
-    ContactTable contacts;
-    int contactCount = 0;
-
-    // The connection.
-    QVector<ServerEntry> tcpServers, udpServers;
-    ServerEntry chosenTCP, chosenUDP;
-    bool usingSocks = false;
-    bool connectAbort = false;
-    bool firstFailure = true;
-    QString pendingDiscovery;
-    bool serverFound = false;
-    bool messagesThroughServer = false;
-    bool onlineBeforePowerEvent = false;
-    int keepAliveTicks = 0;
-    int pingTicks = 0;
-    // Rows of the contact lists other members send, kept across lines (at most 1000 rows of 4 columns).
-    QList<QStringList> receivedContacts;
-
-    // The peer channel.
-    bool peerAbort = false;        // ends a pending connect to a contact
-    int acceptedCounter = 0;       // numbers of accepted peer connections: only grow
-    QString ftpProgressRecipient;  // the contact of the last file offer sent
-    QString uploadingTo;           // that contact while an upload to it runs
-    // Discovery: an answer counts only for the word last broadcast, within a short time, and only once.
-    QString discoveryWord;
-    qint64 discoveryUntilMs = 0;
-    // Discovery datagrams go here; tests aim them at loopback.
-    QString discoveryAddress = "255.255.255.255";
-    int discoveryPort = 22222;
-
-    QPointer<frmZorSock> frm;   // the hidden window; null when not loaded
-    ZorSockWindows* windows = nullptr;
-};
-
-State& state();
-// The engine's call-back object, or one that takes every call and does nothing while none is set.
-ZorSockCallBack& CallBack();
-// Stops the link and starts again from a new state (tests, and a host that unloads the library).
-void ResetState();
+// A whole port number, 1 to 65535.
+bool ValidPort(double port);
 
 }  // namespace modZorSock

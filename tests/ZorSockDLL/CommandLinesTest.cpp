@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "ZorSockLink.h"
 #include "ServerLinkFixture.h"
 #include "platform/Clock.h"
 
@@ -13,7 +14,7 @@ TEST_F(ServerLinkTest, EveryServerCommandSendsItsLine) {
     initialize();
     logOn();
     platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7)));
-    const QString listener = QString::number(modZorSock::state().listenerPort);
+    const QString listener = QString::number(ZorSockLink::instance().session.listenerPort);
     const struct {
         const char* command;
         std::function<void()> call;
@@ -139,7 +140,7 @@ TEST_F(ServerLinkTest, CommandsForOtherNetworksSendNothing) {
 TEST_F(ServerLinkTest, AcceptingARequestAddsARowAndKeepsTheOthers) {
     initialize();
     logOn();
-    auto& t = modZorSock::state().contacts;
+    auto& t = ZorSockLink::instance().session.contacts;
     ASSERT_EQ(t.rows(), 2);
     link.IAcceptRequestToAdd("new@y.org", "", "", "", "");
     EXPECT_EQ(t.rows(), 3);
@@ -155,6 +156,6 @@ TEST_F(ServerLinkTest, AcceptingWithNoContactsAppendsTheFirstRow) {
                            "", "", true);
     logOn();
     link.IAcceptRequestToAdd("new@y.org", "", "", "", "");
-    ASSERT_EQ(modZorSock::state().contacts.rows(), 1);
-    EXPECT_EQ(modZorSock::state().contacts.cell(1, 1), "new@y.org");
+    ASSERT_EQ(ZorSockLink::instance().session.contacts.rows(), 1);
+    EXPECT_EQ(ZorSockLink::instance().session.contacts.cell(1, 1), "new@y.org");
 }

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "ZorSockLink.h"
 #include "ZorSockWindows.h"
 #include "modZorSock.h"
 
@@ -15,15 +16,15 @@ protected:
     ZorSockWindows* before = nullptr;
 
     void SetUp() override {
-        modZorSock::ResetState();
-        before = modZorSock::state().windows;
-        modZorSock::state().windows = &desktop;
+        ZorSockLink::Reset();
+        before = ZorSockLink::instance().windows();
+        ZorSockLink::instance().setWindows(&desktop);
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        modZorSock::state().windows = before;
-        modZorSock::ResetState();
+        ZorSockLink::instance().setWindows(before);
+        ZorSockLink::Reset();
     }
 };

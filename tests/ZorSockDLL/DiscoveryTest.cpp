@@ -1,3 +1,4 @@
+#include "ZorSockLink.h"
 #include "ServerLinkFixture.h"
 #include "platform/Clock.h"
 
@@ -25,20 +26,21 @@ TEST_F(DiscoveryTest, AnsweredSetUpStoresTheServerAndLogsOnThere) {
         server.sendUDP("N_ZORX|127.0.0.3|||\n", r.sourceIP, r.line.split('|').value(3).toInt());
         return QString();
     });
+    // A log-on asked for during the set-up's broadcast waits for the answer and goes to the server found.
     initializeFresh();
-    ASSERT_EQ(server.linesOf("N_ZORX").size(), 1);
-    EXPECT_EQ(platform::settings().get("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP"), "GLOBAL_ZORVANTCP|1|1|127.0.0.3|1961|||\n");
-    EXPECT_EQ(modZorSock::state().chosenTCP.host, "127.0.0.3");
     found.answer("LOGON", "LOGON|OK|found|||\n");
     link.setMyStatus(AVAIL);
     ASSERT_TRUE(found.waitForLine("LOGON"));
+    ASSERT_EQ(server.linesOf("N_ZORX").size(), 1);
+    EXPECT_EQ(platform::settings().get("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP"), "GLOBAL_ZORVANTCP|1|1|127.0.0.3|1961|||\n");
+    EXPECT_EQ(ZorSockLink::instance().connection.chosenTCP().host, "127.0.0.3");
+    EXPECT_TRUE(server.linesOf("LOGON").isEmpty());
     EXPECT_TRUE(platform::DoEventsUntil([&] { return link.LoggedOn(); }, 3000));
 }
 
 TEST_F(DiscoveryTest, AnswersCountOnlyRightAfterOurOwnBroadcast) {
-    QTimer::singleShot(50, [] { platform::clock().advance(3000); });
     initializeFresh();
-    ASSERT_EQ(modZorSock::state().discoveryWord, "N_ZORX");
+    ASSERT_TRUE(server.waitForLine("N_ZORX"));
     const int udp1 = frm().UDPPort1.LocalPort();
     const int udp2 = frm().UDPPort2.LocalPort();
 
@@ -55,8 +57,8 @@ TEST_F(DiscoveryTest, AnswersCountOnlyRightAfterOurOwnBroadcast) {
     EXPECT_EQ(platform::settings().get("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP"), "GLOBAL_ZORVANTCP|1|1|10.1.1.1|1961|||\n");
 
     // Long after the broadcast: ignored.
-    modZorSock::state().discoveryWord = "N_ZORX";
-    platform::clock().advance(frmZorSock::DiscoveryAnswerMs + 1000);
+    ZorSockLink::instance().discovery.BroadcastDiscovery("N_ZORX");
+    platform::clock().advance(Discovery::AnswerMs + 1000);
     server.sendUDP("N_ZORX|10.3.3.3|||\n", "127.0.0.1", udp1);
     platform::Pause(100);
     EXPECT_EQ(platform::settings().get("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP"), "GLOBAL_ZORVANTCP|1|1|10.1.1.1|1961|||\n");
@@ -87,8 +89,8 @@ TEST_F(DiscoveryTest, RegistrationThatCannotConnectAsksForTheServer) {
     initialize(1);
     link.Register("", "new@example.org", "Nick", "", "", "pw", false, false, "", "", "", "", "", "", "", "", "", "",
                   "", "", "");
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !windows.shown.isEmpty(); }, 3000));
     EXPECT_EQ(windows.shown, QStringList{"LookForServer"});
-    EXPECT_EQ(modZorSock::state().pendingDiscovery, "REGISTER");
     ASSERT_TRUE(server.waitForLine("M_ZORX"));
     windows.shown.clear();
     server.sendUDP("M_ZORX|10.5.5.5|||\n", "127.0.0.1", frm().UDPPort1.LocalPort());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ZorSockLink.h"
 #include "DesktopWindowsFixture.h"
 #include "QtPrinters.h"
 
@@ -14,7 +15,6 @@
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
 
-using modZorSock::state;
 
 class DiscoveryWindowsTest : public DesktopWindowsFixture {
 protected:
@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override {
         DesktopWindowsFixture::SetUp();
-        state().callBack = &cb;
+        ZorSockLink::instance().setCallBack(&cb);
     }
 
     template <class Form>

@@ -47,7 +47,11 @@ TEST_F(ServerLinkTest, TheEditionsDifferOnlyWhereTheyShould) {
         auto* bridge = new RecordingBridge;
         frm().AttachICQ(std::unique_ptr<IcqBridge>(bridge));
         windows.shown.clear();
+        cb.clear();
         c.act(link);
+        // A connect is refused a moment later; the ICQ rows act at once.
+        platform::DoEventsUntil(
+            [&] { return !cb.callsTo("FromZorSockSendOutcome").isEmpty() || !bridge->asked.isEmpty(); }, 3000);
         const QStringList asked = windows.shown + bridge->asked;
         EXPECT_EQ(asked, modZorSock::SecondEdition ? c.secondEdition : c.firstEdition) << c.what;
     }
@@ -57,7 +61,7 @@ TEST_F(ServerLinkTest, BothEditionsTryTheFallbackServerAfterAFailedLogOn) {
     saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{"127.0.0.1", 1}}));
     initialize(1);
     link.setMyStatus(AVAIL);
-    EXPECT_TRUE(frm().tmrEmergencyLogOn.isActive());
+    EXPECT_TRUE(platform::DoEventsUntil([&] { return frm().tmrEmergencyLogOn.isActive(); }, 3000));
     platform::Pause(100);
     EXPECT_EQ(server.linesOf("M_ZORX").size(), modZorSock::SecondEdition ? 0 : 1);
 }

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <atomic>
 
+#include "ZorSockLink.h"
 #include "ServerLinkFixture.h"
 #include "platform/ZorFTP.h"
 
@@ -67,7 +68,7 @@ protected:
         saveSetting("FTPServerPort", "0");   // any free port: 21 needs privileges
         initialize();
         logOn();
-        auto& t = modZorSock::state().contacts;
+        auto& t = ZorSockLink::instance().session.contacts;
         t.setCell(1, 5, "127.0.0.1");
         t.setCell(1, 8, QString::number(peer.listenerPort()));
         cb.clear();
@@ -79,6 +80,8 @@ protected:
 };
 
 TEST_F(FileOfferTest, TheOfferingContactUploadsWithTheOneTimePassword) {
+    frm().DoTheDataIn("FTP_PUT|A|a@example.org|127.0.0.1|100000|1|photo.jpg|||\n",
+                      {LineSource::PeerTCP, "127.0.0.1", 4000, 1});
     ASSERT_TRUE(link.AcceptFTPPutRequest("a@example.org", inbox.path()));
     const QStringList f = acceptLine();
     ASSERT_GE(f.size(), 7);
@@ -117,9 +120,8 @@ TEST_F(FileOfferTest, TheOfferingContactUploadsWithTheOneTimePassword) {
 }
 
 TEST_F(FileOfferTest, OnlyTheOfferingContactsAddressMayLogIn) {
-    modZorSock::state().contacts.setCell(1, 5, "127.0.0.9");   // the contact is elsewhere
+    ZorSockLink::instance().session.contacts.setCell(1, 5, "127.0.0.9");   // the contact is elsewhere
     // The acceptance then cannot reach the contact directly and goes through the server.
-    QTimer::singleShot(100, [] { platform::clock().advance(6000); });
     ASSERT_TRUE(link.AcceptFTPPutRequest("a@example.org", inbox.path()));
     ASSERT_TRUE(server.waitForLine("FWDIT"));
     const QString password = server.linesOf("FWDIT")[0].split('|').value(8);

@@ -11,10 +11,35 @@ public:
 };
 }  // namespace
 
+// Counts the events a bridge raises.
+class CountingEvents : public IcqBridgeEvents {
+public:
+    int unable = 0, loggedOff = 0, other = 0;
+    void ZorICQ1_BuddyStatusChanged(const QString&, long) override { ++other; }
+    void ZorICQ1_RcvdMessageFromBuddy(const QString&, const QString&, const QString&, const QString&, const QString&,
+                                      const QString&) override {
+        ++other;
+    }
+    void ZorICQ1_RcvdEmailSearchResults(bool, const QString&, const QString&, const QString&, const QString&,
+                                        const QString&) override {
+        ++other;
+    }
+    void ZorICQ1_UnableToLogIn() override { ++unable; }
+    void ZorICQ1_LogInError() override { ++other; }
+    void ZorICQ1_LoggedIN() override { ++other; }
+    void ZorICQ1_LoggedOFF() override { ++loggedOff; }
+    void ZorICQ1_RcvdMyRequestToAddWasAccepted(const QString&, const QString&, const QString&, const QString&,
+                                               const QString&, const QString&, const QString&) override {
+        ++other;
+    }
+};
+
 TEST(NullIcqBridge, RefusesToLogOnAndKeepsNoPassword) {
     NullIcqBridge bridge;
-    int unable = 0;
-    QObject::connect(&bridge, &IcqBridge::UnableToLogIn, [&] { ++unable; });
+    bridge.LogOnICQ();   // no handler set: the event goes nowhere
+    CountingEvents events;
+    bridge.setEvents(&events);
+    int& unable = events.unable;
     bridge.setMyUIN("12345");
     bridge.setMyPassword("secret");
     bridge.LogOnICQ();
@@ -22,6 +47,9 @@ TEST(NullIcqBridge, RefusesToLogOnAndKeepsNoPassword) {
     EXPECT_FALSE(bridge.IsLoggedOn());
     EXPECT_FALSE(bridge.SendMessageToBuddy("1", "hi", ""));
     EXPECT_EQ(bridge.MyUIN(), "12345");
+    bridge.LogOffICQ();
+    EXPECT_EQ(events.loggedOff, 1);
+    EXPECT_EQ(events.other, 0);
 }
 
 TEST_F(ServerLinkTest, OwnStatusChangesReachALoggedOnIcqBridge) {

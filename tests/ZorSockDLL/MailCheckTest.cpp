@@ -1,3 +1,4 @@
+#include "ZorSockLink.h"
 #include "ServerLinkFixture.h"
 
 #include <QTcpServer>
@@ -117,7 +118,7 @@ TEST_F(MailCheckTest, RefusedStepEndsWithQuitAndAFailureNamingIt) {
         if (!c.passCue.isEmpty()) mailbox.answer("PASS", c.passCue);
         if (!c.statCue.isEmpty()) mailbox.answer("STAT", c.statCue);
         saveSetting("POP3Port", QString::number(mailbox.port()));
-        if (!modZorSock::state().loggedOn) ready();
+        if (!ZorSockLink::instance().session.loggedOn) ready();
         cb.calls.clear();
         cb.mailReports.clear();
 
@@ -152,7 +153,7 @@ TEST_F(MailCheckTest, SilentServerEndsAfterTheReplyWait) {
         if (c.silentOn.isEmpty()) mailbox.setGreeting(QString());
         else mailbox.silentOn(c.silentOn);
         saveSetting("POP3Port", QString::number(mailbox.port()));
-        if (!modZorSock::state().loggedOn) ready();
+        if (!ZorSockLink::instance().session.loggedOn) ready();
         cb.mailReports.clear();
         const QStringList waitAfter = c.waitAfter;
         cb.onMailReport = [waitAfter](const QStringList& r) {

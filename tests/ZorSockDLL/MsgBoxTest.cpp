@@ -9,6 +9,7 @@
 #include "DesktopWindowsFixture.h"
 #include "QtPrinters.h"
 
+#include "ZorSockLink.h"
 #include "ZorSockWindows.h"
 #include "frmMsgBox.h"
 #include "modZorSock.h"
@@ -37,7 +38,7 @@ protected:
     }
     frmMsgBox& show(const QString& mode, const QString& caption, const QString& text,
                     const QString& caller = "caller") {
-        modZorSock::ShowMsgBox(mode, caption, text, recordAs(caller));
+        ZorSockLink::instance().ShowMsgBox(mode, caption, text, recordAs(caller));
         frmMsgBox* box = openBox();
         EXPECT_NE(box, nullptr);
         return *box;
@@ -135,7 +136,7 @@ TEST_F(MsgBoxTest, TheAnswerArrivesFromTheEventLoopWithoutAnyoneWaiting) {
 
 TEST_F(MsgBoxTest, SecondBoxWhileOneIsOpenSharesItsAnswer) {
     frmMsgBox& first = show("Y/N", "First", "First question", "first");
-    modZorSock::ShowMsgBox("OK", "Second", "Second text", recordAs("second"));
+    ZorSockLink::instance().ShowMsgBox("OK", "Second", "Second text", recordAs("second"));
     EXPECT_EQ(openBox(), &first);
     EXPECT_EQ(first.windowTitle(), "First");
     EXPECT_FALSE(first.btnOK->isVisible());

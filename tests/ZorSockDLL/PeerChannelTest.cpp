@@ -1,3 +1,4 @@
+#include "ZorSockLink.h"
 #include "MsgHistory.h"
 #include "ServerLinkFixture.h"
 #include "platform/Clock.h"
@@ -20,14 +21,13 @@ protected:
         server.clearReceived();
     }
     static void placeContact(int row, const QString& ip, int tcpPort, int udpPort) {
-        auto& t = modZorSock::state().contacts;
+        auto& t = ZorSockLink::instance().session.contacts;
         t.setCell(row, 5, ip);
         t.setCell(row, 8, QString::number(tcpPort));
         t.setCell(row, 9, QString::number(udpPort));
     }
-    // Lets the 6 s connect wait end at once: the clock moves on while the link waits.
-    static void skipConnectWait() {
-        QTimer::singleShot(100, [] { platform::clock().advance(6000); });
+    bool waitForOutcomes(int n) {
+        return platform::DoEventsUntil([&] { return cb.callsTo("FromZorSockSendOutcome").size() >= n; }, 3000);
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(PeerChannelTest, DirectMessageReachesTheContactsListenerAndTheHistory) {
     ASSERT_TRUE(peer.waitForLine("BUDDYMSG"));
     // A bare line feed would end the line at the contact, and a "|" would shift its fields.
     const QString expected = "BUDDYMSG|line one\r\nline two \u00A6 more|me@example.org|First|Last|127.0.0.2|" +
-                             QString::number(modZorSock::state().listenerPort) +
+                             QString::number(ZorSockLink::instance().session.listenerPort) +
                              "|7/04/2026|3:07 p|http://u|a@example.org|Me|||";
     EXPECT_EQ(peer.linesOf("BUDDYMSG"), QStringList{expected});
     EXPECT_EQ(cb.callsTo("FromZorSockSendOutcome").size(), 1);
@@ -63,9 +63,9 @@ TEST_F(PeerChannelTest, TwoLinesToOneContactShareAConnection) {
 
 TEST_F(PeerChannelTest, UnreachableContactGetsTheMessageThroughTheServerWithOneOutcome) {
     peer.stopListening();
-    skipConnectWait();
     link.SendBuddyMessageDirect("a@example.org", "are you there", "", "");
     ASSERT_TRUE(server.waitForLine("BUDDYMSG"));
+    ASSERT_TRUE(waitForOutcomes(1));
     EXPECT_TRUE(server.linesOf("BUDDYMSG")[0].startsWith("BUDDYMSG|are you there|me@example.org|"));
     const QStringList outcomes = cb.callsTo("FromZorSockSendOutcome");
     ASSERT_EQ(outcomes.size(), 1);
@@ -76,29 +76,29 @@ TEST_F(PeerChannelTest, FallbackThatFailsReportsOnlyTheFailure) {
     peer.stopListening();
     server.stopListening();
     server.dropConnections();
-    ASSERT_TRUE(platform::DoEventsUntil([&] { return !frm().IsServerLinkUp(); }, 3000));
-    skipConnectWait();
-    QTimer::singleShot(400, [] { platform::clock().advance(3000); });   // and the server connect's wait
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !ZorSockLink::instance().connection.IsServerLinkUp(); }, 3000));
+    // Both connects are refused: neither waits out its time.
     link.SendBuddyMessageDirect("a@example.org", "hello", "", "");
+    ASSERT_TRUE(waitForOutcomes(1));
+    platform::Pause(50);
     EXPECT_EQ(cb.callsTo("FromZorSockSendOutcome"),
               QStringList{"FromZorSockSendOutcome(BUDDY_MSG_DIRECT,ZOR_SEND_FAIL,ERR:Connection Timed Out,)"});
 }
 
 TEST_F(PeerChannelTest, FileOfferToAnUnreachableContactTravelsInTheForwardEnvelope) {
     peer.stopListening();
-    skipConnectWait();
     link.SendFTPPutRequest("a@example.org", 2, {"a.txt", "b.png"}, "1234");
     ASSERT_TRUE(server.waitForLine("FWDIT"));
     EXPECT_EQ(server.linesOf("FWDIT"),
               QStringList{"FWDIT|a@example.org|FTP_PUT|Me|me@example.org|127.0.0.2|1234|2|a.txt|b.png|||"});
+    ASSERT_TRUE(waitForOutcomes(1));
     EXPECT_EQ(cb.callsTo("FromZorSockSendOutcome").size(), 1);
-    EXPECT_EQ(modZorSock::state().ftpProgressRecipient, "a@example.org");
 }
 
 TEST_F(PeerChannelTest, ContactsToAnUnreachableContactTimeOut) {
     peer.stopListening();
-    skipConnectWait();
     link.SendContacts("a@example.org", {{"c@x.org", "Cf", "Cl", "Cn"}});
+    ASSERT_TRUE(waitForOutcomes(1));
     EXPECT_EQ(cb.callsTo("FromZorSockSendOutcome"),
               QStringList{"FromZorSockSendOutcome(CONTACTS,ZOR_SEND_FAIL,ERR:Connection Timed Out,)"});
     EXPECT_TRUE(server.received().isEmpty());
@@ -135,7 +135,7 @@ TEST_F(PeerChannelTest, StatusRequestAndPingGoByUdpToTheContact) {
     link.DemandStateFromBuddy("a@example.org");
     link.PingBuddy("a@example.org");
     ASSERT_TRUE(peer.waitForLine("PINGBUDDY"));
-    const auto& s = modZorSock::state();
+    const Session& s = ZorSockLink::instance().session;
     EXPECT_EQ(peer.linesOf("DMNDSTATE"), QStringList{"DMNDSTATE|me@example.org|AVAIL|127.0.0.2|" +
                                                      QString::number(s.listenerPort) + "|" +
                                                      QString::number(s.myUDPPort) + "|DevCo|2.1||||"});
@@ -150,8 +150,9 @@ TEST_F(PeerChannelTest, StatusRequestAndPingGoByUdpToTheContact) {
 
 TEST_F(PeerChannelTest, TerminateEndsAPendingConnectWithoutAnOutcome) {
     peer.stopListening();
-    QTimer::singleShot(100, [&] { link.TerminateSendToBuddy(); });
     link.SendBuddyMessageDirect("a@example.org", "hi", "", "");
+    link.TerminateSendToBuddy();   // while the connect is still under way
+    platform::Pause(200);
     EXPECT_TRUE(cb.callsTo("FromZorSockSendOutcome").isEmpty());
     EXPECT_TRUE(server.received().isEmpty());
 }
@@ -171,7 +172,7 @@ TEST_F(PeerChannelTest, MessagesTakeTheServerWhereTheyMust) {
     for (const auto& c : cases) {
         platform::settings().deleteSection("ZorXKLD", "Msgs");
         server.clearReceived();
-        modZorSock::state().messagesThroughServer = c.throughServerFlag;
+        ZorSockLink::instance().session.messagesThroughServer = c.throughServerFlag;
         link.SendBuddyMessageDirect(c.to, "text", "", "");
         ASSERT_TRUE(platform::DoEventsUntil([&] { return !server.received().isEmpty(); }, 3000)) << c.why;
         EXPECT_EQ(platform::settings().contains("ZorXKLD", "Msgs", "MSG_1"), c.recorded) << c.why;
@@ -180,7 +181,7 @@ TEST_F(PeerChannelTest, MessagesTakeTheServerWhereTheyMust) {
 }
 
 TEST_F(PeerChannelTest, AcceptedConnectionsAreNumberedCappedAndFreed) {
-    const int listener = modZorSock::state().listenerPort;
+    const int listener = ZorSockLink::instance().session.listenerPort;
     QList<QTcpSocket*> clients;
     auto connectOne = [&] {
         auto* c = new QTcpSocket(&frm());
@@ -194,30 +195,31 @@ TEST_F(PeerChannelTest, AcceptedConnectionsAreNumberedCappedAndFreed) {
     EXPECT_TRUE(frm().IPDaemon1.exists(1));
 
     // A contact whose last message came on connection 2 loses that note when it closes.
-    modZorSock::state().contacts.setCell(2, 20, "2");
+    ZorSockLink::instance().session.contacts.setCell(2, 20, "2");
     second->disconnectFromHost();
     ASSERT_TRUE(platform::DoEventsUntil([&] { return !frm().IPDaemon1.exists(2); }, 3000));
-    EXPECT_EQ(modZorSock::state().contacts.cell(2, 20), "");
+    EXPECT_EQ(ZorSockLink::instance().session.contacts.cell(2, 20), "");
 
     // Numbers keep growing after a close.
     connectOne();
     ASSERT_TRUE(platform::DoEventsUntil([&] { return frm().IPDaemon1.exists(3); }, 3000));
 
     // An idle connection is closed after some minutes.
-    platform::clock().advance(frmZorSock::PeerIdleMs + 1000);
-    frm().tmrPeerIdle_Timer();
+    platform::clock().advance(PeerChannel::PeerIdleMs - 60000);
+    EXPECT_TRUE(frm().IPDaemon1.exists(1));
+    platform::clock().advance(2 * 60000);   // the once-a-minute look finds them idle
     EXPECT_FALSE(frm().IPDaemon1.exists(1));
     EXPECT_FALSE(frm().IPDaemon1.exists(3));
     EXPECT_TRUE(platform::DoEventsUntil([&] { return first->state() == QAbstractSocket::UnconnectedState; }, 3000));
 }
 
 TEST_F(PeerChannelTest, NoMoreThanTheCapAreOpenAtOnce) {
-    const int listener = modZorSock::state().listenerPort;
-    for (int i = 0; i < frmZorSock::MaxPeerConnections + 5; ++i) {
+    const int listener = ZorSockLink::instance().session.listenerPort;
+    for (int i = 0; i < PeerChannel::MaxPeerConnections + 5; ++i) {
         auto* c = new QTcpSocket(&frm());
         c->connectToHost("127.0.0.1", quint16(listener));
     }
-    platform::DoEventsUntil([&] { return modZorSock::state().acceptedCounter >= frmZorSock::MaxPeerConnections; }, 5000);
+    platform::DoEventsUntil([&] { return frm().IPDaemon1.count() >= PeerChannel::MaxPeerConnections + 1; }, 5000);
     platform::Pause(200);
-    EXPECT_EQ(frm().IPDaemon1.count(), frmZorSock::MaxPeerConnections + 1);   // the listener and the cap
+    EXPECT_EQ(frm().IPDaemon1.count(), PeerChannel::MaxPeerConnections + 1);   // the listener and the cap
 }

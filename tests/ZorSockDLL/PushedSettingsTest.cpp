@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "ZorSockLink.h"
 #include "DebianFtpServer.h"
 #include "ServerLinkFixture.h"
 
@@ -45,8 +46,8 @@ TEST_F(PushedSettingsTest, ServerListsAreStoredAndLoaded) {
     for (const auto& c : cases) {
         fromServer(c.line);
         EXPECT_EQ(setting(c.key), c.stored) << c.why;
-        const auto& s = modZorSock::state();
-        EXPECT_EQ((c.key.endsWith("TCP") ? s.tcpServers : s.udpServers).size(), c.loaded) << c.why;
+        const ServerConnection& s = ZorSockLink::instance().connection;
+        EXPECT_EQ((c.key.endsWith("TCP") ? s.tcpServers() : s.udpServers()).size(), c.loaded) << c.why;
     }
     EXPECT_EQ(setting("HostAddress"), "t1");
 }
@@ -59,16 +60,16 @@ TEST_F(PushedSettingsTest, RedirectMovesTheLinkButNotTheLists) {
     EXPECT_EQ(setting("GLOBAL_ZORVANTCP"), listBefore);
     ASSERT_TRUE(frm().tmrReDirectLogon.isActive());
     EXPECT_EQ(frm().tmrReDirectLogon.interval(), 2000);
-    frm().tmrReDirectLogon_Timer();
+    platform::clock().advance(2000);
     ASSERT_TRUE(other.waitForLine("LOGON"));
     EXPECT_EQ(other.linesOf("LOGON")[0].split('|').value(16), "1");   // the silent re-log-on
 }
 
 TEST_F(PushedSettingsTest, SwitchesAndListsOfTheServer) {
     fromServer("LOGIMS|1|||");
-    EXPECT_TRUE(modZorSock::state().messagesThroughServer);
+    EXPECT_TRUE(ZorSockLink::instance().session.messagesThroughServer);
     fromServer("LOGIMS|0|||");
-    EXPECT_FALSE(modZorSock::state().messagesThroughServer);
+    EXPECT_FALSE(ZorSockLink::instance().session.messagesThroughServer);
     fromServer("PLISTGETMINE|2|friends|work|||");
     EXPECT_EQ(setting("MyPLists"), "2|friends|work|||||");   // the count, two lists, one empty value, "|||"
 }
@@ -109,7 +110,7 @@ TEST_F(PushedFilesTest, NewerFilesAreFetchedIntoThePerUserFolderAndRecordedOnceA
     ASSERT_TRUE(frm().tmrFTPFiles.isActive());
 
     cb.clear();
-    frm().tmrFTPFiles_Timer();
+    platform::clock().advance(3000);
     const QDir folder(modZorSock::PushedFilesFolder());
     EXPECT_TRUE(folder.exists("auth.gif"));
     EXPECT_TRUE(folder.exists("side.gif"));
@@ -125,7 +126,7 @@ TEST_F(PushedFilesTest, AFailedDownloadRecordsNoVersion) {
     saveSetting("MPLaunchChan", "1");   // nothing serves there
     pushList({"AUTH", "3", "auth.gif"});
     frm().ZorFTP1.setTimeOutSeconds(2);
-    frm().tmrFTPFiles_Timer();
+    platform::clock().advance(3000);
     EXPECT_EQ(graphics("File_AUTH_COUNT"), "2");
     EXPECT_FALSE(QDir(modZorSock::PushedFilesFolder()).exists("auth.gif"));
 }

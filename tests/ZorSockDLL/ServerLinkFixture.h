@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "ZorSockLink.h"
 #include "QtPrinters.h"
 
 #include "FakeServer.h"
@@ -28,20 +29,20 @@ protected:
     clsZorSocketSend link;
 
     void SetUp() override {
-        modZorSock::ResetState();
-        modZorSock::state().windows = &windows;
+        ZorSockLink::Reset();
+        ZorSockLink::instance().setWindows(&windows);
         server.keepCrLfInsideLines(true);
         saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{server.host(), server.tcpPort()}}));
         saveSetting("GLOBAL_ZORVANUDP", ServerList::Make("GLOBAL_ZORVANUDP", {{server.host(), server.udpPort()}}));
         saveSetting("NBuddys", "2");
         // Discovery datagrams go to the fake server's UDP port, never to the network.
-        modZorSock::state().discoveryAddress = server.host();
-        modZorSock::state().discoveryPort = server.udpPort();
+        ZorSockLink::instance().discovery.discoveryAddress = server.host();
+        ZorSockLink::instance().discovery.discoveryPort = server.udpPort();
     }
     void TearDown() override {
         link.StopZor();
-        modZorSock::ResetState();
-        modZorSock::state().windows = nullptr;
+        ZorSockLink::Reset();
+        ZorSockLink::instance().setWindows(nullptr);
     }
 
     static void saveSetting(const QString& key, const QString& value) {
@@ -57,7 +58,7 @@ protected:
         ASSERT_TRUE(link.LoggedOn() == false);
     }
 
-    frmZorSock& frm() { return *modZorSock::state().frm; }
+    frmZorSock& frm() { return *ZorSockLink::instance().window(); }
 
     // Logs on: AVAIL, the fake's LOGON answer, and the call-backs it makes.
     void logOn() {

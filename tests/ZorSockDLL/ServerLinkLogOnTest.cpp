@@ -1,3 +1,4 @@
+#include "ZorSockLink.h"
 #include "ServerLinkFixture.h"
 
 #include "platform/Clock.h"
@@ -10,7 +11,7 @@ TEST_F(ServerLinkTest, AvailSendsTheLogOnLine) {
     initialize();
     link.setMyStatus(AVAIL);
     ASSERT_TRUE(server.waitForLine("LOGON"));
-    const auto& s = modZorSock::state();
+    const Session& s = ZorSockLink::instance().session;
     const QString expected = "LOGON|DevCo|me@example.org|127.0.0.2|DevCo|" + QString::number(s.peerSocketPort) + "|" +
                              QString::number(s.listenerPort) + "|" + QString::number(s.myUDPPort) +
                              "|1|2.1|0|pw123|ChatDeck|http://dev.example.org||2|0|0|||";
@@ -38,13 +39,14 @@ TEST_F(ServerLinkTest, AcceptedLogOnMakesTheCallBacksAndSendsImHereThreeSecondsL
     logOn();
     EXPECT_TRUE(cb.calls.contains("FromZorSockRcvdLogOnResponse(ZOR_LOGON_SUCCESS,Welcome)"));
     EXPECT_TRUE(cb.calls.contains("FromZorSockMyStatusChanged(OFFLINE,AVAIL)"));
-    EXPECT_EQ(modZorSock::state().statusWord, "AVAIL");
+    EXPECT_EQ(ZorSockLink::instance().session.statusWord, "AVAIL");
     EXPECT_TRUE(frm().tmrKeepAlive.isActive());
     ASSERT_TRUE(frm().tmrPingTheServerin10s.isActive());
     EXPECT_EQ(frm().tmrPingTheServerin10s.interval(), 3000);
-    EXPECT_TRUE(server.linesOf("IMHERE").isEmpty());
+    platform::clock().advance(2999);
+    EXPECT_TRUE(frm().tmrPingTheServerin10s.isActive());
 
-    frm().tmrPingTheServerin10s_Timer();
+    platform::clock().advance(1);
     ASSERT_TRUE(server.waitForLine("IMHERE"));
     EXPECT_EQ(server.linesOf("IMHERE"), QStringList{"IMHERE|me@example.org|AVAIL|||"});
     EXPECT_FALSE(frm().tmrPingTheServerin10s.isActive());
@@ -53,10 +55,14 @@ TEST_F(ServerLinkTest, AcceptedLogOnMakesTheCallBacksAndSendsImHereThreeSecondsL
 TEST_F(ServerLinkTest, ImHereEverySixtiethPingTick) {
     initialize();
     logOn();
-    for (int i = 0; i < 59; ++i) frm().UDPPingTimer_Timer();
+    platform::clock().advance(3000);   // the IMHERE three seconds after the log-on
+    ASSERT_TRUE(server.waitForLine("IMHERE"));
+    server.clearReceived();
+    // The ping timer ticks every 30 s from the set-up; the 60th tick sends IMHERE.
+    platform::clock().advance(59 * 30000 - 3000);
     platform::Pause(50);
     EXPECT_TRUE(server.linesOf("IMHERE").isEmpty());
-    frm().UDPPingTimer_Timer();
+    platform::clock().advance(30000);
     EXPECT_TRUE(server.waitForLine("IMHERE"));
 }
 
@@ -80,7 +86,7 @@ TEST_F(ServerLinkTest, AwayWhileOfflineLogsOnAndEndsAvailable) {
     ASSERT_TRUE(server.waitForLine("LOGON"));
     ASSERT_TRUE(platform::DoEventsUntil([&] { return link.LoggedOn(); }, 3000));
     EXPECT_TRUE(server.linesOf("MYSTATE").isEmpty());
-    EXPECT_EQ(modZorSock::state().statusWord, "AVAIL");
+    EXPECT_EQ(ZorSockLink::instance().session.statusWord, "AVAIL");
 }
 
 TEST_F(ServerLinkTest, StatusChangesWhileOnlineSendMyState) {
@@ -138,13 +144,16 @@ TEST_F(ServerLinkTest, GoOffLineSilentSendsNothing) {
 TEST_F(ServerLinkTest, LostLinkIsLoggedOnAgainSilentlyAtTheTwoMinuteTick) {
     initialize();
     logOn();
+    platform::clock().advance(3000);   // the IMHERE after the log-on, which would connect again
+    ASSERT_TRUE(server.waitForLine("IMHERE"));
     server.dropConnections();
     ASSERT_TRUE(platform::DoEventsUntil([&] { return frm().IPPort1.State() != platform::Winsock::sckConnected; }, 3000));
-    for (int i = 0; i < 23; ++i) frm().tmrKeepAlive_Timer();
+    // The keep-alive timer ticks every 5 s from the log-on; the 24th tick looks at the link.
+    platform::clock().advance(23 * 5000 - 3000);
     platform::Pause(50);
     EXPECT_EQ(server.linesOf("LOGON").size(), 1);
 
-    frm().tmrKeepAlive_Timer();   // the 24th tick: two minutes
+    platform::clock().advance(5000);   // the 24th tick: two minutes
     ASSERT_TRUE(server.waitForLine("LOGON", 3000, 2));
     const QStringList f = fields(server.linesOf("LOGON").last());
     ASSERT_EQ(f.size(), 20);   // 17 fields and the closing
@@ -158,9 +167,9 @@ TEST_F(ServerLinkTest, KeepAliveWithoutAnAddressGoesOffline) {
     server.dropConnections();
     ASSERT_TRUE(platform::DoEventsUntil([&] { return frm().IPPort1.State() != platform::Winsock::sckConnected; }, 3000));
     platform::Winsock::setLocalIPOverride("127.0.0.1");
-    for (int i = 0; i < 24; ++i) frm().tmrKeepAlive_Timer();
+    platform::clock().advance(24 * 5000);
     EXPECT_FALSE(link.LoggedOn());
-    EXPECT_EQ(modZorSock::state().statusWord, "OFFLINE");
+    EXPECT_EQ(ZorSockLink::instance().session.statusWord, "OFFLINE");
     EXPECT_TRUE(frm().tmrKeepAlive.isActive());   // the check repeats every two minutes
 }
 
@@ -170,6 +179,7 @@ TEST_F(ServerLinkTest, ServerThatDoesNotAnswerTimesOut) {
     saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{"127.0.0.1", 1}}));
     initialize(1);
     link.setMyStatus(AVAIL);
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !cb.callsTo("FromZorSockSendOutcome").isEmpty(); }, 3000));
     EXPECT_EQ(cb.callsTo("FromZorSockSendOutcome"),
               QStringList{"FromZorSockSendOutcome(LOG_ON,ZOR_SEND_FAIL,ERR:Connection Timed Out,)"});
     // The failure starts the search for the server and the emergency log-on to the fallback server.
@@ -185,8 +195,10 @@ TEST_F(ServerLinkTest, SecondFailedLogOnAsksForTheServerAddress) {
     saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{"127.0.0.1", 1}}));
     initialize(1);
     link.setMyStatus(AVAIL);
-    frm().tmrEmergencyLogOn_Timer();   // to the fallback server, 127.0.0.1:1, which refuses too
-    EXPECT_EQ(modZorSock::state().chosenTCP.port, 1);
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return frm().tmrEmergencyLogOn.isActive(); }, 3000));
+    platform::clock().advance(100);   // the emergency log-on, to the fallback server 127.0.0.1:1, which refuses too
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return windows.shown.size() >= 4; }, 3000));
+    EXPECT_EQ(ZorSockLink::instance().connection.chosenTCP().port, 1);
     EXPECT_EQ(windows.shown, (QStringList{"Looking", "Looking", "CloseLooking", "LookForServer"}));
     EXPECT_FALSE(frm().tmrEmergencyLogOn.isActive());
 }
@@ -194,12 +206,30 @@ TEST_F(ServerLinkTest, SecondFailedLogOnAsksForTheServerAddress) {
 TEST_F(ServerLinkTest, LogOffEndsAPendingConnectAtOnce) {
     saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{"127.0.0.1", 1}}));
     initialize(30);
-    QTimer::singleShot(100, [&] { link.LogOff(true); });
-    const qint64 started = platform::clock().elapsedMs();
     link.setMyStatus(AVAIL);
-    EXPECT_LT(platform::clock().elapsedMs() - started, 20000);
+    link.LogOff(true);   // while the connect is under way
     EXPECT_EQ(cb.callsTo("FromZorSockSendOutcome"),
               QStringList{"FromZorSockSendOutcome(LOG_ON,ZOR_SEND_FAIL,ERR:Connection Timed Out,)"});
+    // Going offline asks nobody for a server and logs on nowhere; the refusal that follows changes nothing.
+    platform::Pause(100);
+    platform::clock().advance(1000);
+    EXPECT_TRUE(windows.shown.isEmpty());
+    EXPECT_EQ(cb.callsTo("FromZorSockSendOutcome").size(), 1);
+}
+
+TEST_F(ServerLinkTest, RefusedConnectReachesTheFallbackServerWithoutWaitingOutTheTimeOut) {
+    saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{"127.0.0.1", 1}}));
+    link.SetCallBackForZorSock(&cb);
+    link.SetServerHostandPort(server.host(), server.tcpPort(), server.udpPort());
+    link.InitializeZorSock("me@example.org", "DevCo", "Me", "First", "Last", "pw123", false, 0, {}, true, 30,
+                           "ChatDeck", false, "", "", "", true);
+    link.setMyStatus(AVAIL);
+    // The refusal ends the 30 s wait at once; the emergency log-on follows 0.1 s later, at the fallback server.
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return frm().tmrEmergencyLogOn.isActive(); }, 3000));
+    EXPECT_EQ(cb.callsTo("FromZorSockSendOutcome"),
+              QStringList{"FromZorSockSendOutcome(LOG_ON,ZOR_SEND_FAIL,ERR:Connection Timed Out,)"});
+    platform::clock().advance(100);
+    EXPECT_TRUE(server.waitForLine("LOGON"));
 }
 
 TEST_F(ServerLinkTest, NoNetworkMeansNoRoute) {
@@ -223,7 +253,7 @@ TEST_F(ServerLinkTest, CommandsBeforeInitialisationAndAfterStopDoNothing) {
     logOn();
     link.StopZor();
     EXPECT_FALSE(link.LoggedOn());
-    EXPECT_TRUE(modZorSock::state().frm.isNull());
+    EXPECT_TRUE((ZorSockLink::instance().window() == nullptr));
     link.setMyStatus(AWAY);
     link.SendToServerTCP("X|||\n");
     link.LogOn({}, false);
@@ -244,8 +274,9 @@ TEST_F(ServerLinkTest, StopZorStopsEveryTimer) {
     QPointer<frmZorSock> guard(f);
     link.StopZor();
     ASSERT_TRUE(guard);   // freed only once the event loop runs again
-    for (QTimer* t : {&f->tmrKeepAlive, &f->UDPPingTimer, &f->tmrPingTheServerin10s, &f->tmrReDirectLogon,
-                      &f->tmrEmergencyLogOn, &f->tmrLogMeBackOn, &f->tmrFTPFiles})
+    for (platform::Timer* t : {&f->tmrKeepAlive, &f->UDPPingTimer, &f->tmrPingTheServerin10s, &f->tmrReDirectLogon,
+                               &f->tmrEmergencyLogOn, &f->tmrLogMeBackOn, &f->tmrFTPFiles, &f->tmrPeerIdle,
+                               &f->tmrConnectTimeOut, &f->tmrBuddyConnect, &f->tmrDiscoveryWait})
         EXPECT_FALSE(t->isActive());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(guard);
@@ -260,7 +291,9 @@ TEST_F(ServerLinkTest, PowerEventTakesAnOnlineMemberOfflineAndBackOn) {
     ASSERT_TRUE(frm().tmrLogMeBackOn.isActive());
     EXPECT_EQ(frm().tmrLogMeBackOn.interval(), 30000);
     server.answer("LOGON", "LOGON|OK|again|||\n");
-    frm().tmrLogMeBackOn_Timer();
+    platform::clock().advance(29999);
+    EXPECT_TRUE(frm().tmrLogMeBackOn.isActive());
+    platform::clock().advance(1);
     ASSERT_TRUE(server.waitForLine("LOGON", 3000, 2));
     EXPECT_TRUE(platform::DoEventsUntil([&] { return link.LoggedOn(); }, 3000));
 }
@@ -271,7 +304,7 @@ TEST_F(ServerLinkTest, PowerEventLeavesAMemberWhoChoseOfflineOffline) {
     link.setMyStatus(OFFLINE);
     frm().SysInfo1.RaisePowerEvent();
     EXPECT_TRUE(frm().tmrLogMeBackOn.isActive());
-    frm().tmrLogMeBackOn_Timer();
+    platform::clock().advance(30000);
     platform::Pause(100);
     EXPECT_EQ(server.linesOf("LOGON").size(), 1);
 }
@@ -308,13 +341,13 @@ TEST_F(ServerLinkTest, AccountWordsFromTheServer) {
                             "FromZorSockRcvdUNKN(logon|x|||)",
                             "FromZorSockRcvdUNKN(|||)",
                         }));
-    EXPECT_EQ(modZorSock::state().password, "newpw");
+    EXPECT_EQ(ZorSockLink::instance().session.password, "newpw");
 }
 
 TEST_F(ServerLinkTest, SetUpSavesItsAddressAndPorts) {
     initialize();
     EXPECT_TRUE(windows.shown.isEmpty());
-    EXPECT_TRUE(modZorSock::state().initialised);
+    EXPECT_TRUE(ZorSockLink::instance().session.initialised);
     EXPECT_EQ(frm().Caption, "ZORSOCK : me@example.org");
     EXPECT_EQ(platform::settings().get("ZorXKLD", "Settings", "MyIPAddress"), "127.0.0.2");
     EXPECT_EQ(platform::settings().get("ZorXKLD", "Settings", "UDP3"), QString::number(frm().UDPPort1.LocalPort()));

@@ -1,3 +1,4 @@
+#include "ZorSockLink.h"
 #include "FakeSocksProxy.h"
 #include "ServerLinkFixture.h"
 
@@ -27,12 +28,12 @@ TEST_F(ServerLinkTest, LogsOnThroughSocks5WithUserNameAndPassword) {
     EXPECT_EQ(r.userName, "sockuser");
     EXPECT_TRUE(r.passwordMatched);
     EXPECT_EQ(r.port, server.tcpPort());
-    EXPECT_TRUE(modZorSock::state().usingSocks);
+    EXPECT_TRUE(ZorSockLink::instance().connection.usingSocks());
 
     // The keep-alive looks at the proxy's link, and MYSTATE goes through it.
     link.setMyStatus(AWAY);
     EXPECT_TRUE(server.waitForLine("MYSTATE"));
-    EXPECT_TRUE(frm().IsServerLinkUp());
+    EXPECT_TRUE(ZorSockLink::instance().connection.IsServerLinkUp());
 }
 
 TEST_F(ServerLinkTest, Socks4PassesTheMembersUserID) {
@@ -52,7 +53,7 @@ TEST_F(ServerLinkTest, FireWallOfAnotherTypeConnectsDirectly) {
     initialize();
     logOn();
     EXPECT_TRUE(proxy.requests().isEmpty());
-    EXPECT_FALSE(modZorSock::state().usingSocks);
+    EXPECT_FALSE(ZorSockLink::instance().connection.usingSocks());
 }
 
 TEST_F(ServerLinkTest, RefusedSocksAuthenticationShowsTheBoxWithoutThePassword) {
@@ -61,7 +62,7 @@ TEST_F(ServerLinkTest, RefusedSocksAuthenticationShowsTheBoxWithoutThePassword) 
     useSocks(proxy, "1");
     initialize(1);
     link.setMyStatus(AVAIL);
-    ASSERT_GE(windows.shown.size(), 1);   // the box, then (first edition) the search for the server
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !windows.shown.isEmpty(); }, 3000));   // the box, then (first edition) the search for the server
     EXPECT_EQ(windows.shown[0],
               "MsgBox(OK,SOCKS Authentication Failed,SOCKS Firewall Authentication Failed.\rSOCKS Firewall Server = "
               "127.0.0.1:" + QString::number(proxy.port()) + "\rSOCKS UserID = sockuser\rCan not log you on to server.)");
@@ -126,13 +127,12 @@ TEST_F(ServerLinkTest, EmptyServerListAsksTheNetworkThenUsesTheFallbackServer) {
     platform::settings().deleteKey("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP");
     link.SetCallBackForZorSock(&cb);
     link.SetServerHostandPort("127.0.0.1", server.tcpPort(), server.udpPort());
-    // Nobody answers the broadcast; let the clock run past the 3 s wait at once.
-    QTimer::singleShot(50, [] { platform::clock().advance(3000); });
     link.InitializeZorSock("me@example.org", "DevCo", "Me", "F", "L", "pw", false, 0, {}, false, 2, "App", false,
                            "", "", "", true);
     ASSERT_TRUE(server.waitForLine("N_ZORX"));
     EXPECT_EQ(server.linesOf("N_ZORX")[0], "N_ZORX|DV-ZOR|127.0.0.2|" + QString::number(frm().UDPPort1.LocalPort()) + "|||");
-    EXPECT_EQ(modZorSock::state().chosenTCP.port, server.tcpPort());
+    platform::clock().advance(3000);   // nobody answers the broadcast
+    EXPECT_EQ(ZorSockLink::instance().connection.chosenTCP().port, server.tcpPort());
     logOn();
 }
 
@@ -140,10 +140,10 @@ TEST_F(ServerLinkTest, LightInitialisationRenewsTheUdpPortAndIdentity) {
     initialize();
     link.InitializeZorSock("other@example.org", "", "", "", "", "", false, 0, {}, false, 0, "", false, "", "", "",
                            false);
-    EXPECT_EQ(modZorSock::state().myEmail, "other@example.org");
-    EXPECT_EQ(modZorSock::state().password, "pw123");   // an empty value keeps the one held
+    EXPECT_EQ(ZorSockLink::instance().session.myEmail, "other@example.org");
+    EXPECT_EQ(ZorSockLink::instance().session.password, "pw123");   // an empty value keeps the one held
     EXPECT_NE(frm().UDPPort2.LocalPort(), 0);
-    EXPECT_EQ(modZorSock::state().myUDPPort, frm().UDPPort2.LocalPort());
+    EXPECT_EQ(ZorSockLink::instance().session.myUDPPort, frm().UDPPort2.LocalPort());
     EXPECT_EQ(platform::settings().get("ZorXKLD", "Settings", "MyUDPPort"),
               QString::number(frm().UDPPort2.LocalPort()));
 }

@@ -10,9 +10,8 @@
 
 using namespace modZorSock;
 
-TEST(SplitFields, ClosedLineGivesTwoEmptyFieldsAndDropsTheLineFeed) {
-    SplitFields("A|B|||\n");
-    const FieldArray& f = state().Fields;
+TEST(SplitToArray, ClosedLineGivesTwoEmptyFieldsAndDropsTheLineFeed) {
+    const FieldArray f = SplitToArray("A|B|||\n");
     ASSERT_EQ(f.count(), 4);
     EXPECT_EQ(f(1), "A");
     EXPECT_EQ(f(2), "B");
@@ -21,30 +20,10 @@ TEST(SplitFields, ClosedLineGivesTwoEmptyFieldsAndDropsTheLineFeed) {
     EXPECT_EQ(f(5), "");   // beyond the line reads as empty
 }
 
-TEST(SplitFields, ShorterLineLeavesNoTraceOfThePreviousOne) {
-    SplitFields("ONE|TWO|THREE|FOUR|||\n");
-    SplitFields("X|||\n");
-    EXPECT_EQ(state().Fields(1), "X");
-    EXPECT_EQ(state().Fields(3), "");
-    SplitFields("no bar at all");
-    EXPECT_EQ(state().Fields.count(), 0);
-    EXPECT_EQ(state().Fields(1), "");
-}
-
-TEST(SplitCommas, Cases) {
-    const struct {
-        QString text;
-        QStringList items;
-    } cases[] = {
-        {"a,b", {"a", "b"}},
-        {"a,b,", {"a", "b", ""}},
-        {"whole", {"whole"}},
-        {"", {""}},
-    };
-    for (const auto& c : cases) {
-        SplitCommas(c.text);
-        EXPECT_EQ(state().ListItems.items(), c.items) << c.text.toStdString();
-    }
+TEST(SplitToArray, ALineWithoutABarHasNoFields) {
+    const FieldArray f = SplitToArray("no bar at all");
+    EXPECT_EQ(f.count(), 0);
+    EXPECT_EQ(f(1), "");
 }
 
 TEST(JoinFields, JoinsTheFirstNElements) {

@@ -1,3 +1,4 @@
+#include "ZorSockLink.h"
 #include "../ZorSockDLL/ServerLinkFixture.h"
 #include "EventRecorder.h"
 #include "clsFromZorSock.h"
@@ -14,7 +15,7 @@ protected:
         initialize();
         logOn();
         link.SetCallBackForZorSock(&engine);
-        auto& t = modZorSock::state().contacts;
+        auto& t = ZorSockLink::instance().session.contacts;
         t.setCell(1, 5, "127.0.0.9");   // a@example.org is known at 127.0.0.9
         platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7)));
     }
@@ -107,8 +108,8 @@ TEST_F(ReceivedLinesTest, EachLineGivesItsCallBacksOrNothing) {
         frm().DoTheDataIn(c.line, c.source);
         EXPECT_EQ(events.events, c.events) << c.why;
     }
-    EXPECT_EQ(modZorSock::state().chosenTCP.port, server.tcpPort());
-    EXPECT_EQ(modZorSock::state().password, "pw123");
+    EXPECT_EQ(ZorSockLink::instance().connection.chosenTCP().port, server.tcpPort());
+    EXPECT_EQ(ZorSockLink::instance().session.password, "pw123");
 }
 
 TEST_F(ReceivedLinesTest, PushedColoursAndProperties) {
@@ -141,7 +142,7 @@ TEST_F(ReceivedLinesTest, LookUpRowsAreCollectedUntilTheLast) {
 }
 
 TEST_F(ReceivedLinesTest, StateLinesMoveAContactOnlyOnItsOwnWord) {
-    auto& t = modZorSock::state().contacts;
+    auto& t = ZorSockLink::instance().session.contacts;
     t.setCell(1, 8, "4000");
     // From another address, claiming a third one: the status is taken, the address is not.
     frm().DoTheDataIn("STATE|a@example.org|AWAY|10.6.6.6|6666|6667|Dev|2.1|App|||", {LineSource::PeerUDP, "127.0.0.50", 9});
@@ -157,7 +158,7 @@ TEST_F(ReceivedLinesTest, StateLinesMoveAContactOnlyOnItsOwnWord) {
 }
 
 TEST_F(ReceivedLinesTest, APeerConnectionIsTiedToAContactOnlyFromItsAddress) {
-    auto& t = modZorSock::state().contacts;
+    auto& t = ZorSockLink::instance().session.contacts;
     frm().DoTheDataIn("BUDDYMSG|hi|a@example.org|||||||||A|||", {LineSource::PeerTCP, "127.0.0.50", 9, 4});
     EXPECT_EQ(t.cell(1, 20), "");
     frm().DoTheDataIn("BUDDYMSG|hi|a@example.org|||||||||A|||", {LineSource::PeerTCP, "127.0.0.9", 9, 5});
@@ -171,13 +172,13 @@ TEST_F(ReceivedLinesTest, PingIsAnsweredWhereItReallyCameFrom) {
     peer.sendUDP("PINGBUDDY|10.7.7.7|7777|||\n", "127.0.0.1", frm().UDPPort2.LocalPort());
     ASSERT_TRUE(peer.waitForLine("PONGBUDDY"));
     EXPECT_EQ(peer.linesOf("PONGBUDDY"),
-              QStringList{"PONGBUDDY|127.0.0.2|" + QString::number(modZorSock::state().myUDPPort) + "|||"});
+              QStringList{"PONGBUDDY|127.0.0.2|" + QString::number(ZorSockLink::instance().session.myUDPPort) + "|||"});
 }
 
 TEST_F(ReceivedLinesTest, ChatInvitationWhileAwayIsAnsweredOnlyOnItsOwnConnection) {
     link.setMyStatus(AWAY);
     zortest::FakePeer peer;
-    ASSERT_TRUE(peer.connectTo("127.0.0.1", modZorSock::state().listenerPort));
+    ASSERT_TRUE(peer.connectTo("127.0.0.1", ZorSockLink::instance().session.listenerPort));
     events.events.clear();
     peer.write("CHATINVITE|c@x.org|Cn|4001|10.0.0.3|||\n");
     ASSERT_TRUE(peer.waitForReply());
@@ -193,7 +194,7 @@ TEST_F(ReceivedLinesTest, AMessageSplitAnywhereOnTheListenerArrivesOnceAndWhole)
     const QByteArray line = "BUDDYMSG|whole message|a@example.org|||||||||A|||\n";
     for (int cut = 1; cut < line.size(); ++cut) {
         zortest::FakePeer peer;
-        ASSERT_TRUE(peer.connectTo("127.0.0.1", modZorSock::state().listenerPort));
+        ASSERT_TRUE(peer.connectTo("127.0.0.1", ZorSockLink::instance().session.listenerPort));
         events.events.clear();
         peer.write(line.left(cut));
         platform::Pause(5);
@@ -207,9 +208,13 @@ TEST_F(ReceivedLinesTest, AMessageSplitAnywhereOnTheListenerArrivesOnceAndWhole)
     EXPECT_EQ(platform::settings().get("ZorXKLD", "Msgs", "MsgCount"), QString::number(std::min<int>(line.size() - 1, 100)));
 }
 
+#ifndef ZORSOCK_SECOND_EDITION
+#include "IcqFakeServer.h"
+#include "ZorICQBridge.h"
+
 TEST_F(ReceivedLinesTest, IcqEventsReachTheEngineAsIcqContacts) {
-    if (modZorSock::SecondEdition) GTEST_SKIP() << "the second edition has no ICQ bridge";
-    IcqBridge& icq = *frm().ZorICQ1;
+    // Raised by the ICQ control itself, so the bridge's wiring is on the way.
+    ZorICQ& icq = static_cast<ZorICQBridge&>(*frm().ZorICQ1).control();
     emit icq.BuddyStatusChanged("4242", 2);
     emit icq.BuddyStatusChanged("4242", 7);
     emit icq.RcvdMessageFromAnonymous("999", "07/04/26", "15:07", "hello", "", "[ICQ] 999");
@@ -225,10 +230,6 @@ TEST_F(ReceivedLinesTest, IcqEventsReachTheEngineAsIcqContacts) {
                              }));
     EXPECT_EQ(platform::settings().get("ZorXKLD", "Msgs", "MSG_1"), "FROM|[ICQ] 999|7/04/2026|3:07 p|hello|[ICQ] 999|||\n");
 }
-
-#ifndef ZORSOCK_SECOND_EDITION
-#include "IcqFakeServer.h"
-#include "ZorICQBridge.h"
 
 TEST_F(ReceivedLinesTest, LoggedOnToIcqItsContactsReachTheEngine) {
     zortest::IcqFakeServer icqServer;
