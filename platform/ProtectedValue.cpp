@@ -111,7 +111,11 @@ bool createKey(const QString& path, Key& key) {
         complain(path, "cannot be put on disk");
         return false;
     }
-    if (written && closed && linkError == EEXIST) return readKey(path, key) == KeyRead::Ok;
+    if (written && closed && linkError == EEXIST) {
+        // Another process made the key a moment ago; a name that holds no key is said below.
+        const KeyRead read = readKey(path, key);
+        if (read != KeyRead::Missing) return read == KeyRead::Ok;
+    }
     complain(path, "cannot be created");
     return false;
 }
