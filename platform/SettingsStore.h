@@ -14,15 +14,17 @@ namespace platform {
 
 // The per-user settings store: text values addressed by application, section and key. Names are
 // compared without regard to letter case and kept as first written. Two processes of one user may use
-// the store at once. A save is in the file when it returns: a process killed after it loses nothing.
-// Commits reach the disk itself at the store's checkpoints, so a power cut can lose the last few
-// commits, never part of one; this keeps a burst of saves cheap.
+// the store at once. The file is kept in WAL mode with synchronous=NORMAL: a save is in the file when
+// it returns, so a process killed after it loses nothing; commits reach the disk itself at the store's
+// checkpoints, so a power cut can lose the last few commits, never part of one. This keeps a burst of
+// saves cheap.
 class SettingsStore {
 public:
     // A section kept as a log of the latest records, newest first: the count under countKey and the
     // records under keyPrefix + "1" (the newest) .. keyPrefix + count. It reads through get, contains
     // and allKeys like any other section (the count, then the records); a key past the count is
-    // missing. Its names are those of its first insert.
+    // missing. Its names are those of its first insert. A plain save or delete of one of its keys
+    // turns the section back into plain values first, so it acts exactly as on plain values.
     struct RecordLog {
         QString app;
         QString section;
