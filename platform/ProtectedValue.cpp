@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,8 @@ struct Key {
     ~Key() { sodium_memzero(bytes, sizeof bytes); }
 };
 
+QString keyPath() { return configFolder() + QStringLiteral("/protect.key"); }
+
 void complain(const QString& keyPath, const char* what) {
     std::fprintf(stderr, "Protected values: the key file %s %s\n", QFile::encodeName(keyPath).constData(), what);
 }
@@ -44,6 +47,14 @@ bool writeAll(int fd, const unsigned char* p, size_t n) {
     return true;
 }
 
+bool syncFolder(const QString& path) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 enum class KeyRead { Ok, Missing, Bad };
 
 KeyRead readKey(const QString& path, Key& key) {
@@ -54,6 +65,7 @@ KeyRead readKey(const QString& path, Key& key) {
         complain(path, "cannot be read");
         return KeyRead::Bad;
     }
+    makeOwnerOnly(path);   // a key left readable by others is taken back before it is used
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == static_cast<off_t>(sizeof key.bytes);
     size_t got = 0;
@@ -93,8 +105,17 @@ bool createKey(const QString& path, Key& key) {
         linkError = errno;
     }
     ::unlink(tempName.constData());
-    if (linked) return true;
-    if (written && closed && linkError == EEXIST) return readKey(path, key) == KeyRead::Ok;
+    // The new name must be on disk before any value protected with the key can be.
+    if (linked && syncFolder(path)) return true;
+    if (linked) {
+        complain(path, "cannot be put on disk");
+        return false;
+    }
+    if (written && closed && linkError == EEXIST) {
+        // Another process made the key a moment ago; a name that holds no key is said below.
+        const KeyRead read = readKey(path, key);
+        if (read != KeyRead::Missing) return read == KeyRead::Ok;
+    }
     complain(path, "cannot be created");
     return false;
 }
@@ -104,7 +125,7 @@ bool loadKey(Key& key, bool create) {
         std::fprintf(stderr, "Protected values: the cryptography library cannot start\n");
         return false;
     }
-    const QString path = configFolder() + QStringLiteral("/protect.key");
+    const QString path = keyPath();
     switch (readKey(path, key)) {
     case KeyRead::Ok: return true;
     case KeyRead::Bad: return false;
@@ -140,8 +161,16 @@ QString unprotectText(const QString& stored) {
     const unsigned char* cipher = nonce + crypto_secretbox_NONCEBYTES;
     const auto cipherLen = static_cast<unsigned long long>(decoded.decoded.size() - crypto_secretbox_NONCEBYTES);
     QByteArray clear(decoded.decoded.size() - overhead, Qt::Uninitialized);
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(clear.data()), cipher, cipherLen, nonce, key.bytes) != 0)
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(clear.data()), cipher, cipherLen, nonce, key.bytes) != 0) {
+        // Said once: every secret of a replaced key fails alike, and a log full of it helps nobody.
+        static bool said = false;
+        if (!said) {
+            said = true;
+            complain(keyPath(),
+                     "does not open a stored protected value; such values read as empty until they are saved again");
+        }
         return QString();
+    }
     const QString text = QString::fromUtf8(clear);
     sodium_memzero(clear.data(), static_cast<size_t>(clear.size()));
     return text;

@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/Clock.h"
 #include "platform/ProtectedValue.h"
@@ -16,30 +20,83 @@ namespace platform {
 namespace {
 
 // Names are compared by their case-folded forms and kept as first written; seq orders a
-// section's keys by first writing.
+// section's keys by first writing. A record log keeps its records numbered upwards (n) under one
+// row of logs: the newest is n = top, read as key_prefix || 1, so an insert writes one record and
+// moves top instead of renumbering the others. The count is the number of records.
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS \"values\"("
     " app_fold TEXT NOT NULL, section_fold TEXT NOT NULL, key_fold TEXT NOT NULL,"
     " app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL,"
     " value TEXT NOT NULL, seq INTEGER NOT NULL,"
     " PRIMARY KEY (app_fold, section_fold, key_fold));"
-    "CREATE INDEX IF NOT EXISTS values_seq ON \"values\"(seq);";
+    "CREATE INDEX IF NOT EXISTS values_seq ON \"values\"(seq);"
+    "CREATE TABLE IF NOT EXISTS logs("
+    " id INTEGER PRIMARY KEY, app_fold TEXT NOT NULL, section_fold TEXT NOT NULL,"
+    " app TEXT NOT NULL, section TEXT NOT NULL, count_fold TEXT NOT NULL, count_key TEXT NOT NULL,"
+    " prefix_fold TEXT NOT NULL, key_prefix TEXT NOT NULL, top INTEGER NOT NULL, seq INTEGER NOT NULL,"
+    " UNIQUE (app_fold, section_fold));"
+    "CREATE TABLE IF NOT EXISTS records("
+    " log INTEGER NOT NULL, n INTEGER NOT NULL, value TEXT NOT NULL, PRIMARY KEY (log, n)) WITHOUT ROWID;";
+
+// The place of a key written now: after every plain key and every log.
+#define NEXT_SEQ                                                                                      \
+    "(SELECT MAX(COALESCE((SELECT MAX(seq) FROM \"values\"), 0), COALESCE((SELECT MAX(seq) FROM logs), 0)) + 1)"
+// A log's record as its key reads: 1 for the newest.
+#define RECORD_NUMBER "(l.top + 1 - r.n)"
+#define RECORD_COUNT "(SELECT COUNT(*) FROM records WHERE log = l.id)"
 
 const char* const kStatements[] = {
-    // GetValue
-    "SELECT value FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 AND key_fold = ?3",
+    // GetValue: a plain value, a log's count, or one of its records (found by its number, then
+    // checked against the whole key so that "MSG_01" or "MSG_1x" is not "MSG_1").
+    "SELECT value FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 AND key_fold = ?3"
+    " UNION ALL SELECT " RECORD_COUNT " FROM logs l"
+    " WHERE l.app_fold = ?1 AND l.section_fold = ?2 AND l.count_fold = ?3"
+    " UNION ALL SELECT r.value FROM logs l JOIN records r"
+    " ON r.log = l.id AND r.n = l.top + 1 - CAST(substr(?3, length(l.prefix_fold) + 1) AS INTEGER)"
+    " WHERE l.app_fold = ?1 AND l.section_fold = ?2 AND ?3 = l.prefix_fold || " RECORD_NUMBER,
     // SaveValue: an update keeps the spelling and the place of the first writing.
     "INSERT INTO \"values\"(app_fold, section_fold, key_fold, app, section, key, value, seq)"
-    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, (SELECT COALESCE(MAX(seq), 0) + 1 FROM \"values\"))"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, " NEXT_SEQ ")"
     " ON CONFLICT (app_fold, section_fold, key_fold) DO UPDATE SET value = excluded.value",
     // DeleteValue
     "DELETE FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 AND key_fold = ?3",
     // DeleteSectionValues
     "DELETE FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2",
-    // SectionValues
-    "SELECT key, value FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 ORDER BY seq",
+    // SectionValues: a log reads as its count, then its records newest first.
+    "SELECT key, value, seq, 0 FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2"
+    " UNION ALL SELECT l.count_key, " RECORD_COUNT ", l.seq, 0 FROM logs l WHERE l.app_fold = ?1 AND l.section_fold = ?2"
+    " UNION ALL SELECT l.key_prefix || " RECORD_NUMBER ", r.value, l.seq, " RECORD_NUMBER
+    " FROM logs l JOIN records r ON r.log = l.id WHERE l.app_fold = ?1 AND l.section_fold = ?2"
+    " ORDER BY 3, 4",
+    // FindLog
+    "SELECT id, count_fold, prefix_fold, top FROM logs WHERE app_fold = ?1 AND section_fold = ?2",
+    // NewLog: the count key of plain values taken over keeps its spelling and its place.
+    "INSERT INTO logs(app_fold, section_fold, app, section, count_fold, count_key, prefix_fold, key_prefix, top, seq)"
+    " VALUES (?1, ?2, COALESCE((SELECT app FROM \"values\" WHERE app_fold = ?1 LIMIT 1), ?3),"
+    " COALESCE((SELECT section FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 LIMIT 1), ?4), ?5,"
+    " COALESCE((SELECT key FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 AND key_fold = ?5), ?6),"
+    " ?7, ?8, ?9,"
+    " COALESCE((SELECT seq FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 AND key_fold = ?5), " NEXT_SEQ "))"
+    " RETURNING id",
+    // MoveLogTop
+    "UPDATE logs SET top = ?2 WHERE id = ?1",
+    // AddRecord
+    "INSERT INTO records(log, n, value) VALUES (?1, ?2, ?3)",
+    // TrimRecords
+    "DELETE FROM records WHERE log = ?1 AND n <= ?2",
+    // LogIntoValues: the log as the plain values it reads as, its records after every other key.
+    "INSERT INTO \"values\"(app_fold, section_fold, key_fold, app, section, key, value, seq)"
+    " SELECT l.app_fold, l.section_fold, l.count_fold, l.app, l.section, l.count_key, " RECORD_COUNT ", l.seq"
+    " FROM logs l WHERE l.id = ?1"
+    " UNION ALL SELECT l.app_fold, l.section_fold, l.prefix_fold || " RECORD_NUMBER ", l.app, l.section,"
+    " l.key_prefix || " RECORD_NUMBER ", r.value, " NEXT_SEQ " + l.top - r.n"
+    " FROM logs l JOIN records r ON r.log = l.id WHERE l.id = ?1",
+    // DeleteLogRecords
+    "DELETE FROM records WHERE log = ?1",
+    // DeleteLog
+    "DELETE FROM logs WHERE id = ?1",
 };
-static_assert(sizeof kStatements / sizeof kStatements[0] == 5);
+static_assert(sizeof kStatements / sizeof kStatements[0] == 13);
 
 bool isDamage(int rc) {
     rc &= 0xff;
@@ -58,6 +115,15 @@ int busyHandler(void*, int tries) {
 }
 
 QString fold(const QString& name) { return name.toCaseFolded(); }
+
+// A log answers for its count key and for its prefix followed by a number as it writes numbers.
+bool ownedBy(const QString& countFold, const QString& prefixFold, const QString& keyFold) {
+    if (keyFold == countFold) return true;
+    if (!keyFold.startsWith(prefixFold) || keyFold.size() == prefixFold.size()) return false;
+    const QStringView number = QStringView(keyFold).mid(prefixFold.size());
+    if (number.front() == u'0') return false;
+    return std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 void report(const QString& path, const QString& what) {
     std::fprintf(stderr, "Settings store %s: %s\n", QFile::encodeName(path).constData(), what.toUtf8().constData());
@@ -114,6 +180,13 @@ void SettingsStore::open() const {
     close();
     QDir().mkpath(QFileInfo(path_).absolutePath());
     const QByteArray name = QFile::encodeName(path_);
+    // The settings are the user's alone. SQLite gives its -wal and -shm files the mode of the
+    // database, so a database made 0600 here keeps them private too.
+    for (const char* suffix : {"", "-wal", "-shm"}) makeOwnerOnly(path_ + QLatin1String(suffix));
+    if (!QFileInfo::exists(path_)) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+    }
     // A damaged file is moved aside once and a new database started in its place.
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
@@ -130,8 +203,10 @@ void SettingsStore::open() const {
                 damaged = true;
             } else {
                 if (health == Health::Unknown) report(path_, QStringLiteral("cannot be checked now (") + why + QLatin1Char(')'));
-                // WAL lets another process read and write beside us; FULL puts every commit on disk.
-                rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+                // WAL lets another process read and write beside us. NORMAL: a commit is in the file
+                // (the kernel's) when it returns and on disk at the next checkpoint, so a killed process
+                // loses nothing and a power cut at most the last commits, never part of one.
+                rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
                 if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
                 if (isDamage(rc)) {
                     why = errorText(db, rc);
@@ -149,6 +224,13 @@ void SettingsStore::open() const {
         if (attempt > 0 || !moveAside(why)) break;
     }
     report(path_, QStringLiteral("cannot be opened; settings are not kept"));
+}
+
+bool SettingsStore::startOver(const QString& reason) const {
+    close();
+    if (!moveAside(reason)) return false;
+    open();
+    return true;
 }
 
 bool SettingsStore::moveAside(const QString& reason) const {
@@ -199,15 +281,41 @@ std::optional<QList<QStringList>> SettingsStore::run(Statement which, const QStr
             if (rc == SQLITE_DONE) return rows;
         }
         const QString why = errorText(db_, rc);
+        if (isDamage(rc) && !sqlite3_get_autocommit(db_)) {
+            damage_ = why;   // the write transaction ends first; write() starts over
+            return std::nullopt;
+        }
         if (!isDamage(rc) || attempt > 0) {
             report(path_, why);
             return std::nullopt;
         }
-        close();
-        if (!moveAside(why)) return std::nullopt;
-        open();
+        if (!startOver(why)) return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool SettingsStore::write(const std::function<bool()>& body) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!db_) return false;
+        damage_.clear();
+        int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        QString why = rc == SQLITE_OK ? QString() : errorText(db_, rc);
+        if (rc == SQLITE_OK) {
+            if (body()) {
+                rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+                if (rc == SQLITE_OK) return true;
+                why = errorText(db_, rc);
+            }
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        if (isDamage(rc) && damage_.isEmpty()) damage_ = why;
+        if (damage_.isEmpty() || attempt > 0) {
+            if (!why.isEmpty()) report(path_, why);
+            return false;
+        }
+        if (!startOver(damage_)) return false;
+    }
+    return false;
 }
 
 std::optional<QString> SettingsStore::value(const QString& app, const QString& section, const QString& key) const {
@@ -225,35 +333,104 @@ bool SettingsStore::contains(const QString& app, const QString& section, const Q
     return value(app, section, key).has_value();
 }
 
-bool SettingsStore::save(const QString& app, const QString& section, const QString& key, const QString& value) {
+bool SettingsStore::saveValue(const QString& app, const QString& section, const QString& key, const QString& value) {
     return run(SaveValue, {fold(app), fold(section), fold(key), app, section, key, value}).has_value();
+}
+
+bool SettingsStore::save(const QString& app, const QString& section, const QString& key, const QString& value) {
+    return write([&] { return dissolveLogFor(app, section, {key}) && saveValue(app, section, key, value); });
 }
 
 bool SettingsStore::saveAll(const QString& app, const QString& section,
                             const QList<QPair<QString, QString>>& values) {
-    if (!db_ || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        // No transaction to be had: save them one by one.
-        bool ok = true;
-        for (const auto& [key, value] : values) ok = save(app, section, key, value) && ok;
-        return ok;
-    }
-    bool ok = true;
-    for (const auto& [key, value] : values) {
-        ok = run(SaveValue, {fold(app), fold(section), fold(key), app, section, key, value}).has_value();
-        if (!ok || !db_) break;
-    }
-    if (!db_) return false;   // the file was found damaged and replaced under the transaction
-    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
+    QStringList keys;
+    for (const auto& entry : values) keys << entry.first;
+    return write([&] {
+        if (!dissolveLogFor(app, section, keys)) return false;
+        for (const auto& [key, value] : values)
+            if (!saveValue(app, section, key, value)) return false;
+        return true;
+    });
 }
 
 bool SettingsStore::deleteKey(const QString& app, const QString& section, const QString& key) {
-    return run(DeleteValue, {fold(app), fold(section), fold(key)}).has_value();
+    return write([&] {
+        return dissolveLogFor(app, section, {key}) && run(DeleteValue, {fold(app), fold(section), fold(key)});
+    });
 }
 
 bool SettingsStore::deleteSection(const QString& app, const QString& section) {
-    return run(DeleteSectionValues, {fold(app), fold(section)}).has_value();
+    return write([&] {
+        std::optional<LogRow> log;
+        if (!findLog(fold(app), fold(section), &log) || (log && !dropLog(log->id))) return false;
+        return run(DeleteSectionValues, {fold(app), fold(section)}).has_value();
+    });
+}
+
+bool SettingsStore::findLog(const QString& appFold, const QString& sectionFold, std::optional<LogRow>* log) const {
+    const auto rows = run(FindLog, {appFold, sectionFold});
+    if (!rows) return false;
+    log->reset();
+    if (!rows->isEmpty()) {
+        const QStringList& row = rows->first();
+        *log = LogRow{row.value(0).toLongLong(), row.value(1), row.value(2), row.value(3).toLongLong()};
+    }
+    return true;
+}
+
+bool SettingsStore::dropLog(qint64 id) {
+    const QString log = QString::number(id);
+    return run(DeleteLogRecords, {log}) && run(DeleteLog, {log});
+}
+
+bool SettingsStore::dissolveLogFor(const QString& app, const QString& section, const QStringList& keys) {
+    std::optional<LogRow> log;
+    if (!findLog(fold(app), fold(section), &log)) return false;
+    if (!log) return true;
+    const LogRow& row = *log;
+    const bool touched = std::any_of(keys.begin(), keys.end(), [&](const QString& key) {
+        return ownedBy(row.countFold, row.prefixFold, fold(key));
+    });
+    return !touched || (run(LogIntoValues, {QString::number(row.id)}) && dropLog(row.id));
+}
+
+bool SettingsStore::takeOverPlainValues(const RecordLog& log, const QString& appFold, const QString& sectionFold) {
+    const auto plain = run(SectionValues, {appFold, sectionFold});   // no log yet: plain values only
+    if (!plain) return false;
+    const QString countFold = fold(log.countKey);
+    const QString prefixFold = fold(log.keyPrefix);
+    QHash<QString, QString> byKey;
+    for (const QStringList& row : *plain) byKey.insert(fold(row.value(0)), row.value(1));
+    // Read as the earlier version read it: a count it cannot read is none, a record missing is empty.
+    const int count = std::clamp(byKey.value(countFold, QStringLiteral("0")).trimmed().toInt(), 0, log.maxRecords);
+    const auto id = run(NewLog, {appFold, sectionFold, log.app, log.section, countFold, log.countKey, prefixFold,
+                                 log.keyPrefix, QString::number(count)});
+    if (!id || id->isEmpty()) return false;
+    const QString logId = id->first().value(0);
+    for (int k = 1; k <= count; ++k)
+        if (!run(AddRecord, {logId, QString::number(count + 1 - k), byKey.value(prefixFold + QString::number(k))}))
+            return false;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+        if (ownedBy(countFold, prefixFold, it.key()) && !run(DeleteValue, {appFold, sectionFold, it.key()}))
+            return false;
+    return true;
+}
+
+bool SettingsStore::insertRecord(const RecordLog& log, const QString& record) {
+    if (log.maxRecords < 1) return false;
+    const QString appFold = fold(log.app);
+    const QString sectionFold = fold(log.section);
+    return write([&] {
+        std::optional<LogRow> found;
+        if (!findLog(appFold, sectionFold, &found)) return false;
+        if (!found && !(takeOverPlainValues(log, appFold, sectionFold) && findLog(appFold, sectionFold, &found)))
+            return false;
+        if (!found) return false;
+        const QString id = QString::number(found->id);
+        const qint64 top = found->top + 1;
+        return run(AddRecord, {id, QString::number(top), record}) && run(MoveLogTop, {id, QString::number(top)}) &&
+               run(TrimRecords, {id, QString::number(top - log.maxRecords)});
+    });
 }
 
 QList<QPair<QString, QString>> SettingsStore::allKeys(const QString& app, const QString& section) const {

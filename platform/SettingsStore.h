@@ -3,6 +3,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,10 +13,26 @@ struct sqlite3_stmt;
 namespace platform {
 
 // The per-user settings store: text values addressed by application, section and key. Names are
-// compared without regard to letter case and kept as first written. Every save is on disk when it
-// returns; two processes of one user may use the store at once.
+// compared without regard to letter case and kept as first written. Two processes of one user may use
+// the store at once. The file is kept in WAL mode with synchronous=NORMAL: a save is in the file when
+// it returns, so a process killed after it loses nothing; commits reach the disk itself at the store's
+// checkpoints, so a power cut can lose the last few commits, never part of one. This keeps a burst of
+// saves cheap.
 class SettingsStore {
 public:
+    // A section kept as a log of the latest records, newest first: the count under countKey and the
+    // records under keyPrefix + "1" (the newest) .. keyPrefix + count. It reads through get, contains
+    // and allKeys like any other section (the count, then the records); a key past the count is
+    // missing. Its names are those of its first insert. A plain save or delete of one of its keys
+    // turns the section back into plain values first, so it acts exactly as on plain values.
+    struct RecordLog {
+        QString app;
+        QString section;
+        QString countKey;
+        QString keyPrefix;
+        int maxRecords;
+    };
+
     explicit SettingsStore(const QString& databasePath);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -38,20 +55,46 @@ public:
                       const QString& defaultValue = QString()) const;
     bool saveSecret(const QString& app, const QString& section, const QString& key, const QString& clearText);
 
+    // Puts a record first in its log and drops the oldest past maxRecords: one small write in one
+    // transaction. A section written as plain values by an earlier version ("MsgCount", "MSG_1"..) is
+    // taken over into the log in the same transaction.
+    bool insertRecord(const RecordLog& log, const QString& record);
+
     QString path() const { return path_; }
 
 private:
-    enum Statement { GetValue, SaveValue, DeleteValue, DeleteSectionValues, SectionValues, StatementCount };
+    enum Statement {
+        GetValue, SaveValue, DeleteValue, DeleteSectionValues, SectionValues,
+        FindLog, NewLog, MoveLogTop, AddRecord, TrimRecords, LogIntoValues, DeleteLogRecords, DeleteLog,
+        StatementCount
+    };
+    struct LogRow {
+        qint64 id;
+        QString countFold;
+        QString prefixFold;
+        qint64 top;
+    };
     // The connection is reopened (from const members too) when the file turns out to be damaged.
     void open() const;
     void close() const;
     bool moveAside(const QString& reason) const;
+    bool startOver(const QString& reason) const;
     // Runs one statement with its parameters; the rows, or nothing when the store failed.
     std::optional<QList<QStringList>> run(Statement which, const QStringList& params) const;
+    // Runs body in one write transaction: all it wrote, or nothing when it or the store failed.
+    bool write(const std::function<bool()>& body);
     std::optional<QString> value(const QString& app, const QString& section, const QString& key) const;
+    // The log kept for a section, if any; false when the store failed.
+    bool findLog(const QString& appFold, const QString& sectionFold, std::optional<LogRow>* log) const;
+    // Puts a section's log back as plain values, before a plain write to one of its keys.
+    bool dissolveLogFor(const QString& app, const QString& section, const QStringList& keys);
+    bool saveValue(const QString& app, const QString& section, const QString& key, const QString& value);
+    bool dropLog(qint64 id);
+    bool takeOverPlainValues(const RecordLog& log, const QString& appFold, const QString& sectionFold);
     QString path_;
     mutable sqlite3* db_ = nullptr;
     mutable sqlite3_stmt* statements_[StatementCount] = {};
+    mutable QString damage_;   // why the file turned out damaged inside a write transaction
 };
 
 // The current user's store, opened on first use in configFolder().

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace platform {
@@ -16,7 +18,8 @@ const QString kAppName = QStringLiteral("ZorMessenger");
 
 QString zorHome() { return qEnvironmentVariable("ZOR_HOME"); }
 
-// Creates the folder when missing; a private one is made 0700 from the start.
+// Creates the folder when missing; a private one is made 0700 from the start, and one found wider
+// (made by an earlier version or by hand) is narrowed.
 QString ensureFolder(const QString& path, bool privateFolder) {
     const QString clean = QDir::cleanPath(path);
     if (!QFileInfo(clean).isDir()) {
@@ -29,6 +32,7 @@ QString ensureFolder(const QString& path, bool privateFolder) {
         }
         if (!ok) std::fprintf(stderr, "Cannot create the folder %s\n", qPrintable(QDir::toNativeSeparators(clean)));
     }
+    if (privateFolder) makeOwnerOnly(clean);
     return clean;
 }
 
@@ -66,6 +70,17 @@ QString runtimeFolder() {
     return ensureFolder(home.isEmpty() ? standardFolder(QStandardPaths::RuntimeLocation, QString())
                                        : home + QStringLiteral("/run"),
                         true);
+}
+
+bool makeOwnerOnly(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) return errno == ENOENT;
+    // Only the others' bits go: an owner who took his own rights away keeps it that way.
+    if ((st.st_mode & 077) == 0) return true;
+    if (::chmod(name.constData(), st.st_mode & 07700) == 0) return true;
+    std::fprintf(stderr, "Cannot make %s private to its owner: %s\n", name.constData(), std::strerror(errno));
+    return false;
 }
 
 QString installFolder() {

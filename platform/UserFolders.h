@@ -11,4 +11,9 @@ QString configFolder();    // the settings database and the key of protected val
 QString runtimeFolder();   // lock files of running instances
 QString installFolder();   // shipped sounds and pictures, beside the program (read only)
 
+// Takes the group's and the others' rights away from a file or folder that holds the user's private
+// data (0644 becomes 0600, 0755 becomes 0700); true when it is private now or does not exist. A failure
+// is said on stderr.
+bool makeOwnerOnly(const QString& path);
+
 }  // namespace platform

@@ -35,9 +35,19 @@ void ZorICQ::setMyUIN(const QString& v) {
     platform::settings().save(kApp, kSection, "MyUIN", v);
 }
 
-QString ZorICQ::MyPassword() const { return platform::settings().getSecret(kApp, kSection, "MyPassword"); }
+QString ZorICQ::MyPassword() const {
+    return unsavedPassword_ ? *unsavedPassword_ : platform::settings().getSecret(kApp, kSection, "MyPassword");
+}
 
-void ZorICQ::setMyPassword(const QString& v) { platform::settings().saveSecret(kApp, kSection, "MyPassword", v); }
+bool ZorICQ::setMyPassword(const QString& v) {
+    // A password the store cannot keep protected still serves this session, and the caller learns of it.
+    if (platform::settings().saveSecret(kApp, kSection, "MyPassword", v)) {
+        unsavedPassword_.reset();
+        return true;
+    }
+    unsavedPassword_ = v;
+    return false;
+}
 
 void ZorICQ::setDaemonIntMax(short v) { daemonIntMax_ = static_cast<short>(qBound(0, int(v), ConnectionRows)); }
 

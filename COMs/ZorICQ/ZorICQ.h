@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <optional>
 
 #include "modICQ20.h"
 #include "platform/IPDaemon.h"
@@ -56,9 +57,10 @@ public:
     void setServerSeqNum(const QString& v) { serverSeqNum_ = v; }
     QString ClientSeqNum() const { return clientSeqNum_; }
     void setClientSeqNum(const QString& v) { clientSeqNum_ = v; }
-    // Kept only in the protected settings store, read from there when needed.
+    // Kept only in the protected settings store, read from there when needed. When the store cannot
+    // keep it, the setter returns false and the password is held for this session only.
     QString MyPassword() const;
-    void setMyPassword(const QString& v);
+    bool setMyPassword(const QString& v);
     short NICQBuddys() const { return nICQBuddys_; }
     void setNICQBuddys(short v) { nICQBuddys_ = v; }
     QString RegistryPath() const { return registryPath_; }
@@ -209,6 +211,7 @@ private:
     QString icqServerIPAddress2_;
 
     // Private properties.
+    std::optional<QString> unsavedPassword_;   // only when the store could not keep it
     bool isInitialized_ = false;
     QString expectedLogOnACK_ = "02000A000100";
     bool gotLogOnACK_ = false;

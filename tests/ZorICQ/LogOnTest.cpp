@@ -1,7 +1,9 @@
 // Log-in and its completion, keep-alive, status, log-off, against the scripted server.
 #include "IcqFixture.h"
 #include "platform/ProtectedValue.h"
+#include "platform/UserFolders.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 using zortest::IcqFakeServer;
@@ -71,6 +73,30 @@ TEST_F(IcqTest, ThePasswordStaysOutOfTheEventsAndTheStore) {
     EXPECT_NE(stored, "pw");
     EXPECT_TRUE(platform::isProtected(stored));
     EXPECT_EQ(icq->MyPassword(), "pw");
+}
+
+TEST_F(IcqTest, APasswordTheStoreCannotProtectIsReportedAndServesTheSession) {
+    // A key of the wrong size: nothing can be stored protected, and nothing is stored in the clear.
+    QFile key(platform::configFolder() + "/protect.key");
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    key.write("wrong size");
+    key.close();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(icq->setMyPassword("qq"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(icq->MyPassword(), "qq");
+    EXPECT_FALSE(setting("MyPassword").contains("qq"));
+
+    server.setLogInAnswer(0x005A);
+    icq->LogOnICQ();
+    ASSERT_TRUE(server.waitForCount(1));
+    EXPECT_EQ(server.received().at(0), logInPacket("0100", le32(icq->MyDaemonPortNumber().toUInt()), "7171"));
+
+    // Once the store can keep it again, the stored one is used.
+    ASSERT_TRUE(key.remove());
+    EXPECT_TRUE(icq->setMyPassword("pw2"));
+    EXPECT_TRUE(platform::isProtected(setting("MyPassword")));
+    EXPECT_EQ(icq->MyPassword(), "pw2");
 }
 
 TEST_F(IcqTest, ASilentServerGetsThreeLogInsTwelveSecondsApartThenUnableToLogIn) {

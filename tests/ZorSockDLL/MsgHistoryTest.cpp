@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QList>
+#include <QPair>
 
 #include "MsgHistory.h"
 #include "QtPrinters.h"
@@ -32,4 +34,48 @@ TEST(MsgHistory, ABadCountStartsOver) {
     MsgHistory::Insert("only");
     EXPECT_EQ(stored("MsgCount"), "1");
     EXPECT_EQ(stored("MSG_1"), "only");
+}
+
+TEST(MsgHistory, CountAndOrderAcrossBursts) {
+    for (const int inserts : {1, 100, 101, 250}) {
+        SCOPED_TRACE(inserts);
+        platform::settings().deleteSection("ZorXKLD", "Msgs");
+        for (int i = 1; i <= inserts; ++i) MsgHistory::Insert("R" + QString::number(i));
+        const int count = std::min(inserts, MsgHistory::MaxRecords);
+        EXPECT_EQ(stored("MsgCount"), QString::number(count));
+        QList<QPair<QString, QString>> expected = {{"MsgCount", QString::number(count)}};
+        for (int k = 1; k <= count; ++k)
+            expected.append(qMakePair("MSG_" + QString::number(k), "R" + QString::number(inserts + 1 - k)));
+        EXPECT_EQ(platform::settings().allKeys("ZorXKLD", "Msgs"), expected);
+        const QString beyond = "MSG_" + QString::number(count + 1);
+        EXPECT_FALSE(platform::settings().contains("ZorXKLD", "Msgs", beyond));
+        EXPECT_EQ(platform::settings().get("ZorXKLD", "Msgs", beyond, "missing"), "missing");
+    }
+}
+
+TEST(MsgHistory, AHistoryOfTheEarlierLayoutReadsTheSameAndGoesOn) {
+    // Plain values, as every earlier version wrote them: 100 records, and a stray one past the count.
+    auto& store = platform::settings();
+    QList<QPair<QString, QString>> earlier = {{"MsgCount", "100"}};
+    for (int k = 1; k <= 100; ++k) earlier.append(qMakePair("MSG_" + QString::number(k), "old " + QString::number(k)));
+    ASSERT_TRUE(store.saveAll("ZorXKLD", "Msgs", earlier));
+    ASSERT_TRUE(store.save("ZorXKLD", "Msgs", "MSG_150", "stray"));
+    earlier.append(qMakePair(QString("MSG_150"), QString("stray")));
+    EXPECT_EQ(store.allKeys("ZorXKLD", "Msgs"), earlier);
+
+    MsgHistory::Insert("new");
+    EXPECT_EQ(stored("MsgCount"), "100");
+    EXPECT_EQ(stored("MSG_1"), "new");
+    EXPECT_EQ(stored("MSG_2"), "old 1");
+    EXPECT_EQ(stored("MSG_100"), "old 99");
+    EXPECT_FALSE(store.contains("ZorXKLD", "Msgs", "MSG_101"));
+    EXPECT_FALSE(store.contains("ZorXKLD", "Msgs", "MSG_150"));
+    EXPECT_EQ(store.allKeys("ZorXKLD", "Msgs").size(), 101);
+
+    // A short one, its names in other letter case and its count padded.
+    store.deleteSection("ZorXKLD", "Msgs");
+    ASSERT_TRUE(store.saveAll("zorxkld", "MSGS", {{"msgcount", " 2 "}, {"msg_1", "b"}, {"msg_2", "a"}}));
+    MsgHistory::Insert("c");
+    EXPECT_EQ(stored("MsgCount"), "3");
+    EXPECT_EQ(QStringList({stored("MSG_1"), stored("MSG_2"), stored("MSG_3")}), QStringList({"c", "b", "a"}));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <sys/stat.h>
 
 #include "platform/ProtectedValue.h"
@@ -89,4 +91,30 @@ TEST(ProtectedValue, AKeyFileOfTheWrongSizeIsNeitherUsedNorReplaced) {
     EXPECT_NE(err.find("protect.key"), std::string::npos) << err;
     ASSERT_TRUE(key.open(QIODevice::ReadOnly));
     EXPECT_EQ(key.readAll(), "short");
+}
+
+// Run alone in a process of its own by the test below: the warning is said once per process.
+TEST(ProtectedValue, DISABLED_ValuesOfAReplacedKey) {
+    const QString first = protectText("the first password");
+    const QString second = protectText("the second password");
+    ASSERT_TRUE(QFile::remove(keyPath()));
+    ASSERT_TRUE(isProtected(protectText("made with a new key")));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(unprotectText(first), "");
+        EXPECT_EQ(unprotectText(second), "");
+    }
+}
+
+TEST(ProtectedValue, AKeyThatOpensNothingIsSaidOncePerProcess) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=ProtectedValue.DISABLED_ValuesOfAReplacedKey"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    const QString err = QString::fromUtf8(child.readAllStandardError());
+    ASSERT_EQ(child.exitCode(), 0) << out.toStdString() << err.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+    EXPECT_EQ(err.count("does not open"), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("protect.key")) << err.toStdString();
+    EXPECT_FALSE(err.contains("password")) << err.toStdString();
 }

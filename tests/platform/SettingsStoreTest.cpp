@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,21 +192,123 @@ TEST(SettingsStore, SecretsAreStoredProtectedAndReadInClear) {
     EXPECT_EQ(s.getSecret("ZorXKLD", "Settings", "Missing", "dflt"), "dflt");
 }
 
-TEST(SettingsStore, ASecretThatCannotBeProtectedIsNotSaved) {
-    QFile key(platform::configFolder() + "/protect.key");
-    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
-    key.write("wrong size");
-    key.close();
+TEST(SettingsStore, ASecretThatCannotBeProtectedIsNotSavedAndTheCallerIsTold) {
+    const QString keyPath = platform::configFolder() + "/protect.key";
+    struct Case { const char* what; void (*spoil)(const QString& keyPath); };
+    const Case cases[] = {
+        {"a key of the wrong size",
+         [](const QString& k) {
+             QFile key(k);
+             ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+             key.write("wrong size");
+         }},
+        // A new key cannot be put there (even by root): the name is taken, but nothing can be read.
+        {"a dangling link where the key goes", [](const QString& k) { ASSERT_TRUE(QFile::link(k + ".gone", k)); }},
+        {"a folder where the key goes", [](const QString& k) { ASSERT_TRUE(QDir().mkdir(k)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil(keyPath);
 
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(settings().saveSecret("ZorXKLD", "Settings", "Password", "hunter2"));
-    testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(settings().contains("ZorXKLD", "Settings", "Password"));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(settings().saveSecret("ZorXKLD", "Settings", "Password", "hunter2"));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("protect.key"), std::string::npos) << err;
+        EXPECT_EQ(err.find("hunter2"), std::string::npos) << err;
+        EXPECT_FALSE(settings().contains("ZorXKLD", "Settings", "Password"));
+
+        QFile::remove(keyPath);
+        QDir().rmdir(keyPath);
+    }
+}
+
+namespace {
+int modeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+}  // namespace
+
+TEST(SettingsStore, PrivateFilesFoundOpenToOthersAreMadeTheUsersAlone) {
+    const QString config = platform::configFolder();
+    SettingsStore holder(storePath());   // keeps the -wal and -shm files in place
+    ASSERT_TRUE(holder.saveSecret("ZorXKLD", "Settings", "Password", "hunter2"));
+    struct Case { const char* what; QString path; int wide; int narrow; };
+    const Case cases[] = {
+        {"the configuration folder", config, 0755, 0700},
+        {"the database", storePath(), 0644, 0600},
+        {"its write-ahead log", storePath() + "-wal", 0644, 0600},
+        {"its shared memory", storePath() + "-shm", 0644, 0600},
+        {"the key", config + "/protect.key", 0644, 0600},
+    };
+    // Private from the start; then opened to others, as an earlier version or a careless copy left them.
+    for (const Case& c : cases) {
+        ASSERT_EQ(modeOf(c.path), c.narrow) << c.what;
+        ASSERT_EQ(::chmod(QFile::encodeName(c.path).constData(), mode_t(c.wide)), 0) << c.what;
+    }
+    EXPECT_EQ(settings().getSecret("ZorXKLD", "Settings", "Password"), "hunter2");   // opens them all
+    for (const Case& c : cases) EXPECT_EQ(modeOf(c.path), c.narrow) << c.what;
+}
+
+namespace {
+
+const SettingsStore::RecordLog kLog{"ZorXKLD", "Msgs", "MsgCount", "MSG_", 3};
+
+void insertAll(SettingsStore& s, std::initializer_list<const char*> records) {
+    for (const char* r : records) ASSERT_TRUE(s.insertRecord(kLog, r));
+}
+
+}  // namespace
+
+TEST(SettingsStore, ARecordLogReadsLikePlainValuesFromEveryConnection) {
+    SettingsStore s(storePath());
+    s.save("ZorXKLD", "Msgs", "Note", "kept beside the log");
+    s.save("ZorXKLD", "Other", "MSG_1", "another section");
+    insertAll(s, {"r1", "r2", "r3", "r4"});
+
+    SettingsStore other(storePath());
+    for (SettingsStore* store : {&s, &other}) {
+        EXPECT_EQ(store->allKeys("ZorXKLD", "Msgs"),
+                  keys({{"Note", "kept beside the log"}, {"MsgCount", "3"}, {"MSG_1", "r4"}, {"MSG_2", "r3"},
+                        {"MSG_3", "r2"}}));
+        EXPECT_EQ(store->get("zorxkld", "MSGS", "msgcount"), "3");
+        EXPECT_EQ(store->get("ZorXKLD", "Msgs", "msg_2"), "r3");
+        // Only the keys the log writes are its own.
+        for (const char* missing : {"MSG_4", "MSG_0", "MSG_01", "MSG_1x", "MSG_", "MSG_-1"}) {
+            EXPECT_FALSE(store->contains("ZorXKLD", "Msgs", missing)) << missing;
+            EXPECT_EQ(store->get("ZorXKLD", "Msgs", missing, "dflt"), "dflt") << missing;
+        }
+        EXPECT_EQ(store->get("ZorXKLD", "Other", "MSG_1"), "another section");
+        EXPECT_EQ(store->get("Zorvan", "Msgs", "MSG_1", "none"), "none") << "the same section of another app";
+    }
+}
+
+TEST(SettingsStore, PlainWritesToALogsKeysWorkAsOnPlainValues) {
+    SettingsStore s(storePath());
+    insertAll(s, {"r1", "r2", "r3"});
+    ASSERT_TRUE(s.save("ZorXKLD", "Msgs", "msg_2", "edited"));
+    ASSERT_TRUE(s.deleteKey("ZorXKLD", "Msgs", "MSG_3"));
+    EXPECT_EQ(s.allKeys("ZorXKLD", "Msgs"), keys({{"MsgCount", "3"}, {"MSG_1", "r3"}, {"MSG_2", "edited"}}));
+    // The next insert reads the section as it stands, the missing record as empty.
+    insertAll(s, {"r4"});
+    EXPECT_EQ(s.allKeys("ZorXKLD", "Msgs"),
+              keys({{"MsgCount", "3"}, {"MSG_1", "r4"}, {"MSG_2", "r3"}, {"MSG_3", "edited"}}));
+
+    ASSERT_TRUE(s.saveAll("ZorXKLD", "Msgs", {{"MsgCount", "1"}, {"Note", "n"}}));
+    EXPECT_EQ(s.get("ZorXKLD", "Msgs", "MsgCount"), "1");
+    EXPECT_EQ(s.get("ZorXKLD", "Msgs", "MSG_2"), "r3") << "plain values beyond a count set by hand stay";
+
+    ASSERT_TRUE(s.deleteSection("zorxkld", "msgs"));
+    EXPECT_TRUE(s.allKeys("ZorXKLD", "Msgs").isEmpty());
+    insertAll(s, {"again"});
+    EXPECT_EQ(s.allKeys("ZorXKLD", "Msgs"), keys({{"MsgCount", "1"}, {"MSG_1", "again"}}));
 }
 
 namespace {
 
 QString crashValue(qint32 i) { return QString("record %1|of the writer|||\r\n").arg(i).repeated(20); }
+
+const SettingsStore::RecordLog kHistory{"ZorXKLD", "Msgs", "MsgCount", "MSG_", 100};
 
 bool readIndex(int fd, qint32* index) {
     qint32 value = 0;
@@ -220,48 +323,75 @@ bool readIndex(int fd, qint32* index) {
     return true;
 }
 
-// The child: saves forever and reports the index of every save that has returned.
-[[noreturn]] void writeForever(const QString& path, int reportFd) {
-    SettingsStore store(path);
-    for (qint32 i = 0; i < 10'000'000; ++i) {
-        if (!store.save("ZorXKLD", "Msgs", "MSG_" + QString::number(i), crashValue(i))) _exit(2);
-        if (::write(reportFd, &i, sizeof i) != sizeof i) _exit(3);
-    }
-    _exit(0);
-}
+// Another process that writes into the store until it is killed: write(store, i) for i = 0, 1, ...,
+// reporting the index of every write that has returned. Killed however the test ends.
+class KilledWriter {
+public:
+    using Write = bool (*)(SettingsStore&, qint32);
 
-// Ends the writer however the test ends.
-struct KillOnExit {
-    pid_t pid;
-    ~KillOnExit() {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
+    KilledWriter(const QString& path, Write write) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) return;
+        std::fflush(stdout);
+        std::fflush(stderr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(pipeFds[0]);
+            writeForever(path, write, pipeFds[1]);
         }
+        ::close(pipeFds[1]);
+        reports_ = pipeFds[0];
     }
+    ~KilledWriter() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (reports_ >= 0) ::close(reports_);
+    }
+
+    bool started() const { return pid_ > 0 && reports_ >= 0; }
+    // Waits until the write of that index has returned; false when the writer stopped before.
+    bool waitFor(qint32 index) {
+        while (last_ < index && readIndex(reports_, &last_)) {}
+        return last_ >= index;
+    }
+    // Kills the writer wherever it is; true when it died of the kill.
+    bool kill() {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        const bool reaped = ::waitpid(pid_, &status, 0) == pid_;
+        pid_ = 0;
+        for (qint32 i; readIndex(reports_, &i);) last_ = i;
+        return reaped && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+    // The last write known to have returned; the one after it may have been done or not.
+    qint32 last() const { return last_; }
+
+private:
+    [[noreturn]] static void writeForever(const QString& path, Write write, int reportFd) {
+        SettingsStore store(path);
+        for (qint32 i = 0; i < 10'000'000; ++i) {
+            if (!write(store, i)) _exit(2);
+            if (::write(reportFd, &i, sizeof i) != sizeof i) _exit(3);
+        }
+        _exit(0);
+    }
+
+    pid_t pid_ = -1;
+    int reports_ = -1;
+    qint32 last_ = -1;
 };
 
 }  // namespace
 
 TEST(SettingsStore, AWriterKilledWhileSavingLosesNothingItSaved) {
     const QString path = storePath();
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        writeForever(path, pipeFds[1]);
-    }
-    KillOnExit writer{child};
-    ::close(pipeFds[1]);
-    const int reports = pipeFds[0];
-
-    qint32 last = -1;
-    while (last < 100 && readIndex(reports, &last)) {}
-    ASSERT_GE(last, 100) << "the writer stopped early";
+    KilledWriter writer(path, [](SettingsStore& s, qint32 i) {
+        return s.save("ZorXKLD", "Msgs", "MSG_" + QString::number(i), crashValue(i));
+    });
+    ASSERT_TRUE(writer.started());
+    ASSERT_TRUE(writer.waitFor(100)) << "the writer stopped early";
 
     // This process uses the file while the other one writes.
     {
@@ -269,17 +399,10 @@ TEST(SettingsStore, AWriterKilledWhileSavingLosesNothingItSaved) {
         EXPECT_EQ(beside.get("ZorXKLD", "Msgs", "MSG_50"), crashValue(50));
         EXPECT_TRUE(beside.save("ZorXKLD", "Settings", "Beside", "saved while the other wrote"));
     }
-    const qint32 afterOurSave = last + 50;
-    while (last < afterOurSave && readIndex(reports, &last)) {}
-    ASSERT_GE(last, afterOurSave) << "the writer stopped after our save";
+    ASSERT_TRUE(writer.waitFor(writer.last() + 50)) << "the writer stopped after our save";
 
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    writer.pid = 0;
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    for (qint32 i; readIndex(reports, &i);) last = i;
-    ::close(reports);
+    EXPECT_TRUE(writer.kill());
+    const qint32 last = writer.last();
 
     ASSERT_TRUE(opensSound(path));
     SettingsStore after(path);
@@ -288,4 +411,29 @@ TEST(SettingsStore, AWriterKilledWhileSavingLosesNothingItSaved) {
         if (after.get("ZorXKLD", "Msgs", "MSG_" + QString::number(i)) != crashValue(i)) ++lost;
     EXPECT_EQ(lost, 0) << "of " << last + 1 << " saves";
     EXPECT_EQ(after.get("ZorXKLD", "Settings", "Beside"), "saved while the other wrote");
+}
+
+TEST(SettingsStore, AHistoryKilledInTheMiddleOfABurstIsWholeAndInOrder) {
+    const QString path = storePath();
+    KilledWriter writer(path, [](SettingsStore& s, qint32 i) { return s.insertRecord(kHistory, crashValue(i)); });
+    ASSERT_TRUE(writer.started());
+    ASSERT_TRUE(writer.waitFor(250)) << "the writer stopped early";   // well past the first trims
+    EXPECT_TRUE(writer.kill());
+
+    ASSERT_TRUE(opensSound(path));
+    SettingsStore after(path);
+    // The insert under way when the kill came is there whole or not at all.
+    const QString newest = after.get("ZorXKLD", "Msgs", "MSG_1");
+    const qint32 top = newest == crashValue(writer.last() + 1) ? writer.last() + 1 : writer.last();
+    EXPECT_EQ(newest, crashValue(top));
+    ASSERT_EQ(after.get("ZorXKLD", "Msgs", "MsgCount"), "100");
+    for (int k = 1; k <= 100; ++k)
+        ASSERT_EQ(after.get("ZorXKLD", "Msgs", "MSG_" + QString::number(k)), crashValue(top + 1 - k)) << k;
+    EXPECT_FALSE(after.contains("ZorXKLD", "Msgs", "MSG_101"));
+    EXPECT_EQ(after.allKeys("ZorXKLD", "Msgs").size(), 101);
+
+    // The history goes on where the killed writer left it.
+    ASSERT_TRUE(after.insertRecord(kHistory, crashValue(top + 1)));
+    EXPECT_EQ(after.get("ZorXKLD", "Msgs", "MSG_1"), crashValue(top + 1));
+    EXPECT_EQ(after.get("ZorXKLD", "Msgs", "MSG_100"), crashValue(top - 98));
 }
