@@ -1,5 +1,6 @@
 // The dispatcher: one received line, split into fields, handled by its command word.
-#include <QHash>
+#include <algorithm>
+#include <vector>
 
 #include "ServerList.h"
 #include "ZorSockWindows.h"
@@ -20,11 +21,18 @@ struct Word {
     frmZorSock::Handler handler;   // null: handled apart (the discovery answers)
 };
 
+struct NamedWord {
+    QLatin1StringView name;
+    Word word;
+};
+
 // Every word the dispatcher knows, with where it may come from: server words only from the server's
-// connection (or its datagrams), peer words from anywhere.
-const QHash<QString, Word>& words() {
+// connection (or its datagrams), peer words from anywhere. Sorted once, so a line's first field is looked
+// up as it stands in the line, without a string made for it.
+const Word* findWord(QStringView name) {
     using F = frmZorSock;
-    static const QHash<QString, Word> table = {
+    static const std::vector<NamedWord> table = [] {
+        const std::pair<const char*, Word> words[] = {
         {"PINGBUDDY", {Peer, &F::OnPing}},
         {"PONGBUDDY", {Peer, &F::OnPing}},
         {"GENPARAMS", {Server, &F::OnPushedSettings}},
@@ -88,8 +96,16 @@ const QHash<QString, Word>& words() {
         {"M_ZORX", {Discovery, nullptr}},
         {"N_ZORX", {Discovery, nullptr}},
         {"WEBREQ", {Server, &F::OnInvitation}},
-    };
-    return table;
+        };
+        std::vector<NamedWord> sorted;
+        for (const auto& [n, w] : words) sorted.push_back({QLatin1StringView(n), w});
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const NamedWord& a, const NamedWord& b) { return a.name.compare(b.name) < 0; });
+        return sorted;
+    }();
+    const auto it = std::lower_bound(table.begin(), table.end(), name,
+                                     [](const NamedWord& e, QStringView n) { return n.compare(e.name) > 0; });
+    return it != table.end() && name == it->name ? &it->word : nullptr;
 }
 
 bool fromServer(const LineSource& source) {
@@ -100,11 +116,10 @@ bool fromServer(const LineSource& source) {
 
 void frmZorSock::DoTheDataIn(const QString& line, const LineSource& source) {
     auto& s = state();
-    modZorSock::SplitFields(line);
-    const FieldArray f = s.Fields;   // a copy: a handler that waits may see the shared array replaced
-    const QString word = f(1);
-    const auto known = words().constFind(word);
-    if (known == words().constEnd()) {
+    const FieldArray f = modZorSock::SplitToArray(line);   // this line's own: a handler that waits keeps it
+    const QStringView word = f.view(1);
+    const Word* known = findWord(word);
+    if (!known) {
         // Unknown words reach the engine whole; peers have no business sending them.
         if (fromServer(source)) clsZorSocketRcvd::ForwardRcvdUNKN(line);
         return;
@@ -118,7 +133,7 @@ void frmZorSock::DoTheDataIn(const QString& line, const LineSource& source) {
         const QString host = f(2).trimmed();
         if (host.isEmpty()) return;
         s.discoveryWord.clear();
-        if (word == "N_ZORX") NewServerFound(host);
+        if (word == u"N_ZORX") NewServerFound(host);
         else ServerLocated(host);
         return;
     }

@@ -82,8 +82,8 @@ void frmZorSock::OnLists(const FieldArray& f, const QString& line, const LineSou
         const int n = boundedCount(f(5), MaxPeopleListRows);
         clsZorSocketRcvd::Table people;
         for (int v = 1; v <= n; ++v) {
-            modZorSock::SplitCommas(f(5 + v));
-            people.append({state().ListItems(1), state().ListItems(2)});
+            const FieldArray item = modZorSock::SplitCommas(f(5 + v));
+            people.append({item(1), item(2)});
         }
         clsZorSocketRcvd::ForwardRcvdPListOKToMOD(f(2), f(3), f(4), people);
     } else if (word == "PLISTGETMINE") {

@@ -18,9 +18,8 @@ namespace modZorSock {
 
 // Line helpers.
 QString JoinFields(int n, const FieldArray& items);   // items 1..n joined by "|"
-void SplitFields(const QString& text);                // into Fields, cleared first
-FieldArray SplitToArray(const QString& text);         // the same split, into a value of its own
-void SplitCommas(const QString& text);                // into ListItems, cleared first
+FieldArray SplitToArray(const QString& text);         // fields closed by "|"; views into the text
+FieldArray SplitCommas(const QString& text);          // items between commas, the last one too
 QString StripLineBreaks(const QString& text);         // every CR and every LF becomes a blank
 QString NowDate();                                    // "m/dd/yyyy"
 QString NowTime();                                    // "h:mm a/p"
@@ -62,9 +61,6 @@ QString MaskField(const QString& line, int n);
 
 // The state of one server link (one per process for each edition).
 struct State {
-    FieldArray Fields;
-    FieldArray ListItems;
-
     // The command object's state.
     bool classCreated = false;
     bool initialised = false;

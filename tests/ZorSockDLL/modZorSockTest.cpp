@@ -10,9 +10,8 @@
 
 using namespace modZorSock;
 
-TEST(SplitFields, ClosedLineGivesTwoEmptyFieldsAndDropsTheLineFeed) {
-    SplitFields("A|B|||\n");
-    const FieldArray& f = state().Fields;
+TEST(SplitToArray, ClosedLineGivesTwoEmptyFieldsAndDropsTheLineFeed) {
+    const FieldArray f = SplitToArray("A|B|||\n");
     ASSERT_EQ(f.count(), 4);
     EXPECT_EQ(f(1), "A");
     EXPECT_EQ(f(2), "B");
@@ -21,14 +20,15 @@ TEST(SplitFields, ClosedLineGivesTwoEmptyFieldsAndDropsTheLineFeed) {
     EXPECT_EQ(f(5), "");   // beyond the line reads as empty
 }
 
-TEST(SplitFields, ShorterLineLeavesNoTraceOfThePreviousOne) {
-    SplitFields("ONE|TWO|THREE|FOUR|||\n");
-    SplitFields("X|||\n");
-    EXPECT_EQ(state().Fields(1), "X");
-    EXPECT_EQ(state().Fields(3), "");
-    SplitFields("no bar at all");
-    EXPECT_EQ(state().Fields.count(), 0);
-    EXPECT_EQ(state().Fields(1), "");
+TEST(SplitToArray, ShorterLineLeavesNoTraceOfThePreviousOne) {
+    FieldArray f = SplitToArray("ONE|TWO|THREE|FOUR|||\n");
+    f = SplitToArray("X|||\n");
+    EXPECT_EQ(f(1), "X");
+    EXPECT_EQ(f(3), "");
+    EXPECT_EQ(f(4), "");
+    f = SplitToArray("no bar at all");
+    EXPECT_EQ(f.count(), 0);
+    EXPECT_EQ(f(1), "");
 }
 
 TEST(SplitCommas, Cases) {
@@ -41,10 +41,7 @@ TEST(SplitCommas, Cases) {
         {"whole", {"whole"}},
         {"", {""}},
     };
-    for (const auto& c : cases) {
-        SplitCommas(c.text);
-        EXPECT_EQ(state().ListItems.items(), c.items) << c.text.toStdString();
-    }
+    for (const auto& c : cases) EXPECT_EQ(SplitCommas(c.text).items(), c.items) << c.text.toStdString();
 }
 
 TEST(JoinFields, JoinsTheFirstNElements) {
