@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 
 #include "LineCutter.h"
 #include "ServerList.h"
@@ -164,6 +165,8 @@ BENCHMARK(BM_MessageBurst)->Unit(benchmark::kMillisecond);
 class RateKeeper : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> linesPerSecond;
+
+    RateKeeper() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);

@@ -1,5 +1,11 @@
 #include "FieldArray.h"
 
+#include <algorithm>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 FieldArray::FieldArray(const QStringList& items) {
     // Joined so that the fields are views like any others; the ends come from the lengths, so a
     // separator inside an item does not cut it.
@@ -11,24 +17,30 @@ FieldArray::FieldArray(const QStringList& items) {
 }
 
 FieldArray FieldArray::split(const QString& text, QChar separator, Tail tail) {
-    FieldArray fields;
-    fields.text_ = text;
-    const QChar* data = text.constData();
+    FieldArray fields(text);
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i)
-        if (data[i] == separator) fields.ends_.append(i);
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Every line received is cut here: eight characters compared at once, then each separator found.
+    const __m128i sep = _mm_set1_epi16(short(separator.unicode()));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        for (unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, sep))); hits != 0; hits &= hits - 1) {
+            fields.ends_.append(i + std::countr_zero(hits) / 2);
+            hits &= hits - 1;   // two mask bits for each character
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        if (data[i] == separator.unicode()) fields.ends_.append(i);
     if (tail == Tail::IsField) fields.ends_.append(n);
     return fields;
 }
 
-QStringView FieldArray::view(int i) const {
-    if (i < 1 || i > ends_.size()) return {};
-    const qsizetype start = i == 1 ? 0 : ends_[i - 2] + 1;
-    return QStringView(text_).sliced(start, ends_[i - 1] - start);
-}
-
 QStringList FieldArray::range(int from, int to) const {
     QStringList list;
+    list.reserve(std::clamp<qsizetype>(qsizetype(to) - from + 1, 0, 1024));   // a handler's range is a few dozen fields at most
     for (int i = from; i <= to; ++i) list << (*this)(i);
     return list;
 }

@@ -19,12 +19,18 @@ public:
     QString operator()(int i) const { return view(i).toString(); }
     // The field without a copy: valid while this array (or a copy of it) lives, whatever becomes of the
     // string it was cut from.
-    QStringView view(int i) const;
+    QStringView view(int i) const {
+        if (i < 1 || i > ends_.size()) return {};
+        const qsizetype start = i == 1 ? 0 : ends_[i - 2] + 1;
+        return QStringView(text_).sliced(start, ends_[i - 1] - start);
+    }
     int count() const { return int(ends_.size()); }
     QStringList range(int from, int to) const;   // fields from..to, missing ones empty
     QStringList items() const { return range(1, count()); }
 
 private:
+    explicit FieldArray(const QString& text) : text_(text) {}
+
     QString text_;
     // Where each field ends in text_; the next one starts one separator further. Inline room for the
     // fields of almost every server line, so cutting one allocates nothing.

@@ -8,7 +8,8 @@ QStringList LineCutter::feed(const QString& chunk) {
     const QStringView all(text);
     qsizetype start = 0;
     const qsizetype n = all.size();
-    for (qsizetype i = all.indexOf(u'\n'); i >= 0; i = all.indexOf(u'\n', i + 1)) {
+    constexpr QChar LF = u'\n';
+    for (qsizetype i = all.indexOf(LF); i >= 0; i = all.indexOf(LF, i + 1)) {
         const bool afterCR = i > 0 && all[i - 1] == u'\r';
         if (afterCR && i != n - 1) continue;   // CR LF inside a chunk belongs to the line
         if (discarding_) {

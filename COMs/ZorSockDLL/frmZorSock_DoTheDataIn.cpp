@@ -1,5 +1,7 @@
 // The dispatcher: one received line, split into fields, handled by its command word.
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ServerList.h"
@@ -22,9 +24,12 @@ struct Word {
 };
 
 struct NamedWord {
-    QLatin1StringView name;
+    std::u16string name;
     Word word;
 };
+
+// Shorter words first: most steps of a look-up are settled by the length alone.
+bool before(std::u16string_view a, std::u16string_view b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
 
 // Every word the dispatcher knows, with where it may come from: server words only from the server's
 // connection (or its datagrams), peer words from anywhere. Sorted once, so a line's first field is looked
@@ -98,14 +103,14 @@ const Word* findWord(QStringView name) {
         {"WEBREQ", {Server, &F::OnInvitation}},
         };
         std::vector<NamedWord> sorted;
-        for (const auto& [n, w] : words) sorted.push_back({QLatin1StringView(n), w});
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const NamedWord& a, const NamedWord& b) { return a.name.compare(b.name) < 0; });
+        for (const auto& [n, w] : words) sorted.push_back({QString::fromLatin1(n).toStdU16String(), w});
+        std::sort(sorted.begin(), sorted.end(), [](const NamedWord& a, const NamedWord& b) { return before(a.name, b.name); });
         return sorted;
     }();
-    const auto it = std::lower_bound(table.begin(), table.end(), name,
-                                     [](const NamedWord& e, QStringView n) { return n.compare(e.name) > 0; });
-    return it != table.end() && name == it->name ? &it->word : nullptr;
+    const std::u16string_view key(name.utf16(), std::size_t(name.size()));
+    const auto it = std::lower_bound(table.begin(), table.end(), key,
+                                     [](const NamedWord& e, std::u16string_view k) { return before(e.name, k); });
+    return it != table.end() && it->name == key ? &it->word : nullptr;
 }
 
 bool fromServer(const LineSource& source) {

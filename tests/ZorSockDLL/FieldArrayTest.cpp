@@ -43,3 +43,24 @@ TEST(FieldArray, ItemsGivenWholeStayWhole) {
     EXPECT_EQ(f.items(), (QStringList{"a|b", "", "c,d"}));
     EXPECT_EQ(FieldArray(QStringList{}).count(), 0);
 }
+
+// The cut looks at several characters at once where the text is long enough: separators at every place in
+// and across those blocks, and right at the end, give the same fields as a plain split.
+TEST(FieldArray, CutsAtEverySeparatorWhereverItStands) {
+    for (int length = 0; length <= 40; ++length) {
+        for (int every = 1; every <= 10; ++every) {
+            QString line, list;
+            for (int p = 0; p < length; ++p) {
+                const bool cut = p % every == every - 1;
+                line += cut ? u'|' : QChar(u'a' + p % 26);
+                list += cut ? u',' : QChar(u'a' + p % 26);
+            }
+            QStringList fields = line.split(u'|');
+            fields.removeLast();   // the text after the last "|" is no field
+            const FieldArray f = modZorSock::SplitToArray(line);
+            EXPECT_EQ(f.items(), fields) << line.toStdString();
+            EXPECT_EQ(f.count(), fields.size()) << line.toStdString();
+            EXPECT_EQ(modZorSock::SplitCommas(list).items(), list.split(u',')) << list.toStdString();
+        }
+    }
+}
