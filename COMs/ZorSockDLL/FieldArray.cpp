@@ -26,10 +26,9 @@ FieldArray FieldArray::split(const QString& text, QChar separator, Tail tail) {
     const __m128i sep = _mm_set1_epi16(short(separator.unicode()));
     for (; i + 8 <= n; i += 8) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        for (unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, sep))); hits != 0; hits &= hits - 1) {
-            fields.ends_.append(i + std::countr_zero(hits) / 2);
-            hits &= hits - 1;   // two mask bits for each character
-        }
+        // The mask has two bits for each character; the lower one is enough.
+        unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, sep))) & 0x5555u;
+        for (; hits != 0; hits &= hits - 1) fields.ends_.append(i + std::countr_zero(hits) / 2);
     }
 #endif
     for (; i < n; ++i)
@@ -40,7 +39,7 @@ FieldArray FieldArray::split(const QString& text, QChar separator, Tail tail) {
 
 QStringList FieldArray::range(int from, int to) const {
     QStringList list;
-    list.reserve(std::clamp<qsizetype>(qsizetype(to) - from + 1, 0, 1024));   // a handler's range is a few dozen fields at most
+    list.reserve(std::clamp<qsizetype>(qsizetype(to) - from + 1, 0, 1024));   // a few dozen at most in practice
     for (int i = from; i <= to; ++i) list << (*this)(i);
     return list;
 }

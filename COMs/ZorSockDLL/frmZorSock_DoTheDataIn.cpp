@@ -104,7 +104,8 @@ const Word* findWord(QStringView name) {
         };
         std::vector<NamedWord> sorted;
         for (const auto& [n, w] : words) sorted.push_back({QString::fromLatin1(n).toStdU16String(), w});
-        std::sort(sorted.begin(), sorted.end(), [](const NamedWord& a, const NamedWord& b) { return before(a.name, b.name); });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const NamedWord& a, const NamedWord& b) { return before(a.name, b.name); });
         return sorted;
     }();
     const std::u16string_view key(name.utf16(), std::size_t(name.size()));
