@@ -14,9 +14,7 @@ QString messageLine() {
 
 void BM_SplitFields(benchmark::State& state) {
     const QString line = messageLine();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(modZorSock::SplitToArray(line).count());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(modZorSock::SplitToArray(line).count());
 }
 BENCHMARK(BM_SplitFields);
 

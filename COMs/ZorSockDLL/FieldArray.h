@@ -1,21 +1,38 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 
 // A 1-based array of texts as the server link reads lines: a field the line does not carry reads as empty.
+// The array keeps the text it was cut from (shared, not copied) and only where each field ends, so cutting a
+// line makes no string per field; a field becomes a string of its own only when it is read with ().
 class FieldArray {
 public:
-    FieldArray() = default;
-    explicit FieldArray(QStringList items) : items_(std::move(items)) {}
+    // Whether the text after the last separator is a field too (a list) or not (a server line).
+    enum class Tail { Dropped, IsField };
 
-    QString operator()(int i) const { return i >= 1 && i <= items_.size() ? items_.at(i - 1) : QString(); }
-    int count() const { return int(items_.size()); }
-    void clear() { items_.clear(); }
-    void append(const QString& s) { items_.append(s); }
-    void set(int i, const QString& s);     // grows the array as needed
+    FieldArray() = default;
+    explicit FieldArray(const QStringList& items);   // each item whole, whatever it holds
+    static FieldArray split(const QString& text, QChar separator, Tail tail = Tail::Dropped);
+
+    QString operator()(int i) const { return view(i).toString(); }
+    // The field without a copy: valid while this array (or a copy of it) lives, whatever becomes of the
+    // string it was cut from.
+    QStringView view(int i) const {
+        if (i < 1 || i > ends_.size()) return {};
+        const qsizetype start = i == 1 ? 0 : ends_[i - 2] + 1;
+        return QStringView(text_).sliced(start, ends_[i - 1] - start);
+    }
+    int count() const { return int(ends_.size()); }
     QStringList range(int from, int to) const;   // fields from..to, missing ones empty
-    const QStringList& items() const { return items_; }
+    QStringList items() const { return range(1, count()); }
 
 private:
-    QStringList items_;
+    explicit FieldArray(const QString& text) : text_(text) {}
+
+    QString text_;
+    // Where each field ends in text_; the next one starts one separator further. Inline room for the
+    // fields of almost every server line, so cutting one allocates nothing.
+    QVarLengthArray<qsizetype, 32> ends_;
 };

@@ -2,13 +2,15 @@
 
 QStringList LineCutter::feed(const QString& chunk) {
     QStringList lines;
-    const QString text = pending_ + chunk;
+    // With no tail waiting the chunk is cut as it came, shared rather than copied.
+    const QString text = pending_.isEmpty() ? chunk : pending_ + chunk;
     pending_.clear();
+    const QStringView all(text);
     qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (text[i] != u'\n') continue;
-        const bool afterCR = i > 0 && text[i - 1] == u'\r';
+    const qsizetype n = all.size();
+    constexpr QChar LF = u'\n';
+    for (qsizetype i = all.indexOf(LF); i >= 0; i = all.indexOf(LF, i + 1)) {
+        const bool afterCR = i > 0 && all[i - 1] == u'\r';
         if (afterCR && i != n - 1) continue;   // CR LF inside a chunk belongs to the line
         if (discarding_) {
             discarding_ = false;

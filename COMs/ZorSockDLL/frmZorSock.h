@@ -108,7 +108,7 @@ private:
                                                const QString& AcceptorsTimeOfAcceptance,
                                                const QString& AcceptorsNote) override;
 
-    static const Handler* handlerFor(const QString& word, int* flags);
+    static const Handler* handlerFor(QStringView word, int* flags);
     void OnLogOn(const FieldArray& f, const QString& line, const LineSource& src);
     void OnAccount(const FieldArray& f, const QString& line, const LineSource& src);
     void OnPing(const FieldArray& f, const QString& line, const LineSource& src);

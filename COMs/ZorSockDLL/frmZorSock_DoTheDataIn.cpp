@@ -1,5 +1,8 @@
 // The dispatcher: one received line, split into fields, handled by its command word.
-#include <QHash>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
@@ -23,12 +26,22 @@ bool fromServer(const LineSource& source) {
     return source.channel == LineSource::ServerTCP || source.channel == LineSource::ServerUDP;
 }
 
+struct NamedWord {
+    std::u16string name;
+    Word word;
+};
+
+// Shorter words first: most steps of a look-up are settled by the length alone.
+bool before(std::u16string_view a, std::u16string_view b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
+
 }  // namespace
 
-// Every word the dispatcher knows, with where it may come from.
-const frmZorSock::Handler* frmZorSock::handlerFor(const QString& word, int* flags) {
+// Every word the dispatcher knows, with where it may come from. Sorted once, so a line's first field is
+// looked up as it stands in the line, without a string made for it.
+const frmZorSock::Handler* frmZorSock::handlerFor(QStringView name, int* flags) {
     using F = frmZorSock;
-    static const QHash<QString, Word> table = {
+    static const std::vector<NamedWord> table = [] {
+        const std::pair<const char*, Word> words[] = {
         {"PINGBUDDY", {Peer, &F::OnPing}},
         {"PONGBUDDY", {Peer, &F::OnPing}},
         {"GENPARAMS", {Server, &F::OnPushedSettings}},
@@ -92,16 +105,24 @@ const frmZorSock::Handler* frmZorSock::handlerFor(const QString& word, int* flag
         {"M_ZORX", {DiscoveryAnswer, nullptr}},
         {"N_ZORX", {DiscoveryAnswer, nullptr}},
         {"WEBREQ", {Server, &F::OnInvitation}},
-    };
-    const auto known = table.constFind(word);
-    if (known == table.constEnd()) return nullptr;
-    *flags = known->flags;
-    return &known->handler;
+        };
+        std::vector<NamedWord> sorted;
+        for (const auto& [n, w] : words) sorted.push_back({QString::fromLatin1(n).toStdU16String(), w});
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const NamedWord& a, const NamedWord& b) { return before(a.name, b.name); });
+        return sorted;
+    }();
+    const std::u16string_view key(name.utf16(), std::size_t(name.size()));
+    const auto it = std::lower_bound(table.begin(), table.end(), key,
+                                     [](const NamedWord& e, std::u16string_view k) { return before(e.name, k); });
+    if (it == table.end() || it->name != key) return nullptr;
+    *flags = it->word.flags;
+    return &it->word.handler;
 }
 
 void frmZorSock::DoTheDataIn(const QString& line, const LineSource& source) {
-    const FieldArray f = modZorSock::SplitToArray(line);
-    const QString word = f(1);
+    const FieldArray f = modZorSock::SplitToArray(line);   // this line's own: a handler that waits keeps it
+    const QStringView word = f.view(1);
     int flags = 0;
     const Handler* handler = handlerFor(word, &flags);
     if (!handler) {
@@ -112,7 +133,7 @@ void frmZorSock::DoTheDataIn(const QString& line, const LineSource& source) {
     if (flags & DiscoveryAnswer) {
         // Only on the socket the broadcast asked to be answered on.
         if (source.channel == LineSource::ServerUDP || source.channel == LineSource::DiscoveryUDP)
-            link_.discovery.Answer(word, f(2));
+            link_.discovery.Answer(word.toString(), f(2));
         return;
     }
     if (!(flags & Peer) && !fromServer(source)) return;

@@ -66,8 +66,8 @@ void frmZorSock::OnLists(const FieldArray& f, const QString& line, const LineSou
         const int n = boundedCount(f(5), MaxPeopleListRows);
         QList<QStringList> people;
         for (int v = 1; v <= n; ++v) {
-            const QStringList person = f(5 + v).split(u',');
-            people.append({person.value(0), person.value(1)});
+            const FieldArray item = modZorSock::SplitCommas(f(5 + v));
+            people.append({item(1), item(2)});
         }
         link_.callBack().FromZorSockRcvdPListOKToMOD(f(2), f(3), f(4), people);
     } else if (word == "PLISTGETMINE") {

@@ -18,17 +18,10 @@ QString JoinFields(int n, const FieldArray& items) {
 }
 
 FieldArray SplitToArray(const QString& text) {
-    FieldArray fields;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'|') {
-            fields.append(text.mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    return fields;   // the text after the last "|" is not a field
+    return FieldArray::split(text, u'|');   // the text after the last "|" is not a field
 }
 
+FieldArray SplitCommas(const QString& text) { return FieldArray::split(text, u',', FieldArray::Tail::IsField); }
 
 QString StripLineBreaks(const QString& text) {
     QString s = text;

@@ -9,7 +9,8 @@ namespace modZorSock {
 
 // Line helpers.
 QString JoinFields(int n, const FieldArray& items);   // items 1..n joined by "|"
-FieldArray SplitToArray(const QString& text);         // the same split, into a value of its own
+FieldArray SplitToArray(const QString& text);         // fields closed by "|"; views into the text
+FieldArray SplitCommas(const QString& text);          // items between commas, the last one too
 QString StripLineBreaks(const QString& text);         // every CR and every LF becomes a blank
 QString NowDate();                                    // "m/dd/yyyy"
 QString NowTime();                                    // "h:mm a/p"

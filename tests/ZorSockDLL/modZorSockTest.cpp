@@ -20,10 +20,28 @@ TEST(SplitToArray, ClosedLineGivesTwoEmptyFieldsAndDropsTheLineFeed) {
     EXPECT_EQ(f(5), "");   // beyond the line reads as empty
 }
 
-TEST(SplitToArray, ALineWithoutABarHasNoFields) {
-    const FieldArray f = SplitToArray("no bar at all");
+TEST(SplitToArray, ShorterLineLeavesNoTraceOfThePreviousOne) {
+    FieldArray f = SplitToArray("ONE|TWO|THREE|FOUR|||\n");
+    f = SplitToArray("X|||\n");
+    EXPECT_EQ(f(1), "X");
+    EXPECT_EQ(f(3), "");
+    EXPECT_EQ(f(4), "");
+    f = SplitToArray("no bar at all");
     EXPECT_EQ(f.count(), 0);
     EXPECT_EQ(f(1), "");
+}
+
+TEST(SplitCommas, Cases) {
+    const struct {
+        QString text;
+        QStringList items;
+    } cases[] = {
+        {"a,b", {"a", "b"}},
+        {"a,b,", {"a", "b", ""}},
+        {"whole", {"whole"}},
+        {"", {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitCommas(c.text).items(), c.items) << c.text.toStdString();
 }
 
 TEST(JoinFields, JoinsTheFirstNElements) {

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include "FieldArray.h"
+#include "modZorSock.h"
+
+// Fields are views into the line they were cut from: whatever the caller then does with its string, the
+// fields a handler reads, now or after a wait, are the ones the line had.
+TEST(FieldArray, FieldsStayThoseOfTheLineWhateverBecomesOfItsString) {
+    QString line = QStringLiteral("BUDDYMSG|hello there|me@x.org|||\n");
+    line.detach();   // a heap string of its own, as arrived lines are
+    const FieldArray f = modZorSock::SplitToArray(line);
+    const FieldArray kept = f;
+    const QStringView text = f.view(2);
+
+    line[9] = u'J';   // written in place: only a string that shares its data is copied first
+    EXPECT_EQ(f(2), "hello there");
+    EXPECT_EQ(text, u"hello there");
+    line = QString(line.size(), u'#');
+    line.clear();
+    for (const FieldArray* a : {&f, &kept}) {
+        EXPECT_EQ(a->count(), 5);
+        EXPECT_EQ((*a)(1), "BUDDYMSG");
+        EXPECT_EQ(a->view(3), u"me@x.org");
+        EXPECT_EQ(a->range(2, 4), (QStringList{"hello there", "me@x.org", ""}));
+    }
+}
+
+TEST(FieldArray, ViewsReadAsTheFieldsDo) {
+    const FieldArray f = modZorSock::SplitToArray("LOOKUP||x|||tail");
+    for (int i = -1; i <= 7; ++i) EXPECT_EQ(f.view(i), f(i)) << i;
+    EXPECT_TRUE(f.view(0).isEmpty());
+    EXPECT_TRUE(f.view(6).isEmpty());   // "tail" follows the last bar: no field
+    EXPECT_EQ(f.count(), 5);
+}
+
+TEST(FieldArray, ItemsGivenWholeStayWhole) {
+    const FieldArray f(QStringList{"a|b", "", "c,d"});
+    EXPECT_EQ(f.count(), 3);
+    EXPECT_EQ(f.view(1), u"a|b");
+    EXPECT_EQ(f(2), "");
+    EXPECT_EQ(f.items(), (QStringList{"a|b", "", "c,d"}));
+    EXPECT_EQ(FieldArray(QStringList{}).count(), 0);
+}
+
+// The cut looks at several characters at once where the text is long enough: separators at every place in
+// and across those blocks, and right at the end, give the same fields as a plain split.
+TEST(FieldArray, CutsAtEverySeparatorWhereverItStands) {
+    for (int length = 0; length <= 40; ++length) {
+        for (int every = 1; every <= 10; ++every) {
+            QString line, list;
+            for (int p = 0; p < length; ++p) {
+                const bool cut = p % every == every - 1;
+                line += cut ? u'|' : QChar(u'a' + p % 26);
+                list += cut ? u',' : QChar(u'a' + p % 26);
+            }
+            QStringList fields = line.split(u'|');
+            fields.removeLast();   // the text after the last "|" is no field
+            const FieldArray f = modZorSock::SplitToArray(line);
+            EXPECT_EQ(f.items(), fields) << line.toStdString();
+            EXPECT_EQ(f.count(), fields.size()) << line.toStdString();
+            EXPECT_EQ(modZorSock::SplitCommas(list).items(), list.split(u',')) << list.toStdString();
+        }
+    }
+}
