@@ -84,20 +84,19 @@ void ReplyExchange::onConnected() {
 
 void ReplyExchange::onLost() {
     // A refused connect, or a server gone in mid-reply: the wait ends now as its time-out would.
-    if (waiting_ == Waiting::Connect) {
-        stopWaiting();
-        connectEnded(false);
-    } else if (waiting_ == Waiting::Reply) {
-        stopWaiting();
-        replyEnded(!buffer_.isEmpty());
-    }
+    if (waiting_ == Waiting::Connect || waiting_ == Waiting::Reply) endAsTimedOut(stopWaiting());
 }
 
 void ReplyExchange::onTimeOut() {
-    const Waiting was = std::exchange(waiting_, Waiting::Nothing);
+    const Waiting was = stopWaiting();
     if (was == Waiting::Nothing) return;
     // The hidden window closes its sockets as the link stops and is freed a moment later: end without a word.
     if (was == Waiting::ClosingPause || socket_.State() == W::sckClosed) return release();
+    endAsTimedOut(was);
+}
+
+void ReplyExchange::endAsTimedOut(Waiting was) {
+    // Part of a line that came in time still counts as the reply.
     if (was == Waiting::Connect) connectEnded(false);
     else replyEnded(!buffer_.isEmpty());
 }

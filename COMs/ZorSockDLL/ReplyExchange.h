@@ -52,6 +52,7 @@ private:
     void onConnected();
     void onLost();
     void onTimeOut();
+    void endAsTimedOut(Waiting was);
 
     Waiting waiting_ = Waiting::Nothing;
     platform::Timer timer_;   // the connect time-out, the reply wait or the closing pause
