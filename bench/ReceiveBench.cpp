@@ -151,7 +151,7 @@ void BM_MessageBurst(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i)
         burst += "BUDDYMSG|" + MessageText + " (" + QString::number(i) + ")|c" + QString::number(i % 100) +
                  "@example.org|Cee|Three|10.0.0.3|4000|7/04/2026|3:07 p||me@example.org|Cee|||\n";
-    frmZorSock& frm = *modZorSock::state().frm;
+    frmZorSock& frm = *ZorSockLink::instance().window();
     const LineSource server{LineSource::ServerTCP, "127.0.0.1", 1961};
     for (auto _ : state) {
         LineCutter cutter;

@@ -1,26 +1,30 @@
 #include "AlphaPager.h"
 
-#include <QPointer>
-
+#include "Session.h"
 #include "ZorSockCallBack.h"
-#include "frmZorSock.h"
-#include "ZorSockLink.h"
 #include "modZorSock.h"
-#include "platform/Wait.h"
-
 
 
 namespace {
 
 const QString Label = QStringLiteral("SEND_ALPHAPAGE");
 
-void report(const QString& label, const QString& outcome, const QString& note = QString()) {
-    ZorSockLink::instance().callBack().FromZorSockRcvdAlphaPageOutcome(label, outcome, note, QString());
-}
+// By step_: the greeting, then the commands.
+constexpr const char* TimeOutNotes[] = {
+    "ERR: Server Response TimeOut",
+    "ERR: PagerID Response TimeOut",
+    "ERR: Password Response TimeOut",
+    "ERR: SEND Response TimeOut",
+};
+constexpr int LastStep = std::size(TimeOutNotes) - 1;
 
 }  // namespace
 
-AlphaPager::AlphaPager(platform::Winsock& socket) : ReplyExchange(socket, &frmZorSock::AlphaPage1) {}
+AlphaPager::AlphaPager(platform::Winsock& socket) : ReplyExchange(socket) {}
+
+void AlphaPager::report(const QString& label, const QString& outcome, const QString& note) {
+    callBack().FromZorSockRcvdAlphaPageOutcome(label, outcome, note, QString());
+}
 
 void AlphaPager::release() {
     ReplyExchange::release();
@@ -34,81 +38,76 @@ void AlphaPager::fail(const QString& note) {
 
 void AlphaPager::endPage() {
     if (socket_.State() == platform::Winsock::sckConnected) send("QUIT");
-    QPointer<AlphaPager> self(this);
-    platform::Pause(ClosingPauseMs);
-    if (self) release();
-}
-
-AlphaPager::Wait AlphaPager::waitForReply(bool endsOnTerminate) {
-    return waitForLine([this, endsOnTerminate] { return endsOnTerminate && terminate_; });
+    closeAfterPause();
 }
 
 void AlphaPager::SendAlphaPage(const QString& AlphaPageHost, const QString& AlphaPageID,
                                const QString& AlphaPageMessage, int AlphaPagePort, bool TerminatePage) {
     if (TerminatePage) {
         if (busy_) {
-            terminate_ = true;   // the running page sees it in its next wait
+            terminate_ = true;
+            // Awaiting the answer to PAGE, MESS or SEND, the page ends now; before those, once greeted.
+            if (step_ > 0 && awaitingReply()) endPage();
         } else if (socket_.State() == platform::Winsock::sckConnected) {
             busy_ = true;
             endPage();
         }
         return;
     }
-    if (!ZorSockLink::instance().session.initialised) return;
+    if (!session().initialised) return;
     // One page at a time: a second one would talk on the same socket.
     if (busy_) return report(Label, "ZOR_SEND_FAIL", "ERR: AlphaNumeric Page Already Running");
-    if (!ZorSockLink::instance().session.loggedOn) return report(Label, "ZOR_SEND_FAIL", "ERR: Not Logged On to Zorvan");
+    if (!session().loggedOn) return report(Label, "ZOR_SEND_FAIL", "ERR: Not Logged On to Zorvan");
     // A line break in the pager ID would start a command of its own.
     const QString id = modZorSock::StripLineBreaks(AlphaPageID);
     const QString who = AlphaPageHost + " User:" + id;
-    if (!ZorSockLink::instance().CheckNetwork())
+    if (!checkNetwork())
         return report(Label, "ZOR_SEND_FAIL", "ERR: Cant Connect to Paging Provider Server: " + who);
     busy_ = true;
     terminate_ = false;
+    step_ = 0;
+    host_ = AlphaPageHost;
+    id_ = id;
+    who_ = who;
+    text_ = modZorSock::StripLineBreaks(AlphaPageMessage);
 
     report(Label, QString(), "Connecting To : " + AlphaPageHost);
-    QPointer<AlphaPager> self(this);
-    const bool connected = ConnectToPageHost(AlphaPageHost, AlphaPagePort);
-    if (!self) return;
-    if (stopped()) return release();
-    if (!connected) return fail("ERR: Connection Timed Out to Paging Provider Server: " + who);
+    ConnectToPageHost(AlphaPageHost, AlphaPagePort);
+}
 
-    report("Connected to Paging Provider Server :  ", AlphaPageHost, buffer_);
-    Wait r = waitForReply(false);
-    if (r == Wait::Gone) return;
-    if (r == Wait::None) return fail("ERR: Server Response TimeOut");
-    report("Paging Provider Server Responds ", buffer_);
-    if (terminate_) return endPage();
+void AlphaPager::connectEnded(bool connected) {
+    if (!connected) return fail("ERR: Connection Timed Out to Paging Provider Server: " + who_);
+    report("Connected to Paging Provider Server :  ", host_, buffer_);
+    awaitReply();
+}
 
-    const QString text = modZorSock::StripLineBreaks(AlphaPageMessage);
-    struct Step {
-        QString command, shownCommand, timeOutNote;
-    };
-    const Step steps[] = {
-        {"PAGE " + id, "PAGE ID : " + id, "ERR: PagerID Response TimeOut"},
-        {"MESS " + text, "MESSAGE " + text.left(12) + " ...", "ERR: Password Response TimeOut"},
-        {"SEND", "SEND", "ERR: SEND Response TimeOut"},
-    };
-    for (const Step& step : steps) {
-        if (&step != steps) report("Paging Server Responds ", buffer_);
-        buffer_.clear();
-        send(step.command);
-        report("SENT ->", step.shownCommand);
-        r = waitForReply(true);
-        if (r == Wait::Gone) return;
-        if (r == Wait::Interrupted) return endPage();
-        if (r == Wait::None) return fail(step.timeOutNote);
-        if (buffer_.contains(QLatin1String("ERR"), Qt::CaseInsensitive)) {
-            // The provider refused: going on would end in "Page Sent OK".
-            report("Paging Server Responds ", buffer_);
-            send("QUIT");
-            return fail("ERR: Error Sending AlphaNumeric Page:" + AlphaPageHost + " PageID:" + id);
-        }
+void AlphaPager::replyEnded(bool arrived) {
+    if (!arrived) return fail(TimeOutNotes[step_]);
+    if (step_ == 0) {
+        report("Paging Provider Server Responds ", buffer_);
+        if (terminate_) return endPage();
+    } else if (buffer_.contains(QLatin1String("ERR"), Qt::CaseInsensitive)) {
+        // The provider refused: going on would end in "Page Sent OK".
+        report("Paging Server Responds ", buffer_);
+        send("QUIT");
+        return fail("ERR: Error Sending AlphaNumeric Page:" + host_ + " PageID:" + id_);
+    } else {
+        report("Paging Server Responds ", buffer_);
     }
-
-    report("Paging Server Responds ", buffer_);
-    send("QUIT");
-    report(Label, "ZOR_SEND_OK", "  ->  AlphaNumeric Page Sent OK");
-    platform::Pause(ClosingPauseMs);
-    if (self) release();
+    if (step_ == LastStep) {
+        send("QUIT");
+        report(Label, "ZOR_SEND_OK", "  ->  AlphaNumeric Page Sent OK");
+        return closeAfterPause();
+    }
+    ++step_;
+    const QString command = step_ == 1 ? "PAGE " + id_ : step_ == 2 ? "MESS " + text_ : QStringLiteral("SEND");
+    const QString shownCommand = step_ == 1   ? "PAGE ID : " + id_
+                                 : step_ == 2 ? "MESSAGE " + text_.left(12) + " ..."
+                                              : command;
+    buffer_.clear();
+    send(command);
+    report("SENT ->", shownCommand);
+    // A TerminatePage made during that report.
+    if (terminate_) return endPage();
+    awaitReply();
 }

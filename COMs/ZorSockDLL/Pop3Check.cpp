@@ -1,23 +1,28 @@
 #include "Pop3Check.h"
 
-#include <QPointer>
 #include <algorithm>
 
+#include "Session.h"
 #include "ZorSockCallBack.h"
-#include "frmZorSock.h"
-#include "ZorSockLink.h"
 #include "modZorSock.h"
-#include "platform/Wait.h"
-
 
 
 namespace {
 
 const QString Label = QStringLiteral("CHECK_EMAIL");
 
-void report(const QString& outcome, const QString& note) {
-    ZorSockLink::instance().callBack().FromZorSockCheckEmailOutCome(Label, outcome, note, QString());
-}
+struct Step {
+    const char* name;
+    const char* timeOutNote;
+};
+// By step_: the greeting, then the commands.
+constexpr Step Steps[] = {
+    {"", "ERR: Server Response TimeOut"},
+    {"USER", "ERR: UserName Response TimeOut"},
+    {"PASS", "ERR: Password Response TimeOut"},
+    {"STAT", "ERR: STAT Response TimeOut"},
+};
+constexpr int LastStep = std::size(Steps) - 1;
 
 bool accepted(const QString& reply) { return reply.startsWith(QLatin1String("+OK"), Qt::CaseInsensitive); }
 
@@ -31,7 +36,7 @@ qint64 messageCount(const QString& reply) {
 
 }  // namespace
 
-Pop3Check::Pop3Check(platform::Winsock& socket) : ReplyExchange(socket, &frmZorSock::PopCheck1) {}
+Pop3Check::Pop3Check(platform::Winsock& socket) : ReplyExchange(socket) {}
 
 int Pop3Check::Port() {
     const int port = modZorSock::GetSetting("POP3Port", "110").trimmed().toInt();
@@ -45,8 +50,12 @@ QString Pop3Check::shown(const QString& serverText) const {
     return text.replace(password_, QStringLiteral("********"));
 }
 
+void Pop3Check::report(const QString& outcome, const QString& note) {
+    callBack().FromZorSockCheckEmailOutCome(Label, outcome, note, QString());
+}
+
 void Pop3Check::progress(const QString& text, const QString& reply) {
-    ZorSockLink::instance().callBack().FromZorSockCheckEmailOutCome(text, shown(reply), QString(), QString());
+    callBack().FromZorSockCheckEmailOutCome(text, shown(reply), QString(), QString());
 }
 
 void Pop3Check::release() {
@@ -63,56 +72,48 @@ void Pop3Check::fail(const QString& note) {
 void Pop3Check::CheckEmail(const QString& POP3Host, const QString& POP3UserName, const QString& POP3Password) {
     // One check at a time: a second one would talk on the same socket.
     if (busy_) return report("ZOR_SEND_FAIL", "ERR: POP3 Mail Check Already Running");
-    if (!ZorSockLink::instance().session.loggedOn) return report("ZOR_SEND_FAIL", "ERR: Not Logged On to Zorvan");
+    if (!session().loggedOn) return report("ZOR_SEND_FAIL", "ERR: Not Logged On to Zorvan");
     const QString who = POP3Host + " User:" + POP3UserName;
-    if (!ZorSockLink::instance().CheckNetwork()) return report("ZOR_SEND_FAIL", "ERR: Cant Connect to POP3 Mail Server: " + who);
+    if (!checkNetwork()) return report("ZOR_SEND_FAIL", "ERR: Cant Connect to POP3 Mail Server: " + who);
     busy_ = true;
+    host_ = POP3Host;
+    who_ = who;
     // A line break in a name or password would start a command of its own.
-    const QString user = modZorSock::StripLineBreaks(POP3UserName);
+    user_ = modZorSock::StripLineBreaks(POP3UserName);
     password_ = modZorSock::StripLineBreaks(POP3Password);
+    step_ = 0;
+    ConnectToPOP3(POP3Host);
+}
 
-    QPointer<Pop3Check> self(this);
-    const bool connected = ConnectToPOP3(POP3Host);
-    if (!self) return;
-    if (stopped()) return release();
-    if (!connected) return fail("ERR: Connection Timed Out to POP3 Mail Server: " + who);
-
+void Pop3Check::connectEnded(bool connected) {
+    if (!connected) return fail("ERR: Connection Timed Out to POP3 Mail Server: " + who_);
     progress("Connected to Email Server  ", buffer_);
-    Wait r = waitForLine();
-    if (r == Wait::Gone) return;
-    if (r == Wait::None) return fail("ERR: Server Response TimeOut");
+    awaitReply();
+}
 
-    struct Step {
-        QString name, command, shownCommand, timeOutNote;
-    };
-    const Step steps[] = {
-        {"USER", "USER " + user, "USER " + user, "ERR: UserName Response TimeOut"},
-        {"PASS", "PASS " + password_, "PASS ", "ERR: Password Response TimeOut"},
-        {"STAT", "STAT", "STAT", "ERR: STAT Response TimeOut"},
-    };
-    for (const Step& step : steps) {
-        progress("Email Server Responds ", buffer_);
-        buffer_.clear();
-        send(step.command);
-        progress("SENT ->", step.shownCommand);
-        r = waitForLine();
-        if (r == Wait::Gone) return;
-        if (r == Wait::None) return fail(step.timeOutNote);
-        if (!accepted(buffer_)) {
-            // Going on would report a refused log-in as an empty mailbox.
-            progress("Email Server Responds ", buffer_);
-            send("QUIT");
-            const QString firstLine = buffer_.section(u'\n', 0, 0).remove(u'\r').left(200);
-            return fail("ERR: " + step.name + " Refused by POP3 Mail Server: " + POP3Host + " Reply:" + firstLine);
-        }
-    }
-
+void Pop3Check::replyEnded(bool arrived) {
+    const Step& step = Steps[step_];
+    if (!arrived) return fail(step.timeOutNote);
     progress("Email Server Responds ", buffer_);
-    send("QUIT");
-    const qint64 count = messageCount(buffer_);
-    password_.clear();
-    report("ZOR_SEND_OK", "  ->  \r\n" + (count == 0 ? QStringLiteral("No New Messages On Mail Server")
-                                                     : "You Have " + QString::number(count) + " Messages"));
-    platform::Pause(ClosingPauseMs);
-    if (self) release();
+    if (step_ > 0 && !accepted(buffer_)) {
+        // Going on would report a refused log-in as an empty mailbox.
+        send("QUIT");
+        const QString firstLine = buffer_.section(u'\n', 0, 0).remove(u'\r').left(200);
+        return fail(QStringLiteral("ERR: ") + QLatin1String(step.name) + " Refused by POP3 Mail Server: " + host_ +
+                    " Reply:" + firstLine);
+    }
+    if (step_ == LastStep) {
+        send("QUIT");
+        const qint64 count = messageCount(buffer_);
+        password_.clear();
+        report("ZOR_SEND_OK", "  ->  \r\n" + (count == 0 ? QStringLiteral("No New Messages On Mail Server")
+                                                         : "You Have " + QString::number(count) + " Messages"));
+        return closeAfterPause();
+    }
+    ++step_;
+    const QString command = step_ == 1 ? "USER " + user_ : step_ == 2 ? "PASS " + password_ : QStringLiteral("STAT");
+    buffer_.clear();
+    send(command);
+    progress("SENT ->", step_ == 2 ? QStringLiteral("PASS ") : command);
+    awaitReply();
 }

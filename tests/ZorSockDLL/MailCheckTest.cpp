@@ -2,20 +2,15 @@
 #include "ServerLinkFixture.h"
 
 #include <QTcpServer>
-#include <QTimer>
-#include <functional>
 
 #include "FakePop3Server.h"
 #include "Pop3Check.h"
+#include "TestWait.h"
 #include "platform/Winsock.h"
 
 namespace {
 
 const QString Host = "127.0.0.1";
-
-// Runs `what` inside the wait that follows the report being made now.
-void duringNextWait(std::function<void()> what) { QTimer::singleShot(0, std::move(what)); }
-void skipWait(qint64 ms) { duringNextWait([ms] { platform::clock().advance(ms); }); }
 
 QList<QStringList> finalsOf(const QList<QStringList>& reports) {
     QList<QStringList> out;
@@ -25,6 +20,32 @@ QList<QStringList> finalsOf(const QList<QStringList>& reports) {
 }
 
 QStringList fail(const QString& note) { return {"CHECK_EMAIL", "ZOR_SEND_FAIL", note, ""}; }
+const QStringList ThreeMessages = {"CHECK_EMAIL", "ZOR_SEND_OK", "  ->  \r\nYou Have 3 Messages", ""};
+
+// Holds the clock still at a report, so that a wait the check starts right after it ends at a known
+// clock time; moveTo then takes the clock to exactly `ms` after the report.
+class ClockMark {
+public:
+    void set() {
+        platform::clock().advance(0);
+        at_ = platform::clock().elapsedMs();
+    }
+    bool isSet() const { return at_ >= 0; }
+    void moveTo(qint64 ms) const {
+        platform::clock().advance(0);
+        platform::clock().advance(at_ + ms - platform::clock().elapsedMs());
+    }
+
+private:
+    qint64 at_ = -1;
+};
+
+// A mailbox whose server can go away in the middle of the exchange.
+class DroppingPop3Server : public zortest::FakePop3Server {
+public:
+    using FakePop3Server::FakePop3Server;
+    using LoopbackListener::dropConnections;
+};
 
 }  // namespace
 
@@ -37,13 +58,27 @@ protected:
         saveSetting("POP3Port", QString::number(pop.port()));
     }
 
-    // Logged on, with the closing pause after a good check passing at once.
-    void ready() {
-        initialize();
+    void ready(float connectTimeOut = 2) {
+        initialize(connectTimeOut);
         logOn();
-        cb.onMailReport = [](const QStringList& r) {
-            if (r.value(1) == "ZOR_SEND_OK") skipWait(Pop3Check::ClosingPauseMs);
-        };
+    }
+
+    bool waitForFinal() {
+        return zortest::waitFor([this] { return !finalsOf(cb.mailReports).isEmpty(); });
+    }
+    bool waitForReport(const QStringList& textAndReply) {
+        return zortest::waitFor([&] {
+            return std::any_of(cb.mailReports.begin(), cb.mailReports.end(),
+                               [&](const QStringList& r) { return r.mid(0, 2) == textAndReply; });
+        });
+    }
+
+    // A whole check: the call, the outcome and the closing pause.
+    void runCheck(const QString& user, const QString& password) {
+        link.CheckEmail(Host, user, password);
+        ASSERT_TRUE(waitForFinal());
+        platform::clock().advance(Pop3Check::ClosingPauseMs);
+        EXPECT_FALSE(frm().MailCheck.Busy());
     }
 
     void expectNoPasswordIn(const QString& password) {
@@ -53,7 +88,12 @@ protected:
 
 TEST_F(MailCheckTest, ReportsEachStepAndTheNewMessageCount) {
     ready();
+    ClockMark reportedOK;
+    cb.onMailReport = [&](const QStringList& r) {
+        if (r.value(1) == "ZOR_SEND_OK") reportedOK.set();
+    };
     link.CheckEmail(Host, "alice", "s3cret");
+    ASSERT_TRUE(waitForFinal());
     const QList<QStringList> expected = {
         {"Connected to Email Server  ", "", "", ""},
         {"Email Server Responds ", "+OK POP3 server ready\r\n", "", ""},
@@ -63,14 +103,21 @@ TEST_F(MailCheckTest, ReportsEachStepAndTheNewMessageCount) {
         {"Email Server Responds ", "+OK mailbox locked and ready\r\n", "", ""},
         {"SENT ->", "STAT", "", ""},
         {"Email Server Responds ", "+OK 3 3072\r\n", "", ""},
-        {"CHECK_EMAIL", "ZOR_SEND_OK", "  ->  \r\nYou Have 3 Messages", ""},
+        ThreeMessages,
     };
     EXPECT_EQ(cb.mailReports, expected);
+
+    // The socket is let go when the closing pause has passed.
+    reportedOK.moveTo(Pop3Check::ClosingPauseMs - 1);
+    EXPECT_TRUE(frm().MailCheck.Busy());
+    reportedOK.moveTo(Pop3Check::ClosingPauseMs);
+    EXPECT_FALSE(frm().MailCheck.Busy());
+    EXPECT_EQ(frm().PopCheck1.State(), platform::Winsock::sckClosed);
+
     EXPECT_TRUE(pop.waitForDisconnect());
     EXPECT_EQ(pop.lines(), (QStringList{"USER alice", "PASS s3cret", "STAT", "QUIT"}));
     expectNoPasswordIn("s3cret");
-    EXPECT_EQ(frm().PopCheck1.State(), platform::Winsock::sckClosed);
-    EXPECT_FALSE(frm().MailCheck.Busy());
+    EXPECT_EQ(cb.mailReports, expected);
 }
 
 TEST_F(MailCheckTest, CountIsReadFromTheStatReply) {
@@ -88,7 +135,7 @@ TEST_F(MailCheckTest, CountIsReadFromTheStatReply) {
         SCOPED_TRACE(c.stat.toStdString());
         cb.mailReports.clear();
         pop.answer("STAT", c.stat);
-        link.CheckEmail(Host, "alice", "s3cret");
+        runCheck("alice", "s3cret");
         EXPECT_EQ(finalsOf(cb.mailReports), (QList<QStringList>{{"CHECK_EMAIL", "ZOR_SEND_OK", c.note, ""}}));
     }
 }
@@ -124,18 +171,18 @@ TEST_F(MailCheckTest, RefusedStepEndsWithQuitAndAFailureNamingIt) {
 
         link.CheckEmail(Host, c.user, c.password);
 
-        ASSERT_FALSE(cb.mailReports.isEmpty());
+        ASSERT_TRUE(waitForFinal());
         EXPECT_EQ(cb.mailReports.last(), fail(c.note));
-        EXPECT_EQ(finalsOf(cb.mailReports).size(), 1);
+        EXPECT_FALSE(frm().MailCheck.Busy());
         EXPECT_TRUE(mailbox.waitForDisconnect());
+        EXPECT_EQ(finalsOf(cb.mailReports).size(), 1);
         EXPECT_EQ(mailbox.lines(), c.lines);
         expectNoPasswordIn(c.password);
-        EXPECT_FALSE(frm().MailCheck.Busy());
     }
 }
 
-// Each reply is awaited for 18 s of clock time; a server that stays silent ends the check there.
-TEST_F(MailCheckTest, SilentServerEndsAfterTheReplyWait) {
+// Each reply is awaited for 18 s of clock time; a server that stays silent ends the check then, not before.
+TEST_F(MailCheckTest, SilentServerEndsWhenTheReplyWaitPasses) {
     const struct {
         QString silentOn;   // empty: no greeting
         QStringList waitAfter;
@@ -155,35 +202,66 @@ TEST_F(MailCheckTest, SilentServerEndsAfterTheReplyWait) {
         saveSetting("POP3Port", QString::number(mailbox.port()));
         if (!ZorSockLink::instance().session.loggedOn) ready();
         cb.mailReports.clear();
+        ClockMark waitStarted;
         const QStringList waitAfter = c.waitAfter;
-        cb.onMailReport = [waitAfter](const QStringList& r) {
-            if (r.mid(0, 2) == waitAfter) skipWait(Pop3Check::ReplyWaitMs);
+        cb.onMailReport = [&](const QStringList& r) {
+            if (r.mid(0, 2) == waitAfter) waitStarted.set();
         };
 
         link.CheckEmail(Host, "alice", "s3cret");
+        ASSERT_TRUE(zortest::waitFor([&] { return waitStarted.isSet(); }));
+        waitStarted.moveTo(Pop3Check::ReplyWaitMs - 1);
+        EXPECT_TRUE(finalsOf(cb.mailReports).isEmpty());
+        EXPECT_TRUE(frm().MailCheck.Busy());
+        waitStarted.moveTo(Pop3Check::ReplyWaitMs);
 
         ASSERT_FALSE(cb.mailReports.isEmpty());
         EXPECT_EQ(cb.mailReports.last(), fail(c.note));
         EXPECT_EQ(cb.mailReports[cb.mailReports.size() - 2].mid(0, 2), c.waitAfter);
+        EXPECT_FALSE(frm().MailCheck.Busy());
         EXPECT_TRUE(mailbox.waitForDisconnect());
         EXPECT_EQ(mailbox.lines(), c.lines);
     }
 }
 
+// A server that closes the connection instead of answering ends the wait at once, as its time-out would.
+TEST_F(MailCheckTest, ServerGoneInMidExchangeEndsTheWaitAtOnce) {
+    DroppingPop3Server mailbox{"alice", "s3cret", 3};
+    mailbox.silentOn("USER");
+    saveSetting("POP3Port", QString::number(mailbox.port()));
+    ready();
+    link.CheckEmail(Host, "alice", "s3cret");
+    ASSERT_TRUE(zortest::waitFor([&] { return mailbox.lines() == QStringList{"USER alice"}; }));
+    mailbox.dropConnections();
+    // Far less clock time than the reply wait.
+    ASSERT_TRUE(waitForFinal());
+    EXPECT_EQ(finalsOf(cb.mailReports), QList<QStringList>{fail("ERR: UserName Response TimeOut")});
+    EXPECT_FALSE(frm().MailCheck.Busy());
+}
+
+TEST_F(MailCheckTest, CheckEmailReturnsAtOnceAndTheLinkGoesOnWhileItWaits) {
+    ready();
+    pop.silentOn("USER");
+    link.CheckEmail(Host, "alice", "s3cret");
+    EXPECT_TRUE(frm().MailCheck.Busy());
+    EXPECT_TRUE(cb.mailReports.isEmpty());   // not even connected yet
+    ASSERT_TRUE(waitForReport({"SENT ->", "USER alice"}));
+
+    link.SendToServerTCP("NOTE|sent while the mail check waits|\n");
+    EXPECT_TRUE(server.waitForLine("NOTE"));
+    EXPECT_TRUE(finalsOf(cb.mailReports).isEmpty());
+    EXPECT_TRUE(frm().MailCheck.Busy());
+}
+
 TEST_F(MailCheckTest, SecondCheckWhileOneRunsOnlyReportsAFailure) {
     ready();
-    bool started = false;
-    cb.onMailReport = [&](const QStringList& r) {
-        if (r.value(1) == "ZOR_SEND_OK") skipWait(Pop3Check::ClosingPauseMs);
-        if (r == QStringList{"SENT ->", "USER alice", "", ""} && !started) {
-            started = true;
-            duringNextWait([&] { link.CheckEmail(Host, "alice", "s3cret"); });
-        }
-    };
     link.CheckEmail(Host, "alice", "s3cret");
-    EXPECT_EQ(finalsOf(cb.mailReports),
-              (QList<QStringList>{fail("ERR: POP3 Mail Check Already Running"),
-                                  {"CHECK_EMAIL", "ZOR_SEND_OK", "  ->  \r\nYou Have 3 Messages", ""}}));
+    ASSERT_TRUE(waitForReport({"SENT ->", "USER alice"}));
+    link.CheckEmail(Host, "alice", "s3cret");
+    EXPECT_EQ(finalsOf(cb.mailReports), QList<QStringList>{fail("ERR: POP3 Mail Check Already Running")});
+
+    ASSERT_TRUE(zortest::waitFor([this] { return finalsOf(cb.mailReports).size() == 2; }));
+    EXPECT_EQ(finalsOf(cb.mailReports).last(), ThreeMessages);
     EXPECT_EQ(pop.acceptedCount(), 1);
     EXPECT_TRUE(pop.waitForDisconnect());
     EXPECT_EQ(pop.lines(), (QStringList{"USER alice", "PASS s3cret", "STAT", "QUIT"}));
@@ -192,12 +270,13 @@ TEST_F(MailCheckTest, SecondCheckWhileOneRunsOnlyReportsAFailure) {
 TEST_F(MailCheckTest, StoppingTheLinkDuringAWaitEndsTheCheckWithoutAWord) {
     ready();
     pop.silentOn("USER");
-    cb.onMailReport = [this](const QStringList& r) {
-        if (r.mid(0, 2) == QStringList{"SENT ->", "USER alice"}) duringNextWait([this] { link.StopZor(); });
-    };
     link.CheckEmail(Host, "alice", "s3cret");
+    ASSERT_TRUE(waitForReport({"SENT ->", "USER alice"}));
+    link.StopZor();
+    platform::clock().advance(Pop3Check::ReplyWaitMs);
     EXPECT_TRUE(finalsOf(cb.mailReports).isEmpty());
     EXPECT_TRUE(pop.waitForDisconnect());
+    EXPECT_TRUE(finalsOf(cb.mailReports).isEmpty());
 }
 
 TEST_F(MailCheckTest, EndsBeforeTheExchangeWhenItCannotStart) {
@@ -210,17 +289,22 @@ TEST_F(MailCheckTest, EndsBeforeTheExchangeWhenItCannotStart) {
     platform::Winsock::setLocalIPOverride("127.0.0.1");   // no network
     link.CheckEmail(Host, "alice", "s3cret");
     EXPECT_EQ(cb.mailReports, QList<QStringList>{fail("ERR: Cant Connect to POP3 Mail Server: 127.0.0.1 User:alice")});
+    EXPECT_EQ(pop.acceptedCount(), 0);
+}
 
-    cb.mailReports.clear();
-    platform::Winsock::setLocalIPOverride("127.0.0.2");
+// Refused, the connect ends at once with what its time-out reports: well inside a connect time-out of a minute.
+TEST_F(MailCheckTest, RefusedConnectReportsAtOnceWhatTheTimeOutReports) {
+    ready(60);
     {
         QTcpServer closed;
         ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
         saveSetting("POP3Port", QString::number(closed.serverPort()));
     }
     link.CheckEmail(Host, "alice", "s3cret");
+    ASSERT_TRUE(waitForFinal());
     EXPECT_EQ(cb.mailReports,
               QList<QStringList>{fail("ERR: Connection Timed Out to POP3 Mail Server: 127.0.0.1 User:alice")});
+    EXPECT_FALSE(frm().MailCheck.Busy());
     EXPECT_EQ(pop.acceptedCount(), 0);
 }
 

@@ -43,7 +43,7 @@ TEST_F(ServerLinkTest, AcceptedLogOnMakesTheCallBacksAndSendsImHereThreeSecondsL
     EXPECT_TRUE(frm().tmrKeepAlive.isActive());
     ASSERT_TRUE(frm().tmrPingTheServerin10s.isActive());
     EXPECT_EQ(frm().tmrPingTheServerin10s.interval(), 3000);
-    platform::clock().advance(2999);
+    platform::clock().advance(frm().tmrPingTheServerin10s.remainingTime() - 1);
     EXPECT_TRUE(frm().tmrPingTheServerin10s.isActive());
 
     platform::clock().advance(1);
@@ -291,7 +291,7 @@ TEST_F(ServerLinkTest, PowerEventTakesAnOnlineMemberOfflineAndBackOn) {
     ASSERT_TRUE(frm().tmrLogMeBackOn.isActive());
     EXPECT_EQ(frm().tmrLogMeBackOn.interval(), 30000);
     server.answer("LOGON", "LOGON|OK|again|||\n");
-    platform::clock().advance(29999);
+    platform::clock().advance(frm().tmrLogMeBackOn.remainingTime() - 1);
     EXPECT_TRUE(frm().tmrLogMeBackOn.isActive());
     platform::clock().advance(1);
     ASSERT_TRUE(server.waitForLine("LOGON", 3000, 2));
