@@ -27,7 +27,8 @@ constexpr qsizetype kMaxLine = 1024;
 constexpr qint64 kControlBuffer = 8 * 1024;
 constexpr qint64 kDataBuffer = 64 * 1024;     // data sent before STOR waits in the kernel, not here
 constexpr int kMaxSessions = 8;
-constexpr int kMaxLogOnTries = 3;
+constexpr int kMaxLogOnTries = 3;        // on one connection
+constexpr int kMaxFailedLogOns = 5;      // on all connections of one acceptance
 constexpr qsizetype kMaxNameBytes = 255;
 constexpr int kMaxFreeNames = 999;
 
@@ -117,6 +118,7 @@ private:
     bool dataFailed_ = false;
     std::unique_ptr<QTemporaryFile> upload_;
     QString uploadName_;
+    qint64 uploadBytes_ = 0;            // counted against the acceptance's limit
     bool ended_ = false;
 };
 
@@ -165,7 +167,8 @@ void ZorFTPServer::Session::onCommandBytes() {
         QByteArray line = in_.left(lf);
         in_.remove(0, lf + 1);
         if (line.endsWith('\r')) line.chop(1);
-        server_->touch();
+        // Only the client that knows the password keeps the server alive, not whoever is guessing it.
+        if (loggedIn_) server_->touch();
         handle(line);
     }
 }
@@ -230,11 +233,15 @@ void ZorFTPServer::Session::logOn(const QByteArray& password) {
                     QString::fromUtf8(password) == server_->password_;
     if (ok) {
         loggedIn_ = true;
+        server_->touch();
         reply("230 Login successful.");
         return;
     }
     reply("530 Login incorrect.");
-    if (++failures_ >= kMaxLogOnTries) end(true);
+    // A new connection buys no new tries: the acceptance ends after a handful over all of them.
+    const bool lockedOut = server_->logOnFailed();
+    if (lockedOut || ++failures_ >= kMaxLogOnTries) end(true);
+    if (lockedOut) server_->Stop();
 }
 
 void ZorFTPServer::Session::openPassive(bool extended) {
@@ -344,6 +351,13 @@ void ZorFTPServer::Session::takeData() {
     if (!upload_ || !data_) return;
     const QByteArray bytes = data_->readAll();
     if (bytes.isEmpty()) return;
+    if (!server_->takeUploadBytes(bytes.size())) {
+        dropUpload();
+        closeData();
+        reply("552 Exceeded storage allocation.");
+        return;
+    }
+    uploadBytes_ += bytes.size();
     server_->touch();
     if (upload_->write(bytes) != bytes.size()) {
         dropUpload();
@@ -361,14 +375,16 @@ void ZorFTPServer::Session::onDataClosed() {
 }
 
 void ZorFTPServer::Session::finishUpload(bool clean) {
-    const auto file = std::move(upload_);
-    if (!clean || !file->flush()) {
-        file->remove();
+    if (!clean || !upload_->flush()) {
+        dropUpload();
         reply("426 Connection closed; transfer aborted.");
         return;
     }
+    const auto file = std::move(upload_);
+    const qint64 bytes = std::exchange(uploadBytes_, 0);
     const QString stored = server_->storeUnderFreeName(*file, uploadName_);
     if (stored.isEmpty()) {
+        server_->uploaded_ -= bytes;   // none of it stayed
         reply("451 Cannot store the file.");
         return;
     }
@@ -380,6 +396,7 @@ void ZorFTPServer::Session::dropUpload() {
     if (!upload_) return;
     upload_->remove();
     upload_.reset();
+    server_->uploaded_ -= std::exchange(uploadBytes_, 0);   // a retry may use the room again
 }
 
 // Not a child of ours any more: the session may go while one of the socket's signals is running.
@@ -426,6 +443,8 @@ void ZorFTPServer::setIdleTimeOutMs(int ms) {
 bool ZorFTPServer::Start() {
     shutdown();
     lastError_.clear();
+    failedLogOns_ = 0;
+    uploaded_ = 0;
     const QFileInfo root(root_);
     if (root_.isEmpty() || !root.isDir()) {
         lastError_ = QString("The folder %1 does not exist").arg(root_);
@@ -462,7 +481,7 @@ void ZorFTPServer::tmrIdle_Timer() {
 void ZorFTPServer::onNewConnection() {
     while (listener_ && listener_->hasPendingConnections()) {
         QTcpSocket* s = listener_->nextPendingConnection();
-        // Outsiders do not count as activity: they cannot keep the server alive.
+        // Connecting is no activity: only a logged-in client keeps the server alive.
         if (!allowed(plain(s->peerAddress()))) {
             s->write("421 Not allowed.\r\n");
             closeLingering(s, this);
@@ -473,13 +492,20 @@ void ZorFTPServer::onNewConnection() {
             closeLingering(s, this);
             continue;
         }
-        touch();
         sessions_.append(new Session(this, s));
     }
 }
 
 void ZorFTPServer::touch() {
     if (listener_) tmrIdle.start(idleMs_);
+}
+
+bool ZorFTPServer::logOnFailed() { return ++failedLogOns_ >= kMaxFailedLogOns; }
+
+bool ZorFTPServer::takeUploadBytes(qint64 n) {
+    if (uploadLimit_ > 0 && n > uploadLimit_ - uploaded_) return false;
+    uploaded_ += n;
+    return true;
 }
 
 void ZorFTPServer::forget(Session* s) {

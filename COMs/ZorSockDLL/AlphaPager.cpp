@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "clsZorSocketRcvd.h"
+#include "ZorSockCallBack.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/Wait.h"
@@ -14,7 +14,7 @@ namespace {
 const QString Label = QStringLiteral("SEND_ALPHAPAGE");
 
 void report(const QString& label, const QString& outcome, const QString& note = QString()) {
-    clsZorSocketRcvd::ForwardRcvdAlphaPageOutcome(label, outcome, note, QString());
+    modZorSock::CallBack().FromZorSockRcvdAlphaPageOutcome(label, outcome, note, QString());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "clsZorSocketRcvd.h"
+#include "ZorSockCallBack.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/Wait.h"
@@ -15,7 +15,7 @@ namespace {
 const QString Label = QStringLiteral("CHECK_EMAIL");
 
 void report(const QString& outcome, const QString& note) {
-    clsZorSocketRcvd::ForwardCheckEmailOutCome(Label, outcome, note, QString());
+    modZorSock::CallBack().FromZorSockCheckEmailOutCome(Label, outcome, note, QString());
 }
 
 bool accepted(const QString& reply) { return reply.startsWith(QLatin1String("+OK"), Qt::CaseInsensitive); }
@@ -45,7 +45,7 @@ QString Pop3Check::shown(const QString& serverText) const {
 }
 
 void Pop3Check::progress(const QString& text, const QString& reply) {
-    clsZorSocketRcvd::ForwardCheckEmailOutCome(text, shown(reply), QString(), QString());
+    modZorSock::CallBack().FromZorSockCheckEmailOutCome(text, shown(reply), QString(), QString());
 }
 
 void Pop3Check::release() {

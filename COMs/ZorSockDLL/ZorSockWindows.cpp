@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 
 #include "frmLookForServer.h"
@@ -13,18 +14,23 @@ namespace {
 bool haveScreen() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 }  // namespace
 
-void DesktopZorSockWindows::ShowMsgBox(const QString& mode, const QString& caption, const QString& text) {
+void DesktopZorSockWindows::ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
+                                       MsgBoxAnswered answered) {
     if (!haveScreen()) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
-        modZorSock::state().MsgBoxOK = true;
+        // Answered as soon as the caller has returned, as a click would be.
+        if (answered) QTimer::singleShot(0, qApp, [answered] { answered(MsgBoxAnswer::OK); });
         return;
     }
     if (msgBox_ && msgBox_->isVisible()) {
+        msgBox_->whenAnswered(std::move(answered));
         msgBox_->raise();
         return;
     }
-    msgBox_ = new frmMsgBox;   // takes mode, caption and text from the module state
+    msgBox_ = new frmMsgBox;
     msgBox_->setAttribute(Qt::WA_DeleteOnClose);
+    msgBox_->setMessage(mode, caption, text);
+    msgBox_->whenAnswered(std::move(answered));
     msgBox_->Form_Load();
     msgBox_->show();
 }

@@ -1,19 +1,26 @@
 #pragma once
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class frmLookForServer;
 class frmLooking;
 class frmMsgBox;
 
+// The answer of a message box: a box closed without a button answers No to a question, else OK.
+enum class MsgBoxAnswer { OK, Yes, No };
+// What runs once the member has answered; it holds what it needs from the moment it was asked.
+using MsgBoxAnswered = std::function<void(MsgBoxAnswer)>;
+
 // The windows the server link opens, behind one seam so that its logic runs and is tested without a
-// screen. Answers come back through the answer flags of the module state (MsgBoxOK, MsgBoxYes,
-// MsgBoxNo), which the caller polls while it keeps handling events.
+// screen. Nothing waits for a window: a box opens and returns at once, and its answer runs the function
+// given with it.
 class ZorSockWindows {
 public:
     virtual ~ZorSockWindows() = default;
-    // The themed message box, modeless: mode "OK" or "Y/N".
-    virtual void ShowMsgBox(const QString& mode, const QString& caption, const QString& text) = 0;
+    // The themed message box, modeless: mode "OK" or "Y/N". `answered` may be empty.
+    virtual void ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
+                            MsgBoxAnswered answered) = 0;
     // A plain system message box with an OK button and no title; nothing waits for it.
     virtual void ShowSystemMessage(const QString& text) = 0;
     // The discovery windows: "Looking for Server" and "Server Not Found".
@@ -28,7 +35,8 @@ public:
 class DesktopZorSockWindows : public ZorSockWindows {
 public:
     // A message box already open stays as it is; the new caller shares its answer.
-    void ShowMsgBox(const QString& mode, const QString& caption, const QString& text) override;
+    void ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
+                    MsgBoxAnswered answered) override;
     void ShowSystemMessage(const QString& text) override;
     void ShowLooking() override;
     void CloseLooking() override;

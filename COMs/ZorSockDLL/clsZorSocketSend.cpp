@@ -4,7 +4,7 @@
 #include <QRandomGenerator>
 
 #include "ZorSockWindows.h"
-#include "clsZorSocketRcvd.h"
+#include "ZorSockCallBack.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/Clock.h"
@@ -167,7 +167,7 @@ bool clsZorSocketSend::SetUpSockets() {
     modZorSock::SaveSetting("MyIPAddress", s.myIP);
     s.serverSocketPort = f->IPPort1.LocalPort();
     s.peerSocketPort = f->IPPort2.LocalPort();
-    clsZorSocketRcvd::ForwardInitializeComplete(listener->LocalIP());
+    modZorSock::CallBack().FromZorSockInitializeComplete(listener->LocalIP());
     if (state().frm != f) return false;
 
     s.myUDPPort = f->UDPPort2.LocalPort();
@@ -199,8 +199,11 @@ void clsZorSocketSend::SetServerHostandPort(const QString& HostAddress, int Host
     s.fallbackUDPPort = HOSTUDPPortNumber;
 }
 
-void clsZorSocketSend::SetCallBackForZorSock(QObject* ReturnCallsToThisObject) {
-    state().callBack = ReturnCallsToThisObject;
+void clsZorSocketSend::SetCallBackForZorSock(ZorSockCallBack* ReturnCallsToThisObject) {
+    auto& s = state();
+    s.callBack = ReturnCallsToThisObject;
+    s.callBackObject = dynamic_cast<QObject*>(ReturnCallsToThisObject);
+    s.callBackIsObject = s.callBackObject != nullptr;
 }
 
 void clsZorSocketSend::LogOn(const QStringList&, bool HasKrellspin) {
@@ -222,11 +225,11 @@ void clsZorSocketSend::Register(const QString& RegOwner, const QString& RegEmail
     if (!s.initialised || !s.frm) return;
     const QString email = RegEmailAddress.toLower();
     if (email.isEmpty() || !email.contains('@') || !email.contains('.') || email.contains('|')) {
-        clsZorSocketRcvd::ForwardRcvdRegisterResponse("ZOR_REGISTER_FAIL", "Not Valid Email");
+        modZorSock::CallBack().FromZorSockRcvdRegisterResponse("ZOR_REGISTER_FAIL", "Not Valid Email");
         return;
     }
     if (RegNickName.isEmpty() || RegPassword.isEmpty() || RegNickName.contains('|') || RegPassword.contains('|')) {
-        clsZorSocketRcvd::ForwardRcvdRegisterResponse("ZOR_REGISTER_FAIL", "Send Unk Error");
+        modZorSock::CallBack().FromZorSockRcvdRegisterResponse("ZOR_REGISTER_FAIL", "Send Unk Error");
         return;
     }
     using modZorSock::FieldText;
@@ -250,7 +253,7 @@ void clsZorSocketSend::setMyStatus(Presence value) {
     const QString previous = s.statusWord;
     if (value == OFFLINE) {
         s.statusWord = "OFFLINE";
-        if (previous != "OFFLINE") clsZorSocketRcvd::ForwardMyStatusChanged(previous, "OFFLINE");
+        if (previous != "OFFLINE") modZorSock::CallBack().FromZorSockMyStatusChanged(previous, "OFFLINE");
         if (state().loggedOn) LogOff(false);
         state().loggedOn = false;
         if (frmZorSock* f = state().frm) {
@@ -262,7 +265,7 @@ void clsZorSocketSend::setMyStatus(Presence value) {
     const QString word = PresenceWord(value);
     s.statusWord = word;
     if (previous != "OFFLINE") {
-        if (previous != word) clsZorSocketRcvd::ForwardMyStatusChanged(previous, word);
+        if (previous != word) modZorSock::CallBack().FromZorSockMyStatusChanged(previous, word);
         if (!state().frm) return;
         state().frm->SendToServerTCP("MSG_TO_SERVER", "MYSTATE|" + s.myEmail + "|" + PresenceAbbreviation(value) + "|||\n");
         if (frmZorSock* f = state().frm; f && !modZorSock::SecondEdition && f->ZorICQ1->IsLoggedOn())
@@ -283,7 +286,7 @@ void clsZorSocketSend::GoOffLineSilent() {
     auto& s = state();
     const QString previous = s.statusWord;
     s.statusWord = "OFFLINE";
-    if (previous != "OFFLINE") clsZorSocketRcvd::ForwardMyStatusChanged(previous, "OFFLINE");
+    if (previous != "OFFLINE") modZorSock::CallBack().FromZorSockMyStatusChanged(previous, "OFFLINE");
     if (state().loggedOn) LogOff(true);
     state().loggedOn = false;
 }

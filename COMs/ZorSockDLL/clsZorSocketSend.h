@@ -6,6 +6,8 @@
 
 #include "Presence.h"
 
+class ZorSockCallBack;
+
 // The server link's command object: the one way into the server link. Every instance shares the
 // link's state; it builds the lines sent to the server and to contacts and reports each send through
 // the engine's call-back object.
@@ -35,7 +37,7 @@ public:
     void setLoggedOn(bool on);
     bool KeepAlive() const;
     bool LoggedOn() const;
-    void SetCallBackForZorSock(QObject* ReturnCallsToThisObject);
+    void SetCallBackForZorSock(ZorSockCallBack* ReturnCallsToThisObject);
     void setSoundFile(const QString& path);
     QString SoundFile() const;
     void setMyStatus(Presence value);

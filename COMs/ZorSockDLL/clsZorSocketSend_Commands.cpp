@@ -5,7 +5,7 @@
 #include "AddressMarkers.h"
 #include "MsgHistory.h"
 #include "ZorSockWindows.h"
-#include "clsZorSocketRcvd.h"
+#include "ZorSockCallBack.h"
 #include "clsZorSocketSend.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"

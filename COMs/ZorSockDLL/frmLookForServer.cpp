@@ -6,7 +6,7 @@
 
 #include "ServerList.h"
 #include "ZorSockWindows.h"
-#include "clsZorSocketRcvd.h"
+#include "ZorSockCallBack.h"
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
 
@@ -99,7 +99,7 @@ void frmLookForServer::btnOK_Click() {
                                 "Messenger will be Shut Down. Click OK and then Re-Start", QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
-    connect(box, &QMessageBox::finished, box, [] { clsZorSocketRcvd::ForwardRcvdCaptureMe("1", QString()); });
+    connect(box, &QMessageBox::finished, box, [] { modZorSock::CallBack().FromZorSockRcvdCaptureMe("1", QString()); });
     box->show();
 }
 

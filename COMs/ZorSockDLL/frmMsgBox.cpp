@@ -73,8 +73,17 @@ frmMsgBox::Sizes frmMsgBox::SizesFor(int length) {
     return {formHeight, formHeight - 1000, (lines + 1) * 255};
 }
 
+void frmMsgBox::setMessage(const QString& mode, const QString& caption, const QString& text) {
+    mode_ = mode;
+    caption_ = caption;
+    text_ = text;
+}
+
+void frmMsgBox::whenAnswered(MsgBoxAnswered f) {
+    if (f) handlers_.append(std::move(f));
+}
+
 void frmMsgBox::Form_Load() {
-    auto& s = modZorSock::state();
     setBackColor(appearance("BackColor", "0"));
     setForeColor(lblMsg, appearance("CaptionForeColor", "255"));
 
@@ -88,16 +97,14 @@ void frmMsgBox::Form_Load() {
     logo_.setCaption(QString());
     logo_.Draw();
 
-    s.MsgBoxOK = s.MsgBoxYes = s.MsgBoxNo = false;
-    mode_ = s.msgBoxMode;
     const bool ok = mode_ == "OK", yn = mode_ == "Y/N";
     btnOK->setVisible(!yn);
     btnYES->setVisible(!ok);
     btnNO->setVisible(!ok);
 
-    setWindowTitle(s.msgBoxCaption);
-    lblMsg->setText(s.msgBoxText);
-    const Sizes sz = SizesFor(int(s.msgBoxText.size()));
+    setWindowTitle(caption_);
+    lblMsg->setText(text_);
+    const Sizes sz = SizesFor(int(text_.size()));
     setFixedFormSize(FormWidth, sz.formHeight);
     for (QPushButton* b : {btnOK, btnYES, btnNO}) b->move(b->x(), twips(sz.buttonTop));
     lblMsg->resize(lblMsg->width(), twips(sz.labelHeight));
@@ -125,20 +132,27 @@ void frmMsgBox::tmrOnTop_Timer() {
     makeTopmost();
 }
 
-void frmMsgBox::btnOK_Click() { answer(modZorSock::state().MsgBoxOK); }
-void frmMsgBox::btnYES_Click() { answer(modZorSock::state().MsgBoxYes); }
-void frmMsgBox::btnNO_Click() { answer(modZorSock::state().MsgBoxNo); }
+void frmMsgBox::btnOK_Click() { answer(MsgBoxAnswer::OK); }
+void frmMsgBox::btnYES_Click() { answer(MsgBoxAnswer::Yes); }
+void frmMsgBox::btnNO_Click() { answer(MsgBoxAnswer::No); }
 
-void frmMsgBox::answer(bool& flag) {
-    flag = true;
+void frmMsgBox::answer(MsgBoxAnswer a) {
+    if (answered_) return;
     answered_ = true;
-    close();
+    close();   // first, so that a handler that asks again opens a box of its own
+    tell(a);
 }
 
 void frmMsgBox::answerClosed() {
+    if (answered_) return;
     answered_ = true;
-    auto& s = modZorSock::state();
-    (mode_ == "Y/N" ? s.MsgBoxNo : s.MsgBoxOK) = true;
+    tell(mode_ == "Y/N" ? MsgBoxAnswer::No : MsgBoxAnswer::OK);
+}
+
+void frmMsgBox::tell(MsgBoxAnswer a) {
+    // Taken out first: a handler may free this box.
+    const QList<MsgBoxAnswered> handlers = std::exchange(handlers_, {});
+    for (const MsgBoxAnswered& f : handlers) f(a);
 }
 
 void frmMsgBox::closeEvent(QCloseEvent* event) {

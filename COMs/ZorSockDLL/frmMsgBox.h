@@ -3,12 +3,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ZorSockWindows.h"
 #include "clsFormLogo.h"
 #include "platform/Form.h"
 
-// The server link's themed message box. It takes its mode, caption and text from the module state
-// when it loads, is shown without waiting, and answers by setting one of the module's answer flags,
-// which the caller polls.
+// The server link's themed message box. It is shown without waiting; its answer runs the functions
+// given to it, once.
 class frmMsgBox : public platform::Form {
     Q_OBJECT
 public:
@@ -31,6 +31,11 @@ public:
     };
     static Sizes SizesFor(int length);
 
+    // Mode "OK", "Y/N" or another (all three buttons), set before Form_Load.
+    void setMessage(const QString& mode, const QString& caption, const QString& text);
+    // Runs f with the answer; a box shown to several callers answers them all.
+    void whenAnswered(MsgBoxAnswered f);
+
     void Form_Load();
     void Form_Resize();
     void tmrOnTop_Timer();
@@ -43,12 +48,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void answer(bool& flag);
+    void answer(MsgBoxAnswer a);
     // Closed without a button: the answer that does nothing, "No" for a question, else "OK".
     void answerClosed();
+    void tell(MsgBoxAnswer a);
 
     clsFormLogo logo_;
-    QString mode_;
+    QString mode_, caption_, text_;
+    QList<MsgBoxAnswered> handlers_;
     bool loaded_ = false;
     bool answered_ = false;
 };

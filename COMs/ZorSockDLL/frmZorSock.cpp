@@ -4,7 +4,7 @@
 #ifndef ZORSOCK_SECOND_EDITION
 #include "ZorICQBridge.h"
 #endif
-#include "clsZorSocketRcvd.h"
+#include "ZorSockCallBack.h"
 #include "clsZorSocketSend.h"
 #include "modZorSock.h"
 #include "platform/Clock.h"
@@ -100,7 +100,7 @@ void frmZorSock::Unload() {
 bool frmZorSock::stillLoaded() const { return state().frm == this; }
 
 void frmZorSock::report(const QString& MsgType, const QString& outcome, const QString& note, const QString& email) {
-    clsZorSocketRcvd::ForwardSendOutcome(MsgType, outcome, note, email);
+    modZorSock::CallBack().FromZorSockSendOutcome(MsgType, outcome, note, email);
 }
 
 bool frmZorSock::IsServerLinkUp() const {
@@ -263,7 +263,7 @@ void frmZorSock::tmrKeepAlive_Timer() {
     s.keepAliveTicks = 0;
     if (IsServerLinkUp()) return;
     if (modZorSock::CheckNetwork()) {
-        clsZorSocketRcvd::ForwardInitializeComplete(s.myIP);
+        modZorSock::CallBack().FromZorSockInitializeComplete(s.myIP);
         if (stillLoaded()) LogOnUDP();
     } else {
         clsZorSocketSend().setMyStatus(OFFLINE);
@@ -323,9 +323,6 @@ void frmZorSock::NetSocks1_AuthenticationFailed(const QString& server, int port,
                            "SOCKS Firewall Authentication Failed.\rSOCKS Firewall Server = " + server + ":" +
                                QString::number(port) + "\rSOCKS UserID = " + userID +
                                "\rCan not log you on to server.");
-    QPointer<frmZorSock> self(this);
-    while (self && stillLoaded() && !state().MsgBoxOK)
-        platform::DoEventsUntil([&] { return !self || !stillLoaded() || state().MsgBoxOK; }, 60000);
 }
 
 void frmZorSock::cutAndDispatch(LineCutter& cutter, const QString& chunk, const LineSource& source) {
@@ -387,10 +384,10 @@ void frmZorSock::UDPPort3_DataArrival(qint64) {
 }
 
 void frmZorSock::ZorFTP1_TransferStarted(const QString& localFile) {
-    clsZorSocketRcvd::ForwardFTPTransferStarted(localFile);
+    modZorSock::CallBack().FromZorSockFTPTransferStarted(localFile);
 }
 
-void frmZorSock::ZorFTP1_TransferFinished(const QString& localFile) { clsZorSocketRcvd::ForwardFTPFinished(localFile); }
+void frmZorSock::ZorFTP1_TransferFinished(const QString& localFile) { modZorSock::CallBack().FromZorSockFTPFinished(localFile); }
 
 void frmZorSock::ZorFTP1_Progress(qint64 bytesSoFar, qint64 totalBytes, const QString& fileName) {
     // Progress lines go to the contact only while an upload to that contact runs, and name the file alone.
@@ -403,5 +400,5 @@ void frmZorSock::ZorFTP1_Progress(qint64 bytesSoFar, qint64 totalBytes, const QS
                        to, false);
         if (!stillLoaded()) return;
     }
-    clsZorSocketRcvd::ForwardFTPTransferring(name, bytesSoFar, totalBytes);
+    modZorSock::CallBack().FromZorSockFTPTransferring(name, bytesSoFar, totalBytes);
 }

@@ -3,7 +3,7 @@
 
 #include "ServerList.h"
 #include "ZorSockWindows.h"
-#include "clsZorSocketRcvd.h"
+#include "ZorSockCallBack.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/Clock.h"
@@ -106,7 +106,7 @@ void frmZorSock::DoTheDataIn(const QString& line, const LineSource& source) {
     const auto known = words().constFind(word);
     if (known == words().constEnd()) {
         // Unknown words reach the engine whole; peers have no business sending them.
-        if (fromServer(source)) clsZorSocketRcvd::ForwardRcvdUNKN(line);
+        if (fromServer(source)) modZorSock::CallBack().FromZorSockRcvdUNKN(line);
         return;
     }
     const int flags = known->flags;
@@ -130,20 +130,20 @@ void frmZorSock::DoTheDataIn(const QString& line, const LineSource& source) {
 void frmZorSock::OnLogOn(const FieldArray& f, const QString&, const LineSource&) {
     auto& s = state();
     if (f(1) == "REG") {
-        clsZorSocketRcvd::ForwardRcvdRegisterResponse(f(2) == "FAILED" ? "ZOR_REGISTER_FAIL" : "ZOR_REGISTER_SUCCESS",
+        modZorSock::CallBack().FromZorSockRcvdRegisterResponse(f(2) == "FAILED" ? "ZOR_REGISTER_FAIL" : "ZOR_REGISTER_SUCCESS",
                                                       f(3));
         return;
     }
     if (f(2) == "FAILED") {
-        clsZorSocketRcvd::ForwardRcvdLogOnResponse("ZOR_LOGON_FAIL", f(3));
+        modZorSock::CallBack().FromZorSockRcvdLogOnResponse("ZOR_LOGON_FAIL", f(3));
         if (!stillLoaded()) return;
         tmrKeepAlive.stop();
         state().loggedOn = false;
         return;
     }
     s.loggedOn = true;
-    clsZorSocketRcvd::ForwardRcvdLogOnResponse("ZOR_LOGON_SUCCESS", f(3));
-    clsZorSocketRcvd::ForwardMyStatusChanged("OFFLINE", "AVAIL");
+    modZorSock::CallBack().FromZorSockRcvdLogOnResponse("ZOR_LOGON_SUCCESS", f(3));
+    modZorSock::CallBack().FromZorSockMyStatusChanged("OFFLINE", "AVAIL");
     if (!stillLoaded()) return;
     state().statusWord = "AVAIL";
     tmrKeepAlive.start();
@@ -154,11 +154,11 @@ void frmZorSock::OnLogOn(const FieldArray& f, const QString&, const LineSource&)
 void frmZorSock::OnAccount(const FieldArray& f, const QString&, const LineSource&) {
     const QString word = f(1);
     if (word == "DISCONN") {
-        clsZorSocketRcvd::ForwardRcvdGoOffline();
+        modZorSock::CallBack().FromZorSockRcvdGoOffline();
     } else if (word == "GOOFFLINE") {
-        if (f(2).toUpper() == state().password.toUpper()) clsZorSocketRcvd::ForwardRcvdGoOffline();
+        if (f(2).toUpper() == state().password.toUpper()) modZorSock::CallBack().FromZorSockRcvdGoOffline();
     } else if (word == "CHNGPSWD") {
-        clsZorSocketRcvd::ForwardRcvdChangePasswordResponse(f(2), f(3));
+        modZorSock::CallBack().FromZorSockRcvdChangePasswordResponse(f(2), f(3));
         state().password = f(3);
     }
 }
@@ -177,25 +177,22 @@ void frmZorSock::ServerLocated(const QString& host) {
         s.windows->CloseLooking();
         s.windows->CloseLookForServer();
     }
-    QPointer<frmZorSock> self(this);
-    auto waitForOK = [&] {
-        while (self && stillLoaded() && !state().MsgBoxOK)
-            platform::DoEventsUntil([&] { return !self || !stillLoaded() || state().MsgBoxOK; }, 60000);
-        return self && stillLoaded();
-    };
     if (s.pendingDiscovery == "LOG_ON") {
+        // Once the member has read it, the engine is told to restart and every connection is let go.
+        QPointer<frmZorSock> self(this);
         modZorSock::ShowMsgBox("OK", "ZorX-Server Located",
-                               "ZorX-Server located at " + host + "\rClick OK and then Re-Start the Messenger.");
-        if (!waitForOK()) return;
-        clsZorSocketRcvd::ForwardRcvdCaptureMe("1", QString());
-        if (!stillLoaded()) return;
-        IPPort1.Close();
-        IPPort2.Close();
-        IPPort3.Close();
-        NetSocks1.Disconnect();
+                               "ZorX-Server located at " + host + "\rClick OK and then Re-Start the Messenger.",
+                               [self](MsgBoxAnswer) {
+                                   if (!self || !self->stillLoaded()) return;
+                                   modZorSock::CallBack().FromZorSockRcvdCaptureMe("1", QString());
+                                   if (!self || !self->stillLoaded()) return;
+                                   self->IPPort1.Close();
+                                   self->IPPort2.Close();
+                                   self->IPPort3.Close();
+                                   self->NetSocks1.Disconnect();
+                               });
     } else if (s.pendingDiscovery == "REGISTER") {
         if (s.windows) s.windows->CloseLookForServer();
         modZorSock::ShowMsgBox("OK", "ZorX-Server Located", "Please click the Back Button, then the Next Button Again.");
-        waitForOK();
     }
 }

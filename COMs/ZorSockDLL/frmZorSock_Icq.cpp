@@ -1,6 +1,7 @@
 // The ICQ bridge's events: each becomes a call-back to the engine, an ICQ contact's address being "[ICQ] "
 // and its number.
-#include "clsZorSocketRcvd.h"
+#include "MsgHistory.h"
+#include "ZorSockCallBack.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 
@@ -15,25 +16,26 @@ void frmZorSock::AttachICQ(std::unique_ptr<IcqBridge> bridge) {
     connect(b, &IcqBridge::RcvdMessageFromBuddy, this, &frmZorSock::ZorICQ1_RcvdMessageFromBuddy);
     connect(b, &IcqBridge::RcvdMessageFromAnonymous, this, &frmZorSock::ZorICQ1_RcvdMessageFromBuddy);
     connect(b, &IcqBridge::RcvdEmailSearchResults, this, &frmZorSock::ZorICQ1_RcvdEmailSearchResults);
-    connect(b, &IcqBridge::UnableToLogIn, this, [] { clsZorSocketRcvd::ForwardLoggedInOtherNet("ICQ", false); });
-    connect(b, &IcqBridge::LogInError, this, [] { clsZorSocketRcvd::ForwardLogInError("ICQ"); });
-    connect(b, &IcqBridge::LoggedIN, this, [] { clsZorSocketRcvd::ForwardLoggedInOtherNet("ICQ", true); });
-    connect(b, &IcqBridge::LoggedOFF, this, [] { clsZorSocketRcvd::ForwardLoggedOFFOtherNet("ICQ"); });
+    connect(b, &IcqBridge::UnableToLogIn, this, [] { modZorSock::CallBack().FromZorSockLoggedInOtherNet("ICQ", false); });
+    connect(b, &IcqBridge::LogInError, this, [] { modZorSock::CallBack().FromZorSockLogInError("ICQ"); });
+    connect(b, &IcqBridge::LoggedIN, this, [] { modZorSock::CallBack().FromZorSockLoggedInOtherNet("ICQ", true); });
+    connect(b, &IcqBridge::LoggedOFF, this, [] { modZorSock::CallBack().FromZorSockLoggedOFFOtherNet("ICQ"); });
     connect(b, &IcqBridge::RcvdMyRequestToAddWasAccepted, this, &frmZorSock::ZorICQ1_RcvdMyRequestToAddWasAccepted);
 }
 
 void frmZorSock::ZorICQ1_BuddyStatusChanged(const QString& TheUIN, long NewStatus) {
     static const char* words[] = {"AVAIL", "AWAY", "DND", "OFFLINE"};
     if (NewStatus < 0 || NewStatus > 3) return;
-    clsZorSocketRcvd::ForwardBuddyStatusChanged(icqAddress(TheUIN), "OFFLINE", words[NewStatus], "ICQ");
+    modZorSock::CallBack().FromZorSockBuddyStatusChanged(icqAddress(TheUIN), "OFFLINE", words[NewStatus], "ICQ");
 }
 
 void frmZorSock::ZorICQ1_RcvdMessageFromBuddy(const QString& SendersUIN, const QString& SendersLocalDateOfSend,
                                               const QString& SendersLocalTimeofSend, const QString& SendersMessage,
                                               const QString& SendersGoToURL, const QString& SendersNickName) {
-    clsZorSocketRcvd::ForwardRcvdMessageFromBuddy({SendersMessage, icqAddress(SendersUIN), "", "", "", "",
-                                                   SendersLocalDateOfSend, SendersLocalTimeofSend, SendersGoToURL,
-                                                   SendersNickName});
+    const QString from = icqAddress(SendersUIN);
+    if (!SendersMessage.isEmpty()) MsgHistory::Insert(MsgHistory::ReceivedRecord(from, SendersMessage, SendersNickName));
+    modZorSock::CallBack().FromZorSockRcvdMessageFromBuddy(from, "", "", SendersLocalDateOfSend, SendersLocalTimeofSend,
+                                                           SendersMessage, SendersGoToURL, SendersNickName);
 }
 
 void frmZorSock::ZorICQ1_RcvdEmailSearchResults(bool GotMatch, const QString& TheEmailAddress, const QString& TheUIN,
@@ -48,7 +50,7 @@ void frmZorSock::ZorICQ1_RcvdEmailSearchResults(bool GotMatch, const QString& Th
     row[2] = TheLName;
     row[3] = TheNick;
     row[4] = icqAddress(TheUIN);
-    clsZorSocketRcvd::ForwardRcvdLookUpResults(false, 1, lookUpTable);
+    modZorSock::CallBack().FromZorSockRcvdLookUpResults(false, 1, lookUpTable);
 }
 
 void frmZorSock::ZorICQ1_RcvdMyRequestToAddWasAccepted(const QString& AcceptorsEmailAddress,
@@ -58,7 +60,7 @@ void frmZorSock::ZorICQ1_RcvdMyRequestToAddWasAccepted(const QString& AcceptorsE
                                                        const QString& AcceptorsDateOfAcceptance,
                                                        const QString& AcceptorsTimeOfAcceptance,
                                                        const QString& AcceptorsNote) {
-    clsZorSocketRcvd::ForwardRcvdRequestToAddToContactsAccepted(
-        {icqAddress(AcceptorsEmailAddress), AcceptorsNickName, AcceptorsFirstName, AcceptorsLastName,
-         AcceptorsDateOfAcceptance, AcceptorsTimeOfAcceptance, AcceptorsNote});
+    modZorSock::CallBack().FromZorSockRcvdRequestToAddToContactsAccepted(
+        icqAddress(AcceptorsEmailAddress), AcceptorsNickName, AcceptorsFirstName, AcceptorsLastName,
+        AcceptorsDateOfAcceptance, AcceptorsTimeOfAcceptance, AcceptorsNote);
 }

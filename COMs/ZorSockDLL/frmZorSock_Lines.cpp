@@ -2,7 +2,8 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "clsZorSocketRcvd.h"
+#include "MsgHistory.h"
+#include "ZorSockCallBack.h"
 #include "clsZorSocketSend.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
@@ -39,7 +40,7 @@ bool frmZorSock::speaksFor(int row, const QString& claimedIP, const LineSource& 
 
 void frmZorSock::OnPing(const FieldArray& f, const QString&, const LineSource& src) {
     if (f(1) == "PONGBUDDY") {
-        clsZorSocketRcvd::ForwardRcvdPingReply();
+        modZorSock::CallBack().FromZorSockRcvdPingReply();
         return;
     }
     // The answer goes where the ping really came from, never to an address the line names.
@@ -54,8 +55,8 @@ void frmZorSock::OnPing(const FieldArray& f, const QString&, const LineSource& s
 }
 
 void frmZorSock::OnBuddyInfo(const FieldArray& f, const QString& line, const LineSource&) {
-    clsZorSocketRcvd::ForwardIPAddressUpdate(f(2), f(6), f(13), f(14), f(7));
-    clsZorSocketRcvd::ForwardRcvdBuddyInfo(line);
+    modZorSock::CallBack().FromZorSockIPAddressUpdate(f(2), f(6), f(13), f(14), f(7));
+    modZorSock::CallBack().FromZorSockRcvdBuddyInfo(line);
     if (!stillLoaded()) return;
     ContactTable& t = state().contacts;
     const bool online = f(11) == "1";
@@ -79,15 +80,15 @@ void frmZorSock::OnBuddyInfo(const FieldArray& f, const QString& line, const Lin
     if (online) {
         const QString code = f(17);
         const QString now = code == "2" ? "AWAY" : code == "3" ? "DND" : "AVAIL";
-        clsZorSocketRcvd::ForwardBuddyStatusChanged(f(2), previous, now, "ZOR");
+        modZorSock::CallBack().FromZorSockBuddyStatusChanged(f(2), previous, now, "ZOR");
     } else if (previous != "OFFLINE") {
-        clsZorSocketRcvd::ForwardBuddyStatusChanged(f(2), previous, "OFFLINE", "ZOR");
+        modZorSock::CallBack().FromZorSockBuddyStatusChanged(f(2), previous, "OFFLINE", "ZOR");
     }
 }
 
 void frmZorSock::OnBuddyState(const FieldArray& f, const QString& line, const LineSource& src) {
     const bool demand = f(1) == "DMNDSTATE";
-    clsZorSocketRcvd::ForwardRcvdBuddyState(line);
+    modZorSock::CallBack().FromZorSockRcvdBuddyState(line);
     if (!stillLoaded()) return;
     ContactTable& t = state().contacts;
     const int row = t.find(f(2), Qt::CaseInsensitive);
@@ -105,17 +106,17 @@ void frmZorSock::OnBuddyState(const FieldArray& f, const QString& line, const Li
         t.setCell(row, 12, f(8));
         t.setCell(row, 14, lastSeen());
     }
-    clsZorSocketRcvd::ForwardSendOutcome("APP_NAME", f(5), demand ? QString() : f(9), f(2));
+    modZorSock::CallBack().FromZorSockSendOutcome("APP_NAME", f(5), demand ? QString() : f(9), f(2));
     if (!stillLoaded()) return;
     if (row == 0) {
         clsZorSocketSend().GetBuddyInfo(f(2));
         if (!stillLoaded()) return;
     }
     if (!demand) {
-        if (state().statusWord != "OFFLINE") clsZorSocketRcvd::ForwardBuddyStatusChanged(f(2), previous, f(3), "ZOR");
+        if (state().statusWord != "OFFLINE") modZorSock::CallBack().FromZorSockBuddyStatusChanged(f(2), previous, f(3), "ZOR");
         return;
     }
-    clsZorSocketRcvd::ForwardBuddyStatusChanged(f(2), previous, row ? f(3) : QString(), "ZOR");
+    modZorSock::CallBack().FromZorSockBuddyStatusChanged(f(2), previous, row ? f(3) : QString(), "ZOR");
     if (!stillLoaded()) return;
     const auto& s = state();
     const QString answer = "STATE|" + s.myEmail + "|" + s.statusWord + "|" + s.myIP + "|" +
@@ -135,19 +136,15 @@ void frmZorSock::OnContacts(const FieldArray& f, const QString&, const LineSourc
     auto& received = state().receivedContacts;
     while (received.size() < k) received.append(QStringList{"", "", "", ""});
     received[k - 1] = f.range(4, 7);
-    if (k == n) clsZorSocketRcvd::ForwardRcvdContacts(n, received.mid(0, n), f(8), f(9), f(10));
+    if (k == n) modZorSock::CallBack().FromZorSockRcvdContacts(n, received.mid(0, n), f(8), f(9), f(10));
 }
 
 void frmZorSock::OnSilentAdd(const FieldArray& f, const QString&, const LineSource&) {
-    clsZorSocketRcvd::ForwardRcvdSlntBdyAdd(f.range(2, 8));
+    modZorSock::CallBack().FromZorSockRcvdSlntBdyAdd(f.range(2, 8));
 }
 
 void frmZorSock::OnBuddyMessage(const FieldArray& f, const QString&, const LineSource& src) {
     const bool wireless = f(1) == "BUDDYMSGWLS";
-    QStringList message = {FormatString(f(2))};
-    message += f.range(3, 10);
-    message << f(12);
-    if (wireless) message << f(11);
     // An accepted connection is tied to the contact only when it comes from the contact's address; the
     // message itself is delivered either way.
     if (!wireless && src.channel == LineSource::PeerTCP && src.element > 0) {
@@ -155,41 +152,48 @@ void frmZorSock::OnBuddyMessage(const FieldArray& f, const QString&, const LineS
         const int row = t.find(f(3), Qt::CaseSensitive);
         if (row != 0 && !src.ip.isEmpty() && src.ip == t.cell(row, 5)) t.setCell(row, 20, QString::number(src.element));
     }
-    if (wireless) clsZorSocketRcvd::ForwardRcvdWirelessMessageFromBuddy(message);
-    else clsZorSocketRcvd::ForwardRcvdMessageFromBuddy(message);
+    const QString text = FormatString(f(2));
+    if (!text.isEmpty()) MsgHistory::Insert(MsgHistory::ReceivedRecord(f(3), text, f(12)));
+    if (wireless)
+        modZorSock::CallBack().FromZorSockRcvdWirelessMessageFromBuddy(f(3), f(4), f(5), f(8), f(9), text, f(10), f(12),
+                                                                       f(11));
+    else
+        modZorSock::CallBack().FromZorSockRcvdMessageFromBuddy(f(3), f(4), f(5), f(8), f(9), text, f(10), f(12));
 }
 
 void frmZorSock::OnSystemText(const FieldArray& f, const QString&, const LineSource&) {
     const QString word = f(1);
-    if (word == "SYSMSG") clsZorSocketRcvd::ForwardRcvdMsgFromSystem(f.range(2, 10));
-    else if (word == "SYSTEXTMSG") clsZorSocketRcvd::ForwardRcvdTextMsgFromSystem(f.range(2, 16));
-    else if (word == "GM") clsZorSocketRcvd::ForwardRcvdTextMsgFromSystem(f.range(2, 6));
-    else if (word == "MSGBOX") clsZorSocketRcvd::ForwardRcvdMsgBox(f(2), f(3));
-    else if (word == "ZORSTRING") clsZorSocketRcvd::ForwardRcvdZorStrings(f(2), f(3), f.range(4, 100));
+    if (word == "SYSMSG") modZorSock::CallBack().FromZorSockRcvdMsgFromSystem(f(3), f(4), f(5), f(8), f(9), f(2), f(10));
+    else if (word == "SYSTEXTMSG") modZorSock::CallBack().FromZorSockRcvdTextMsgFromSystem(f.range(2, 16));
+    else if (word == "GM") modZorSock::CallBack().FromZorSockRcvdTextMsgFromSystem(f.range(2, 6));
+    else if (word == "MSGBOX") modZorSock::CallBack().FromZorSockRcvdMsgBox(f(2), f(3));
+    else if (word == "ZORSTRING") modZorSock::CallBack().FromZorSockRcvdZorStrings(f(2), f(3), f.range(4, 100));
 }
 
 void frmZorSock::OnAuthorisation(const FieldArray& f, const QString&, const LineSource&) {
     const QString word = f(1);
-    const QStringList list = f.range(2, 8);
-    if (word == "AUTHADD") clsZorSocketRcvd::ForwardRcvdRequestToAddToContacts(list);
-    else if (word == "AUTHACCEPT") clsZorSocketRcvd::ForwardRcvdRequestToAddToContactsAccepted(list);
-    else clsZorSocketRcvd::ForwardRcvdRequestToAddToContactsDenied(list);
+    ZorSockCallBack& cb = modZorSock::CallBack();
+    if (word == "AUTHADD") cb.FromZorSockRcvdRequestToAddToContacts(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
+    else if (word == "AUTHACCEPT") cb.FromZorSockRcvdRequestToAddToContactsAccepted(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
+    else cb.FromZorSockRcvdRequestToAddToContactsDenied(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
 }
 
 void frmZorSock::OnInvitation(const FieldArray& f, const QString&, const LineSource& src) {
     const QString word = f(1);
     if (word == "VCHATINVITE") {
-        clsZorSocketRcvd::ForwardRcvdVoiceChatInvite(f.range(2, 9));
+        modZorSock::CallBack().FromZorSockRcvdVoiceChatInvite(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9));
         return;
     }
     if (word == "WEBREQ") {
-        clsZorSocketRcvd::ForwardRcvdWebIMRequest(f(3), f(2));
+        modZorSock::CallBack().FromZorSockRcvdWebIMRequest(f(3), f(2));
         return;
     }
     const QString status = state().statusWord;
     if (status == "OFFLINE") return;
     if (status != "AWAY" && status != "DND") {
-        clsZorSocketRcvd::ForwardRcvdChatInvite(f(2), f(3), f(4), f(5));
+        const QString none;
+        modZorSock::CallBack().FromZorSockRcvdChatInvite(f(2), f(3), f(4), f(5), none, none, none, none, none, none,
+                                                         none, none, none);
         return;
     }
     // The automatic answer goes back only on the connection that brought this invitation.
@@ -205,28 +209,28 @@ void frmZorSock::OnPasswordRequest(const FieldArray& f, const QString&, const Li
     const QString& password = state().password;
     auto matches = [&](int field) { return !password.isEmpty() && f(field) == password; };
     if (word == "RCVDSHOWSENDMSGFORM") {
-        if (matches(4)) clsZorSocketRcvd::ForwardRcvdShowSendMsgForm(f(3), f(2));
+        if (matches(4)) modZorSock::CallBack().FromZorSockRcvdShowSendMsgForm(f(3), f(2));
     } else if (word == "RCVDGETPROFILE") {
-        if (matches(3)) clsZorSocketRcvd::ForwardRcvdGetProfile(f(2));
+        if (matches(3)) modZorSock::CallBack().FromZorSockRcvdGetProfile(f(2));
     } else if (word == "RCVDAUTHADD") {
-        if (matches(4)) clsZorSocketRcvd::ForwardRcvdAuthAdd(f(2), f(3));
+        if (matches(4)) modZorSock::CallBack().FromZorSockRcvdAuthAdd(f(2), f(3));
     } else if (word == "RCVDCAPTUREME") {
-        if (matches(2)) clsZorSocketRcvd::ForwardRcvdCaptureMe(f(3), f(4));
+        if (matches(2)) modZorSock::CallBack().FromZorSockRcvdCaptureMe(f(3), f(4));
     } else if (word == "RCVDRELEASEME") {
-        if (matches(2)) clsZorSocketRcvd::ForwardRcvdReleaseMe(f(3));
+        if (matches(2)) modZorSock::CallBack().FromZorSockRcvdReleaseMe(f(3));
     }
 }
 
 void frmZorSock::OnWholeLine(const FieldArray& f, const QString& line, const LineSource&) {
     const QString word = f(1);
-    if (word == "ZOR_BCAST") clsZorSocketRcvd::ForwardRcvdBroadCast(line);
-    else if (word == "FTP_PUT") clsZorSocketRcvd::ForwardRcvdFTPPutRequest(line);
-    else if (word == "FTP_ACCEPT") clsZorSocketRcvd::ForwardRcvdFTPAcceptRequest(line);
-    else if (word == "CALL") clsZorSocketRcvd::ForwardRcvdCallInfo(line);
-    else if (word == "CALLSTATE") clsZorSocketRcvd::ForwardRcvdCallState(line);
+    if (word == "ZOR_BCAST") modZorSock::CallBack().FromZorSockRcvdBroadCast(line);
+    else if (word == "FTP_PUT") modZorSock::CallBack().FromZorSockRcvdFTPPutRequest(line);
+    else if (word == "FTP_ACCEPT") modZorSock::CallBack().FromZorSockRcvdFTPAcceptRequest(line);
+    else if (word == "CALL") modZorSock::CallBack().FromZorSockRcvdCallInfo(line);
+    else if (word == "CALLSTATE") modZorSock::CallBack().FromZorSockRcvdCallState(line);
 }
 
 void frmZorSock::OnFileProgress(const FieldArray& f, const QString&, const LineSource&) {
-    clsZorSocketRcvd::ForwardFTPTransferring(baseName(f(2)), std::max<qint64>(modZorSock::WholeNumber64(f(3)), 0),
+    modZorSock::CallBack().FromZorSockFTPTransferring(baseName(f(2)), std::max<qint64>(modZorSock::WholeNumber64(f(3)), 0),
                                              std::max<qint64>(modZorSock::WholeNumber64(f(4)), 0));
 }

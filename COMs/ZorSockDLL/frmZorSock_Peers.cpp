@@ -1,6 +1,6 @@
 // The peer channel: the listener and its accepted connections, the outgoing connection to a contact's
 // listener, and datagrams to contacts.
-#include "clsZorSocketRcvd.h"
+#include "ZorSockCallBack.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/Clock.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ServerList.h"
-#include "clsZorSocketRcvd.h"
+#include "ZorSockCallBack.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
@@ -57,7 +57,7 @@ QString graphics(const QString& key, const QString& def = QString()) {
 void frmZorSock::OnLookUp(const FieldArray& f, const QString&, const LineSource&) {
     if (f(2) == "NOMATCH") {
         lookUpTable.clear();
-        clsZorSocketRcvd::ForwardRcvdLookUpResults(true, 0, lookUpTable);
+        modZorSock::CallBack().FromZorSockRcvdLookUpResults(true, 0, lookUpTable);
         return;
     }
     const double r = modZorSock::Val(f(4));
@@ -69,23 +69,24 @@ void frmZorSock::OnLookUp(const FieldArray& f, const QString&, const LineSource&
     }
     while (lookUpTable.size() < row) lookUpTable.append(QStringList(9));
     lookUpTable[row - 1] = f.range(6, 14);
-    if (row == lookUpTotal_) clsZorSocketRcvd::ForwardRcvdLookUpResults(false, lookUpTotal_, lookUpTable);
+    if (row == lookUpTotal_) modZorSock::CallBack().FromZorSockRcvdLookUpResults(false, lookUpTotal_, lookUpTable);
 }
 
 void frmZorSock::OnLists(const FieldArray& f, const QString& line, const LineSource&) {
     const QString word = f(1);
     if (word == "PROFILEDATA") {
-        clsZorSocketRcvd::ForwardRcvdBuddyProfile(f.range(2, 17));
+        modZorSock::CallBack().FromZorSockRcvdBuddyProfile(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11),
+                                                           f(12), f(13), f(14), f(15), f(16), f(17));
     } else if (word == "WHOLIST") {
-        clsZorSocketRcvd::ForwardRcvdWhoList(line);
+        modZorSock::CallBack().FromZorSockRcvdWhoList(line);
     } else if (word == "PLISTOKTOMOD") {
         const int n = boundedCount(f(5), MaxPeopleListRows);
-        clsZorSocketRcvd::Table people;
+        QList<QStringList> people;
         for (int v = 1; v <= n; ++v) {
             modZorSock::SplitCommas(f(5 + v));
             people.append({state().ListItems(1), state().ListItems(2)});
         }
-        clsZorSocketRcvd::ForwardRcvdPListOKToMOD(f(2), f(3), f(4), people);
+        modZorSock::CallBack().FromZorSockRcvdPListOKToMOD(f(2), f(3), f(4), people);
     } else if (word == "PLISTGETMINE") {
         // The count, its values and one empty value, each closed by "|", then "|||".
         const int n = std::min(boundedCount(f(2), 1000), std::max(f.count() - 2, 0));
@@ -93,18 +94,19 @@ void frmZorSock::OnLists(const FieldArray& f, const QString& line, const LineSou
         for (int i = 3; i <= n + 3; ++i) mine += f(i) + "|";
         modZorSock::SaveSetting("MyPLists", mine + "|||");
     } else if (word == "PAGEPROVIDERS") {
-        clsZorSocketRcvd::Table providers;
+        QList<QStringList> providers;
         for (int first = 2; first <= 98 && !f(first).isEmpty(); first += 3)
             providers.append(f.range(first, first + 2));
-        clsZorSocketRcvd::ForwardRcvdPageProviders(providers);
+        modZorSock::CallBack().FromZorSockRcvdPageProviders(providers);
     }
 }
 
 void frmZorSock::OnServerValues(const FieldArray& f, const QString&, const LineSource&) {
     const QString word = f(1);
-    if (word == "MKTDATA") clsZorSocketRcvd::ForwardRcvdStockData(f.range(2, 10));
-    else if (word == "MKTURL") clsZorSocketRcvd::ForwardRcvdMktURL(f(2));
-    else if (word == "GOTOURL") clsZorSocketRcvd::ForwardRcvdGoToURL(f(2), f(3));
+    if (word == "MKTDATA")
+        modZorSock::CallBack().FromZorSockRcvdStockData(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10));
+    else if (word == "MKTURL") modZorSock::CallBack().FromZorSockRcvdMktURL(f(2));
+    else if (word == "GOTOURL") modZorSock::CallBack().FromZorSockRcvdGoToURL(f(2), f(3));
     // OWNERURL, MARKET and QUOTE are not read.
 }
 
@@ -113,28 +115,30 @@ void frmZorSock::OnPushedSettings(const FieldArray& f, const QString& line, cons
     if (word == "GENPARAMS") {
         QStringList list;
         for (int i = 2; i <= f.count() && !f(i).isEmpty(); ++i) list << f(i);
-        clsZorSocketRcvd::ForwardRcvdGenParams(list);
+        modZorSock::CallBack().FromZorSockRcvdGenParams(list);
     } else if (word == "CLNTSETS") {
-        clsZorSocketRcvd::ForwardRcvdClientSettings(line);
+        modZorSock::CallBack().FromZorSockRcvdClientSettings(line);
     } else if (word == "GENCOLOR") {
-        clsZorSocketRcvd::ForwardRcvdGenColor(f.range(2, 15));
+        modZorSock::CallBack().FromZorSockRcvdGenColor(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11),
+                                                       f(12), f(13), f(14), f(15));
     } else if (word == "GENPROPS") {
         auto flag = [&](int i) { return toBool(f(i).isEmpty() ? QString("FALSE") : f(i)); };
-        QList<bool> seven;
+        bool seven[7];
         for (int i = 3; i <= 9; ++i) {
             const auto b = flag(i);
             if (!b) return;   // a value that is no Boolean: the line has no effect
-            seven << *b;
+            seven[i - 3] = *b;
         }
         const auto header = flag(11), quickPage = flag(12);
         if (!header || !quickPage) return;
         QStringList list(12);
         list += f.range(13, 100);
-        clsZorSocketRcvd::ForwardRcvdGenProps(f(2), seven, f(10), *header, *quickPage, list);
+        modZorSock::CallBack().FromZorSockRcvdGenProps(f(2), seven[0], seven[1], seven[2], seven[3], seven[4], seven[5],
+                                                       seven[6], f(10), *header, *quickPage, list);
     } else if (word == "ALLOWINVITES") {
-        clsZorSocketRcvd::RcvdAllowInvites(f(2) == "1");
+        modZorSock::CallBack().FromZorsockRcvdAllowInvites(f(2) == "1");
     } else if (word == "WIRELESSENABLED") {
-        clsZorSocketRcvd::ForwardRcvdWirelessEnabled(f(2) == "1");
+        modZorSock::CallBack().FromZorSockRcvdWirelessEnabled(f(2) == "1");
     } else if (word == "LOGIMS") {
         state().messagesThroughServer = f(2) == "1";
     } else if (word == "ZOR_FTPFILES") {
@@ -234,5 +238,5 @@ void frmZorSock::tmrFTPFiles_Timer() {
         store.save("ZorXKLD", "Graphics", "File_" + p.kind, p.name);
         store.save("ZorXKLD", "Graphics", "File_" + p.kind + "_COUNT", p.version);
     }
-    clsZorSocketRcvd::ForwardRcvdRefreshGraphics(names);
+    modZorSock::CallBack().FromZorSockRcvdRefreshGraphics(names);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <limits>
 
+#include "ZorSockCallBack.h"
 #include "ZorSockWindows.h"
 #include "frmZorSock.h"
 #include "platform/Clock.h"
@@ -68,13 +69,8 @@ bool CheckNetwork() {
     return !ip.isEmpty() && ip != "127.0.0.1";
 }
 
-void ShowMsgBox(const QString& mode, const QString& caption, const QString& text) {
-    State& s = state();
-    s.msgBoxMode = mode;
-    s.msgBoxCaption = caption;
-    s.msgBoxText = text;
-    s.MsgBoxOK = s.MsgBoxYes = s.MsgBoxNo = false;
-    if (s.windows) s.windows->ShowMsgBox(mode, caption, text);
+void ShowMsgBox(const QString& mode, const QString& caption, const QString& text, MsgBoxAnswered answered) {
+    if (ZorSockWindows* w = state().windows) w->ShowMsgBox(mode, caption, text, std::move(answered));
 }
 
 QString PushedFilesFolder() { return QDir(platform::programFolder()).filePath("FTPFiles"); }
@@ -200,6 +196,12 @@ State& state() {
         return st;
     }();
     return s;
+}
+
+ZorSockCallBack& CallBack() {
+    State& s = state();
+    if (s.callBack && (s.callBackObject || !s.callBackIsObject)) return *s.callBack;
+    return NoCallBack();
 }
 
 void ResetState() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <functional>
 #include <optional>
 #include <QString>
 #include <QVector>
@@ -12,6 +13,8 @@
 class frmZorSock;
 class IcqBridge;
 class ZorSockWindows;
+class ZorSockCallBack;
+enum class MsgBoxAnswer;
 
 // The server link's module: line and field helpers, and the state one server link keeps.
 namespace modZorSock {
@@ -26,7 +29,9 @@ QString NowDate();                                    // "m/dd/yyyy"
 QString NowTime();                                    // "h:mm a/p"
 QString WindowsDir();
 bool CheckNetwork();
-void ShowMsgBox(const QString& mode, const QString& caption, const QString& text);
+// The link's message box; `answered` runs with the member's answer (see ZorSockWindows).
+void ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
+                std::function<void(MsgBoxAnswer)> answered = {});
 
 // Which edition this build of the server link is: the second has no ICQ bridge and no FTP server, and
 // looks for a server less insistently.
@@ -84,7 +89,11 @@ struct State {
     int peerSocketPort = 0;     // local port of IPPort2, remembered at set-up
     int listenerPort = 0;
     int myUDPPort = 0;
-    QPointer<QObject> callBack;
+    // The engine's call-back object, and the same object as a QObject when it is one, so that the link
+    // stops calling it once it is gone.
+    ZorSockCallBack* callBack = nullptr;
+    QPointer<QObject> callBackObject;
+    bool callBackIsObject = false;
     bool keepAlive = false;
     QString soundFile;
     ContactTable contacts;
@@ -117,15 +126,13 @@ struct State {
     QString discoveryAddress = "255.255.255.255";
     int discoveryPort = 22222;
 
-    // The themed message box: what to show and the answer flags the caller polls.
-    QString msgBoxMode, msgBoxCaption, msgBoxText;
-    bool MsgBoxOK = false, MsgBoxYes = false, MsgBoxNo = false;
-
     QPointer<frmZorSock> frm;   // the hidden window; null when not loaded
     ZorSockWindows* windows = nullptr;
 };
 
 State& state();
+// The engine's call-back object, or one that takes every call and does nothing while none is set.
+ZorSockCallBack& CallBack();
 // Stops the link and starts again from a new state (tests, and a host that unloads the library).
 void ResetState();
 

@@ -2,15 +2,15 @@
 #include <QStringList>
 
 #include "ZorSockWindows.h"
-#include "modZorSock.h"
 
 // Records what the server link would show, and answers every message box with OK at once.
 class FakeZorSockWindows : public ZorSockWindows {
 public:
     QStringList shown;
-    void ShowMsgBox(const QString& mode, const QString& caption, const QString& text) override {
+    void ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
+                    MsgBoxAnswered answered) override {
         shown << "MsgBox(" + mode + "," + caption + "," + text + ")";
-        modZorSock::state().MsgBoxOK = true;
+        if (answered) answered(MsgBoxAnswer::OK);
     }
     void ShowSystemMessage(const QString& text) override { shown << "System(" + text + ")"; }
     void ShowLooking() override { shown << "Looking"; }

@@ -16,29 +16,28 @@
 #include "platform/UserFolders.h"
 #include "platform/Wait.h"
 
-using modZorSock::state;
-
 namespace {
 
-struct Flags {
-    bool ok, yes, no;
-    bool operator==(const Flags&) const = default;
-};
-void PrintTo(const Flags& f, std::ostream* os) { *os << "{OK " << f.ok << ", YES " << f.yes << ", NO " << f.no << "}"; }
-Flags flags() { return {state().MsgBoxOK, state().MsgBoxYes, state().MsgBoxNo}; }
+QString name(MsgBoxAnswer a) { return a == MsgBoxAnswer::OK ? "OK" : a == MsgBoxAnswer::Yes ? "Yes" : "No"; }
 
 }  // namespace
 
 class MsgBoxTest : public DesktopWindowsFixture {
 protected:
+    QStringList answers;   // every answer that reached a caller, in order, as "caller:answer"
+    MsgBoxAnswered recordAs(const QString& caller) {
+        return [this, caller](MsgBoxAnswer a) { answers << caller + ":" + name(a); };
+    }
+
     // The box the link has open, if any.
     static frmMsgBox* openBox() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<frmMsgBox*>(w); box && box->isVisible()) return box;
         return nullptr;
     }
-    static frmMsgBox& show(const QString& mode, const QString& caption, const QString& text) {
-        modZorSock::ShowMsgBox(mode, caption, text);
+    frmMsgBox& show(const QString& mode, const QString& caption, const QString& text,
+                    const QString& caller = "caller") {
+        modZorSock::ShowMsgBox(mode, caption, text, recordAs(caller));
         frmMsgBox* box = openBox();
         EXPECT_NE(box, nullptr);
         return *box;
@@ -81,27 +80,39 @@ TEST_F(MsgBoxTest, ShowsTheModuleTextsAndTheButtonsOfItsMode) {
     }
 }
 
-TEST_F(MsgBoxTest, EachWayOfClosingSetsExactlyOneAnswer) {
+TEST_F(MsgBoxTest, EachWayOfClosingAnswersTheCallerOnce) {
     const struct {
         const char* name;
         QString mode;
         std::function<void(frmMsgBox&)> how;
-        Flags answer;
+        QString answer;
     } cases[] = {
-        {"OK", "OK", &frmMsgBox::btnOK_Click, {true, false, false}},
-        {"YES", "Y/N", &frmMsgBox::btnYES_Click, {false, true, false}},
-        {"NO", "Y/N", &frmMsgBox::btnNO_Click, {false, false, true}},
+        {"OK", "OK", &frmMsgBox::btnOK_Click, "OK"},
+        {"YES", "Y/N", &frmMsgBox::btnYES_Click, "Yes"},
+        {"NO", "Y/N", &frmMsgBox::btnNO_Click, "No"},
         // Closed by the window manager: a question counts as "No", anything else as "OK".
-        {"closed, Y/N", "Y/N", &frmMsgBox::close, {false, false, true}},
-        {"closed, OK", "OK", &frmMsgBox::close, {true, false, false}},
+        {"closed, Y/N", "Y/N", &frmMsgBox::close, "No"},
+        {"closed, OK", "OK", &frmMsgBox::close, "OK"},
     };
     for (const auto& c : cases) {
+        answers.clear();
         frmMsgBox& box = show(c.mode, "Messenger", "Are you sure?");
-        ASSERT_EQ(flags(), (Flags{false, false, false})) << c.name;
+        EXPECT_TRUE(answers.isEmpty()) << c.name;   // the box returns before anyone has answered
         c.how(box);
-        EXPECT_EQ(flags(), c.answer) << c.name;
+        box.btnOK_Click();   // a second click after the answer changes nothing
+        EXPECT_EQ(answers, QStringList{"caller:" + c.answer}) << c.name;
         EXPECT_FALSE(box.isVisible()) << c.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(MsgBoxTest, ABoxFreedUnansweredAnswersAsIfClosed) {
+    auto* box = new frmMsgBox;
+    box->setMessage("Y/N", "Messenger", "Leave the chat?");
+    box->whenAnswered(recordAs("caller"));
+    box->Form_Load();
+    delete box;
+    EXPECT_EQ(answers, QStringList{"caller:No"});
 }
 
 TEST_F(MsgBoxTest, GoesOnTopOnceWithoutMovingOrResizing) {
@@ -115,29 +126,21 @@ TEST_F(MsgBoxTest, GoesOnTopOnceWithoutMovingOrResizing) {
     EXPECT_EQ(box.geometry(), at);
 }
 
-TEST_F(MsgBoxTest, LoadClearsAnswersLeftFromAnEarlierBox) {
-    state().MsgBoxOK = state().MsgBoxYes = state().MsgBoxNo = true;
-    state().msgBoxMode = "OK";
-    frmMsgBox box;
-    box.Form_Load();
-    EXPECT_EQ(flags(), (Flags{false, false, false}));
-}
-
-TEST_F(MsgBoxTest, CallerWaitingOnTheFlagGetsTheClick) {
+TEST_F(MsgBoxTest, TheAnswerArrivesFromTheEventLoopWithoutAnyoneWaiting) {
     frmMsgBox& box = show("Y/N", "Messenger", "Leave the chat?");
     QTimer::singleShot(0, box.btnYES, &QPushButton::click);
-    EXPECT_TRUE(platform::DoEventsUntil([] { return state().MsgBoxYes || state().MsgBoxNo; }, 5000));
-    EXPECT_EQ(flags(), (Flags{false, true, false}));
+    EXPECT_TRUE(platform::DoEventsUntil([&] { return !answers.isEmpty(); }, 5000));
+    EXPECT_EQ(answers, QStringList{"caller:Yes"});
 }
 
 TEST_F(MsgBoxTest, SecondBoxWhileOneIsOpenSharesItsAnswer) {
-    frmMsgBox& first = show("Y/N", "First", "First question");
-    modZorSock::ShowMsgBox("OK", "Second", "Second text");
+    frmMsgBox& first = show("Y/N", "First", "First question", "first");
+    modZorSock::ShowMsgBox("OK", "Second", "Second text", recordAs("second"));
     EXPECT_EQ(openBox(), &first);
     EXPECT_EQ(first.windowTitle(), "First");
     EXPECT_FALSE(first.btnOK->isVisible());
     first.btnNO_Click();
-    EXPECT_EQ(flags(), (Flags{false, false, true}));
+    EXPECT_EQ(answers, (QStringList{"first:No", "second:No"}));
 
     // Once it is closed, the next call opens a new box.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -145,13 +148,24 @@ TEST_F(MsgBoxTest, SecondBoxWhileOneIsOpenSharesItsAnswer) {
     EXPECT_EQ(next.windowTitle(), "Third");
 }
 
+TEST_F(MsgBoxTest, AnAnswerThatAsksAgainGetsABoxOfItsOwn) {
+    frmMsgBox& first = show("OK", "First", "First text", "first");
+    first.whenAnswered([this](MsgBoxAnswer) { show("OK", "Follow-up", "Second text", "follow-up"); });
+    first.btnOK_Click();
+    frmMsgBox* follow = openBox();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_EQ(follow->windowTitle(), "Follow-up");
+    follow->btnOK_Click();
+    EXPECT_EQ(answers, (QStringList{"first:OK", "follow-up:OK"}));
+}
+
 TEST_F(MsgBoxTest, ProgramIconComesFromTheProgramFolder) {
     const QString folder = QDir(platform::configFolder()).filePath("app") + "/";
     ASSERT_TRUE(QDir().mkpath(folder));
     modZorSock::SaveSetting("AppPath", folder);
-    state().msgBoxMode = "OK";
     {
         frmMsgBox box;
+        box.setMessage("OK", "Messenger", "Saved.");
         box.Form_Load();
         EXPECT_TRUE(box.Image2->pixmap().isNull());   // no file: the place stays empty
     }
@@ -159,12 +173,12 @@ TEST_F(MsgBoxTest, ProgramIconComesFromTheProgramFolder) {
     icon.fill(Qt::darkGreen);
     ASSERT_TRUE(icon.save(folder + "32x32.ico", "ICO"));
     frmMsgBox box;
+    box.setMessage("OK", "Messenger", "Saved.");
     box.Form_Load();
     EXPECT_FALSE(box.Image2->pixmap().isNull());
 }
 
 TEST_F(MsgBoxTest, StripAndTextTakeTheirColoursFromTheSettings) {
-    state().msgBoxMode = "OK";
     {
         // Defaults: red text on black; the strip from pure blue at the bottom to navy at the top.
         frmMsgBox box;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "platform/Clock.h"
+#include "platform/Wait.h"
 
 
 TEST(ClockText, DateAndTimeAsTheSystemWritesThem) {
@@ -63,4 +65,24 @@ TEST(Clock, ResetGoesBackToTheRealClock) {
 
     EXPECT_LT(std::abs(QDateTime::currentDateTime().msecsTo(platform::clock().now())), 60 * 1000);
     EXPECT_LT(platform::clock().elapsedMs() - elapsedBefore, 3600 * 1000);
+}
+
+TEST(Clock, AfterAMoveOrAResetItStandsStillUntilTheProgramWaits) {
+    const std::function<void()> moves[] = {
+        [] { platform::clock().advance(1000); },
+        [] { platform::clock().advance(0); },
+        [] { platform::clock().reset(); },
+    };
+    for (const auto& move : moves) {
+        move();
+        const qint64 still = platform::clock().elapsedMs();
+        // Real time passing between a test's lines cannot make a timer due.
+        for (int i = 0; i < 1000; ++i) platform::DoEvents();
+        EXPECT_EQ(platform::clock().elapsedMs(), still);
+
+        platform::Pause(20);
+
+        EXPECT_GE(platform::clock().elapsedMs() - still, 20);
+        EXPECT_LT(platform::clock().elapsedMs() - still, 3600 * 1000);
+    }
 }

@@ -10,16 +10,16 @@
 
 #include "support/FakeServer.h"
 #include "support/FakeSocksProxy.h"
+#include "support/MissingPackage.h"
+#include "support/TestWait.h"
 #include "platform/NetSocks.h"
-#include "platform/Wait.h"
 
 using platform::NetSocks;
 using zortest::FakeServer;
 using zortest::FakeSocksProxy;
+using zortest::waitFor;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 3000) { return platform::DoEventsUntil(done, ms); }
 
 int closedPort() {
     QTcpServer probe;
@@ -236,7 +236,10 @@ TEST(NetSocks, ConnectNeedsProxyAndDestination) {
 // Against the Debian SOCKS server (package dante-server), when it is there and may run here.
 TEST(NetSocksDante, Socks5ThroughDanted) {
     const QString danted = QStandardPaths::findExecutable("danted", {"/usr/sbin", "/usr/local/sbin"});
-    if (danted.isEmpty()) GTEST_SKIP() << "danted not installed (Debian package dante-server)";
+    if (danted.isEmpty()) {
+        zortest::missingPackage("danted", "dante-server");
+        return;
+    }
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -264,7 +267,7 @@ TEST(NetSocksDante, Socks5ThroughDanted) {
         ~Stop() {
             if (p.state() == QProcess::NotRunning) return;
             p.terminate();
-            if (!platform::DoEventsUntil([this] { return p.state() == QProcess::NotRunning; }, 3000)) p.kill();
+            if (!waitFor([this] { return p.state() == QProcess::NotRunning; })) p.kill();
             p.waitForFinished(1000);
         }
     } stop{dante};

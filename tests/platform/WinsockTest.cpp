@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "support/FakeServer.h"
+#include "support/TestWait.h"
 #include "platform/LingeringClose.h"
 #include "platform/Wait.h"
 #include "platform/Winsock.h"
@@ -18,7 +19,7 @@ using platform::WinsockArray;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int ms = 3000) { return platform::DoEventsUntil(done, ms); }
+using zortest::waitFor;
 
 // A loopback port nobody listens on.
 int closedPort() {

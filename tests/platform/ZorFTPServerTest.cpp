@@ -9,14 +9,14 @@
 #include <memory>
 
 #include "QtPrinters.h"
-#include "platform/Wait.h"
+#include "TestWait.h"
+#include "platform/Clock.h"
 #include "platform/ZorFTPServer.h"
 
 using platform::ZorFTPServer;
+using zortest::waitFor;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 3000) { return platform::DoEventsUntil(done, ms); }
 
 // A hand-driven FTP client: it sends what a well-behaved client never would.
 class RawFtp {
@@ -28,7 +28,7 @@ public:
         greeting = next();
     }
 
-    // The last line of the next complete reply; empty when none came.
+    // The last line of the next complete reply; empty when none came before the connection ended.
     QString next() {
         QString reply;
         waitFor([&] {
@@ -41,7 +41,7 @@ public:
                     return true;
                 }
             }
-            return false;
+            return control.state() == QAbstractSocket::UnconnectedState;   // nothing more can come
         });
         return reply;
     }
@@ -199,6 +199,43 @@ TEST_F(ZorFTPServerTest, LogOnNeedsTheAccountAndEndsAfterThreeWrongTries) {
     EXPECT_TRUE(again.logOn());
 }
 
+// Wrong passwords count over every connection of one acceptance: after a handful it ends, and only
+// a new Start (the member accepting again) lets anyone in.
+TEST_F(ZorFTPServerTest, WrongPasswordsOverAllConnectionsEndTheAcceptance) {
+    struct Case {
+        const char* what;
+        int wrong;           // tried in all
+        int perConnection;   // before the client opens its next connection
+        bool ends;
+    };
+    const Case cases[] = {
+        {"30 over 10 connections", 30, 3, true},
+        {"4 over 2 connections", 4, 3, false},   // right after a lock-out: the new Start begins afresh
+        {"5 over 5 connections", 5, 1, true},
+        {"none", 0, 1, false},
+    };
+    int stopped = 0;
+    QObject::connect(&server, &ZorFTPServer::Stopped, [&] { ++stopped; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stopped = 0;
+        start();
+        const int port = server.Port();
+        int refused = 0;
+        for (int tried = 0; tried < c.wrong;) {
+            RawFtp ftp(port);
+            for (int i = 0; i < c.perConnection && tried < c.wrong; ++i, ++tried)
+                if (ftp.code("USER root") == 331 && ftp.code("PASS wrong") == 530) ++refused;
+        }
+        EXPECT_EQ(refused, std::min(c.wrong, 5));   // no answer at all once it has ended
+        EXPECT_EQ(server.IsRunning(), !c.ends);
+        EXPECT_EQ(stopped, c.ends ? 1 : 0);
+        RawFtp member(port);
+        EXPECT_EQ(member.logOn(), !c.ends);
+        server.Stop();
+    }
+}
+
 TEST_F(ZorFTPServerTest, NobodyLogsOnWithoutAPassword) {
     server.setAccount("root", "");
     start();
@@ -300,6 +337,74 @@ TEST_F(ZorFTPServerTest, AHandlerThatWaitsMayOutliveTheConnection) {
     ASSERT_TRUE(after.logOn());
     EXPECT_EQ(after.upload("after.txt", "after"), "226 Transfer complete.");
     EXPECT_EQ(entries(root), QStringList({"after.txt"}));
+}
+
+// The limit is the total the contact's offer announced: every upload of the acceptance counts, on any
+// connection. The one that crosses it is cut off and leaves nothing; what was stored stays.
+TEST_F(ZorFTPServerTest, UploadsStopAtTheAnnouncedTotal) {
+    struct Case {
+        const char* what;
+        qint64 limit;
+        QList<int> sizes;     // one upload each, each on its own connection
+        QList<int> replies;
+        QStringList stored;
+    };
+    const Case cases[] = {
+        {"exactly the limit", 100000, {100000}, {226}, {"f1.bin"}},
+        {"one byte over", 100000, {100001}, {552}, {}},
+        {"two that fit together", 100000, {60000, 40000}, {226, 226}, {"f1.bin", "f2.bin"}},
+        {"two that cross it together", 100000, {60000, 40001}, {226, 552}, {"f1.bin"}},
+        {"a cut-off upload gives its room back", 100000, {100001, 100000}, {552, 226}, {"f2.bin"}},
+        {"no limit", 0, {300000}, {226}, {"f1.bin"}},
+        {"a negative limit: none", -1, {300000}, {226}, {"f1.bin"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : entries(root)) ASSERT_TRUE(root.remove(name));
+        server.setUploadLimit(c.limit);
+        start();
+        QList<int> replies;
+        for (qsizetype i = 0; i < c.sizes.size(); ++i) {
+            RawFtp ftp(server.Port());
+            ASSERT_TRUE(ftp.logOn());
+            const QByteArray name = "f" + QByteArray::number(i + 1) + ".bin";
+            replies << ftp.upload(name, QByteArray(c.sizes[i], char('a' + i))).left(3).toInt();
+        }
+        EXPECT_EQ(replies, c.replies);
+        EXPECT_EQ(entries(root), c.stored);   // no partial file left
+        for (const QString& name : c.stored) {
+            const qsizetype i = name.mid(1, 1).toInt() - 1;
+            EXPECT_TRUE(contents(root.filePath(name)) == QByteArray(c.sizes[i], char('a' + i))) << name.toStdString();
+        }
+        server.Stop();
+    }
+}
+
+// Only a logged-in client holds off the idle stop: whoever merely talks to the server before
+// logging on cannot keep it running.
+TEST_F(ZorFTPServerTest, OnlyALoggedInClientHoldsOffTheIdleStop) {
+    struct Case {
+        const char* what;
+        bool logOn;
+        bool stops;
+    };
+    const Case cases[] = {{"before the log-on", false, true}, {"logged on", true, false}};
+    constexpr int kIdleMs = 300;
+    server.setIdleTimeOutMs(kIdleMs);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        RawFtp ftp(server.Port());
+        if (c.logOn) {
+            ASSERT_TRUE(ftp.logOn());
+        }
+        // Chatter for three idle times, or until the server has gone.
+        const qint64 until = platform::clock().elapsedMs() + 3 * kIdleMs;
+        while (platform::clock().elapsedMs() < until && server.IsRunning())
+            for (const QByteArray command : {"NOOP", "SYST", "FEAT", "PWD"}) ftp.code(command);
+        EXPECT_EQ(server.IsRunning(), !c.stops);
+        server.Stop();
+    }
 }
 
 TEST_F(ZorFTPServerTest, StopsItselfWhenIdle) {

@@ -10,18 +10,20 @@
 #include <functional>
 
 #include "DebianFtpServer.h"
+#include "MissingPackage.h"
 #include "QtPrinters.h"
+#include "TestWait.h"
 #include "platform/Clock.h"
-#include "platform/Wait.h"
 #include "platform/ZorFTP.h"
 #include "platform/ZorFTPServer.h"
 
 using platform::ZorFTP;
 using platform::ZorFTPServer;
+using zortest::waitFor;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int ms = 5000) { return platform::DoEventsUntil(done, ms); }
+constexpr int kTransferMs = 5000;   // real transfers on loopback, with room for a busy machine
 
 QByteArray contents(const QString& path) {
     QFile f(path);
@@ -145,7 +147,7 @@ TEST_F(ZorFTPAgainstOurServer, UploadsSeveralMegabytesByteForByte) {
     EXPECT_EQ(events.progress.back().now, bytes.size());
     // At most ten a second by the same clock, plus the first and the last.
     EXPECT_LE(static_cast<qint64>(events.progress.size()), spent / 100 + 2);
-    EXPECT_TRUE(waitFor([&] { return stored == QStringList({"big.bin"}); }));
+    EXPECT_TRUE(waitFor([&] { return stored == QStringList({"big.bin"}); }, kTransferMs));
     ftp.Close();
     EXPECT_FALSE(ftp.IsConnected());
 }
@@ -177,7 +179,7 @@ TEST_F(ZorFTPAgainstOurServer, AnExistingFileIsNotOverwritten) {
     EXPECT_EQ(entries(root.path()), QStringList({"report (2).txt", "report (3).txt", "report.txt"}));
     EXPECT_EQ(contents(QDir(root.path()).filePath("report.txt")), "old");
     EXPECT_EQ(contents(QDir(root.path()).filePath("report (3).txt")), "new");
-    EXPECT_TRUE(waitFor([&] { return stored == QStringList({"report (2).txt", "report (3).txt"}); }));
+    EXPECT_TRUE(waitFor([&] { return stored == QStringList({"report (2).txt", "report (3).txt"}); }, kTransferMs));
 }
 
 TEST_F(ZorFTPAgainstOurServer, RefusedLogOnsLeaveItUnconnected) {
@@ -251,10 +253,14 @@ protected:
         ASSERT_TRUE(write(QDir(remote.path()).filePath("empty.txt"), ""));
         ftp.setTimeOutSeconds(5);
     }
+    // Without a server the test has been skipped, or failed under CI, and returns.
     void serve(bool anonymous = false) {
         server = std::make_unique<zortest::DebianFtpServer>(remote.path(), anonymous);
-        if (server->port <= 0)
-            GTEST_SKIP() << "python3-pyftpdlib will not start here (scripts/deps.sh installs it)";
+        if (server->missing) {
+            zortest::missingPackage("pyftpdlib", "python3-pyftpdlib");
+        } else if (server->port <= 0) {
+            GTEST_SKIP() << "python3-pyftpdlib will not start here";
+        }
     }
     bool connect() { return ftp.Connect("127.0.0.1", "member", "pw-9931", "", server->port); }
     QString remoteFile(const QString& name) const { return QDir(remote.path()).filePath(name); }
@@ -267,7 +273,7 @@ protected:
 
 TEST_F(ZorFTPAgainstDebianServer, PutsAndGetsSeveralFiles) {
     serve();
-    if (IsSkipped()) return;
+    if (server->port <= 0) return;
     ASSERT_TRUE(connect()) << ftp.LastError().toStdString();
     const QString up = QDir(work.path()).filePath("upload.bin");
     ASSERT_TRUE(write(up, randomBytes(1024 * 1024)));
@@ -294,7 +300,7 @@ TEST_F(ZorFTPAgainstDebianServer, PutsAndGetsSeveralFiles) {
 // A failed download never leaves a half file and keeps the file it would have replaced.
 TEST_F(ZorFTPAgainstDebianServer, AMissingRemoteFileFailsAndLeavesNoTrace) {
     serve();
-    if (IsSkipped()) return;
+    if (server->port <= 0) return;
     ASSERT_TRUE(write(localFile("alert.gif"), "old version"));
     ASSERT_TRUE(connect());
     Events events(ftp);
@@ -309,7 +315,7 @@ TEST_F(ZorFTPAgainstDebianServer, AMissingRemoteFileFailsAndLeavesNoTrace) {
 
 TEST_F(ZorFTPAgainstDebianServer, LocalNamesAreBaseNamesOnly) {
     serve();
-    if (IsSkipped()) return;
+    if (server->port <= 0) return;
     ASSERT_TRUE(connect());
     const QDir inner(QDir(local.path()).filePath("inner"));
     ASSERT_TRUE(QDir().mkpath(inner.path()));
@@ -325,7 +331,7 @@ TEST_F(ZorFTPAgainstDebianServer, LocalNamesAreBaseNamesOnly) {
 
 TEST_F(ZorFTPAgainstDebianServer, GetsAnonymouslyWithoutALogOn) {
     serve(true);
-    if (IsSkipped()) return;
+    if (server->port <= 0) return;
     ASSERT_TRUE(ftp.GetFiles("127.0.0.1", server->port, "", {"notify.wav"}, local.path(), {"notify.wav"}, true,
                              0.75))
         << ftp.LastError().toStdString();

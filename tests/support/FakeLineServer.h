@@ -1,26 +1,23 @@
 #pragma once
 #include <QHash>
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-class QTcpServer;
-class QTcpSocket;
+#include "LoopbackListener.h"
 
 namespace zortest {
 
 // A scripted server of a command-and-reply text protocol on an ephemeral loopback port, the common
 // part of the mail and paging fakes: it greets each connection, records every line it gets (without
 // its CR LF), answers each line by its command word and closes the connection after answering QUIT.
-class FakeLineServer : public QObject {
+class FakeLineServer : public LoopbackListener {
     Q_OBJECT
 public:
     explicit FakeLineServer(QObject* parent = nullptr);
     ~FakeLineServer() override;
 
-    QString host() const { return "127.0.0.1"; }
-    int port() const;
+    int port() const { return tcpPort(); }
 
     // Sent on each new connection; empty: the server says nothing first.
     void setGreeting(const QString& line) { greeting_ = line; }
@@ -30,9 +27,9 @@ public:
     void silentOn(const QString& word) { answer(word, QString()); }
 
     QStringList lines() const { return lines_; }
-    int acceptedCount() const { return accepted_; }
-    int connectionCount() const { return static_cast<int>(clients_.size()); }
-    bool waitForDisconnect(int timeoutMs = 3000);
+    using LoopbackListener::acceptedCount;
+    using LoopbackListener::connectionCount;
+    using LoopbackListener::waitForDisconnect;   // (int timeoutMs = 3000)
 
 signals:
     void lineReceived(const QString& line);
@@ -43,14 +40,11 @@ protected:
     virtual void newSession() {}
 
 private:
-    void onData(QTcpSocket* s);
-    QTcpServer* server_ = nullptr;
-    QList<QTcpSocket*> clients_;
-    QHash<QTcpSocket*, QByteArray> partial_;
+    void connectionAccepted(QTcpSocket* s) override;
+    void bytesArrived(QTcpSocket* s, QByteArray& pending) override;
     QHash<QString, QString> cues_;
     QString greeting_;
     QStringList lines_;
-    int accepted_ = 0;
 };
 
 }  // namespace zortest

@@ -2,7 +2,6 @@
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
 
@@ -15,64 +14,11 @@ namespace {
 
 QString field1(const QString& line) { return line.section('|', 0, 0); }
 
-QString ipv4Text(const QHostAddress& a) {
-    bool ok = false;
-    const quint32 v4 = a.toIPv4Address(&ok);
-    return ok ? QHostAddress(v4).toString() : a.toString();
-}
-
-// Takes every whole line off the front of `pending`. A line feed ends a line, a carriage return before
-// it dropped; or, reading as members do, only a line feed without a carriage return before it ends a line
-// (a message text keeps its CR LF pairs inside the line).
-QStringList takeLines(QByteArray& pending, bool crLfInsideLines) {
-    QStringList out;
-    qsizetype from = 0;
-    qsizetype lf;
-    while ((lf = pending.indexOf('\n', from)) >= 0) {
-        const bool afterCR = lf > 0 && pending[lf - 1] == '\r';
-        if (afterCR && crLfInsideLines) {
-            from = lf + 1;
-            continue;
-        }
-        out << platform::fromWire(pending.left(afterCR ? lf - 1 : lf));
-        pending.remove(0, lf + 1);
-        from = 0;
-    }
-    return out;
-}
-
 }  // namespace
 
-bool FakeServer::listenOn(const QString& ip, int port) {
-    tcp_->close();
-    return tcp_->listen(QHostAddress(ip), quint16(port));
-}
-
-FakeServer::FakeServer(QObject* parent) : QObject(parent) {
-    tcp_ = new QTcpServer(this);
-    tcp_->listen(QHostAddress::LocalHost, 0);
-    connect(tcp_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* s = tcp_->nextPendingConnection()) {
-            s->setParent(this);
-            clients_ << s;
-            ++accepted_;
-            connect(s, &QTcpSocket::readyRead, this, [this, s] { onTcpData(s); });
-            connect(s, &QTcpSocket::disconnected, this, [this, s] {
-                clients_.removeAll(s);
-                partial_.remove(s);
-                s->deleteLater();
-            });
-        }
-    });
-    udp_ = new QUdpSocket(this);
-    udp_->bind(QHostAddress::LocalHost, 0);
-    connect(udp_, &QUdpSocket::readyRead, this, &FakeServer::onUdpData);
-}
+FakeServer::FakeServer(QObject* parent) : LoopbackListener(Tcp | Udp, parent) {}
 
 FakeServer::~FakeServer() = default;
-
-int FakeServer::tcpPort() const { return tcp_->serverPort(); }
-int FakeServer::udpPort() const { return udp_->localPort(); }
 
 void FakeServer::answer(const QString& word, const QString& reply) {
     answerWith(word, [reply](const ReceivedLine&) { return reply; });
@@ -86,23 +32,15 @@ void FakeServer::clearAnswers() { answers_.clear(); }
 
 void FakeServer::sendTCP(const QString& text) {
     const QByteArray bytes = platform::toWire(text);
-    for (QTcpSocket* s : std::as_const(clients_)) s->write(bytes);
+    for (QTcpSocket* s : connections()) s->write(bytes);
 }
 
 void FakeServer::sendUDP(const QString& text, const QString& ip, int port) {
-    udp_->writeDatagram(platform::toWire(text), QHostAddress(ip), static_cast<quint16>(port));
+    udp()->writeDatagram(platform::toWire(text), QHostAddress(ip), static_cast<quint16>(port));
 }
 
 bool FakeServer::waitForLine(const QString& word, int timeoutMs, int nth) {
     return platform::DoEventsUntil([&] { return linesOf(word).size() >= nth; }, timeoutMs);
-}
-
-bool FakeServer::waitForConnection(int timeoutMs) {
-    return platform::DoEventsUntil([this] { return !clients_.isEmpty(); }, timeoutMs);
-}
-
-bool FakeServer::waitForDisconnect(int timeoutMs) {
-    return platform::DoEventsUntil([this] { return clients_.isEmpty(); }, timeoutMs);
 }
 
 QStringList FakeServer::lines(const QString& channel) const {
@@ -121,41 +59,21 @@ QStringList FakeServer::linesOf(const QString& word) const {
 
 void FakeServer::clearReceived() { received_.clear(); }
 
-int FakeServer::connectionCount() const { return static_cast<int>(clients_.size()); }
-
-void FakeServer::dropConnections() {
-    const QList<QTcpSocket*> open = clients_;
-    clients_.clear();
-    for (QTcpSocket* s : open) {
-        partial_.remove(s);
-        disconnect(s, nullptr, this, nullptr);
-        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-        s->disconnectFromHost();
-        if (s->state() == QAbstractSocket::UnconnectedState) s->deleteLater();
-    }
-}
-
-void FakeServer::stopListening() { tcp_->close(); }
-
-void FakeServer::onTcpData(QTcpSocket* s) {
-    QByteArray& pending = partial_[s];
-    pending += s->readAll();
-    const QStringList got = takeLines(pending, crLfInsideLines_);
+// Every whole line is cut off before any is handled: a handler may wait, and more may arrive meanwhile.
+void FakeServer::bytesArrived(QTcpSocket* s, QByteArray& pending) {
+    QStringList got;
+    for (QString line; takeLine(pending, &line, crLfInsideLines_);) got << line;
     for (const QString& line : got) {
-        if (!clients_.contains(s)) return;   // dropped by an earlier line's handling
+        if (!isOpen(s)) return;   // dropped by an earlier line's handling
         handle({"TCP", line, ipv4Text(s->peerAddress()), s->peerPort()}, s);
     }
 }
 
-void FakeServer::onUdpData() {
-    while (udp_->hasPendingDatagrams()) {
-        const QNetworkDatagram d = udp_->receiveDatagram();
-        if (!d.isValid()) break;
-        QByteArray line = d.data();
-        if (line.endsWith('\n')) line.chop(1);
-        if (line.endsWith('\r')) line.chop(1);
-        handle({"UDP", platform::fromWire(line), ipv4Text(d.senderAddress()), d.senderPort()}, nullptr);
-    }
+void FakeServer::datagramArrived(const QNetworkDatagram& d) {
+    QByteArray line = d.data();
+    if (line.endsWith('\n')) line.chop(1);
+    if (line.endsWith('\r')) line.chop(1);
+    handle({"UDP", platform::fromWire(line), ipv4Text(d.senderAddress()), d.senderPort()}, nullptr);
 }
 
 void FakeServer::handle(const ReceivedLine& r, QTcpSocket* s) {
@@ -165,7 +83,7 @@ void FakeServer::handle(const ReceivedLine& r, QTcpSocket* s) {
     const QString reply = (*cue)(r);
     if (reply.isEmpty()) return;
     if (s) s->write(platform::toWire(reply));
-    else udp_->writeDatagram(platform::toWire(reply), QHostAddress(r.sourceIP), static_cast<quint16>(r.sourcePort));
+    else udp()->writeDatagram(platform::toWire(reply), QHostAddress(r.sourceIP), static_cast<quint16>(r.sourcePort));
 }
 
 FakePeer::~FakePeer() = default;
@@ -175,7 +93,7 @@ bool FakePeer::connectTo(const QString& ip, int port, int timeoutMs) {
     out_ = new QTcpSocket(this);
     connect(out_, &QTcpSocket::readyRead, this, [this] {
         outPartial_ += out_->readAll();
-        replies_ << takeLines(outPartial_, crLfInsideLines_);
+        for (QString line; takeLine(outPartial_, &line, crLfInsideLines_);) replies_ << line;
     });
     out_->connectToHost(ip, static_cast<quint16>(port));
     QTcpSocket* s = out_;

@@ -1,15 +1,14 @@
 #pragma once
 #include <QHash>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-class QTcpServer;
+#include "LoopbackListener.h"
+
 class QTcpSocket;
-class QUdpSocket;
 
 namespace zortest {
 
@@ -25,15 +24,15 @@ struct ReceivedLine {
 // A scripted network server on loopback: a TCP listener and a UDP socket on ephemeral ports of
 // 127.0.0.1. It records every line it receives with its channel, answers lines on cue, sends lines
 // when told, and waits (running the event loop) with time-outs.
-class FakeServer : public QObject {
+class FakeServer : public LoopbackListener {
     Q_OBJECT
 public:
     explicit FakeServer(QObject* parent = nullptr);
     ~FakeServer() override;
 
-    QString host() const { return "127.0.0.1"; }   // of the UDP socket, and of TCP unless listenOn moved it
-    int tcpPort() const;
-    int udpPort() const;
+    using LoopbackListener::host;   // of the UDP socket, and of TCP unless listenOn moved it
+    using LoopbackListener::tcpPort;
+    using LoopbackListener::udpPort;
 
     // When a line whose field 1 equals `word` arrives (either channel), send `reply` back on the same
     // channel (TCP: on that connection; UDP: to the datagram's source). The reply is sent as given
@@ -49,34 +48,29 @@ public:
     // Waits until a line whose field 1 is `word` has arrived (counting lines that came already) —
     // `nth` counts from 1 — or the time-out passes.
     bool waitForLine(const QString& word, int timeoutMs = 3000, int nth = 1);
-    bool waitForConnection(int timeoutMs = 3000);
-    bool waitForDisconnect(int timeoutMs = 3000);   // until no TCP connection is open
+    using LoopbackListener::waitForConnection;   // (int timeoutMs = 3000)
+    using LoopbackListener::waitForDisconnect;   // (int timeoutMs = 3000): until no TCP connection is open
 
     QList<ReceivedLine> received() const { return received_; }
     QStringList lines(const QString& channel = QString()) const;   // the lines of one channel, or all
     QStringList linesOf(const QString& word) const;                // the lines whose field 1 is word
     void clearReceived();
 
-    int connectionCount() const;            // open TCP connections now
-    int acceptedCount() const { return accepted_; }   // TCP connections accepted so far
-    void dropConnections();                 // closes every TCP connection from the server side
-    void stopListening();                   // no new TCP connections are accepted
+    using LoopbackListener::connectionCount;   // open TCP connections now
+    using LoopbackListener::acceptedCount;     // TCP connections accepted so far
+    using LoopbackListener::dropConnections;   // closes every TCP connection from the server side
+    using LoopbackListener::stopListening;     // no new TCP connections are accepted
     // Cut TCP lines as members do: only a line feed without a carriage return before it ends a line.
     void keepCrLfInsideLines(bool on) { crLfInsideLines_ = on; }
     // Listens for TCP on that address and port instead (a server found by discovery is on a fixed port).
-    bool listenOn(const QString& ip, int port);
+    using LoopbackListener::listenOn;
 
 private:
-    void onTcpData(QTcpSocket* s);
-    void onUdpData();
+    void bytesArrived(QTcpSocket* s, QByteArray& pending) override;
+    void datagramArrived(const QNetworkDatagram& d) override;
     void handle(const ReceivedLine& r, QTcpSocket* s);
-    QTcpServer* tcp_ = nullptr;
-    QUdpSocket* udp_ = nullptr;
-    QList<QTcpSocket*> clients_;
-    QHash<QTcpSocket*, QByteArray> partial_;
     QList<ReceivedLine> received_;
     QHash<QString, std::function<QString(const ReceivedLine&)>> answers_;
-    int accepted_ = 0;
 
 protected:
     bool crLfInsideLines_ = false;

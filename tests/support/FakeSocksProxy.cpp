@@ -1,10 +1,10 @@
 #include "FakeSocksProxy.h"
 
 #include <QHostAddress>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "platform/Wait.h"
 #include "platform/Win1252.h"
@@ -20,7 +20,7 @@ int portAt(const QByteArray& b, qsizetype i) { return at(b, i) << 8 | at(b, i + 
 
 }  // namespace
 
-// Sockets and clients live as long as the proxy, so pending timers never see a freed one.
+// Clients live as long as the proxy, as their sockets do, so pending timers never see a freed one.
 struct FakeSocksProxy::Client {
     enum Stage { Greeting, Auth, Request, Connecting, Relay, Done };
     QTcpSocket* in = nullptr;
@@ -31,24 +31,25 @@ struct FakeSocksProxy::Client {
     bool recorded = false;
 };
 
-FakeSocksProxy::FakeSocksProxy(QObject* parent) : QObject(parent) {
-    server_ = new QTcpServer(this);
-    server_->listen(QHostAddress::LocalHost, 0);
-    connect(server_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* s = server_->nextPendingConnection()) {
-            auto* c = new Client;
-            c->in = s;
-            s->setParent(this);
-            clients_ << c;
-            connect(s, &QTcpSocket::readyRead, this, [this, c] { onData(c); });
-            connect(s, &QTcpSocket::disconnected, this, [this, c] { finish(c); });
-        }
-    });
-}
+FakeSocksProxy::FakeSocksProxy(QObject* parent) : LoopbackListener(Tcp, parent) {}
 
 FakeSocksProxy::~FakeSocksProxy() { qDeleteAll(clients_); }
 
-int FakeSocksProxy::port() const { return server_->serverPort(); }
+void FakeSocksProxy::connectionAccepted(QTcpSocket* s) {
+    auto* c = new Client;
+    c->in = s;
+    clients_ << c;
+}
+
+void FakeSocksProxy::connectionClosed(QTcpSocket* s) {
+    if (Client* c = clientOf(s)) finish(c);
+}
+
+FakeSocksProxy::Client* FakeSocksProxy::clientOf(QTcpSocket* s) const {
+    for (Client* c : clients_)
+        if (c->in == s) return c;
+    return nullptr;
+}
 
 void FakeSocksProxy::requireCredentials(const QString& userName, const QString& password) {
     credentials_ = true;
@@ -60,8 +61,10 @@ bool FakeSocksProxy::waitForRequest(int count, int timeoutMs) {
     return platform::DoEventsUntil([&] { return requests_.size() >= count; }, timeoutMs);
 }
 
-void FakeSocksProxy::onData(Client* c) {
-    c->buffer += c->in->readAll();
+void FakeSocksProxy::bytesArrived(QTcpSocket* s, QByteArray& pending) {
+    Client* c = clientOf(s);
+    if (!c) return;
+    c->buffer += std::exchange(pending, {});   // a client's bytes wait for the relay in its own buffer
     if (c->stage == Client::Relay) {
         c->out->write(c->buffer);
         c->buffer.clear();

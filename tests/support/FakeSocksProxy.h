@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QString>
 
-class QTcpServer;
+#include "LoopbackListener.h"
+
 class QTcpSocket;
 
 namespace zortest {
@@ -22,14 +23,13 @@ struct SocksRequest {
 // A SOCKS 4/4a and SOCKS 5 proxy on an ephemeral port of 127.0.0.1 that relays both ways to the
 // destination asked for and records each request. With credentials set, SOCKS 5 clients must
 // authenticate with them; without, SOCKS 5 runs without authentication.
-class FakeSocksProxy : public QObject {
+class FakeSocksProxy : public LoopbackListener {
     Q_OBJECT
 public:
     explicit FakeSocksProxy(QObject* parent = nullptr);
     ~FakeSocksProxy() override;
 
-    QString host() const { return "127.0.0.1"; }
-    int port() const;
+    int port() const { return tcpPort(); }
 
     void requireCredentials(const QString& userName, const QString& password);
     // Handshake replies go out one byte at a time, each in its own segment.
@@ -42,12 +42,14 @@ public:
 
 private:
     struct Client;
-    void onData(Client* c);
+    void connectionAccepted(QTcpSocket* s) override;
+    void bytesArrived(QTcpSocket* s, QByteArray& pending) override;
+    void connectionClosed(QTcpSocket* s) override;
+    Client* clientOf(QTcpSocket* s) const;
     bool step(Client* c);
     void startRelay(Client* c);
     void reply(Client* c, const QByteArray& bytes, bool closeAfter = false);
     void finish(Client* c);
-    QTcpServer* server_ = nullptr;
     QList<Client*> clients_;
     QList<SocksRequest> requests_;
     QString user_;

@@ -1,7 +1,6 @@
 #include "IcqFakePeer.h"
 
 #include <QHostAddress>
-#include <QTcpServer>
 #include <QTcpSocket>
 
 #include "IcqFakeServer.h"
@@ -20,33 +19,13 @@ QByteArray addressBytes(const QString& ip) {
 
 }  // namespace
 
-IcqFakePeer::IcqFakePeer(QObject* parent) : QObject(parent) {
-    server_ = new QTcpServer(this);
-    server_->listen(QHostAddress::LocalHost, 0);
-    connect(server_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* s = server_->nextPendingConnection()) {
-            s->setParent(this);
-            ++accepted_;
-            accepted_sockets_ << s;
-            connect(s, &QTcpSocket::readyRead, this, [this, s] { take(s); });
-            connect(s, &QTcpSocket::disconnected, this, [this, s] {
-                accepted_sockets_.removeAll(s);
-                partial_.remove(s);
-                s->deleteLater();
-            });
-        }
-    });
-}
+IcqFakePeer::IcqFakePeer(QObject* parent) : LoopbackListener(Tcp, parent) {}
 
 IcqFakePeer::~IcqFakePeer() = default;
 
-int IcqFakePeer::port() const { return server_->serverPort(); }
+void IcqFakePeer::bytesArrived(QTcpSocket*, QByteArray& pending) { takePackets(pending); }
 
-void IcqFakePeer::stopListening() { server_->close(); }
-
-void IcqFakePeer::take(QTcpSocket* s) {
-    QByteArray& buf = partial_[s];
-    buf += s->readAll();
+void IcqFakePeer::takePackets(QByteArray& buf) {
     while (buf.size() >= 2) {
         const int length = quint8(buf.at(0)) | quint8(buf.at(1)) << 8;
         if (buf.size() < 2 + length) break;
@@ -65,7 +44,10 @@ bool IcqFakePeer::connectTo(const QString& ip, int port, const QString& fromIp, 
     disconnectOut();
     out_ = new QTcpSocket(this);
     QTcpSocket* s = out_;
-    connect(s, &QTcpSocket::readyRead, this, [this, s] { take(s); });
+    connect(s, &QTcpSocket::readyRead, this, [this, s] {
+        outPending_ += s->readAll();
+        takePackets(outPending_);
+    });
     if (!fromIp.isEmpty() && !s->bind(QHostAddress(fromIp), 0)) return false;
     s->connectToHost(ip, quint16(port));
     return platform::DoEventsUntil([s] { return s->state() == QAbstractSocket::ConnectedState; }, timeoutMs);
@@ -78,8 +60,8 @@ bool IcqFakePeer::write(const QByteArray& bytes) {
 }
 
 bool IcqFakePeer::sendOnAccepted(const QByteArray& packet) {
-    if (accepted_sockets_.isEmpty()) return false;
-    QTcpSocket* s = accepted_sockets_.last();
+    if (connections().isEmpty()) return false;
+    QTcpSocket* s = connections().last();
     const QByteArray bytes = withLength(packet);
     if (s->write(bytes) != bytes.size()) return false;
     return s->waitForBytesWritten(1000) || s->bytesToWrite() == 0;
@@ -87,7 +69,7 @@ bool IcqFakePeer::sendOnAccepted(const QByteArray& packet) {
 
 void IcqFakePeer::disconnectOut() {
     if (!out_) return;
-    partial_.remove(out_);
+    outPending_.clear();
     out_->disconnect(this);
     out_->abort();
     out_->deleteLater();

@@ -1,12 +1,11 @@
 #pragma once
 #include <QByteArray>
-#include <QHash>
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-class QTcpServer;
+#include "LoopbackListener.h"
+
 class QTcpSocket;
 
 namespace zortest {
@@ -14,16 +13,15 @@ namespace zortest {
 // A scripted ICQ user on the direct TCP side: a listener on 127.0.0.1 (the user's own direct port,
 // where a client connects to it) and one outgoing connection to a client's listener. It records every
 // packet that reaches it on any connection, without its 2-byte length prefix, as upper-case hex text.
-class IcqFakePeer : public QObject {
+class IcqFakePeer : public LoopbackListener {
     Q_OBJECT
 public:
     explicit IcqFakePeer(QObject* parent = nullptr);
     ~IcqFakePeer() override;
 
-    QString host() const { return "127.0.0.1"; }
-    int port() const;
-    void stopListening();                   // connections to port() are refused from now on
-    int acceptedCount() const { return accepted_; }
+    int port() const { return tcpPort(); }
+    using LoopbackListener::stopListening;   // connections to port() are refused from now on
+    using LoopbackListener::acceptedCount;
 
     QStringList packets() const { return packets_; }
     bool waitForPackets(int count, int timeoutMs = 3000);
@@ -47,13 +45,11 @@ public:
     static QByteArray ackPacket(quint32 uin, const QString& ip, quint32 port, char lastByte);
 
 private:
-    void take(QTcpSocket* s);
-    QTcpServer* server_ = nullptr;
-    QList<QTcpSocket*> accepted_sockets_;
+    void bytesArrived(QTcpSocket* s, QByteArray& pending) override;
+    void takePackets(QByteArray& pending);
     QTcpSocket* out_ = nullptr;
-    QHash<QTcpSocket*, QByteArray> partial_;
+    QByteArray outPending_;
     QStringList packets_;
-    int accepted_ = 0;
 };
 
 }  // namespace zortest

@@ -23,33 +23,22 @@ quint16 commandOf(const QByteArray& d) {
 
 }  // namespace
 
-IcqFakeServer::IcqFakeServer(QObject* parent) : QObject(parent) {
-    udp_ = new QUdpSocket(this);
-    udp_->bind(QHostAddress::LocalHost, 0);
-    connect(udp_, &QUdpSocket::readyRead, this, &IcqFakeServer::onData);
-}
+IcqFakeServer::IcqFakeServer(QObject* parent) : LoopbackListener(Udp, parent) {}
 
 IcqFakeServer::~IcqFakeServer() = default;
 
-int IcqFakeServer::port() const { return udp_->localPort(); }
-
-void IcqFakeServer::onData() {
-    while (udp_->hasPendingDatagrams()) {
-        const QNetworkDatagram d = udp_->receiveDatagram();
-        const QByteArray data = d.data();
-        bool ok = false;
-        const quint32 v4 = d.senderAddress().toIPv4Address(&ok);
-        clientIP_ = ok ? QHostAddress(v4).toString() : d.senderAddress().toString();
-        clientPort_ = d.senderPort();
-        received_ << hex(data);
-        const quint16 command = commandOf(data);
-        if (data.size() >= 6 && command != kAck) {
-            const quint16 seq = quint16(quint8(data.at(4)) | quint8(data.at(5)) << 8);
-            if (acknowledge_ && (command != kLogIn || ackLogIn_)) sendWithSeq(kAck, seq);
-            if (command == kLogIn && logInAnswer_ != 0) send(logInAnswer_);
-        }
-        if (script_) script_(data);
+void IcqFakeServer::datagramArrived(const QNetworkDatagram& d) {
+    const QByteArray data = d.data();
+    clientIP_ = ipv4Text(d.senderAddress());
+    clientPort_ = d.senderPort();
+    received_ << hex(data);
+    const quint16 command = commandOf(data);
+    if (data.size() >= 6 && command != kAck) {
+        const quint16 seq = quint16(quint8(data.at(4)) | quint8(data.at(5)) << 8);
+        if (acknowledge_ && (command != kLogIn || ackLogIn_)) sendWithSeq(kAck, seq);
+        if (command == kLogIn && logInAnswer_ != 0) send(logInAnswer_);
     }
+    if (script_) script_(data);
 }
 
 QStringList IcqFakeServer::receivedOf(quint16 command) const {
@@ -81,7 +70,7 @@ void IcqFakeServer::sendWithSeq(quint16 command, quint16 seq, const QByteArray& 
 
 void IcqFakeServer::sendRaw(const QByteArray& datagram) {
     if (clientPort_ == 0) return;
-    udp_->writeDatagram(datagram, QHostAddress(clientIP_), quint16(clientPort_));
+    udp()->writeDatagram(datagram, QHostAddress(clientIP_), quint16(clientPort_));
 }
 
 void IcqFakeServer::sendRawFrom(const QByteArray& datagram, const QString& fromIp) {

@@ -5,21 +5,20 @@
 #include <QStringList>
 #include <functional>
 
-class QUdpSocket;
+#include "LoopbackListener.h"
 
 namespace zortest {
 
 // A scripted ICQ log-in server (protocol version 2) on a UDP port of 127.0.0.1. It records every
 // datagram a client sends, acknowledges and answers the log-in on cue, and sends the server's
 // packets to the client, byte for byte. Packets are written and recorded as upper-case hex text.
-class IcqFakeServer : public QObject {
+class IcqFakeServer : public LoopbackListener {
     Q_OBJECT
 public:
     explicit IcqFakeServer(QObject* parent = nullptr);
     ~IcqFakeServer() override;
 
-    QString host() const { return "127.0.0.1"; }
-    int port() const;
+    int port() const { return udpPort(); }
 
     // Cues. Acknowledge: every client datagram but an acknowledgement gets 000A with its sequence.
     // AckLogIn: the log-in packet is acknowledged too (off: that acknowledgement is "lost").
@@ -67,8 +66,7 @@ public:
     static QByteArray bytes(const QString& hex);
 
 private:
-    void onData();
-    QUdpSocket* udp_ = nullptr;
+    void datagramArrived(const QNetworkDatagram& d) override;
     QStringList received_;
     QString clientIP_;
     int clientPort_ = 0;
