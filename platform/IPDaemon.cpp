@@ -10,7 +10,7 @@ IPDaemon::IPDaemon(QObject* parent) : QObject(parent) {
     connect(&connections_, &WinsockArray::DataArrival, this, [this](int index, qint64) { onDataArrival(index); });
     connect(&connections_, &WinsockArray::Closed, this, &IPDaemon::onClosed);
     tmrIdle.setInterval(60000);
-    connect(&tmrIdle, &QTimer::timeout, this, &IPDaemon::tmrIdle_Timer);
+    connect(&tmrIdle, &Timer::timeout, this, &IPDaemon::tmrIdle_Timer);
 }
 
 IPDaemon::~IPDaemon() {

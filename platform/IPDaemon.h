@@ -3,8 +3,8 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
+#include "platform/Timer.h"
 #include "platform/Winsock.h"
 #include "platform/WinsockArray.h"
 
@@ -35,7 +35,7 @@ public:
     QString RemoteHost(int ConnectionId) const;   // the other end's address, dotted
     bool Send(int ConnectionId, const QByteArray& data);
 
-    QTimer tmrIdle;          // looks for idle connections once a minute
+    Timer tmrIdle;           // looks for idle connections once a minute, while there are any
     void tmrIdle_Timer();
 
 signals:

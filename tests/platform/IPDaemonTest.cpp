@@ -101,43 +101,45 @@ TEST_F(IPDaemonTest, TurnsDownRequestsPastTheCapUntilOneIsFreed) {
     EXPECT_TRUE(waitFor("data 64 last"));
 }
 
-// The idle check runs once a minute on a real timer; here the clock moves and the check runs by hand.
-// The clock also runs on in real time, so "not yet" is asked a little before the limit.
-constexpr qint64 kMargin = 10000;
+// The idle check runs once a minute from the first connection on; the clock moves and the checks
+// fire. A connection is closed by the first check that finds it silent for five minutes.
+constexpr qint64 kCheckMs = 60000;
 
 TEST_F(IPDaemonTest, ClosesAConnectionSilentForFiveMinutes) {
+    EXPECT_FALSE(daemon.tmrIdle.isActive());   // nothing to watch yet
     auto a = connectClient();
     ASSERT_EQ(events, QStringList({"open 1"}));
-    EXPECT_TRUE(daemon.tmrIdle.isActive());
-    EXPECT_EQ(daemon.tmrIdle.interval(), 60000);
+    ASSERT_TRUE(daemon.tmrIdle.isActive());
+    EXPECT_EQ(daemon.tmrIdle.interval(), kCheckMs);
 
-    platform::clock().advance(IPDaemon::IdleMs - kMargin);
-    daemon.tmrIdle_Timer();
+    platform::clock().advance(daemon.tmrIdle.remainingTime());   // the first check, a minute after it opened
+    platform::clock().advance(IPDaemon::IdleMs - kCheckMs - 1);
     EXPECT_TRUE(daemon.Connected(1));
-    platform::clock().advance(kMargin);
-    daemon.tmrIdle_Timer();
+    platform::clock().advance(1);
     EXPECT_EQ(events, QStringList({"open 1", "closed 1"}));
     EXPECT_FALSE(daemon.Connected(1));
-    EXPECT_FALSE(daemon.tmrIdle.isActive());   // nothing left to watch
+    EXPECT_FALSE(daemon.tmrIdle.isActive());
     EXPECT_TRUE(platform::DoEventsUntil([&] { return a->state() == QAbstractSocket::UnconnectedState; }, 3000));
 }
 
 TEST_F(IPDaemonTest, DataRestartsTheIdleTimeOfItsConnectionOnly) {
     auto a = connectClient();
     auto b = connectClient();
-    platform::clock().advance(4 * 60 * 1000);
+    platform::clock().advance(daemon.tmrIdle.remainingTime());
+    platform::clock().advance(3 * kCheckMs);   // four minutes
     b->write("still here");
     ASSERT_TRUE(waitFor("data 2 still here"));
 
-    platform::clock().advance(60 * 1000);
-    daemon.tmrIdle_Timer();
+    platform::clock().advance(daemon.tmrIdle.remainingTime());   // five minutes since a opened
     EXPECT_EQ(events.last(), "closed 1");
     EXPECT_TRUE(daemon.Connected(2));
 
-    platform::clock().advance(4 * 60 * 1000 - kMargin);
-    daemon.tmrIdle_Timer();
+    // b's data came just after the fourth check: the eighth still finds it under five minutes silent,
+    // the tenth at the latest closes it.
+    platform::clock().advance(3 * kCheckMs);
     EXPECT_TRUE(daemon.Connected(2));
-    platform::clock().advance(kMargin);
-    daemon.tmrIdle_Timer();
+    platform::clock().advance(2 * kCheckMs);
     EXPECT_EQ(events.last(), "closed 2");
+    EXPECT_FALSE(daemon.Connected(2));
+    EXPECT_FALSE(daemon.tmrIdle.isActive());
 }
