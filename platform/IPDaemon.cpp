@@ -1,5 +1,7 @@
 #include "platform/IPDaemon.h"
 
+#include "platform/Clock.h"
+
 namespace platform {
 
 IPDaemon::IPDaemon(QObject* parent) : QObject(parent) {
@@ -7,6 +9,8 @@ IPDaemon::IPDaemon(QObject* parent) : QObject(parent) {
     connect(&listener_, &Winsock::ConnectionRequest, this, &IPDaemon::onConnectionRequest);
     connect(&connections_, &WinsockArray::DataArrival, this, [this](int index, qint64) { onDataArrival(index); });
     connect(&connections_, &WinsockArray::Closed, this, &IPDaemon::onClosed);
+    tmrIdle.setInterval(60000);
+    connect(&tmrIdle, &Timer::timeout, this, &IPDaemon::tmrIdle_Timer);
 }
 
 IPDaemon::~IPDaemon() {
@@ -54,7 +58,8 @@ bool IPDaemon::Send(int ConnectionId, const QByteArray& data) {
 }
 
 void IPDaemon::onConnectionRequest(qintptr requestID) {
-    if (!enabled_) return;   // not taken: the socket layer turns it down
+    // Not taken (switched off, or every identifier in use): the socket layer turns it down.
+    if (!enabled_) return;
     for (int id = 1; id <= MaxConnections; ++id) {
         if (connections_.exists(id)) continue;
         connections_.Load(id);
@@ -62,32 +67,44 @@ void IPDaemon::onConnectionRequest(qintptr requestID) {
             connections_.Unload(id);
             return;
         }
+        lastData_[id] = clock().elapsedMs();
+        if (!tmrIdle.isActive()) tmrIdle.start();
         emit ConnectionOpened(id);
         return;
     }
-    // Every identifier is in use: the connection is turned down.
 }
 
 void IPDaemon::onDataArrival(int index) {
     Winsock* w = connections_(index);
     if (!w) return;
+    lastData_[index] = clock().elapsedMs();
     const QByteArray data = w->GetBytes();
     if (!data.isEmpty()) emit DataReceived(index, data);
 }
 
-void IPDaemon::onClosed(int index) {
-    if (!connections_.exists(index)) return;
-    connections_.Unload(index);
-    emit ConnectionClosed(index);
+void IPDaemon::onClosed(int index) { drop(index); }
+
+void IPDaemon::tmrIdle_Timer() {
+    const qint64 now = clock().elapsedMs();
+    const QList<int> ids = lastData_.keys();
+    for (int id : ids) {
+        // A handler of an earlier close may have closed or reopened this one meanwhile.
+        const auto it = lastData_.constFind(id);
+        if (it != lastData_.cend() && now - it.value() >= IdleMs) drop(id);
+    }
 }
 
 void IPDaemon::closeAll() {
     const QList<int> ids = connections_.indexes();
-    for (int id : ids) {
-        if (!connections_.exists(id)) continue;
-        connections_.Unload(id);
-        emit ConnectionClosed(id);
-    }
+    for (int id : ids) drop(id);
+}
+
+void IPDaemon::drop(int id) {
+    lastData_.remove(id);
+    if (lastData_.isEmpty()) tmrIdle.stop();
+    if (!connections_.exists(id)) return;
+    connections_.Unload(id);
+    emit ConnectionClosed(id);
 }
 
 }  // namespace platform

@@ -1,19 +1,24 @@
 #pragma once
 #include <QByteArray>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
+#include "platform/Timer.h"
 #include "platform/Winsock.h"
 #include "platform/WinsockArray.h"
 
 namespace platform {
 
-// The listener for incoming TCP connections (the IPDaemon control): it accepts every connection on
-// its port and tells each apart by a connection identifier from 1 to MaxConnections.
+// The listener for incoming TCP connections (the IPDaemon control): it accepts connections on its
+// port and tells each apart by a connection identifier from 1 to MaxConnections. With that many open
+// a further request is turned down, and a connection that brings nothing for IdleMs is closed, so
+// silent peers cannot hold every identifier.
 class IPDaemon : public QObject {
     Q_OBJECT
 public:
-    static constexpr int MaxConnections = 255;
+    static constexpr int MaxConnections = 64;
+    static constexpr qint64 IdleMs = 5 * 60 * 1000;
 
     explicit IPDaemon(QObject* parent = nullptr);
     ~IPDaemon() override;
@@ -30,6 +35,9 @@ public:
     QString RemoteHost(int ConnectionId) const;   // the other end's address, dotted
     bool Send(int ConnectionId, const QByteArray& data);
 
+    Timer tmrIdle;           // looks for idle connections once a minute, while there are any
+    void tmrIdle_Timer();
+
 signals:
     void ConnectionOpened(int ConnectionId);
     void DataReceived(int ConnectionId, const QByteArray& Data);
@@ -40,11 +48,13 @@ private:
     void onDataArrival(int index);
     void onClosed(int index);
     void closeAll();
+    void drop(int id);
 
     bool enabled_ = false;
     int localPort_ = 0;
     Winsock listener_;
     WinsockArray connections_;
+    QMap<int, qint64> lastData_;   // by connection: the clock when it opened or last brought data
 };
 
 }  // namespace platform

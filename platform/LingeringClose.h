@@ -1,9 +1,12 @@
 #pragma once
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
+#include <utility>
 
 namespace platform {
 
@@ -44,13 +47,48 @@ inline void freeWhenIdle(QObject* o) {
         o->deleteLater();
 }
 
+namespace lingering {
+
+// The parent of this thread's lingering connections, made on first use.
+inline QObject*& holder() {
+    thread_local QObject* h = nullptr;
+    return h;
+}
+
+// Frees the connections still lingering when their thread (or the program) ends. What they hold
+// goes to the system first, which sends it after the socket is closed.
+inline void freeAll() {
+    QObject* h = std::exchange(holder(), nullptr);
+    if (!h) return;
+    const auto sockets = h->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly);
+    for (QTcpSocket* s : sockets) {
+        QObject::disconnect(s, nullptr, nullptr, nullptr);
+        s->flush();
+    }
+    delete h;
+}
+
+inline QObject* sockets() {
+    QObject*& h = holder();
+    if (h) return h;
+    h = new QObject;
+    QThread* thread = QThread::currentThread();
+    if (QCoreApplication::instance() && thread == QCoreApplication::instance()->thread())
+        qAddPostRoutine(freeAll);   // runs while the application still has its event loop
+    else
+        QObject::connect(thread, &QThread::finished, thread, freeAll, Qt::DirectConnection);
+    return h;
+}
+
+}  // namespace lingering
+
 // Closes a connection we are done with: it still sends what it holds (for a few seconds at most),
-// then frees itself. Its signals no longer reach `owner`. Safe while one of the socket's own
-// signals is being emitted.
+// then frees itself; one still lingering when its thread or the program ends is freed then. Its
+// signals no longer reach `owner`. Safe while one of the socket's own signals is being emitted.
 inline void closeLingering(QTcpSocket* s, QObject* owner) {
     constexpr int kLingerMs = 5000;
     if (owner) QObject::disconnect(s, nullptr, owner, nullptr);
-    s->setParent(nullptr);
+    s->setParent(lingering::sockets());
     QObject::connect(s, &QAbstractSocket::disconnected, s, [s] { freeWhenIdle(s); });
     QTimer::singleShot(kLingerMs, s, [s] {
         s->abort();

@@ -15,8 +15,8 @@ ZorICQ::ZorICQ(QObject* parent)
     : QObject(parent) {
     tmrKeepICQAlive.setInterval(10000);
     tmrResendKeepAlive.setInterval(6000);
-    connect(&tmrKeepICQAlive, &QTimer::timeout, this, &ZorICQ::tmrKeepICQAlive_Timer);
-    connect(&tmrResendKeepAlive, &QTimer::timeout, this, &ZorICQ::tmrResendKeepAlive_Timer);
+    connect(&tmrKeepICQAlive, &platform::Timer::timeout, this, &ZorICQ::tmrKeepICQAlive_Timer);
+    connect(&tmrResendKeepAlive, &platform::Timer::timeout, this, &ZorICQ::tmrResendKeepAlive_Timer);
 
     connect(&UDP1, &platform::Winsock::DataArrival, this, &ZorICQ::UDP1_DataArrival);
     connect(&IPPort1, &platform::Winsock::DataArrival, this, &ZorICQ::IPPort1_DataArrival);

@@ -6,12 +6,12 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <array>
 #include <optional>
 
 #include "modICQ20.h"
 #include "platform/IPDaemon.h"
+#include "platform/Timer.h"
 #include "platform/Winsock.h"
 
 // The ICQ bridge control: a client of the public ICQ network (protocol version 2). It talks UDP to the
@@ -98,8 +98,8 @@ public:
     platform::Winsock UDP1;
     platform::Winsock IPPort1;
     platform::IPDaemon IPDaemon;
-    QTimer tmrKeepICQAlive;
-    QTimer tmrResendKeepAlive;
+    platform::Timer tmrKeepICQAlive;
+    platform::Timer tmrResendKeepAlive;
 
     void UDP1_DataArrival(qint64 bytesTotal);
     void IPPort1_DataArrival(qint64 bytesTotal);

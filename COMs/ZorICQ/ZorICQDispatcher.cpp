@@ -17,11 +17,7 @@ constexpr int kRememberedPackets = 16;
 QString hexAt(const QByteArray& d, qsizetype offset, qsizetype size) {
     return offset + size <= d.size() ? TextToHex(d.mid(offset, size)) : QString();
 }
-qint64 numberAt(const QByteArray& d, qsizetype offset, qsizetype size) {
-    const qint64 v = FromLittleEndianHex(hexAt(d, offset, size));
-    return v < 0 ? 0 : v;
-}
-QString uinAt(const QByteArray& d, qsizetype offset) { return QString::number(numberAt(d, offset, 4)); }
+QString uinAt(const QByteArray& d, qsizetype offset) { return QString::number(NumberAt(d, offset, 4)); }
 
 long statusFromPair(const QByteArray& d, qsizetype offset) {
     const QString pair = hexAt(d, offset, 2);
@@ -46,7 +42,7 @@ QString takeString(const QByteArray& d, qsizetype& p) {
         p = d.size();
         return QString();
     }
-    const qsizetype len = numberAt(d, p, 2);
+    const qsizetype len = NumberAt(d, p, 2);
     p += 2;
     const qsizetype chars = qBound<qsizetype>(0, len - 1, d.size() - p);
     const QString s = platform::fromWire(d.mid(p, chars));
@@ -126,7 +122,7 @@ void ZorICQ::HandleOnline(const QByteArray& data) {
     emit RcvdHEXStringFromServer(TextToHex(data));
     const QString uin = uinAt(data, 6);
     const QString ip = HexToIP(hexAt(data, 10, 4));
-    const QString port = QString::number(numberAt(data, 14, 4));
+    const QString port = QString::number(NumberAt(data, 14, 4));
     const long status = statusFromPair(data, 23);
     int row = 1;
     while (row <= BuddyRows && !presence_[row][1].isEmpty() && presence_[row][1] != uin) ++row;
@@ -185,9 +181,9 @@ void ZorICQ::HandleServerMessage(const QByteArray& data) {
     if (data.size() < 20) return;
     emit RcvdHEXStringFromServer(TextToHex(data.left(20)));
     const QString uin = uinAt(data, 6);
-    const QString date = QStringLiteral("%1/%2/%3").arg(numberAt(data, 12, 1)).arg(numberAt(data, 13, 1)).arg(numberAt(data, 10, 2));
-    const QString time = QStringLiteral("%1:%2 GMT").arg(numberAt(data, 14, 1)).arg(numberAt(data, 15, 1));
-    const qint64 type = numberAt(data, 16, 2);
+    const QString date = QStringLiteral("%1/%2/%3").arg(NumberAt(data, 12, 1)).arg(NumberAt(data, 13, 1)).arg(NumberAt(data, 10, 2));
+    const QString time = QStringLiteral("%1:%2 GMT").arg(NumberAt(data, 14, 1)).arg(NumberAt(data, 15, 1));
+    const qint64 type = NumberAt(data, 16, 2);
     const QString savedNick = platform::settings().get(kApp, kSection, "UIN:" + uin);
 
     if (type == 1) {
@@ -235,7 +231,7 @@ void ZorICQ::HandleSystemNotice(const QByteArray& data) {
 
     QString listNick = fallbackNick;
     if (data.size() > 15) {
-        const QByteArray text = data.mid(14, numberAt(data, 12, 2));
+        const QByteArray text = data.mid(14, NumberAt(data, 12, 2));
         // Nick, first and last name, each closed by FE; text after the last FE forms no field.
         QList<QByteArray> parts;
         qsizetype start = 0;

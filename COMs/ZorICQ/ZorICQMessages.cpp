@@ -18,10 +18,6 @@ QByteArray withLength(const QString& packetHex) {
     return HexToText(ToLittleEndianHex(packet.size(), 2)) + packet;
 }
 
-qint64 numberAt(const QByteArray& d, qsizetype offset, qsizetype size) {
-    return offset + size <= d.size() ? FromLittleEndianHex(TextToHex(d.mid(offset, size))) : 0;
-}
-
 }  // namespace
 
 QString ZorICQ::InitPacket() const {
@@ -155,7 +151,7 @@ void ZorICQ::TakeDirectData(int key, const QByteArray& data, int source, int con
     const int serial = linkSerial_.value(key);
     // Whole packets only, by their length prefix; the rest waits for the next data.
     while (buffer.size() >= 2) {
-        const qsizetype length = numberAt(buffer, 0, 2);
+        const qsizetype length = NumberAt(buffer, 0, 2);
         if (buffer.size() < 2 + length) return;
         QByteArray packet = buffer.mid(2, length);
         buffer.remove(0, 2 + length);
@@ -184,9 +180,9 @@ void ZorICQ::ProcessDirectPacket(const QByteArray& data, int source, int connect
         }
     }
     if (m < 0 || m + 12 > data.size()) return;
-    const qint64 length = numberAt(data, m + 10, 2);
+    const qint64 length = NumberAt(data, m + 10, 2);
     const QString text = platform::fromWire(data.mid(m + 12, qBound<qsizetype>(0, length - 1, data.size() - m - 12)));
-    const QString uin = QString::number(numberAt(data, m + 4, 4));
+    const QString uin = QString::number(NumberAt(data, m + 4, 4));
 
     // The packet names its sender; only the address the server gave for that user backs the claim.
     const int row = PresenceRow(uin);

@@ -84,6 +84,13 @@ qint64 FromLittleEndianHex(const QString& hex) {
     return v;
 }
 
+qint64 NumberAt(const QByteArray& bytes, qsizetype offset, qsizetype size) {
+    if (size < 1 || size > 4 || offset < 0 || offset > bytes.size() - size) return 0;
+    qint64 v = 0;
+    for (qsizetype i = offset + size - 1; i >= offset; --i) v = v * 256 + static_cast<unsigned char>(bytes.at(i));
+    return v;
+}
+
 QString IPToHex(const QString& dottedAddress) {
     const QStringList octets = dottedAddress.split('.');
     QString out;

@@ -26,6 +26,10 @@ QString ToLittleEndianHex(qint64 value, int width);
 // 2, 4, 6 or 8 digits; any other length gives -99.
 qint64 FromLittleEndianHex(const QString& hex);
 
+// The unsigned little-endian number of `size` bytes (1 to 4) at `offset` in a received packet. A field
+// the packet is too short to hold, or any other width, reads as 0: never negative.
+qint64 NumberAt(const QByteArray& bytes, qsizetype offset, qsizetype size);
+
 QString IPToHex(const QString& dottedAddress);
 QString HexToIP(const QString& hex);
 QString HexToUIN(const QString& hex);

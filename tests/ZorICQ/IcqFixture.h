@@ -10,6 +10,7 @@
 #include "ZorICQ.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
+#include "platform/Timer.h"
 #include "platform/Wait.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -44,6 +45,17 @@ protected:
     void TearDown() override {
         icq.reset();
         platform::DoEvents();
+    }
+
+    // Moves the clock to the timer's next firing, `times` over.
+    static void tick(const platform::Timer& t, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            if (!t.isActive()) {
+                ADD_FAILURE() << "the timer is not running";
+                return;
+            }
+            platform::clock().advance(t.remainingTime());
+        }
     }
 
     // Moves the clock as soon as the event loop runs, i.e. inside the wait that is about to begin.

@@ -226,35 +226,38 @@ TEST_F(IcqTest, AHandlerThatChangesTheTextChangesTheDatagram) {
 
 TEST_F(IcqTest, KeepAliveGoesOutOnScheduleAndIsResentOnce) {
     logOn();
-    for (int i = 0; i < 10; ++i) icq->tmrKeepICQAlive_Timer();
+    EXPECT_EQ(icq->tmrKeepICQAlive.interval(), 10000);
+    tick(icq->tmrKeepICQAlive, 10);
     EXPECT_TRUE(sentTexts.isEmpty());
 
-    icq->tmrKeepICQAlive_Timer();   // 110 s
+    tick(icq->tmrKeepICQAlive);   // 110 s
     EXPECT_EQ(sentTexts, QStringList{header("1E05", 10)});
     EXPECT_EQ(events, QStringList{"SentPingToServer(1E05)"});
-    EXPECT_TRUE(icq->tmrResendKeepAlive.isActive());
+    EXPECT_EQ(icq->tmrResendKeepAlive.remainingTime(), 6000);
     // The server acknowledges it: the resend finds nothing to send.
     ASSERT_TRUE(platform::DoEventsUntil([&] { return events.contains("RcvdHEXStringFromServer(02000A000A00)"); }, 3000));
-    icq->tmrResendKeepAlive_Timer();
+    tick(icq->tmrResendKeepAlive);
     EXPECT_EQ(sentTexts.size(), 1);
     EXPECT_FALSE(icq->tmrResendKeepAlive.isActive());
 
-    icq->tmrKeepICQAlive_Timer();   // 120 s
+    tick(icq->tmrKeepICQAlive);   // 120 s
     EXPECT_EQ(sentTexts.last(), header("2E04", 11));
     EXPECT_EQ(events.last(), "SentPingToServer(2E04)");
     ASSERT_TRUE(platform::DoEventsUntil([&] { return events.contains("RcvdHEXStringFromServer(02000A000B00)"); }, 3000));
 
-    // Unanswered: sent again once with the same sequence, and without a ping event.
+    // Unanswered: sent again once, six seconds later, with the same sequence and without a ping event.
     server.setAcknowledge(false);
-    for (int i = 0; i < 11; ++i) icq->tmrKeepICQAlive_Timer();
+    tick(icq->tmrKeepICQAlive, 11);
     EXPECT_EQ(sentTexts.last(), header("1E05", 12));
+    EXPECT_EQ(sentTexts.size(), 3);
     events.clear();
-    icq->tmrResendKeepAlive_Timer();
+    platform::clock().advance(5999);
+    EXPECT_EQ(sentTexts.size(), 3);
+    platform::clock().advance(1);
     EXPECT_EQ(sentTexts.last(), header("1E05", 12));
     EXPECT_EQ(sentTexts.size(), 4);
     EXPECT_TRUE(events.isEmpty());
-    icq->tmrResendKeepAlive_Timer();
-    EXPECT_EQ(sentTexts.size(), 4);
+    EXPECT_FALSE(icq->tmrResendKeepAlive.isActive());
     ASSERT_TRUE(server.waitForCommand(0x051E, 3));
     EXPECT_EQ(server.receivedOf(0x051E).at(2), header("1E05", 12));
 }
@@ -263,13 +266,18 @@ TEST_F(IcqTest, BothKeepAlivesDueInOneTickResendOnlyTheFirst) {
     logOn();
     server.setAcknowledge(false);
     // 051E falls on ticks 11, 23, 34, ... and 042E on 12, 36, 60, ...: both on tick 276.
-    for (int i = 0; i < 276; ++i) icq->tmrKeepICQAlive_Timer();
-    ASSERT_EQ(sentTexts.size(), 24 + 12);
+    tick(icq->tmrKeepICQAlive, 276);
+    EXPECT_EQ(events.count("SentPingToServer(1E05)"), 24);
+    EXPECT_EQ(events.count("SentPingToServer(2E04)"), 12);
+    ASSERT_GE(sentTexts.size(), 2);
     const QString ping1 = sentTexts.at(sentTexts.size() - 2), ping2 = sentTexts.last();
     EXPECT_EQ(ping1.mid(4, 4), "1E05");
     EXPECT_EQ(ping2.mid(4, 4), "2E04");
-    icq->tmrResendKeepAlive_Timer();
+    const qsizetype before = sentTexts.size();
+    tick(icq->tmrResendKeepAlive);
+    EXPECT_EQ(sentTexts.size(), before + 1);
     EXPECT_EQ(sentTexts.last(), ping1);
+    EXPECT_FALSE(icq->tmrResendKeepAlive.isActive());
 }
 
 TEST_F(IcqTest, LogOffSendsTheDisconnectAndClosesEverything) {

@@ -40,6 +40,21 @@ TEST(ModICQ20, LittleEndianHex) {
     EXPECT_EQ(FromLittleEndianHex(""), -99);
 }
 
+// Lengths, UINs and ports come from other machines: whatever they send, a number read is never negative.
+TEST(ModICQ20, NumberAtReadsFieldsOfReceivedBytes) {
+    const QByteArray d("\xA0\x0F\x00\x00\xFF\xFF\xFF\xFF\x05", 9);
+    struct Case { qsizetype offset, size; qint64 value; };
+    const Case cases[] = {
+        {0, 4, 4000},         {0, 2, 4000},  {0, 1, 0xA0},   {8, 1, 5},
+        {4, 2, 65535},        // a full two-byte length is large, not -1
+        {4, 4, 4294967295LL}, {5, 4, 0x05FFFFFF},
+        {6, 4, 0},            // past the end
+        {9, 1, 0},            {-1, 2, 0},    {0, 0, 0},      {0, 5, 0},   {0, -1, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NumberAt(d, c.offset, c.size), c.value) << c.offset << "/" << c.size;
+    EXPECT_EQ(NumberAt(QByteArray(), 0, 2), 0);
+}
+
 TEST(ModICQ20, AddressesAndNumbers) {
     EXPECT_EQ(IPToHex("192.0.2.200"), "C00002C8");
     EXPECT_EQ(HexToIP("C00002C8"), "192.0.2.200");

@@ -6,9 +6,11 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
+#include <memory>
 
 #include "support/FakeServer.h"
 #include "support/TestWait.h"
+#include "platform/LingeringClose.h"
 #include "platform/Wait.h"
 #include "platform/Winsock.h"
 
@@ -543,4 +545,55 @@ TEST(WinsockLocalIP, OverrideOrAnIPv4Address) {
     EXPECT_EQ(w.LocalIP(), "10.1.2.3");
     Winsock::setLocalIPOverride(QString());
     EXPECT_EQ(QHostAddress(w.LocalIP()).protocol(), QAbstractSocket::IPv4Protocol);
+}
+
+// A connection whose owner goes still hands over what it was given: on its own while it lingers, or
+// when the program ends first (freeAll is what the application's end runs).
+class WinsockLinger : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(peer.listen(QHostAddress::LocalHost, 0));
+        ASSERT_TRUE(connectTo(*client, peer.serverPort()));
+        ASSERT_TRUE(waitFor([&] { return peer.hasPendingConnections(); }));
+        far = peer.nextPendingConnection();
+        QObject::connect(far, &QTcpSocket::readyRead, [this] { got += far->readAll(); });
+        QObject::connect(far, &QTcpSocket::disconnected, [this] {
+            got += far->readAll();
+            farClosed = true;
+        });
+    }
+    // Lets the owner go; the connection it had lives on.
+    QPointer<QTcpSocket> dropOwner() {
+        QPointer<QTcpSocket> s = client->findChild<QTcpSocket*>();
+        client.reset();
+        return s;
+    }
+
+    QTcpServer peer;
+    std::unique_ptr<Winsock> client = std::make_unique<Winsock>();
+    QTcpSocket* far = nullptr;
+    QByteArray got;
+    bool farClosed = false;
+};
+
+TEST_F(WinsockLinger, WhatWasQueuedArrivesAfterTheOwnerIsGone) {
+    // More than the system takes at once: most of it is still ours to send when the owner goes.
+    const QByteArray payload(8 * 1024 * 1024, 'x');
+    ASSERT_TRUE(client->SendBytes(payload));
+    const QPointer<QTcpSocket> lingering = dropOwner();
+    ASSERT_TRUE(lingering);
+    ASSERT_TRUE(waitFor([&] { return farClosed; }, 10000));
+    EXPECT_EQ(got.size(), payload.size());
+    EXPECT_EQ(got, payload);
+    EXPECT_TRUE(waitFor([&] { return !lingering; }));
+}
+
+TEST_F(WinsockLinger, OneStillLingeringAtTheEndIsFreedAfterHandingOverWhatItHeld) {
+    ASSERT_TRUE(client->SendData("BYE|||\n"));   // no event has run: it is still in our buffer
+    const QPointer<QTcpSocket> lingering = dropOwner();
+    ASSERT_TRUE(lingering);
+    platform::lingering::freeAll();
+    EXPECT_FALSE(lingering);
+    ASSERT_TRUE(waitFor([&] { return farClosed; }));
+    EXPECT_EQ(got, "BYE|||\n");
 }
