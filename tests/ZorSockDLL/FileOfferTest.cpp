@@ -119,6 +119,22 @@ TEST_F(FileOfferTest, TheOfferingContactUploadsWithTheOneTimePassword) {
     EXPECT_FALSE(client.logOn(password, frm().ZorFTPServer1.Port()));
 }
 
+TEST_F(FileOfferTest, AnUploadBeyondWhatTheOfferAnnouncedIsRefused) {
+    frm().DoTheDataIn("FTP_PUT|A|a@example.org|127.0.0.1|1000|1|small.txt|||\n",
+                      {LineSource::PeerTCP, "127.0.0.1", 4000, 1});
+    ASSERT_TRUE(link.AcceptFTPPutRequest("a@example.org", inbox.path()));
+    const QString password = acceptLine().value(6);
+    QTemporaryDir outbox;
+    QFile file(outbox.filePath("big.bin"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100000, 'x'));
+    file.close();
+    ContactClient client;
+    ASSERT_TRUE(client.logOn(password, frm().ZorFTPServer1.Port()));
+    EXPECT_FALSE(client.run([&](platform::ZorFTP& c) { return c.Put(file.fileName()); }));
+    EXPECT_FALSE(QFileInfo::exists(inbox.filePath("big.bin")));
+}
+
 TEST_F(FileOfferTest, OnlyTheOfferingContactsAddressMayLogIn) {
     ZorSockLink::instance().session.contacts.setCell(1, 5, "127.0.0.9");   // the contact is elsewhere
     // The acceptance then cannot reach the contact directly and goes through the server.
