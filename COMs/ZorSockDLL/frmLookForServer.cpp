@@ -47,7 +47,7 @@ frmLookForServer::frmLookForServer(QWidget* parent)
     connect(btnOK, &QPushButton::clicked, this, &frmLookForServer::btnOK_Click);
 
     tmrOnTop.setInterval(100);
-    connect(&tmrOnTop, &QTimer::timeout, this, &frmLookForServer::tmrOnTop_Timer);
+    connect(&tmrOnTop, &platform::Timer::timeout, this, &frmLookForServer::tmrOnTop_Timer);
 }
 
 frmLookForServer::~frmLookForServer() { Form_Unload(); }

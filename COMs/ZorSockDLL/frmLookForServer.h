@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
+#include "platform/Timer.h"
 
 #include "platform/Form.h"
 
@@ -23,7 +23,7 @@ public:
     QLineEdit* txtServerIP;
     QPushButton* btnCancel;
     QPushButton* btnOK;
-    QTimer tmrOnTop;
+    platform::Timer tmrOnTop;
 
     void Form_Load();
     void Form_Unload();

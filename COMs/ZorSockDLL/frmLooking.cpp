@@ -54,9 +54,9 @@ frmLooking::frmLooking(QWidget* parent)
     lblCount->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     tmrAnimate.setInterval(500);
-    connect(&tmrAnimate, &QTimer::timeout, this, &frmLooking::tmrAnimate_Timer);
+    connect(&tmrAnimate, &platform::Timer::timeout, this, &frmLooking::tmrAnimate_Timer);
     Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, &frmLooking::Timer1_Timer);
+    connect(&Timer1, &platform::Timer::timeout, this, &frmLooking::Timer1_Timer);
 }
 
 frmLooking::~frmLooking() { Form_Unload(); }

@@ -1,7 +1,7 @@
 #pragma once
 #include <QLabel>
 #include <QPixmap>
-#include <QTimer>
+#include "platform/Timer.h"
 
 #include "platform/Form.h"
 
@@ -20,8 +20,8 @@ public:
     QLabel* Label1;
     QLabel* lblCount;
     QPixmap picFrame1, picFrame2;   // the two pictures the animation alternates between
-    QTimer tmrAnimate;
-    QTimer Timer1;
+    platform::Timer tmrAnimate;
+    platform::Timer Timer1;
 
     void Form_Load();
     void Form_Unload();

@@ -59,7 +59,7 @@ frmMsgBox::frmMsgBox(QWidget* parent)
     connect(btnNO, &QPushButton::clicked, this, &frmMsgBox::btnNO_Click);
 
     tmrOnTop.setInterval(100);
-    connect(&tmrOnTop, &QTimer::timeout, this, &frmMsgBox::tmrOnTop_Timer);
+    connect(&tmrOnTop, &platform::Timer::timeout, this, &frmMsgBox::tmrOnTop_Timer);
 }
 
 frmMsgBox::~frmMsgBox() {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
+#include "platform/Timer.h"
 
 #include "ZorSockWindows.h"
 #include "clsFormLogo.h"
@@ -21,7 +21,7 @@ public:
     QPushButton* btnOK;
     QPushButton* btnYES;
     QPushButton* btnNO;
-    QTimer tmrOnTop;
+    platform::Timer tmrOnTop;
 
     // Heights in twips for a message of the given length in characters.
     struct Sizes {

@@ -13,6 +13,7 @@
 #include "frmLookForServer.h"
 #include "frmLooking.h"
 #include "modZorSock.h"
+#include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 
 
@@ -52,16 +53,17 @@ TEST_F(DiscoveryWindowsTest, LookingCountsEachTickAndSwapsItsPicture) {
     ASSERT_NE(first, second);
     EXPECT_EQ(f->imgAnimate->pixmap().toImage(), first);
 
-    f->tmrAnimate_Timer();
+    // Timer1 fires once after 0.1 s and only stops itself; the picture turns every half second.
+    platform::clock().advance(100);
+    EXPECT_FALSE(f->Timer1.isActive());
+    EXPECT_EQ(f->lblCount->text(), "0");
+    platform::clock().advance(400);
     EXPECT_EQ(f->lblCount->text(), "1");
     EXPECT_EQ(f->imgAnimate->pixmap().toImage(), second);
-    f->tmrAnimate_Timer();
-    f->tmrAnimate_Timer();
+    platform::clock().advance(1000);
     EXPECT_EQ(f->lblCount->text(), "3");
     EXPECT_EQ(f->imgAnimate->pixmap().toImage(), second);
 
-    f->Timer1_Timer();   // only stops itself
-    EXPECT_FALSE(f->Timer1.isActive());
     EXPECT_TRUE(f->tmrAnimate.isActive());
 
     desktop.ShowLooking();   // already shown: the same window goes on counting
@@ -96,7 +98,8 @@ TEST_F(DiscoveryWindowsTest, ServerDialogOffersTheFirstUdpServer) {
     EXPECT_EQ(f->windowTitle(), "Server Not Found");
     EXPECT_EQ(f->txtServerIP->text(), "udp1.example.org");
     const QRect at = f->geometry();
-    f->tmrOnTop_Timer();
+    platform::clock().advance(100);
+    EXPECT_FALSE(f->tmrOnTop.isActive());
     EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->geometry(), at);

@@ -13,6 +13,7 @@
 #include "ZorSockWindows.h"
 #include "frmMsgBox.h"
 #include "modZorSock.h"
+#include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserFolders.h"
 #include "platform/Wait.h"
@@ -120,7 +121,9 @@ TEST_F(MsgBoxTest, GoesOnTopOnceWithoutMovingOrResizing) {
     frmMsgBox& box = show("OK", "Messenger", "Saved.");
     EXPECT_TRUE(box.tmrOnTop.isActive());
     const QRect at = box.geometry();
-    box.tmrOnTop_Timer();
+    platform::clock().advance(99);
+    EXPECT_TRUE(box.tmrOnTop.isActive());
+    platform::clock().advance(1);
     EXPECT_FALSE(box.tmrOnTop.isActive());
     EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(box.isVisible());
