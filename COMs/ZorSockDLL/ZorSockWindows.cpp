@@ -9,6 +9,13 @@
 #include "frmLooking.h"
 #include "frmMsgBox.h"
 #include "modZorSock.h"
+#include "platform/Form.h"
+#include "platform/SettingsStore.h"
+
+QColor AppearanceColor(const QString& key, const QString& defaultValue) {
+    return platform::oleColor(
+        platform::colorNumber(platform::settings().get("ZorXKLD", "Appearance", key, defaultValue)));
+}
 
 namespace {
 bool haveScreen() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }

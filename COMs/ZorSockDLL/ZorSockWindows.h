@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -6,6 +7,9 @@
 class frmLookForServer;
 class frmLooking;
 class frmMsgBox;
+
+// A colour of the link's windows from the "Appearance" settings (a colour number as the system writes it).
+QColor AppearanceColor(const QString& key, const QString& defaultValue);
 
 // The answer of a message box: a box closed without a button answers No to a question, else OK.
 enum class MsgBoxAnswer { OK, Yes, No };

@@ -13,15 +13,6 @@
 
 bool frmLookForServer::Shown = false;
 
-namespace {
-
-QColor appearance(const QString& key, const QString& defaultValue) {
-    return platform::oleColor(
-        platform::colorNumber(platform::settings().get("ZorXKLD", "Appearance", key, defaultValue)));
-}
-
-}  // namespace
-
 frmLookForServer::frmLookForServer(QWidget* parent)
     : Form(parent, Qt::Tool),
       Image1(new QLabel(this)),
@@ -53,8 +44,8 @@ frmLookForServer::frmLookForServer(QWidget* parent)
 frmLookForServer::~frmLookForServer() { Form_Unload(); }
 
 void frmLookForServer::Form_Load() {
-    setBackColor(appearance("BackColor", "0"));
-    const QColor fore = appearance("CaptionForeColor", "255");
+    setBackColor(AppearanceColor("BackColor", "0"));
+    const QColor fore = AppearanceColor("CaptionForeColor", "255");
     setForeColor(Label1, fore);
     setForeColor(Label2, fore);
     txtServerIP->setText(ServerList::FirstHost(modZorSock::GetSetting("GLOBAL_ZORVANUDP")));

@@ -1,5 +1,7 @@
 #include "frmLooking.h"
 
+#include "ZorSockWindows.h"
+
 #include <QCloseEvent>
 #include <QPainter>
 
@@ -8,11 +10,6 @@
 bool frmLooking::Shown = false;
 
 namespace {
-
-QColor appearance(const QString& key, const QString& defaultValue) {
-    return platform::oleColor(
-        platform::colorNumber(platform::settings().get("ZorXKLD", "Appearance", key, defaultValue)));
-}
 
 // A server with a magnifying glass passing over it, at one of two places.
 QPixmap searchPicture(int frame) {
@@ -62,8 +59,8 @@ frmLooking::frmLooking(QWidget* parent)
 frmLooking::~frmLooking() { Form_Unload(); }
 
 void frmLooking::Form_Load() {
-    setBackColor(appearance("BackColor", "0"));
-    const QColor fore = appearance("CaptionForeColor", "255");
+    setBackColor(AppearanceColor("BackColor", "0"));
+    const QColor fore = AppearanceColor("CaptionForeColor", "255");
     setForeColor(Label1, fore);
     setForeColor(lblCount, fore);
     counter_ = 0;

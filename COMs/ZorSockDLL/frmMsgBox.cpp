@@ -1,5 +1,7 @@
 #include "frmMsgBox.h"
 
+#include "ZorSockWindows.h"
+
 #include <QCloseEvent>
 #include <QPixmap>
 
@@ -12,11 +14,6 @@ namespace {
 
 constexpr int FormWidth = 5280;
 constexpr int LogoWidth = 350;
-
-QColor appearance(const QString& key, const QString& defaultValue) {
-    return platform::oleColor(
-        platform::colorNumber(platform::settings().get("ZorXKLD", "Appearance", key, defaultValue)));
-}
 
 }  // namespace
 
@@ -84,8 +81,8 @@ void frmMsgBox::whenAnswered(MsgBoxAnswered f) {
 }
 
 void frmMsgBox::Form_Load() {
-    setBackColor(appearance("BackColor", "0"));
-    setForeColor(lblMsg, appearance("CaptionForeColor", "255"));
+    setBackColor(AppearanceColor("BackColor", "0"));
+    setForeColor(lblMsg, AppearanceColor("CaptionForeColor", "255"));
 
     // A missing picture leaves the place empty.
     Image2->setPixmap(QPixmap(modZorSock::GetSetting("AppPath") + "32x32.ico"));
