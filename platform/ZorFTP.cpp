@@ -301,7 +301,8 @@ bool ZorFTP::run(const std::shared_ptr<Transfer>& t) {
     t->inMulti = true;
     active_.append(t);
     QPointer<ZorFTP> self(this);
-    // libcurl's own time-outs end every transfer, so the wait needs no deadline of its own.
+    // The caller gets the transfer's result, so the call waits for it; libcurl's own time-outs end every
+    // transfer, so the wait needs no deadline of its own.
     DoEventsUntil([t] { return t->done; }, INT_MAX);
     if (!self) return false;
     active_.removeOne(t);
