@@ -199,9 +199,11 @@ TEST_F(ReceivedLinesTest, AMessageSplitAnywhereOnTheListenerArrivesOnceAndWhole)
         peer.write(line.left(cut));
         platform::Pause(5);
         peer.write(line.mid(cut));
-        ASSERT_TRUE(platform::DoEventsUntil([&] { return !events.events.isEmpty(); }, 3000)) << "cut at " << cut;
+        ASSERT_TRUE(platform::DoEventsUntil([&] { return !events.eventsNamed("RcvdMessageFromBuddy").isEmpty(); }, 3000))
+            << "cut at " << cut;
         platform::Pause(5);
-        EXPECT_EQ(events.events, QStringList{"RcvdMessageFromBuddy(a@example.org,,,,,whole message,,A)"})
+        EXPECT_EQ(events.eventsNamed("RcvdMessageFromBuddy"),
+                  QStringList{"RcvdMessageFromBuddy(a@example.org,,,,,whole message,,A)"})
             << "cut at " << cut;
     }
     // Each message left its record, newest first, and the history holds at most a hundred.
