@@ -254,7 +254,7 @@ void clsZorSocketSend::setMyStatus(Presence value) {
         if (state().loggedOn) LogOff(false);
         state().loggedOn = false;
         if (frmZorSock* f = state().frm) {
-            if (!modZorSock::SecondEdition && f->ZorICQ1->IsLoggedOn()) f->ZorICQ1->SetMyStatus(3);
+            if (!modZorSock::SecondEdition() && f->ZorICQ1->IsLoggedOn()) f->ZorICQ1->SetMyStatus(3);
             f->NetSocks1.Disconnect();
         }
         return;
@@ -265,7 +265,7 @@ void clsZorSocketSend::setMyStatus(Presence value) {
         if (previous != word) clsZorSocketRcvd::ForwardMyStatusChanged(previous, word);
         if (!state().frm) return;
         state().frm->SendToServerTCP("MSG_TO_SERVER", "MYSTATE|" + s.myEmail + "|" + PresenceAbbreviation(value) + "|||\n");
-        if (frmZorSock* f = state().frm; f && !modZorSock::SecondEdition && f->ZorICQ1->IsLoggedOn())
+        if (frmZorSock* f = state().frm; f && !modZorSock::SecondEdition() && f->ZorICQ1->IsLoggedOn())
             f->ZorICQ1->SetMyStatus(value);
         return;
     }

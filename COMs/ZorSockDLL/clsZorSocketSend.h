@@ -79,9 +79,7 @@ public:
     void SendBuddyMessageViaServer(const QString& BuddyEmailAddress, const QString& MessageText,
                                    const QString& MessageURL);
     void GetBuddysProfile(const QString& BuddyEmailAddress);
-#ifndef ZORSOCK_SECOND_EDITION
-    void StopFTPServer();
-#endif
+    void StopFTPServer();   // nothing in the second edition, which has no FTP server
     void TerminateSendToBuddy();
     void UpdateMyProfile(const QString& EmailAddress, const QString& NickName, const QString& FirstName,
                          const QString& LastName, const QString& City, const QString& Country, const QString& Age,
@@ -105,9 +103,7 @@ public:
     void LookUpByNick(const QString& LookUpNick);
     void SendFTPPutRequest(const QString& ToEmailAddress, int NFiles, const QStringList& FileList,
                            const QString& TotalBytes);
-#ifndef ZORSOCK_SECOND_EDITION
-    bool AcceptFTPPutRequest(const QString& FromEmailAddress, const QString& MyDir);
-#endif
+    bool AcceptFTPPutRequest(const QString& FromEmailAddress, const QString& MyDir);   // False in the second edition
     void FTPLogOff();
     void GetListsIAmOn();
     void LogOnOtherNet(const QString& WhichNet, const QString& UserID, const QString& Pass);

@@ -63,7 +63,7 @@ void clsZorSocketSend::RequestToAddToContacts(const QString& NewBuddyEmailAddres
                                               const QString& RequestReason, const QString& WhichNet) {
     frmZorSock* f = ready();
     if (!f) return;
-    if (WhichNet == "ICQ" && !modZorSock::SecondEdition) {
+    if (WhichNet == "ICQ" && !modZorSock::SecondEdition()) {
         f->ZorICQ1->RequestToAddUser(NewBuddyEmailAddress, RequestReason, NewBuddyNickName);
         return;
     }
@@ -126,7 +126,7 @@ void clsZorSocketSend::LookUpByNick(const QString& LookUpNick) {
 }
 
 void clsZorSocketSend::LookUpByEmailAddress(const QString& LookUpEmailAddress, const QString& WhichNet) {
-    if (WhichNet == "ICQ" && !modZorSock::SecondEdition) {
+    if (WhichNet == "ICQ" && !modZorSock::SecondEdition()) {
         if (frmZorSock* f = state().frm) {
             if (LookUpEmailAddress.contains('@')) f->ZorICQ1->SearchForEmailAddress(LookUpEmailAddress);
             else f->ZorICQ1->SearchForUIN(LookUpEmailAddress);
@@ -220,7 +220,7 @@ void clsZorSocketSend::SendBuddyMessageDirect(const QString& BuddyEmailAddress, 
                                               const QString& MessageURL, const QString& WhichNet) {
     frmZorSock* f = ready();
     if (!f) return;
-    if (WhichNet == "ICQ" && !modZorSock::SecondEdition) {
+    if (WhichNet == "ICQ" && !modZorSock::SecondEdition()) {
         f->ZorICQ1->SendMessageToBuddy(BuddyEmailAddress, MessageText, MessageURL);
         return;
     }
@@ -319,10 +319,9 @@ void clsZorSocketSend::SendFTPPutRequest(const QString& ToEmailAddress, int NFil
     f->SendToBuddyTCP("FTP_PUT", line(fields), ToEmailAddress, true);
 }
 
-#ifndef ZORSOCK_SECOND_EDITION
 bool clsZorSocketSend::AcceptFTPPutRequest(const QString& FromEmailAddress, const QString& MyDir) {
     frmZorSock* f = ready();
-    if (!f) return false;
+    if (!f || modZorSock::SecondEdition()) return false;
     auto& s = state();
     // A password of its own for every accepted offer, and log-ins only from the contact who offered.
     const QString password = newFTPPassword();
@@ -339,9 +338,8 @@ bool clsZorSocketSend::AcceptFTPPutRequest(const QString& FromEmailAddress, cons
 }
 
 void clsZorSocketSend::StopFTPServer() {
-    if (frmZorSock* f = state().frm) f->ZorFTPServer1.Stop();
+    if (frmZorSock* f = state().frm; f && !modZorSock::SecondEdition()) f->ZorFTPServer1.Stop();
 }
-#endif
 
 bool clsZorSocketSend::FTPLogOn(const QString& TheServerIPAddress, const QString& TheUSer, const QString& ThePass,
                                 const QString& TheRemotePath) {
@@ -371,7 +369,7 @@ void clsZorSocketSend::FTPLogOff() {
 
 void clsZorSocketSend::LogOnOtherNet(const QString& WhichNet, const QString& UserID, const QString& Pass) {
     frmZorSock* f = state().frm;
-    if (!f || WhichNet != "ICQ" || modZorSock::SecondEdition) return;
+    if (!f || WhichNet != "ICQ" || modZorSock::SecondEdition()) return;
     IcqBridge& icq = *f->ZorICQ1;
     icq.setMyUIN(UserID);
     icq.setMyPassword(Pass);
@@ -382,7 +380,7 @@ void clsZorSocketSend::LogOnOtherNet(const QString& WhichNet, const QString& Use
 
 void clsZorSocketSend::LogOffOtherNet(const QString& WhichNet) {
     frmZorSock* f = state().frm;
-    if (f && WhichNet == "ICQ" && !modZorSock::SecondEdition) f->ZorICQ1->LogOffICQ();
+    if (f && WhichNet == "ICQ" && !modZorSock::SecondEdition()) f->ZorICQ1->LogOffICQ();
 }
 
 void clsZorSocketSend::CheckEmail(const QString& POP3Host, const QString& POP3UserName,

@@ -1,9 +1,6 @@
 #include "frmZorSock.h"
 
 #include "ZorSockWindows.h"
-#ifndef ZORSOCK_SECOND_EDITION
-#include "ZorICQBridge.h"
-#endif
 #include "clsZorSocketRcvd.h"
 #include "clsZorSocketSend.h"
 #include "modZorSock.h"
@@ -61,11 +58,7 @@ frmZorSock::frmZorSock() {
         t.timer->setSingleShot(t.singleShot);
         if (t.handler) connect(t.timer, &QTimer::timeout, this, t.handler);
     }
-#ifdef ZORSOCK_SECOND_EDITION
-    AttachICQ(std::make_unique<NullIcqBridge>());   // this edition has no ICQ bridge
-#else
-    AttachICQ(std::make_unique<ZorICQBridge>());
-#endif
+    AttachICQ(modZorSock::NewIcqBridge());
 }
 
 frmZorSock::~frmZorSock() = default;
@@ -90,9 +83,7 @@ void frmZorSock::Unload() {
     for (int i : IPDaemon1.indexes()) IPDaemon1.Unload(i);
     NetSocks1.Disconnect();
     ZorFTP1.Close();
-#ifndef ZORSOCK_SECOND_EDITION
     ZorFTPServer1.Stop();
-#endif
     if (state().frm == this) state().frm = nullptr;
     deleteLater();
 }
@@ -234,7 +225,7 @@ void frmZorSock::BroadcastDiscovery(const QString& word) {
 
 void frmZorSock::LookForServer(const QString& purpose) {
     auto& s = state();
-    if (modZorSock::SecondEdition) {
+    if (modZorSock::SecondEdition()) {
         // This edition only tries the fallback server after a failed log-on, and asks nobody.
         if (purpose == "LOG_ON") tmrEmergencyLogOn.start();
         return;

@@ -44,9 +44,7 @@ public:
     platform::NetSocks NetSocks1;
     platform::SysInfo SysInfo1;
     platform::ZorFTP ZorFTP1;
-#ifndef ZORSOCK_SECOND_EDITION
-    platform::ZorFTPServer ZorFTPServer1;
-#endif
+    platform::ZorFTPServer ZorFTPServer1;   // never started in the second edition
     std::unique_ptr<IcqBridge> ZorICQ1;
     QString Text1;     // shows the own IP address
     QString Caption;

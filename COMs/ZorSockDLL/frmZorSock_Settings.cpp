@@ -227,7 +227,7 @@ void frmZorSock::tmrFTPFiles_Timer() {
     if (host.isEmpty() || !validPort(port)) return;
     QPointer<frmZorSock> self(this);
     const bool arrived = ZorFTP1.GetFiles(host, int(port), QString(), names, modZorSock::PushedFilesFolder(), names,
-                                          true, modZorSock::SecondEdition ? 1.25 : 0.75);
+                                          true, modZorSock::SecondEdition() ? 1.25 : 0.75);
     if (!self || !stillLoaded() || !arrived) return;
     platform::SettingsStore& store = platform::settings();
     for (const PushedFile& p : files) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <memory>
 #include <optional>
 #include <QString>
 #include <QVector>
@@ -28,13 +29,13 @@ QString WindowsDir();
 bool CheckNetwork();
 void ShowMsgBox(const QString& mode, const QString& caption, const QString& text);
 
-// Which edition this build of the server link is: the second has no ICQ bridge and no FTP server, and
-// looks for a server less insistently.
-#ifdef ZORSOCK_SECOND_EDITION
-constexpr bool SecondEdition = true;
-#else
-constexpr bool SecondEdition = false;
-#endif
+// Which edition this library is: the second has no ICQ bridge and no FTP server, and looks for a server
+// less insistently. Both editions are linked from the same objects, so each library's edition source
+// sets this as the library loads, with the bridge it brings (none: the link uses a NullIcqBridge).
+bool SecondEdition();
+using IcqBridgeFactory = std::unique_ptr<IcqBridge> (*)();
+bool SetEdition(bool second, IcqBridgeFactory icqBridge);   // returns true, to initialise a static with
+std::unique_ptr<IcqBridge> NewIcqBridge();
 
 // The per-user folder that pushed pictures and sounds are downloaded into.
 QString PushedFilesFolder();

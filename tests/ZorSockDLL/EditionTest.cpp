@@ -1,5 +1,7 @@
 #include "ServerLinkFixture.h"
 
+#include <QTemporaryDir>
+
 namespace {
 // A bridge that is logged on to ICQ and records what it is asked to do.
 class RecordingBridge : public NullIcqBridge {
@@ -49,7 +51,7 @@ TEST_F(ServerLinkTest, TheEditionsDifferOnlyWhereTheyShould) {
         windows.shown.clear();
         c.act(link);
         const QStringList asked = windows.shown + bridge->asked;
-        EXPECT_EQ(asked, modZorSock::SecondEdition ? c.secondEdition : c.firstEdition) << c.what;
+        EXPECT_EQ(asked, modZorSock::SecondEdition() ? c.secondEdition : c.firstEdition) << c.what;
     }
 }
 
@@ -59,5 +61,13 @@ TEST_F(ServerLinkTest, BothEditionsTryTheFallbackServerAfterAFailedLogOn) {
     link.setMyStatus(AVAIL);
     EXPECT_TRUE(frm().tmrEmergencyLogOn.isActive());
     platform::Pause(100);
-    EXPECT_EQ(server.linesOf("M_ZORX").size(), modZorSock::SecondEdition ? 0 : 1);
+    EXPECT_EQ(server.linesOf("M_ZORX").size(), modZorSock::SecondEdition() ? 0 : 1);
+}
+
+TEST_F(ServerLinkTest, OnlyTheFirstEditionServesFileOffers) {
+    saveSetting("FTPServerPort", "0");   // any free port
+    initialize(1);
+    QTemporaryDir inbox;
+    EXPECT_EQ(link.AcceptFTPPutRequest("a@example.org", inbox.path()), !modZorSock::SecondEdition());
+    EXPECT_EQ(frm().ZorFTPServer1.IsRunning(), !modZorSock::SecondEdition());
 }

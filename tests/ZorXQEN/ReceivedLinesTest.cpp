@@ -208,7 +208,7 @@ TEST_F(ReceivedLinesTest, AMessageSplitAnywhereOnTheListenerArrivesOnceAndWhole)
 }
 
 TEST_F(ReceivedLinesTest, IcqEventsReachTheEngineAsIcqContacts) {
-    if (modZorSock::SecondEdition) GTEST_SKIP() << "the second edition has no ICQ bridge";
+    if (modZorSock::SecondEdition()) GTEST_SKIP() << "the second edition has no ICQ bridge";
     IcqBridge& icq = *frm().ZorICQ1;
     emit icq.BuddyStatusChanged("4242", 2);
     emit icq.BuddyStatusChanged("4242", 7);
@@ -226,11 +226,11 @@ TEST_F(ReceivedLinesTest, IcqEventsReachTheEngineAsIcqContacts) {
     EXPECT_EQ(platform::settings().get("ZorXKLD", "Msgs", "MSG_1"), "FROM|[ICQ] 999|7/04/2026|3:07 p|hello|[ICQ] 999|||\n");
 }
 
-#ifndef ZORSOCK_SECOND_EDITION
 #include "IcqFakeServer.h"
 #include "ZorICQBridge.h"
 
 TEST_F(ReceivedLinesTest, LoggedOnToIcqItsContactsReachTheEngine) {
+    if (modZorSock::SecondEdition()) GTEST_SKIP() << "the second edition has no ICQ bridge";
     zortest::IcqFakeServer icqServer;
     saveSetting("ICQLogOnHost", icqServer.host());
     saveSetting("ICQLogOnPort", QString::number(icqServer.port()));
@@ -254,4 +254,3 @@ TEST_F(ReceivedLinesTest, LoggedOnToIcqItsContactsReachTheEngine) {
     // The password reached the bridge's protected store, not its settings in the clear.
     EXPECT_FALSE(platform::settings().allKeys("ZorICQ", "ICQ").contains({"MyPassword", "icq-secret"}));
 }
-#endif
