@@ -24,7 +24,7 @@ void Discovery::LookForServer(const QString& purpose) {
     frmZorSock* f = link_.window();
     if (!f) return;
     ZorSockWindows* windows = link_.windows();
-    if (modZorSock::SecondEdition) {
+    if (modZorSock::SecondEdition()) {
         // This edition only tries the fallback server after a failed log-on, and asks nobody.
         if (purpose == "LOG_ON") f->tmrEmergencyLogOn.start();
         return;

@@ -69,7 +69,7 @@ void FileTransfer::RememberOffer(const QString& fromEmail, const QString& totalB
 
 bool FileTransfer::AcceptFTPPutRequest(const QString& FromEmailAddress, const QString& MyDir) {
     frmZorSock* f = link_.window();
-    if (modZorSock::SecondEdition || !f || !link_.session.initialised) return false;
+    if (modZorSock::SecondEdition() || !f || !link_.session.initialised) return false;
     const QString contactIP = link_.peers.FindBuddyTCPAddress(FromEmailAddress).ip;
     if (contactIP == "-1" || contactIP.trimmed().isEmpty()) return false;
     const Session& s = link_.session;
@@ -92,7 +92,7 @@ bool FileTransfer::AcceptFTPPutRequest(const QString& FromEmailAddress, const QS
 }
 
 void FileTransfer::StopFTPServer() {
-    if (frmZorSock* f = link_.window(); f && !modZorSock::SecondEdition) f->ZorFTPServer1.Stop();
+    if (frmZorSock* f = link_.window(); f && !modZorSock::SecondEdition()) f->ZorFTPServer1.Stop();
 }
 
 bool FileTransfer::FTPLogOn(const QString& host, const QString& user, const QString& password,
@@ -175,7 +175,7 @@ void FileTransfer::tmrFTPFiles_Timer() {
     const double port = modZorSock::Val(modZorSock::GetSetting("MPLaunchChan", "1957"));
     if (host.isEmpty() || !modZorSock::ValidPort(port)) return;
     const bool arrived = f->ZorFTP1.GetFiles(host, int(port), QString(), names, modZorSock::PushedFilesFolder(), names,
-                                             true, modZorSock::SecondEdition ? 1.25 : 0.75);
+                                             true, modZorSock::SecondEdition() ? 1.25 : 0.75);
     if (link_.window() != f || !arrived) return;
     platform::SettingsStore& store = platform::settings();
     for (const PushedFile& p : files) {

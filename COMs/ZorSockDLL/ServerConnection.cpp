@@ -344,7 +344,7 @@ void ServerConnection::SetMyStatus(Presence value) {
         if (s.loggedOn) LogOff(false);
         s.loggedOn = false;
         if (frmZorSock* f = link_.window()) {
-            if (!modZorSock::SecondEdition && f->ZorICQ1->IsLoggedOn()) f->ZorICQ1->SetMyStatus(3);
+            if (!modZorSock::SecondEdition() && f->ZorICQ1->IsLoggedOn()) f->ZorICQ1->SetMyStatus(3);
             f->NetSocks1.Disconnect();
         }
         return;
@@ -355,7 +355,7 @@ void ServerConnection::SetMyStatus(Presence value) {
         if (previous != word) link_.callBack().FromZorSockMyStatusChanged(previous, word);
         if (!link_.window()) return;
         SendToServerTCP("MSG_TO_SERVER", "MYSTATE|" + s.myEmail + "|" + PresenceAbbreviation(value) + "|||\n");
-        if (frmZorSock* f = link_.window(); f && !modZorSock::SecondEdition && f->ZorICQ1->IsLoggedOn())
+        if (frmZorSock* f = link_.window(); f && !modZorSock::SecondEdition() && f->ZorICQ1->IsLoggedOn())
             f->ZorICQ1->SetMyStatus(value);
         return;
     }

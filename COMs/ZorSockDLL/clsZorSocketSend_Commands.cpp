@@ -62,7 +62,7 @@ void clsZorSocketSend::RequestToAddToContacts(const QString& NewBuddyEmailAddres
                                               const QString& RequestReason, const QString& WhichNet) {
     frmZorSock* f = ready();
     if (!f) return;
-    if (WhichNet == "ICQ" && !modZorSock::SecondEdition) {
+    if (WhichNet == "ICQ" && !modZorSock::SecondEdition()) {
         f->ZorICQ1->RequestToAddUser(NewBuddyEmailAddress, RequestReason, NewBuddyNickName);
         return;
     }
@@ -125,7 +125,7 @@ void clsZorSocketSend::LookUpByNick(const QString& LookUpNick) {
 }
 
 void clsZorSocketSend::LookUpByEmailAddress(const QString& LookUpEmailAddress, const QString& WhichNet) {
-    if (WhichNet == "ICQ" && !modZorSock::SecondEdition) {
+    if (WhichNet == "ICQ" && !modZorSock::SecondEdition()) {
         if (frmZorSock* f = link().window()) {
             if (LookUpEmailAddress.contains('@')) f->ZorICQ1->SearchForEmailAddress(LookUpEmailAddress);
             else f->ZorICQ1->SearchForUIN(LookUpEmailAddress);
@@ -223,7 +223,7 @@ void clsZorSocketSend::SendBuddyMessageDirect(const QString& BuddyEmailAddress, 
                                               const QString& MessageURL, const QString& WhichNet) {
     frmZorSock* f = ready();
     if (!f) return;
-    if (WhichNet == "ICQ" && !modZorSock::SecondEdition) {
+    if (WhichNet == "ICQ" && !modZorSock::SecondEdition()) {
         f->ZorICQ1->SendMessageToBuddy(BuddyEmailAddress, MessageText, MessageURL);
         return;
     }
@@ -338,7 +338,7 @@ void clsZorSocketSend::FTPLogOff() { link().files.FTPLogOff(); }
 
 void clsZorSocketSend::LogOnOtherNet(const QString& WhichNet, const QString& UserID, const QString& Pass) {
     frmZorSock* f = link().window();
-    if (!f || WhichNet != "ICQ" || modZorSock::SecondEdition) return;
+    if (!f || WhichNet != "ICQ" || modZorSock::SecondEdition()) return;
     IcqBridge& icq = *f->ZorICQ1;
     icq.setMyUIN(UserID);
     icq.setMyPassword(Pass);
@@ -349,7 +349,7 @@ void clsZorSocketSend::LogOnOtherNet(const QString& WhichNet, const QString& Use
 
 void clsZorSocketSend::LogOffOtherNet(const QString& WhichNet) {
     frmZorSock* f = link().window();
-    if (f && WhichNet == "ICQ" && !modZorSock::SecondEdition) f->ZorICQ1->LogOffICQ();
+    if (f && WhichNet == "ICQ" && !modZorSock::SecondEdition()) f->ZorICQ1->LogOffICQ();
 }
 
 void clsZorSocketSend::CheckEmail(const QString& POP3Host, const QString& POP3UserName,

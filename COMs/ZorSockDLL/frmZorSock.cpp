@@ -1,9 +1,6 @@
 #include "frmZorSock.h"
 
 #include "ZorSockCallBack.h"
-#ifndef ZORSOCK_SECOND_EDITION
-#include "ZorICQBridge.h"
-#endif
 #include "ZorSockLink.h"
 #include "modZorSock.h"
 
@@ -82,11 +79,7 @@ frmZorSock::frmZorSock(ZorSockLink& link) : link_(link) {
         t.timer->setSingleShot(t.singleShot);
         connect(t.timer, &platform::Timer::timeout, this, t.handler);
     }
-#ifdef ZORSOCK_SECOND_EDITION
-    AttachICQ(std::make_unique<NullIcqBridge>());   // this edition has no ICQ bridge
-#else
-    AttachICQ(std::make_unique<ZorICQBridge>());
-#endif
+    AttachICQ(modZorSock::NewIcqBridge());
 }
 
 frmZorSock::~frmZorSock() = default;

@@ -1,8 +1,11 @@
 #pragma once
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "FieldArray.h"
+
+class IcqBridge;
 
 // The server link's module: free helpers for lines, fields, numbers and settings.
 namespace modZorSock {
@@ -16,13 +19,13 @@ QString NowDate();                                    // "m/dd/yyyy"
 QString NowTime();                                    // "h:mm a/p"
 QString WindowsDir();
 
-// Which edition this build of the server link is: the second has no ICQ bridge and no FTP server, and
-// looks for a server less insistently.
-#ifdef ZORSOCK_SECOND_EDITION
-constexpr bool SecondEdition = true;
-#else
-constexpr bool SecondEdition = false;
-#endif
+// Which edition this library is: the second has no ICQ bridge and no FTP server, and looks for a server
+// less insistently. Both editions are linked from the same objects, so each library's edition source
+// sets this as the library loads, with the bridge it brings (none: the link uses a NullIcqBridge).
+bool SecondEdition();
+using IcqBridgeFactory = std::unique_ptr<IcqBridge> (*)();
+bool SetEdition(bool second, IcqBridgeFactory icqBridge);   // returns true, to initialise a static with
+std::unique_ptr<IcqBridge> NewIcqBridge();
 
 // The per-user folder that pushed pictures and sounds are downloaded into.
 QString PushedFilesFolder();
@@ -34,7 +37,6 @@ void SaveSetting(const QString& key, const QString& value);
 // Numbers read from lines and settings as the system reads them (Val): the number the text starts with, blanks
 // skipped, "&H"/"&O" for hexadecimal and octal; nothing when it is too large to hold. Val gives 0 for no number.
 // Whole numbers are cut toward zero and held to the range of their type, so no text from outside can overflow them.
-std::optional<double> ParseVal(const QString& text);
 double Val(const QString& text);
 int WholeNumber(const QString& text);
 qint64 WholeNumber64(const QString& text);

@@ -1,4 +1,7 @@
+#include "ZorSockLink.h"
 #include "ServerLinkFixture.h"
+
+#include <QTemporaryDir>
 
 namespace {
 // A bridge that is logged on to ICQ and records what it is asked to do.
@@ -53,7 +56,7 @@ TEST_F(ServerLinkTest, TheEditionsDifferOnlyWhereTheyShould) {
         platform::DoEventsUntil(
             [&] { return !cb.callsTo("FromZorSockSendOutcome").isEmpty() || !bridge->asked.isEmpty(); }, 3000);
         const QStringList asked = windows.shown + bridge->asked;
-        EXPECT_EQ(asked, modZorSock::SecondEdition ? c.secondEdition : c.firstEdition) << c.what;
+        EXPECT_EQ(asked, modZorSock::SecondEdition() ? c.secondEdition : c.firstEdition) << c.what;
     }
 }
 
@@ -63,5 +66,14 @@ TEST_F(ServerLinkTest, BothEditionsTryTheFallbackServerAfterAFailedLogOn) {
     link.setMyStatus(AVAIL);
     EXPECT_TRUE(platform::DoEventsUntil([&] { return frm().tmrEmergencyLogOn.isActive(); }, 3000));
     platform::Pause(100);
-    EXPECT_EQ(server.linesOf("M_ZORX").size(), modZorSock::SecondEdition ? 0 : 1);
+    EXPECT_EQ(server.linesOf("M_ZORX").size(), modZorSock::SecondEdition() ? 0 : 1);
+}
+
+TEST_F(ServerLinkTest, OnlyTheFirstEditionServesFileOffers) {
+    saveSetting("FTPServerPort", "0");   // any free port
+    initialize(1);
+    ZorSockLink::instance().session.contacts.setCell(1, 5, "127.0.0.1");   // the offering contact's address
+    QTemporaryDir inbox;
+    EXPECT_EQ(link.AcceptFTPPutRequest("a@example.org", inbox.path()), !modZorSock::SecondEdition());
+    EXPECT_EQ(frm().ZorFTPServer1.IsRunning(), !modZorSock::SecondEdition());
 }

@@ -10,8 +10,6 @@
 #include "ServerLinkFixture.h"
 #include "platform/ZorFTP.h"
 
-#ifndef ZORSOCK_SECOND_EDITION   // that edition has no FTP server
-
 namespace {
 // The contact's FTP client, on a thread of its own as it would be in the contact's own program: the client
 // waits for the server's last reply inside its call, so it cannot share a thread with the server.
@@ -65,6 +63,7 @@ protected:
 
     void SetUp() override {
         ServerLinkTest::SetUp();
+        if (modZorSock::SecondEdition()) GTEST_SKIP() << "the second edition has no FTP server (see EditionTest)";
         saveSetting("FTPServerPort", "0");   // any free port: 21 needs privileges
         initialize();
         logOn();
@@ -163,5 +162,3 @@ TEST_F(FileOfferTest, StoppingTheServerEndsUploads) {
     ContactClient client;
     EXPECT_FALSE(client.logOn(password, port));
 }
-
-#endif

@@ -17,7 +17,7 @@
 
 // Behaviour that belongs to the first edition alone; the differences are checked in EditionTest.
 #define FIRST_EDITION_ONLY() \
-    if (modZorSock::SecondEdition) GTEST_SKIP() << "the second edition differs here (see EditionTest)"
+    if (modZorSock::SecondEdition()) GTEST_SKIP() << "the second edition differs here (see EditionTest)"
 
 // A server link initialised against a fake server on loopback, with a recording call-back object and
 // windows that answer at once.

@@ -210,7 +210,6 @@ TEST_F(ReceivedLinesTest, AMessageSplitAnywhereOnTheListenerArrivesOnceAndWhole)
     EXPECT_EQ(platform::settings().get("ZorXKLD", "Msgs", "MsgCount"), QString::number(std::min<int>(line.size() - 1, 100)));
 }
 
-#ifndef ZORSOCK_SECOND_EDITION
 #include "IcqFakeServer.h"
 #include "ZorICQBridge.h"
 
@@ -257,4 +256,3 @@ TEST_F(ReceivedLinesTest, LoggedOnToIcqItsContactsReachTheEngine) {
     // The password reached the bridge's protected store, not its settings in the clear.
     EXPECT_FALSE(platform::settings().allKeys("ZorICQ", "ICQ").contains({"MyPassword", "icq-secret"}));
 }
-#endif

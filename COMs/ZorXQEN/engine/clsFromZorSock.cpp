@@ -1,6 +1,6 @@
 #include "clsFromZorSock.h"
 
-#include "modZorSock.h"
+#include "platform/ParseVal.h"
 
 #include <cmath>
 #include <limits>
@@ -11,7 +11,7 @@ namespace {
 // A window handle as the engine takes it: a 32-bit number, Val of the text rounded half to even.
 // Nothing when it does not fit.
 std::optional<int> HandleFromText(const QString& text) {
-    const std::optional<double> v = modZorSock::ParseVal(text);
+    const std::optional<double> v = platform::ParseVal(text);
     if (!v) return std::nullopt;
     const double rounded = std::nearbyint(*v);
     if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
