@@ -17,6 +17,10 @@ ZorICQ::ZorICQ(QObject* parent)
     tmrResendKeepAlive.setInterval(6000);
     connect(&tmrKeepICQAlive, &platform::Timer::timeout, this, &ZorICQ::tmrKeepICQAlive_Timer);
     connect(&tmrResendKeepAlive, &platform::Timer::timeout, this, &ZorICQ::tmrResendKeepAlive_Timer);
+    tmrLogInWait.setSingleShot(true);
+    tmrLogInPause.setSingleShot(true);
+    connect(&tmrLogInWait, &platform::Timer::timeout, this, &ZorICQ::tmrLogInWait_Timer);
+    connect(&tmrLogInPause, &platform::Timer::timeout, this, &ZorICQ::tmrLogInPause_Timer);
 
     connect(&UDP1, &platform::Winsock::DataArrival, this, &ZorICQ::UDP1_DataArrival);
     connect(&IPPort1, &platform::Winsock::DataArrival, this, &ZorICQ::IPPort1_DataArrival);

@@ -100,6 +100,8 @@ public:
     platform::IPDaemon IPDaemon;
     platform::Timer tmrKeepICQAlive;
     platform::Timer tmrResendKeepAlive;
+    platform::Timer tmrLogInWait;    // single-shot: a log-in attempt's wait for its answer
+    platform::Timer tmrLogInPause;   // single-shot: the pause before the contact list
 
     void UDP1_DataArrival(qint64 bytesTotal);
     void IPPort1_DataArrival(qint64 bytesTotal);
@@ -108,6 +110,8 @@ public:
     void IPDaemon_ConnectionClosed(int ConnectionId);
     void tmrKeepICQAlive_Timer();
     void tmrResendKeepAlive_Timer();
+    void tmrLogInWait_Timer();
+    void tmrLogInPause_Timer();
 
     // The dispatcher for everything the sockets receive; the handlers above are its callers, and a
     // harness may feed it data directly.
@@ -154,6 +158,7 @@ private:
     void OpenSockets();
     void SendAck();
     void SendStatus(long status);
+    void SendLogInAttempt();
     QString LogInPacket(const QString& seq, int& passwordDigit, int& passwordDigits) const;
     void HandleAck(const QByteArray& data);
     void HandleLogInReply(const QByteArray& data);
@@ -217,10 +222,8 @@ private:
     bool gotLogOnACK_ = false;
 
     // Log-in and keep-alive state.
-    bool refusalMark_ = false;
-    bool logOnWaiting_ = false;     // a LogOnICQ wait is running
-    int logInsCompleted_ = 0;       // log-in replies handled so far
-    int session_ = 0;               // moves at every log-off: waits that span one notice it
+    int logInAttempts_ = 0;         // log-in packets sent by the current log-on
+    int session_ = 0;               // moves at every log-off: packets queued before it are dropped
     short counterA_ = 0;
     short thresholdT_ = 0;
     short counterB_ = 12;

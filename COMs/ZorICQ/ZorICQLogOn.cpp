@@ -4,7 +4,6 @@
 #include <QPointer>
 
 #include "ZorICQ.h"
-#include "platform/Wait.h"
 #include "platform/Win1252.h"
 
 using namespace modICQ20;
@@ -19,6 +18,7 @@ constexpr int kKeepAlive2 = 0x042E;
 constexpr int kDisconnect = 0x0438;
 constexpr int kLogInWaitMs = 12000;
 constexpr int kLogInAttempts = 3;
+constexpr int kContactListPauseMs = 1000;
 
 // The addresses the log-in server may answer from, as the socket layer writes them.
 QStringList resolveIPv4(const QString& host) {
@@ -82,65 +82,52 @@ QString ZorICQ::LogInPacket(const QString& seq, int& passwordDigit, int& passwor
 }
 
 void ZorICQ::LogOnICQ() {
-    // The wait below runs every handler; a log-on asked for meanwhile is already under way.
-    if (logOnWaiting_) return;
+    // A log-on already under way (waiting for its answer or completing) goes on as it is.
+    if (tmrLogInWait.isActive() || tmrLogInPause.isActive()) return;
     isInitialized_ = true;
-    refusalMark_ = false;
     if (myUIN_.isEmpty() || MyPassword().isEmpty()) {
         emit UnableToLogIn();
         return;
     }
     if (!isDaemonLoaded_) OpenSockets();
-
-    QPointer<ZorICQ> self(this);
-    const int session = session_;
-    int attempts = 0;
-    for (;;) {
-        gotLogOnACK_ = false;
-        myHexUIN_ = ToLittleEndianHex(myUIN_, 4);
-        if (isLoggedOn_) SendStatus(AVAIL);
-        tmrKeepICQAlive.stop();
-        recentServerPackets_.clear();   // a new log-in starts the server's numbering again
-        const QString seq = NextClientSeqNum();
-        expectedLogOnACK_ = "02000A00" + seq;
-        int passwordDigit = 0, passwordDigits = 0;
-        const QString packet = LogInPacket(seq, passwordDigit, passwordDigits);
-        SendToServer(packet, passwordDigit, passwordDigits);
-        if (++attempts == kLogInAttempts) {
-            emit UnableToLogIn();
-            return;
-        }
-        // A log-in reply completes the log-on even when its acknowledgement was lost; a log-off
-        // meanwhile (the member's, or the server's refusal) ends the wait without an event.
-        const int completedBefore = logInsCompleted_;
-        logOnWaiting_ = true;
-        platform::DoEventsUntil(
-            [&] {
-                return !self || refusalMark_ || session_ != session || (gotLogOnACK_ && isLoggedOn_) ||
-                       logInsCompleted_ != completedBefore;
-            },
-            kLogInWaitMs);
-        if (!self) return;
-        logOnWaiting_ = false;
-        if (refusalMark_ || session_ != session) return;
-        if ((gotLogOnACK_ && isLoggedOn_) || logInsCompleted_ != completedBefore) return;
-    }
+    logInAttempts_ = 0;
+    SendLogInAttempt();
 }
 
+void ZorICQ::SendLogInAttempt() {
+    gotLogOnACK_ = false;
+    myHexUIN_ = ToLittleEndianHex(myUIN_, 4);
+    if (isLoggedOn_) SendStatus(AVAIL);
+    tmrKeepICQAlive.stop();
+    recentServerPackets_.clear();   // a new log-in starts the server's numbering again
+    const QString seq = NextClientSeqNum();
+    expectedLogOnACK_ = "02000A00" + seq;
+    int passwordDigit = 0, passwordDigits = 0;
+    const QString packet = LogInPacket(seq, passwordDigit, passwordDigits);
+    // The last attempt is not waited for. The wait is armed before the send, so that a log-off by a
+    // handler of the send ends it and a log-on asked for there finds this one under way.
+    const bool last = ++logInAttempts_ == kLogInAttempts;
+    if (!last) tmrLogInWait.start(kLogInWaitMs);
+    SendToServer(packet, passwordDigit, passwordDigits);
+    if (last) emit UnableToLogIn();
+}
+
+void ZorICQ::tmrLogInWait_Timer() { SendLogInAttempt(); }
+
 void ZorICQ::HandleLogInReply(const QByteArray& data) {
+    // A log-in reply completes the log-on even when its acknowledgement was lost.
+    tmrLogInWait.stop();
     emit RcvdHEXStringFromServer(TextToHex(data));
     SendAck();
     SendToServer(Header(0x044C, NextClientSeqNum(), myHexUIN_));
     SendToServer(Header(0x04F6, NextClientSeqNum(), myHexUIN_) + "00000000");
     SendToServer(Header(0x04BA, NextClientSeqNum(), myHexUIN_) + "00000000");
     SendToServer(Header(0x0528, NextClientSeqNum(), myHexUIN_) + "00");
+    // The server takes the contact list a second later; a log-off meanwhile stops the timer.
+    tmrLogInPause.start(kContactListPauseMs);
+}
 
-    QPointer<ZorICQ> self(this);
-    const int session = session_;
-    platform::Pause(1000);
-    // Logged off (or gone) during the pause: the log-on is over, nothing more is sent.
-    if (!self || session_ != session) return;
-
+void ZorICQ::tmrLogInPause_Timer() {
     LoadBuddyList();
     const int n = qBound(0, int(nICQBuddys_), BuddyRows);
     QString list = Header(0x0406, NextClientSeqNum(), myHexUIN_) + ToLittleEndianHex(n, 1);
@@ -152,17 +139,18 @@ void ZorICQ::HandleLogInReply(const QByteArray& data) {
     SendToServer(Header(0x04BA, NextClientSeqNum(), myHexUIN_) + "01000000");
 
     isLoggedOn_ = true;
-    ++logInsCompleted_;
-    emit LoggedIN();
-    if (!self) return;
+    // Started before the event, so that a log-off by its handler stops it.
     tmrKeepICQAlive.start();
     thresholdT_ = 11;
+    emit LoggedIN();
 }
 
 void ZorICQ::HandleAck(const QByteArray& data) {
     const QString hex = TextToHex(data);
     emit RcvdHEXStringFromServer(hex);
     if (hex.left(12).compare(expectedLogOnACK_, Qt::CaseInsensitive) == 0) gotLogOnACK_ = true;
+    // Already logged on, the acknowledgement alone ends a log-on's wait.
+    if (gotLogOnACK_ && isLoggedOn_) tmrLogInWait.stop();
     const QString acked = hex.mid(8, 4);
     if (acked.compare(seqA_, Qt::CaseInsensitive) == 0 && !seqA_.isEmpty())
         markA_ = true;
@@ -171,7 +159,6 @@ void ZorICQ::HandleAck(const QByteArray& data) {
 }
 
 void ZorICQ::HandleRefusal() {
-    refusalMark_ = true;
     QPointer<ZorICQ> self(this);
     LogOffICQ();
     if (self) emit LogInError();
@@ -241,6 +228,8 @@ void ZorICQ::LogOffICQ() {
     SendToServer(Header(kDisconnect, "0000", myHexUIN_) + "1400" + TextToHex("B_USER_DISCONNECTED") + "00" + "0500");
     isLoggedOn_ = false;
     tmrKeepICQAlive.stop();
+    tmrLogInWait.stop();
+    tmrLogInPause.stop();
     isDaemonLoaded_ = false;
     ++session_;
     UDP1.Close();

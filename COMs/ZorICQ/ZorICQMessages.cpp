@@ -105,6 +105,7 @@ bool ZorICQ::ConnectToBuddy(const QString& ip, const QString& port) {
     IPPort1.setRemotePort(portNumber);
     IPPort1.Connect();
     QPointer<ZorICQ> self(this);
+    // A nested wait: SendMessageToBuddy returns whether the message went through the server after it.
     // Another message sent during the wait may take the link elsewhere: what counts is this peer.
     platform::DoEventsUntil([&] { return !self || linkedToPeer(); }, kConnectWaitMs);
     if (!self) return false;

@@ -7,6 +7,7 @@
 
 #include "IcqFakePeer.h"
 #include "IcqFakeServer.h"
+#include "TestWait.h"
 #include "ZorICQ.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
@@ -57,6 +58,9 @@ protected:
             platform::clock().advance(t.remainingTime());
         }
     }
+
+    // Stops the clock where it is until the event loop next waits, so a timer's remaining time holds still.
+    static void holdClock() { platform::clock().advance(0); }
 
     // Moves the clock as soon as the event loop runs, i.e. inside the wait that is about to begin.
     static void advanceSoon(qint64 ms) {
@@ -114,7 +118,7 @@ protected:
     // Logs on against the scripted server and forgets what that sent and raised.
     void logOn() {
         icq->LogOnICQ();
-        ASSERT_TRUE(icq->IsLoggedOn());
+        ASSERT_TRUE(zortest::waitFor([&] { return icq->IsLoggedOn(); }));
         ASSERT_TRUE(server.waitForCommand(0x04BA, 2));
         server.settle(20);
         server.clearReceived();

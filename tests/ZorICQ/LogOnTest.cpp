@@ -102,31 +102,64 @@ TEST_F(IcqTest, APasswordTheStoreCannotProtectIsReportedAndServesTheSession) {
 TEST_F(IcqTest, ASilentServerGetsThreeLogInsTwelveSecondsApartThenUnableToLogIn) {
     server.setAcknowledge(false);
     server.setLogInAnswer(0);
-    onSent = [](QString& t) {
-        if (t.mid(4, 4) == "E803") advanceSoon(12000);
-    };
+    holdClock();
     icq->LogOnICQ();
 
+    // An unanswered attempt is sent again when the clock passes its wait, and not a moment before.
+    for (int sent = 1; sent <= 2; ++sent) {
+        ASSERT_EQ(sentTexts.size(), sent);
+        EXPECT_EQ(icq->tmrLogInWait.remainingTime(), 12000);
+        platform::clock().advance(11999);
+        EXPECT_EQ(sentTexts.size(), sent);
+        EXPECT_TRUE(events.isEmpty());
+        platform::clock().advance(1);
+    }
     ASSERT_EQ(sentTexts.size(), 3);
     EXPECT_EQ(sentTexts.at(0).mid(8, 4), "0100");
     EXPECT_EQ(sentTexts.at(1).mid(8, 4), "0200");
     EXPECT_EQ(sentTexts.at(2).mid(8, 4), "0300");
     EXPECT_GE(sentAt.at(1) - sentAt.at(0), 12000);
     EXPECT_GE(sentAt.at(2) - sentAt.at(1), 12000);
+    // The last attempt gives up at once; nothing more follows however long the silence.
+    EXPECT_EQ(events, QStringList{"UnableToLogIn()"});
+    EXPECT_FALSE(icq->tmrLogInWait.isActive());
+    platform::clock().advance(60000);
+    EXPECT_EQ(sentTexts.size(), 3);
     EXPECT_EQ(events, QStringList{"UnableToLogIn()"});
     EXPECT_FALSE(icq->IsLoggedOn());
     EXPECT_FALSE(icq->tmrKeepICQAlive.isActive());
     EXPECT_TRUE(server.waitForCommand(0x03E8, 3));
+    server.settle(30);
+    EXPECT_EQ(server.countOf(0x03E8), 3);
+}
+
+TEST_F(IcqTest, AReplyToALaterAttemptEndsTheRetries) {
+    server.setLogInAnswer(0);
+    int logIns = 0;
+    server.onDatagram([&](const QByteArray& d) {
+        if (IcqFakeServer::hex(d).mid(4, 4) == "E803" && ++logIns == 2) server.send(0x005A);
+    });
+    icq->LogOnICQ();
+    ASSERT_TRUE(server.waitForCommand(0x03E8));
+    tick(icq->tmrLogInWait);
+    ASSERT_TRUE(zortest::waitFor([&] { return icq->IsLoggedOn(); }));
+    EXPECT_FALSE(icq->tmrLogInWait.isActive());
+    platform::clock().advance(36000);
+    server.settle(30);
+    EXPECT_EQ(server.countOf(0x03E8), 2);
+    EXPECT_EQ(eventsNamed("LoggedIN").size(), 1);
+    EXPECT_TRUE(eventsNamed("UnableToLogIn").isEmpty());
 }
 
 TEST_F(IcqTest, ALostLogInAcknowledgementStillLogsOn) {
     server.setAckLogIn(false);
     icq->LogOnICQ();
-    EXPECT_TRUE(icq->IsLoggedOn());
+    ASSERT_TRUE(zortest::waitFor([&] { return icq->IsLoggedOn(); }));
     EXPECT_FALSE(icq->GotLogOnACK());
     EXPECT_EQ(eventsNamed("LoggedIN").size(), 1);
-    EXPECT_TRUE(eventsNamed("UnableToLogIn").isEmpty());
     EXPECT_TRUE(icq->tmrKeepICQAlive.isActive());
+    platform::clock().advance(36000);   // well past every attempt's wait
+    EXPECT_TRUE(eventsNamed("UnableToLogIn").isEmpty());
     server.settle(50);
     EXPECT_EQ(server.countOf(0x03E8), 1);
 }
@@ -137,12 +170,12 @@ TEST_F(IcqTest, ALogOnCalledDuringTheLogInWaitDoesNothing) {
     server.onDatagram([&](const QByteArray& d) {
         if (IcqFakeServer::hex(d).mid(4, 4) != "E803" || nested) return;
         nested = true;
-        icq->LogOnICQ();   // inside the first call's wait
+        icq->LogOnICQ();   // during the first call's wait
         server.send(0x005A);
     });
     icq->LogOnICQ();
+    ASSERT_TRUE(zortest::waitFor([&] { return icq->IsLoggedOn(); }));
     EXPECT_TRUE(nested);
-    EXPECT_TRUE(icq->IsLoggedOn());
     EXPECT_EQ(server.countOf(0x03E8), 1);
     EXPECT_EQ(eventsNamed("LoggedIN").size(), 1);
     EXPECT_TRUE(eventsNamed("UnableToLogIn").isEmpty());
@@ -151,6 +184,8 @@ TEST_F(IcqTest, ALogOnCalledDuringTheLogInWaitDoesNothing) {
 TEST_F(IcqTest, ARefusalLogsOffThenRaisesLogInErrorAndALaterLogOnWaitsAgain) {
     server.setLogInAnswer(0x03E8);
     icq->LogOnICQ();
+    ASSERT_TRUE(zortest::waitFor([&] { return events.contains("LogInError()"); }));
+    EXPECT_FALSE(icq->tmrLogInWait.isActive());
     events = events.filter(QRegularExpression("^(?!RcvdHEXStringFromServer)"));
     EXPECT_EQ(events, QStringList({"LoggedOFF()", "LogInError()"}));
     ASSERT_TRUE(server.waitForCommand(0x0438));
@@ -164,7 +199,7 @@ TEST_F(IcqTest, ARefusalLogsOffThenRaisesLogInErrorAndALaterLogOnWaitsAgain) {
     server.clearReceived();
     events.clear();
     icq->LogOnICQ();
-    EXPECT_TRUE(icq->IsLoggedOn());
+    ASSERT_TRUE(zortest::waitFor([&] { return icq->IsLoggedOn(); }));
     EXPECT_EQ(eventsNamed("LoggedIN").size(), 1);
     ASSERT_TRUE(server.waitForCount(1));
     EXPECT_EQ(server.received().at(0).mid(8, 4), "0200");   // the first packet after a log-off carries 2
@@ -185,11 +220,12 @@ TEST_F(IcqTest, MissingNumberOrPasswordIsUnableToLogInAtOnce) {
     EXPECT_TRUE(sentTexts.isEmpty());
 }
 
-TEST_F(IcqTest, LogOnWhileLoggedOnSendsAvailableFirstAndReturnsOnTheAcknowledgement) {
+TEST_F(IcqTest, LogOnWhileLoggedOnSendsAvailableFirstAndTheAcknowledgementEndsTheWait) {
     logOn();
     server.setLogInAnswer(0);
-    icq->LogOnICQ();   // returns when the acknowledgement arrives: no clock is moved here
-    EXPECT_TRUE(icq->GotLogOnACK());
+    icq->LogOnICQ();
+    ASSERT_TRUE(zortest::waitFor([&] { return icq->GotLogOnACK(); }));   // no clock is moved here
+    EXPECT_FALSE(icq->tmrLogInWait.isActive());
     EXPECT_TRUE(icq->IsLoggedOn());
     ASSERT_GE(server.received().size(), 2);
     EXPECT_EQ(server.received().at(0), header("D804", 10) + "00000000");
@@ -342,7 +378,7 @@ TEST_F(IcqTest, AnAcknowledgementOfAnotherSequenceIsNotTheLogInsOne) {
         server.send(0x005A);
     });
     icq->LogOnICQ();
-    EXPECT_TRUE(icq->IsLoggedOn());
+    ASSERT_TRUE(zortest::waitFor([&] { return icq->IsLoggedOn(); }));
     EXPECT_FALSE(icq->GotLogOnACK());
     EXPECT_TRUE(events.contains("RcvdHEXStringFromServer(02000A000700)"));
 }
@@ -354,18 +390,53 @@ TEST_F(IcqTest, ALogOffDuringTheLogInWaitEndsItQuietly) {
         if (IcqFakeServer::hex(d).mid(4, 4) == "E803") icq->LogOffICQ();
     });
     icq->LogOnICQ();
+    ASSERT_TRUE(zortest::waitFor([&] { return !events.isEmpty(); }));
+    EXPECT_FALSE(icq->tmrLogInWait.isActive());
+    platform::clock().advance(36000);   // no attempt follows, and no UnableToLogIn
+    server.settle(30);
     EXPECT_EQ(events, QStringList{"LoggedOFF()"});
     EXPECT_EQ(server.countOf(0x03E8), 1);
 }
 
-TEST_F(IcqTest, ALogOffDuringTheCompletionsPauseEndsTheLogOn) {
-    onSent = [this](QString& t) {
-        if (t.mid(4, 4) == "2805") QTimer::singleShot(0, [this] { icq->LogOffICQ(); });
-    };
-    icq->LogOnICQ();
+// Logs on up to the completion's pause and holds the clock a millisecond before the contact list is due.
+class IcqPauseTest : public IcqTest {
+protected:
+    void untilJustBeforeTheContactList() {
+        onSent = nullptr;
+        icq->LogOnICQ();
+        ASSERT_TRUE(zortest::waitFor([&] { return sentTexts.contains(header("2805", 5) + "00"); }));
+        holdClock();
+        const qint64 left = icq->tmrLogInPause.remainingTime();
+        ASSERT_GT(left, 0);
+        ASSERT_LE(left, 1000);
+        platform::clock().advance(left - 1);
+    }
+    bool sentTheContactList() const { return sentTexts.join(',').contains("02000604"); }
+};
+
+TEST_F(IcqPauseTest, TheContactListGoesOutWhenTheClockPassesTheSecond) {
+    untilJustBeforeTheContactList();
+    EXPECT_FALSE(sentTheContactList());
+    EXPECT_FALSE(icq->IsLoggedOn());
+    icq->LogOnICQ();   // the log-on under way goes on as it is
+    EXPECT_EQ(sentTexts.filter(QRegularExpression("^0200E803")).size(), 1);
+
+    platform::clock().advance(1);
+    EXPECT_TRUE(sentTheContactList());
+    EXPECT_TRUE(icq->IsLoggedOn());
+    EXPECT_EQ(eventsNamed("LoggedIN").size(), 1);
+    EXPECT_TRUE(icq->tmrKeepICQAlive.isActive());
+}
+
+TEST_F(IcqPauseTest, ALogOffDuringTheCompletionsPauseEndsTheLogOn) {
+    untilJustBeforeTheContactList();
+    icq->LogOffICQ();
+    platform::clock().advance(5000);
+    server.settle(30);
     EXPECT_EQ(eventsNamed("LoggedOFF").size(), 1);
     EXPECT_TRUE(eventsNamed("LoggedIN").isEmpty());
     EXPECT_FALSE(icq->IsLoggedOn());
     EXPECT_FALSE(icq->tmrKeepICQAlive.isActive());
-    EXPECT_FALSE(sentTexts.join(',').contains("02000604"));   // no contact list after the log-off
+    EXPECT_FALSE(sentTheContactList());
+    EXPECT_EQ(server.countOf(0x0406), 0);
 }
