@@ -27,7 +27,8 @@ Clock& Clock::instance() {
 
 Clock::Clock() { monotonic(); }
 
-QDateTime Clock::now() const { return QDateTime::currentDateTime().addMSecs(offsetMs_); }
+// One conversion to local time: each one costs the C library a look at the time zone file.
+QDateTime Clock::now() const { return QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch() + offsetMs_); }
 
 qint64 Clock::elapsedMs() const { return heldAt_ ? *heldAt_ : monotonic().elapsed() + elapsedOffsetMs_; }
 

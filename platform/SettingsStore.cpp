@@ -21,8 +21,9 @@ namespace {
 
 // Names are compared by their case-folded forms and kept as first written; seq orders a
 // section's keys by first writing. A record log keeps its records numbered upwards (n) under one
-// row of logs: the newest is n = top, read as key_prefix || 1, so an insert writes one record and
-// moves top instead of renumbering the others. The count is the number of records.
+// row of logs: the newest is the highest n, read as key_prefix || 1. The records of a log of at most
+// m records sit in a ring of m slots, record n in slot (n - 1) % m, so an insert rewrites the one
+// slot of the record it drops and nothing else: one page of the file per message.
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS \"values\"("
     " app_fold TEXT NOT NULL, section_fold TEXT NOT NULL, key_fold TEXT NOT NULL,"
@@ -33,27 +34,45 @@ const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS logs("
     " id INTEGER PRIMARY KEY, app_fold TEXT NOT NULL, section_fold TEXT NOT NULL,"
     " app TEXT NOT NULL, section TEXT NOT NULL, count_fold TEXT NOT NULL, count_key TEXT NOT NULL,"
-    " prefix_fold TEXT NOT NULL, key_prefix TEXT NOT NULL, top INTEGER NOT NULL, seq INTEGER NOT NULL,"
+    " prefix_fold TEXT NOT NULL, key_prefix TEXT NOT NULL, seq INTEGER NOT NULL,"
     " UNIQUE (app_fold, section_fold));"
     "CREATE TABLE IF NOT EXISTS records("
-    " log INTEGER NOT NULL, n INTEGER NOT NULL, value TEXT NOT NULL, PRIMARY KEY (log, n)) WITHOUT ROWID;";
+    " log INTEGER NOT NULL, slot INTEGER NOT NULL, n INTEGER NOT NULL, value TEXT NOT NULL,"
+    " PRIMARY KEY (log, slot)) WITHOUT ROWID;";
+
+// A store from before the ring kept records by number and the top in the log's row. Its records keep
+// their numbers; the slots are put in place by the next insert.
+const char* const kEarlierLogLayout =
+    "SELECT EXISTS (SELECT 1 FROM pragma_table_info('logs') WHERE name = 'top')";
+const char* const kFromEarlierLogLayout =
+    "ALTER TABLE records RENAME TO records_by_number;"
+    "CREATE TABLE records("
+    " log INTEGER NOT NULL, slot INTEGER NOT NULL, n INTEGER NOT NULL, value TEXT NOT NULL,"
+    " PRIMARY KEY (log, slot)) WITHOUT ROWID;"
+    "INSERT INTO records(log, slot, n, value) SELECT log, n, n, value FROM records_by_number;"
+    "DROP TABLE records_by_number;"
+    "ALTER TABLE logs DROP COLUMN top;";
 
 // The place of a key written now: after every plain key and every log.
 #define NEXT_SEQ                                                                                      \
     "(SELECT MAX(COALESCE((SELECT MAX(seq) FROM \"values\"), 0), COALESCE((SELECT MAX(seq) FROM logs), 0)) + 1)"
+// The logs that match, each with its top and count, worked out once per statement.
+#define LOG_STATE(where)                                                                                       \
+    "WITH l AS MATERIALIZED (SELECT l.id, l.app_fold, l.section_fold, l.app, l.section, l.count_fold,"         \
+    " l.count_key, l.prefix_fold, l.key_prefix, l.seq, COALESCE(MAX(r.n), 0) AS top, COUNT(r.n) AS count"       \
+    " FROM logs l LEFT JOIN records r ON r.log = l.id WHERE " where " GROUP BY l.id) "
 // A log's record as its key reads: 1 for the newest.
 #define RECORD_NUMBER "(l.top + 1 - r.n)"
-#define RECORD_COUNT "(SELECT COUNT(*) FROM records WHERE log = l.id)"
 
 const char* const kStatements[] = {
     // GetValue: a plain value, a log's count, or one of its records (found by its number, then
     // checked against the whole key so that "MSG_01" or "MSG_1x" is not "MSG_1").
+    LOG_STATE("l.app_fold = ?1 AND l.section_fold = ?2")
     "SELECT value FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 AND key_fold = ?3"
-    " UNION ALL SELECT " RECORD_COUNT " FROM logs l"
-    " WHERE l.app_fold = ?1 AND l.section_fold = ?2 AND l.count_fold = ?3"
-    " UNION ALL SELECT r.value FROM logs l JOIN records r"
+    " UNION ALL SELECT count FROM l WHERE count_fold = ?3"
+    " UNION ALL SELECT r.value FROM l JOIN records r"
     " ON r.log = l.id AND r.n = l.top + 1 - CAST(substr(?3, length(l.prefix_fold) + 1) AS INTEGER)"
-    " WHERE l.app_fold = ?1 AND l.section_fold = ?2 AND ?3 = l.prefix_fold || " RECORD_NUMBER,
+    " WHERE ?3 = l.prefix_fold || " RECORD_NUMBER,
     // SaveValue: an update keeps the spelling and the place of the first writing.
     "INSERT INTO \"values\"(app_fold, section_fold, key_fold, app, section, key, value, seq)"
     " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, " NEXT_SEQ ")"
@@ -63,40 +82,50 @@ const char* const kStatements[] = {
     // DeleteSectionValues
     "DELETE FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2",
     // SectionValues: a log reads as its count, then its records newest first.
+    LOG_STATE("l.app_fold = ?1 AND l.section_fold = ?2")
     "SELECT key, value, seq, 0 FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2"
-    " UNION ALL SELECT l.count_key, " RECORD_COUNT ", l.seq, 0 FROM logs l WHERE l.app_fold = ?1 AND l.section_fold = ?2"
+    " UNION ALL SELECT count_key, count, seq, 0 FROM l"
     " UNION ALL SELECT l.key_prefix || " RECORD_NUMBER ", r.value, l.seq, " RECORD_NUMBER
-    " FROM logs l JOIN records r ON r.log = l.id WHERE l.app_fold = ?1 AND l.section_fold = ?2"
+    " FROM l JOIN records r ON r.log = l.id"
     " ORDER BY 3, 4",
     // FindLog
-    "SELECT id, count_fold, prefix_fold, top FROM logs WHERE app_fold = ?1 AND section_fold = ?2",
+    "SELECT id, count_fold, prefix_fold FROM logs WHERE app_fold = ?1 AND section_fold = ?2",
     // NewLog: the count key of plain values taken over keeps its spelling and its place.
-    "INSERT INTO logs(app_fold, section_fold, app, section, count_fold, count_key, prefix_fold, key_prefix, top, seq)"
+    "INSERT INTO logs(app_fold, section_fold, app, section, count_fold, count_key, prefix_fold, key_prefix, seq)"
     " VALUES (?1, ?2, COALESCE((SELECT app FROM \"values\" WHERE app_fold = ?1 LIMIT 1), ?3),"
     " COALESCE((SELECT section FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 LIMIT 1), ?4), ?5,"
     " COALESCE((SELECT key FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 AND key_fold = ?5), ?6),"
-    " ?7, ?8, ?9,"
-    " COALESCE((SELECT seq FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 AND key_fold = ?5), " NEXT_SEQ "))"
-    " RETURNING id",
-    // MoveLogTop
-    "UPDATE logs SET top = ?2 WHERE id = ?1",
-    // AddRecord
-    "INSERT INTO records(log, n, value) VALUES (?1, ?2, ?3)",
-    // TrimRecords
+    " ?7, ?8,"
+    " COALESCE((SELECT seq FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 AND key_fold = ?5), " NEXT_SEQ "))",
+    // LogState: id, top, and how many records are not in the slot of a ring of ?3.
+    "SELECT l.id, COALESCE(MAX(r.n), 0), TOTAL(r.slot <> (r.n - 1) % ?3) FROM logs l LEFT JOIN records r ON r.log = l.id"
+    " WHERE l.app_fold = ?1 AND l.section_fold = ?2 GROUP BY l.id",
+    // PutRecord: takes the slot of the record it drops.
+    "INSERT INTO records(log, slot, n, value) VALUES (?1, ?2, ?3, ?4)"
+    " ON CONFLICT (log, slot) DO UPDATE SET n = excluded.n, value = excluded.value",
+    // DropOldRecords
     "DELETE FROM records WHERE log = ?1 AND n <= ?2",
+    // MoveSlotsAside, SettleSlots: the ring laid out again for ?2 slots, through negative slots so
+    // that no two records meet in one slot on the way.
+    "UPDATE records SET slot = -1 - (n - 1) % ?2 WHERE log = ?1",
+    "UPDATE records SET slot = -1 - slot WHERE log = ?1",
     // LogIntoValues: the log as the plain values it reads as, its records after every other key.
+    LOG_STATE("l.id = ?1")
     "INSERT INTO \"values\"(app_fold, section_fold, key_fold, app, section, key, value, seq)"
-    " SELECT l.app_fold, l.section_fold, l.count_fold, l.app, l.section, l.count_key, " RECORD_COUNT ", l.seq"
-    " FROM logs l WHERE l.id = ?1"
+    " SELECT app_fold, section_fold, count_fold, app, section, count_key, count, seq FROM l"
     " UNION ALL SELECT l.app_fold, l.section_fold, l.prefix_fold || " RECORD_NUMBER ", l.app, l.section,"
     " l.key_prefix || " RECORD_NUMBER ", r.value, " NEXT_SEQ " + l.top - r.n"
-    " FROM logs l JOIN records r ON r.log = l.id WHERE l.id = ?1",
+    " FROM l JOIN records r ON r.log = l.id",
     // DeleteLogRecords
     "DELETE FROM records WHERE log = ?1",
     // DeleteLog
     "DELETE FROM logs WHERE id = ?1",
+    // Begin, Commit, Rollback
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
 };
-static_assert(sizeof kStatements / sizeof kStatements[0] == 13);
+static_assert(sizeof kStatements / sizeof kStatements[0] == 18);
 
 bool isDamage(int rc) {
     rc &= 0xff;
@@ -161,6 +190,32 @@ Health checkHealth(sqlite3* db, QString* why) {
     return Health::Ok;
 }
 
+// Creates the tables, or brings a store of the earlier log layout to this one, in one transaction so
+// that another process opening the file at the same time sees one layout or the other.
+int layOut(sqlite3* db) {
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, kEarlierLogLayout, -1, &st, nullptr);
+    bool earlier = false;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        earlier = sqlite3_column_int(st, 0) != 0;
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    if (rc == SQLITE_OK && earlier) rc = sqlite3_exec(db, kFromEarlierLogLayout, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+void bindParam(sqlite3_stmt* st, int i, const QString& text) {
+    // UTF-16 straight from the string: no copy made here; the statement is reset before the string goes.
+    sqlite3_bind_text16(st, i, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_STATIC);
+}
+void bindParam(sqlite3_stmt* st, int i, qint64 number) { sqlite3_bind_int64(st, i, number); }
+
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& databasePath) : path_(databasePath) { open(); }
@@ -174,6 +229,7 @@ void SettingsStore::close() const {
     }
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    lastLog_.valid = false;   // a new connection counts data versions afresh
 }
 
 void SettingsStore::open() const {
@@ -207,7 +263,7 @@ void SettingsStore::open() const {
                 // (the kernel's) when it returns and on disk at the next checkpoint, so a killed process
                 // loses nothing and a power cut at most the last commits, never part of one.
                 rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-                if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+                if (rc == SQLITE_OK) rc = layOut(db);
                 if (isDamage(rc)) {
                     why = errorText(db, rc);
                     damaged = true;
@@ -256,57 +312,87 @@ bool SettingsStore::moveAside(const QString& reason) const {
     return true;
 }
 
-std::optional<QList<QStringList>> SettingsStore::run(Statement which, const QStringList& params) const {
+template <typename Bind, typename OnRow>
+bool SettingsStore::step(Statement which, const Bind& bind, const OnRow& onRow) const {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!db_) return std::nullopt;
+        if (!db_) return false;
         int rc = SQLITE_OK;
         sqlite3_stmt*& st = statements_[which];
         if (!st) rc = sqlite3_prepare_v3(db_, kStatements[which], -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
-        QList<QStringList> rows;
         if (rc == SQLITE_OK) {
-            for (int i = 0; i < params.size(); ++i) {
-                const QByteArray utf8 = params[i].toUtf8();
-                sqlite3_bind_text(st, i + 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-            }
-            const int columns = sqlite3_column_count(st);
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-                QStringList row;
-                for (int c = 0; c < columns; ++c)
-                    row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                             sqlite3_column_bytes(st, c));
-                rows << row;
-            }
+            bind(st);
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) onRow(st);
             sqlite3_reset(st);
             sqlite3_clear_bindings(st);
-            if (rc == SQLITE_DONE) return rows;
+            if (rc == SQLITE_DONE) return true;
         }
         const QString why = errorText(db_, rc);
         if (isDamage(rc) && !sqlite3_get_autocommit(db_)) {
             damage_ = why;   // the write transaction ends first; write() starts over
-            return std::nullopt;
+            return false;
         }
         if (!isDamage(rc) || attempt > 0) {
             report(path_, why);
-            return std::nullopt;
+            return false;
         }
-        if (!startOver(why)) return std::nullopt;
+        if (!startOver(why)) return false;
     }
-    return std::nullopt;
+    return false;
 }
 
-bool SettingsStore::write(const std::function<bool()>& body) {
+template <typename... Params>
+bool SettingsStore::exec(Statement which, const Params&... params) const {
+    return step(
+        which,
+        [&](sqlite3_stmt* st) {
+            int i = 0;
+            (bindParam(st, ++i, params), ...);
+        },
+        [](sqlite3_stmt*) {});
+}
+
+std::optional<QList<QStringList>> SettingsStore::run(Statement which, const QStringList& params) const {
+    QList<QStringList> rows;
+    const bool done = step(
+        which,
+        [&](sqlite3_stmt* st) {
+            for (int i = 0; i < params.size(); ++i) bindParam(st, i + 1, params[i]);
+        },
+        [&](sqlite3_stmt* st) {
+            QStringList row;
+            for (int c = 0, columns = sqlite3_column_count(st); c < columns; ++c)
+                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                         sqlite3_column_bytes(st, c));
+            rows << row;
+        });
+    if (!done) return std::nullopt;
+    return rows;
+}
+
+int SettingsStore::control(Statement which) const {
+    sqlite3_stmt*& st = statements_[which];
+    int rc = st ? SQLITE_OK : sqlite3_prepare_v3(db_, kStatements[which], -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+template <typename Body>
+bool SettingsStore::write(const Body& body) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!db_) return false;
         damage_.clear();
-        int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        int rc = control(Begin);
         QString why = rc == SQLITE_OK ? QString() : errorText(db_, rc);
         if (rc == SQLITE_OK) {
             if (body()) {
-                rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+                rc = control(Commit);
                 if (rc == SQLITE_OK) return true;
                 why = errorText(db_, rc);
             }
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!sqlite3_get_autocommit(db_)) control(Rollback);
         }
         if (isDamage(rc) && damage_.isEmpty()) damage_ = why;
         if (damage_.isEmpty() || attempt > 0) {
@@ -316,6 +402,12 @@ bool SettingsStore::write(const std::function<bool()>& body) {
         if (!startOver(damage_)) return false;
     }
     return false;
+}
+
+unsigned SettingsStore::dataVersion() const {
+    unsigned version = 0;
+    if (db_) sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    return version;
 }
 
 std::optional<QString> SettingsStore::value(const QString& app, const QString& section, const QString& key) const {
@@ -334,7 +426,7 @@ bool SettingsStore::contains(const QString& app, const QString& section, const Q
 }
 
 bool SettingsStore::saveValue(const QString& app, const QString& section, const QString& key, const QString& value) {
-    return run(SaveValue, {fold(app), fold(section), fold(key), app, section, key, value}).has_value();
+    return exec(SaveValue, fold(app), fold(section), fold(key), app, section, key, value);
 }
 
 bool SettingsStore::save(const QString& app, const QString& section, const QString& key, const QString& value) {
@@ -355,7 +447,7 @@ bool SettingsStore::saveAll(const QString& app, const QString& section,
 
 bool SettingsStore::deleteKey(const QString& app, const QString& section, const QString& key) {
     return write([&] {
-        return dissolveLogFor(app, section, {key}) && run(DeleteValue, {fold(app), fold(section), fold(key)});
+        return dissolveLogFor(app, section, {key}) && exec(DeleteValue, fold(app), fold(section), fold(key));
     });
 }
 
@@ -363,7 +455,7 @@ bool SettingsStore::deleteSection(const QString& app, const QString& section) {
     return write([&] {
         std::optional<LogRow> log;
         if (!findLog(fold(app), fold(section), &log) || (log && !dropLog(log->id))) return false;
-        return run(DeleteSectionValues, {fold(app), fold(section)}).has_value();
+        return exec(DeleteSectionValues, fold(app), fold(section));
     });
 }
 
@@ -373,15 +465,12 @@ bool SettingsStore::findLog(const QString& appFold, const QString& sectionFold, 
     log->reset();
     if (!rows->isEmpty()) {
         const QStringList& row = rows->first();
-        *log = LogRow{row.value(0).toLongLong(), row.value(1), row.value(2), row.value(3).toLongLong()};
+        *log = LogRow{row.value(0).toLongLong(), row.value(1), row.value(2)};
     }
     return true;
 }
 
-bool SettingsStore::dropLog(qint64 id) {
-    const QString log = QString::number(id);
-    return run(DeleteLogRecords, {log}) && run(DeleteLog, {log});
-}
+bool SettingsStore::dropLog(qint64 id) { return exec(DeleteLogRecords, id) && exec(DeleteLog, id); }
 
 bool SettingsStore::dissolveLogFor(const QString& app, const QString& section, const QStringList& keys) {
     std::optional<LogRow> log;
@@ -391,7 +480,7 @@ bool SettingsStore::dissolveLogFor(const QString& app, const QString& section, c
     const bool touched = std::any_of(keys.begin(), keys.end(), [&](const QString& key) {
         return ownedBy(row.countFold, row.prefixFold, fold(key));
     });
-    return !touched || (run(LogIntoValues, {QString::number(row.id)}) && dropLog(row.id));
+    return !touched || (exec(LogIntoValues, row.id) && dropLog(row.id));
 }
 
 bool SettingsStore::takeOverPlainValues(const RecordLog& log, const QString& appFold, const QString& sectionFold) {
@@ -403,34 +492,72 @@ bool SettingsStore::takeOverPlainValues(const RecordLog& log, const QString& app
     for (const QStringList& row : *plain) byKey.insert(fold(row.value(0)), row.value(1));
     // Read as the earlier version read it: a count it cannot read is none, a record missing is empty.
     const int count = std::clamp(byKey.value(countFold, QStringLiteral("0")).trimmed().toInt(), 0, log.maxRecords);
-    const auto id = run(NewLog, {appFold, sectionFold, log.app, log.section, countFold, log.countKey, prefixFold,
-                                 log.keyPrefix, QString::number(count)});
-    if (!id || id->isEmpty()) return false;
-    const QString logId = id->first().value(0);
+    if (!exec(NewLog, appFold, sectionFold, log.app, log.section, countFold, log.countKey, prefixFold, log.keyPrefix))
+        return false;
+    const qint64 id = sqlite3_last_insert_rowid(db_);
+    // The earlier version's MSG_1 is the newest: number count, in slot count - 1 of the ring.
     for (int k = 1; k <= count; ++k)
-        if (!run(AddRecord, {logId, QString::number(count + 1 - k), byKey.value(prefixFold + QString::number(k))}))
+        if (!exec(PutRecord, id, qint64(count - k), qint64(count + 1 - k), byKey.value(prefixFold + QString::number(k))))
             return false;
     for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
-        if (ownedBy(countFold, prefixFold, it.key()) && !run(DeleteValue, {appFold, sectionFold, it.key()}))
+        if (ownedBy(countFold, prefixFold, it.key()) && !exec(DeleteValue, appFold, sectionFold, it.key()))
             return false;
+    return true;
+}
+
+bool SettingsStore::prepareLog(const RecordLog& log, LastLog* state) {
+    if (lastLog_.valid && lastLog_.maxRecords == log.maxRecords && lastLog_.app == log.app &&
+        lastLog_.section == log.section && lastLog_.dataVersion == dataVersion()) {
+        *state = lastLog_;   // nothing committed since this connection's last insert into it
+        return true;
+    }
+    const QString appFold = fold(log.app);
+    const QString sectionFold = fold(log.section);
+    const qint64 ring = log.maxRecords;
+    double misplaced = 0;
+    const auto readState = [&] {
+        state->id = 0;
+        return step(
+            LogState,
+            [&](sqlite3_stmt* st) {
+                bindParam(st, 1, appFold);
+                bindParam(st, 2, sectionFold);
+                bindParam(st, 3, ring);
+            },
+            [&](sqlite3_stmt* st) {
+                state->id = sqlite3_column_int64(st, 0);
+                state->top = sqlite3_column_int64(st, 1);
+                misplaced = sqlite3_column_double(st, 2);
+            });
+    };
+    if (!readState()) return false;
+    if (!state->id && !(takeOverPlainValues(log, appFold, sectionFold) && readState())) return false;
+    if (!state->id) return false;
+    state->app = log.app;
+    state->section = log.section;
+    state->maxRecords = log.maxRecords;
+    // Written by another process with another ring size, or taken over from the earlier log layout:
+    // keep the newest that stay beside the insert and put them in their slots.
+    if (misplaced > 0)
+        return exec(DropOldRecords, state->id, state->top + 1 - ring) && exec(MoveSlotsAside, state->id, ring) &&
+               exec(SettleSlots, state->id);
     return true;
 }
 
 bool SettingsStore::insertRecord(const RecordLog& log, const QString& record) {
     if (log.maxRecords < 1) return false;
-    const QString appFold = fold(log.app);
-    const QString sectionFold = fold(log.section);
-    return write([&] {
-        std::optional<LogRow> found;
-        if (!findLog(appFold, sectionFold, &found)) return false;
-        if (!found && !(takeOverPlainValues(log, appFold, sectionFold) && findLog(appFold, sectionFold, &found)))
-            return false;
-        if (!found) return false;
-        const QString id = QString::number(found->id);
-        const qint64 top = found->top + 1;
-        return run(AddRecord, {id, QString::number(top), record}) && run(MoveLogTop, {id, QString::number(top)}) &&
-               run(TrimRecords, {id, QString::number(top - log.maxRecords)});
+    LastLog next;
+    const bool done = write([&] {
+        if (!prepareLog(log, &next)) return false;
+        const qint64 n = next.top + 1;
+        if (!exec(PutRecord, next.id, (n - 1) % log.maxRecords, n, record)) return false;
+        next.top = n;
+        return true;
     });
+    lastLog_ = std::move(next);
+    lastLog_.valid = done;
+    lastLog_.dataVersion = dataVersion();
+    return done;
 }
 
 QList<QPair<QString, QString>> SettingsStore::allKeys(const QString& app, const QString& section) const {

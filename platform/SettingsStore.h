@@ -3,7 +3,6 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,24 +64,45 @@ public:
 private:
     enum Statement {
         GetValue, SaveValue, DeleteValue, DeleteSectionValues, SectionValues,
-        FindLog, NewLog, MoveLogTop, AddRecord, TrimRecords, LogIntoValues, DeleteLogRecords, DeleteLog,
+        FindLog, NewLog, LogState, PutRecord, DropOldRecords, MoveSlotsAside, SettleSlots, LogIntoValues,
+        DeleteLogRecords, DeleteLog, Begin, Commit, Rollback,
         StatementCount
     };
     struct LogRow {
         qint64 id;
         QString countFold;
         QString prefixFold;
-        qint64 top;
+    };
+    // The log this connection inserted into last, as its caller named it. It holds while the file's
+    // data version is the one read after that insert: any commit since, from any connection, moves it.
+    struct LastLog {
+        QString app;
+        QString section;
+        int maxRecords = 0;
+        qint64 id = 0;
+        qint64 top = 0;
+        unsigned dataVersion = 0;
+        bool valid = false;
     };
     // The connection is reopened (from const members too) when the file turns out to be damaged.
     void open() const;
     void close() const;
     bool moveAside(const QString& reason) const;
     bool startOver(const QString& reason) const;
-    // Runs one statement with its parameters; the rows, or nothing when the store failed.
+    // Runs one statement: bind(st) binds its parameters, onRow(st) reads each row. False when the store failed.
+    template <typename Bind, typename OnRow>
+    bool step(Statement which, const Bind& bind, const OnRow& onRow) const;
+    // Runs one statement that returns nothing, its parameters bound as they are (text or integers).
+    template <typename... Params>
+    bool exec(Statement which, const Params&... params) const;
+    // Runs one statement with text parameters; the rows, or nothing when the store failed.
     std::optional<QList<QStringList>> run(Statement which, const QStringList& params) const;
+    // Begin, Commit or Rollback: SQLite's result code.
+    int control(Statement which) const;
     // Runs body in one write transaction: all it wrote, or nothing when it or the store failed.
-    bool write(const std::function<bool()>& body);
+    template <typename Body>
+    bool write(const Body& body);
+    unsigned dataVersion() const;
     std::optional<QString> value(const QString& app, const QString& section, const QString& key) const;
     // The log kept for a section, if any; false when the store failed.
     bool findLog(const QString& appFold, const QString& sectionFold, std::optional<LogRow>* log) const;
@@ -91,10 +111,13 @@ private:
     bool saveValue(const QString& app, const QString& section, const QString& key, const QString& value);
     bool dropLog(qint64 id);
     bool takeOverPlainValues(const RecordLog& log, const QString& appFold, const QString& sectionFold);
+    // Inside the insert's transaction: the log's id and top, its records in the slots the insert expects.
+    bool prepareLog(const RecordLog& log, LastLog* state);
     QString path_;
     mutable sqlite3* db_ = nullptr;
     mutable sqlite3_stmt* statements_[StatementCount] = {};
     mutable QString damage_;   // why the file turned out damaged inside a write transaction
+    mutable LastLog lastLog_;
 };
 
 // The current user's store, opened on first use in configFolder().

@@ -1,6 +1,7 @@
 #include "MsgHistory.h"
 
 #include "modZorSock.h"
+#include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 
 namespace MsgHistory {
@@ -8,16 +9,21 @@ namespace MsgHistory {
 namespace {
 // A "|" in a text or nick would shift the record's fields, so it becomes the look-alike "¦".
 QString noBars(QString s) { return s.replace(u'|', QChar(0x00A6)); }
+
+// "date|time" of one reading of the clock, so that a record made at midnight never mixes two days.
+QString stamp() {
+    const QDateTime now = platform::clock().now();
+    return platform::dateText(now) + "|" + platform::timeText(now);
+}
 }  // namespace
 
 QString SentRecord(const QString& recipient, const QString& text) {
-    return "TO|" + noBars(recipient) + "|" + modZorSock::NowDate() + "|" + modZorSock::NowTime() + "|" + noBars(text) +
-           "||||\n";
+    return "TO|" + noBars(recipient) + "|" + stamp() + "|" + noBars(text) + "||||\n";
 }
 
 QString ReceivedRecord(const QString& sender, const QString& text, const QString& nick) {
-    return "FROM|" + noBars(sender) + "|" + modZorSock::NowDate() + "|" + modZorSock::NowTime() + "|" +
-           noBars(modZorSock::StripLineBreaks(text)) + "|" + noBars(modZorSock::StripLineBreaks(nick)) + "|||\n";
+    return "FROM|" + noBars(sender) + "|" + stamp() + "|" + noBars(modZorSock::StripLineBreaks(text)) + "|" +
+           noBars(modZorSock::StripLineBreaks(nick)) + "|||\n";
 }
 
 void Insert(const QString& record) {

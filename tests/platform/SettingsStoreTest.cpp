@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "QtPrinters.h"
 #include "platform/ProtectedValue.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserFolders.h"
@@ -436,4 +438,115 @@ TEST(SettingsStore, AHistoryKilledInTheMiddleOfABurstIsWholeAndInOrder) {
     ASSERT_TRUE(after.insertRecord(kHistory, crashValue(top + 1)));
     EXPECT_EQ(after.get("ZorXKLD", "Msgs", "MSG_1"), crashValue(top + 1));
     EXPECT_EQ(after.get("ZorXKLD", "Msgs", "MSG_100"), crashValue(top - 98));
+}
+
+namespace {
+
+// The log of ZorXKLD/Msgs reads as the records given, newest first, through allKeys (after the plain
+// keys written before it) and through get.
+testing::AssertionResult readsAs(SettingsStore& s, const QStringList& newestFirst,
+                                 const QList<QPair<QString, QString>>& plainBefore = {}) {
+    QList<QPair<QString, QString>> expected = plainBefore;
+    expected.append({"MsgCount", QString::number(newestFirst.size())});
+    for (int k = 1; k <= newestFirst.size(); ++k) expected.append({"MSG_" + QString::number(k), newestFirst[k - 1]});
+    const auto all = s.allKeys("ZorXKLD", "Msgs");
+    if (all != expected) return testing::AssertionFailure() << "allKeys: " << testing::PrintToString(all);
+    for (const auto& [key, value] : expected)
+        if (s.get("ZorXKLD", "Msgs", key) != value) return testing::AssertionFailure() << "get " << key.toStdString();
+    const QString beyond = "MSG_" + QString::number(newestFirst.size() + 1);
+    if (s.contains("ZorXKLD", "Msgs", beyond)) return testing::AssertionFailure() << beyond.toStdString() << " is there";
+    return testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(SettingsStore, TwoConnectionsInsertingIntoOneLogEachSeeWhatTheOtherDid) {
+    SettingsStore a(storePath());
+    SettingsStore b(storePath());
+    // Each insert follows the other connection's, not the state this one last wrote.
+    ASSERT_TRUE(a.insertRecord(kLog, "r1"));
+    ASSERT_TRUE(b.insertRecord(kLog, "r2"));
+    ASSERT_TRUE(a.insertRecord(kLog, "r3"));
+    ASSERT_TRUE(a.insertRecord(kLog, "r4"));
+    ASSERT_TRUE(b.insertRecord(kLog, "r5"));
+    EXPECT_TRUE(readsAs(a, {"r5", "r4", "r3"}));
+    EXPECT_TRUE(readsAs(b, {"r5", "r4", "r3"}));
+
+    ASSERT_TRUE(b.deleteSection("ZorXKLD", "Msgs"));
+    ASSERT_TRUE(a.insertRecord(kLog, "r6"));
+    EXPECT_TRUE(readsAs(b, {"r6"})) << "a new log after the other deleted the section";
+
+    ASSERT_TRUE(b.save("ZorXKLD", "Msgs", "MSG_1", "by hand"));
+    ASSERT_TRUE(a.insertRecord(kLog, "r7"));
+    EXPECT_TRUE(readsAs(b, {"r7", "by hand"})) << "the other's plain write taken over";
+
+    // This connection's own plain writes count as much as another's.
+    ASSERT_TRUE(a.deleteKey("ZorXKLD", "Msgs", "MsgCount"));
+    ASSERT_TRUE(a.insertRecord(kLog, "r8"));
+    EXPECT_TRUE(readsAs(b, {"r8"}));
+}
+
+TEST(SettingsStore, ALogKeepsItsOrderWhenItsSizeChanges) {
+    struct Step {
+        int maxRecords;
+        QStringList inserts;
+        QStringList newestFirst;
+    };
+    const Step steps[] = {
+        {3, {"r1", "r2", "r3", "r4", "r5"}, {"r5", "r4", "r3"}},
+        {5, {"r6"}, {"r6", "r5", "r4", "r3"}},
+        {5, {"r7", "r8"}, {"r8", "r7", "r6", "r5", "r4"}},
+        {2, {"r9"}, {"r9", "r8"}},
+        {4, {"r10", "r11", "r12", "r13"}, {"r13", "r12", "r11", "r10"}},
+        {1, {"r14"}, {"r14"}},
+    };
+    SettingsStore s(storePath());
+    SettingsStore other(storePath());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.maxRecords);
+        const SettingsStore::RecordLog log{"ZorXKLD", "Msgs", "MsgCount", "MSG_", step.maxRecords};
+        for (const QString& record : step.inserts) ASSERT_TRUE(s.insertRecord(log, record));
+        EXPECT_TRUE(readsAs(s, step.newestFirst));
+        EXPECT_TRUE(readsAs(other, step.newestFirst));
+    }
+}
+
+TEST(SettingsStore, AStoreOfTheEarlierLogLayoutReadsTheSameAndGoesOn) {
+    // As the earlier version left it after 250 inserts: records by number, the top in the log's row.
+    const QString path = storePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    const char* earlier =
+        "PRAGMA journal_mode=WAL;"
+        "CREATE TABLE \"values\"(app_fold TEXT NOT NULL, section_fold TEXT NOT NULL, key_fold TEXT NOT NULL,"
+        " app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, seq INTEGER NOT NULL,"
+        " PRIMARY KEY (app_fold, section_fold, key_fold));"
+        "CREATE INDEX values_seq ON \"values\"(seq);"
+        "CREATE TABLE logs(id INTEGER PRIMARY KEY, app_fold TEXT NOT NULL, section_fold TEXT NOT NULL,"
+        " app TEXT NOT NULL, section TEXT NOT NULL, count_fold TEXT NOT NULL, count_key TEXT NOT NULL,"
+        " prefix_fold TEXT NOT NULL, key_prefix TEXT NOT NULL, top INTEGER NOT NULL, seq INTEGER NOT NULL,"
+        " UNIQUE (app_fold, section_fold));"
+        "CREATE TABLE records(log INTEGER NOT NULL, n INTEGER NOT NULL, value TEXT NOT NULL,"
+        " PRIMARY KEY (log, n)) WITHOUT ROWID;"
+        "INSERT INTO \"values\" VALUES ('zorxkld', 'msgs', 'note', 'ZorXKLD', 'Msgs', 'Note', 'kept', 1);"
+        "INSERT INTO logs VALUES (7, 'zorxkld', 'msgs', 'ZorXKLD', 'Msgs', 'msgcount', 'MsgCount', 'msg_', 'MSG_',"
+        " 250, 2);"
+        "WITH RECURSIVE k(n) AS (SELECT 151 UNION ALL SELECT n + 1 FROM k WHERE n < 250)"
+        " INSERT INTO records SELECT 7, n, 'r' || n FROM k;";
+    ASSERT_EQ(sqlite3_exec(db, earlier, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    const auto history = [](int newest) {
+        QStringList records;
+        for (int n = newest; n > newest - 100; --n) records << "r" + QString::number(n);
+        return records;
+    };
+    ASSERT_TRUE(opensSound(path));
+    SettingsStore s(path);
+    EXPECT_TRUE(readsAs(s, history(250), {{"Note", "kept"}}));
+    ASSERT_TRUE(s.insertRecord(kHistory, "r251"));
+    SettingsStore other(path);
+    ASSERT_TRUE(other.insertRecord(kHistory, "r252"));
+    EXPECT_TRUE(readsAs(s, history(252), {{"Note", "kept"}}));
 }
