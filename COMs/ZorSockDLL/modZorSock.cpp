@@ -58,12 +58,28 @@ int digitIn(QChar c, int base) {
     return d < base ? d : -1;
 }
 
+// Most numbers on the wire are a few plain digits, perhaps signed: read straight, they give what the full
+// reading below gives (up to 15 digits a double holds them exactly).
+std::optional<double> plainDecimal(QStringView text) {
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) i = 1;
+    if (text.size() - i < 1 || text.size() - i > 15) return std::nullopt;
+    quint64 v = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return negative ? -double(v) : double(v);
+}
+}  // namespace
+
 // A number read as the system's Val reads it: blanks, tabs and line feeds are skipped anywhere, reading
 // stops at the first character that cannot go on with the number, text without a number is 0, and
 // "&H" / "&O" start hexadecimal / octal. Nothing when the number is too large to hold.
-}  // namespace
-
-std::optional<double> ParseVal(const QString& text) {
+std::optional<double> ParseVal(QStringView text) {
+    if (const auto plain = plainDecimal(text)) return plain;
     QString s;
     for (const QChar c : text)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n')) s += c;
@@ -106,11 +122,11 @@ std::optional<double> ParseVal(const QString& text) {
 }
 
 
-double Val(const QString& text) { return ParseVal(text).value_or(0.0); }
+double Val(QStringView text) { return ParseVal(text).value_or(0.0); }
 
 namespace {
 template <typename T>
-T whole(const QString& text) {
+T whole(QStringView text) {
     const double v = std::trunc(Val(text));
     if (v >= double(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
     if (v <= double(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
@@ -118,8 +134,8 @@ T whole(const QString& text) {
 }
 }  // namespace
 
-int WholeNumber(const QString& text) { return whole<int>(text); }
-qint64 WholeNumber64(const QString& text) { return whole<qint64>(text); }
+int WholeNumber(QStringView text) { return whole<int>(text); }
+qint64 WholeNumber64(QStringView text) { return whole<qint64>(text); }
 
 QString FieldText(const QString& text) {
     QString s = StripLineBreaks(text);
