@@ -5,6 +5,22 @@
 namespace platform {
 
 namespace {
+// Most numbers on the wire are a few plain digits, perhaps signed: read straight, they give what the full
+// reading below gives (up to 15 digits a double holds them exactly).
+std::optional<double> plainDecimal(QStringView text) {
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) i = 1;
+    if (text.size() - i < 1 || text.size() - i > 15) return std::nullopt;
+    quint64 v = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return negative ? -double(v) : double(v);
+}
+
 bool isDecimalDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 int digitIn(QChar c, int base) {
@@ -22,7 +38,8 @@ int digitIn(QChar c, int base) {
 // "&H" / "&O" start hexadecimal / octal. Nothing when the number is too large to hold.
 }  // namespace
 
-std::optional<double> ParseVal(const QString& text) {
+std::optional<double> ParseVal(QStringView text) {
+    if (const auto plain = plainDecimal(text)) return plain;
     QString s;
     for (const QChar c : text)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n')) s += c;

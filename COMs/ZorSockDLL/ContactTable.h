@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <QVector>
 #include <array>
 
@@ -16,8 +17,10 @@ public:
     // Reading outside the table gives an empty text; writing outside it does nothing.
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& value);
+    // The same from a field of a line: a string is made only when the cell does not already hold this text.
+    void setCell(int row, int column, QStringView value);
     // The first row whose column 1 equals the address (letter case ignored when asked), or 0.
-    int find(const QString& emailAddress, Qt::CaseSensitivity cs) const;
+    int find(QStringView emailAddress, Qt::CaseSensitivity cs) const;
     int append(const QString& emailAddress);   // a new row; returns its number, or 0 when the table is full
     void clear() { rows_.clear(); }
 

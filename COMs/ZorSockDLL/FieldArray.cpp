@@ -16,30 +16,44 @@ FieldArray::FieldArray(const QStringList& items) {
     }
 }
 
-FieldArray FieldArray::split(const QString& text, QChar separator, Tail tail) {
-    FieldArray fields(text);
-    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+void FieldArray::findAll(QStringView text, QChar c, Positions& out) {
+    const char16_t* data = text.utf16();
+    const char16_t wanted = c.unicode();
     const qsizetype n = text.size();
     qsizetype i = 0;
 #if defined(__SSE2__)
-    // Every line received is cut here: eight characters compared at once, then each separator found.
-    const __m128i sep = _mm_set1_epi16(short(separator.unicode()));
+    const __m128i sought = _mm_set1_epi16(short(wanted));
     for (; i + 8 <= n; i += 8) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
         // The mask has two bits for each character; the lower one is enough.
-        unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, sep))) & 0x5555u;
-        for (; hits != 0; hits &= hits - 1) fields.ends_.append(i + std::countr_zero(hits) / 2);
+        unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, sought))) & 0x5555u;
+        if (hits == 0) continue;
+        // Room for all eight at once, so that each is written without a check; resize alone would grow the
+        // array by no more than asked, each time.
+        const qsizetype had = out.size();
+        if (out.capacity() < had + 8) out.reserve(2 * out.capacity() + 8);
+        out.resize(had + std::popcount(hits));
+        qsizetype* at = out.data() + had;
+        for (; hits != 0; hits &= hits - 1) *at++ = i + std::countr_zero(hits) / 2;
     }
 #endif
     for (; i < n; ++i)
-        if (data[i] == separator.unicode()) fields.ends_.append(i);
-    if (tail == Tail::IsField) fields.ends_.append(n);
+        if (data[i] == wanted) out.append(i);
+}
+
+FieldArray FieldArray::split(const QString& text, QChar separator, Tail tail) {
+    FieldArray fields(text);
+    findAll(text, separator, fields.ends_);
+    if (tail == Tail::IsField) fields.ends_.append(text.size());
     return fields;
 }
 
 QStringList FieldArray::range(int from, int to) const {
-    QStringList list;
-    list.reserve(std::clamp<qsizetype>(qsizetype(to) - from + 1, 0, 1024));   // a few dozen at most in practice
-    for (int i = from; i <= to; ++i) list << (*this)(i);
+    if (to < from) return {};
+    // Exactly the fields asked for; the ones the line does not carry stay empty strings that cost nothing.
+    QStringList list(qsizetype(to) - from + 1);
+    QString* out = list.data();
+    const int last = std::min(to, count());
+    for (int i = std::max(from, 1); i <= last; ++i) out[i - from] = view(i).toString();
     return list;
 }

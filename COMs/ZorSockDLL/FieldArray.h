@@ -12,6 +12,11 @@ public:
     // Whether the text after the last separator is a field too (a list) or not (a server line).
     enum class Tail { Dropped, IsField };
 
+    // Where each of a character stands in a text, in order. Every line received is searched so (for its
+    // line feed and its separators), so this looks at several characters at once.
+    using Positions = QVarLengthArray<qsizetype, 32>;
+    static void findAll(QStringView text, QChar c, Positions& out);
+
     FieldArray() = default;
     explicit FieldArray(const QStringList& items);   // each item whole, whatever it holds
     static FieldArray split(const QString& text, QChar separator, Tail tail = Tail::Dropped);
@@ -34,5 +39,5 @@ private:
     QString text_;
     // Where each field ends in text_; the next one starts one separator further. Inline room for the
     // fields of almost every server line, so cutting one allocates nothing.
-    QVarLengthArray<qsizetype, 32> ends_;
+    Positions ends_;
 };

@@ -1,21 +1,25 @@
 #include "LineCutter.h"
 
+#include "FieldArray.h"
+
 QStringList LineCutter::feed(const QString& chunk) {
-    QStringList lines;
     // With no tail waiting the chunk is cut as it came, shared rather than copied.
     const QString text = pending_.isEmpty() ? chunk : pending_ + chunk;
     pending_.clear();
-    const QStringView all(text);
+    const qsizetype n = text.size();
+    // Every line feed found first, so that the list is made once at its size.
+    FieldArray::Positions feeds;
+    FieldArray::findAll(text, u'\n', feeds);
+    QStringList lines;
+    lines.reserve(feeds.size());
     qsizetype start = 0;
-    const qsizetype n = all.size();
-    constexpr QChar LF = u'\n';
-    for (qsizetype i = all.indexOf(LF); i >= 0; i = all.indexOf(LF, i + 1)) {
-        const bool afterCR = i > 0 && all[i - 1] == u'\r';
+    for (const qsizetype i : feeds) {
+        const bool afterCR = i > 0 && text[i - 1] == u'\r';
         if (afterCR && i != n - 1) continue;   // CR LF inside a chunk belongs to the line
         if (discarding_) {
             discarding_ = false;
         } else {
-            lines.append(text.mid(start, i - start));
+            lines.append(QString(text.constData() + start, i - start));
         }
         start = i + 1;
     }

@@ -1,7 +1,7 @@
 // The dispatcher: one received line, split into fields, handled by its command word.
 #include <algorithm>
+#include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "ZorSockCallBack.h"
@@ -31,16 +31,28 @@ struct NamedWord {
     Word word;
 };
 
-// Shorter words first: most steps of a look-up are settled by the length alone.
-bool before(std::u16string_view a, std::u16string_view b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
+// The words grouped by length: a line's word is compared only with the few words as long as it.
+struct WordTable {
+    static constexpr std::size_t MaxLength = 24;
+    std::vector<NamedWord> words;                    // ordered by length
+    std::array<std::size_t, MaxLength + 2> first{};  // where the words of each length start
+
+    const NamedWord* find(QStringView name) const {
+        const auto n = std::size_t(name.size());
+        if (n > MaxLength) return nullptr;
+        for (std::size_t i = first[n]; i < first[n + 1]; ++i)
+            if (std::equal(words[i].name.begin(), words[i].name.end(), name.utf16())) return &words[i];
+        return nullptr;
+    }
+};
 
 }  // namespace
 
-// Every word the dispatcher knows, with where it may come from. Sorted once, so a line's first field is
+// Every word the dispatcher knows, with where it may come from. Grouped once, so a line's first field is
 // looked up as it stands in the line, without a string made for it.
 const frmZorSock::Handler* frmZorSock::handlerFor(QStringView name, int* flags) {
     using F = frmZorSock;
-    static const std::vector<NamedWord> table = [] {
+    static const WordTable table = [] {
         const std::pair<const char*, Word> words[] = {
         {"PINGBUDDY", {Peer, &F::OnPing}},
         {"PONGBUDDY", {Peer, &F::OnPing}},
@@ -106,18 +118,23 @@ const frmZorSock::Handler* frmZorSock::handlerFor(QStringView name, int* flags) 
         {"N_ZORX", {DiscoveryAnswer, nullptr}},
         {"WEBREQ", {Server, &F::OnInvitation}},
         };
-        std::vector<NamedWord> sorted;
-        for (const auto& [n, w] : words) sorted.push_back({QString::fromLatin1(n).toStdU16String(), w});
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const NamedWord& a, const NamedWord& b) { return before(a.name, b.name); });
-        return sorted;
+        WordTable t;
+        for (const auto& [n, w] : words) {
+            Q_ASSERT(std::char_traits<char>::length(n) <= WordTable::MaxLength);
+            t.words.push_back({QString::fromLatin1(n).toStdU16String(), w});
+        }
+        std::stable_sort(t.words.begin(), t.words.end(),
+                         [](const NamedWord& a, const NamedWord& b) { return a.name.size() < b.name.size(); });
+        for (std::size_t n = 0, i = 0; n < t.first.size(); ++n) {
+            while (i < t.words.size() && t.words[i].name.size() < n) ++i;
+            t.first[n] = i;
+        }
+        return t;
     }();
-    const std::u16string_view key(name.utf16(), std::size_t(name.size()));
-    const auto it = std::lower_bound(table.begin(), table.end(), key,
-                                     [](const NamedWord& e, std::u16string_view k) { return before(e.name, k); });
-    if (it == table.end() || it->name != key) return nullptr;
-    *flags = it->word.flags;
-    return &it->word.handler;
+    const NamedWord* found = table.find(name);
+    if (!found) return nullptr;
+    *flags = found->word.flags;
+    return &found->word.handler;
 }
 
 void frmZorSock::DoTheDataIn(const QString& line, const LineSource& source) {
@@ -143,22 +160,22 @@ void frmZorSock::DoTheDataIn(const QString& line, const LineSource& source) {
 }
 
 void frmZorSock::OnLogOn(const FieldArray& f, const QString&, const LineSource&) {
-    if (f(1) == "REG") {
-        link_.callBack().FromZorSockRcvdRegisterResponse(f(2) == "FAILED" ? "ZOR_REGISTER_FAIL" : "ZOR_REGISTER_SUCCESS",
+    if (f.view(1) == u"REG") {
+        link_.callBack().FromZorSockRcvdRegisterResponse(f.view(2) == u"FAILED" ? "ZOR_REGISTER_FAIL" : "ZOR_REGISTER_SUCCESS",
                                                          f(3));
         return;
     }
-    link_.connection.LogOnAnswered(f(2) != "FAILED", f(3));
+    link_.connection.LogOnAnswered(f.view(2) != u"FAILED", f(3));
 }
 
 void frmZorSock::OnAccount(const FieldArray& f, const QString&, const LineSource&) {
-    const QString word = f(1);
+    const QStringView word = f.view(1);
     Session& s = link_.session;
-    if (word == "DISCONN") {
+    if (word == u"DISCONN") {
         link_.callBack().FromZorSockRcvdGoOffline();
-    } else if (word == "GOOFFLINE") {
+    } else if (word == u"GOOFFLINE") {
         if (f(2).toUpper() == s.password.toUpper()) link_.callBack().FromZorSockRcvdGoOffline();
-    } else if (word == "CHNGPSWD") {
+    } else if (word == u"CHNGPSWD") {
         const QString password = f(3);
         link_.callBack().FromZorSockRcvdChangePasswordResponse(f(2), password);
         s.password = password;

@@ -32,14 +32,14 @@ QString baseName(const QString& name) {
 }  // namespace
 
 void frmZorSock::OnPing(const FieldArray& f, const QString&, const LineSource& src) {
-    if (f(1) == "PONGBUDDY") {
+    if (f.view(1) == u"PONGBUDDY") {
         link_.callBack().FromZorSockRcvdPingReply();
         return;
     }
     // The answer goes where the ping really came from, never to an address the line names.
     const bool datagram = src.channel == LineSource::PeerUDP || src.channel == LineSource::ServerUDP ||
                           src.channel == LineSource::DiscoveryUDP || src.channel == LineSource::OtherUDP;
-    const int port = datagram ? src.port : modZorSock::WholeNumber(f(3));
+    const int port = datagram ? src.port : modZorSock::WholeNumber(f.view(3));
     if (src.ip.isEmpty() || port < 1 || port > 65535) return;
     const Session& s = link_.session;
     UDPPort2.setRemoteHost(src.ip);
@@ -48,85 +48,88 @@ void frmZorSock::OnPing(const FieldArray& f, const QString&, const LineSource& s
 }
 
 void frmZorSock::OnBuddyInfo(const FieldArray& f, const QString& line, const LineSource&) {
-    link_.callBack().FromZorSockIPAddressUpdate(f(2), f(6), f(13), f(14), f(7));
+    const QString email = f(2);
+    link_.callBack().FromZorSockIPAddressUpdate(email, f(6), f(13), f(14), f(7));
     link_.callBack().FromZorSockRcvdBuddyInfo(line);
     if (!stillLoaded()) return;
     ContactTable& t = link_.session.contacts;
-    const bool online = f(11) == "1";
-    const QString onlineWord = online ? "AVAIL" : "OFFLINE";
-    int row = t.find(f(2), Qt::CaseInsensitive);
+    const bool online = f.view(11) == u"1";
+    const QString onlineWord = online ? QStringLiteral("AVAIL") : QStringLiteral("OFFLINE");
+    int row = t.find(email, Qt::CaseInsensitive);
     if (row == 0) {
-        row = t.append(f(2));
+        row = t.append(email);
         if (row == 0) return;   // the table is full
-        for (int c = 2; c <= 12; ++c) t.setCell(row, c, f(c + 1));
+        for (int c = 2; c <= 12; ++c) t.setCell(row, c, f.view(c + 1));
         t.setCell(row, 13, onlineWord);
-        t.setCell(row, 14, f(16));
+        t.setCell(row, 14, f.view(16));
         return;
     }
-    for (int c = 2; c <= 9; ++c) t.setCell(row, c, f(c + 1));
+    for (int c = 2; c <= 9; ++c) t.setCell(row, c, f.view(c + 1));
     const QString previous = t.cell(row, 10);
     t.setCell(row, 10, onlineWord);
     t.setCell(row, 13, onlineWord);
-    t.setCell(row, 11, f(12));
-    t.setCell(row, 12, f(13));
-    t.setCell(row, 14, f(16));
+    t.setCell(row, 11, f.view(12));
+    t.setCell(row, 12, f.view(13));
+    t.setCell(row, 14, f.view(16));
     if (online) {
-        const QString code = f(17);
-        const QString now = code == "2" ? "AWAY" : code == "3" ? "DND" : "AVAIL";
-        link_.callBack().FromZorSockBuddyStatusChanged(f(2), previous, now, "ZOR");
-    } else if (previous != "OFFLINE") {
-        link_.callBack().FromZorSockBuddyStatusChanged(f(2), previous, "OFFLINE", "ZOR");
+        const QStringView code = f.view(17);
+        const QString now = code == u"2" ? QStringLiteral("AWAY") : code == u"3" ? QStringLiteral("DND") : QStringLiteral("AVAIL");
+        link_.callBack().FromZorSockBuddyStatusChanged(email, previous, now, QStringLiteral("ZOR"));
+    } else if (previous != u"OFFLINE") {
+        link_.callBack().FromZorSockBuddyStatusChanged(email, previous, QStringLiteral("OFFLINE"), QStringLiteral("ZOR"));
     }
 }
 
 void frmZorSock::OnBuddyState(const FieldArray& f, const QString& line, const LineSource& src) {
-    const bool demand = f(1) == "DMNDSTATE";
+    const bool demand = f.view(1) == u"DMNDSTATE";
+    const QString email = f(2);
     link_.callBack().FromZorSockRcvdBuddyState(line);
     if (!stillLoaded()) return;
     ContactTable& t = link_.session.contacts;
-    const int row = t.find(f(2), Qt::CaseInsensitive);
+    const int row = t.find(email, Qt::CaseInsensitive);
     QString previous;
     if (row != 0) {
         // A contact's address changes only on the server's word; its ports also on a line from that
         // address (anyone can claim an address, and its own is the one every sender can claim).
         const bool server = src.channel == LineSource::ServerTCP || src.channel == LineSource::ServerUDP;
-        if (server) t.setCell(row, 5, f(4));
+        if (server) t.setCell(row, 5, f.view(4));
         if (server || (!src.ip.isEmpty() && src.ip == t.cell(row, 5))) {
-            t.setCell(row, 8, f(5));
-            t.setCell(row, 9, f(6));
+            t.setCell(row, 8, f.view(5));
+            t.setCell(row, 9, f.view(6));
         }
         previous = t.cell(row, 10);
-        t.setCell(row, 10, f(3));
-        t.setCell(row, 11, f(7));
-        t.setCell(row, 12, f(8));
+        t.setCell(row, 10, f.view(3));
+        t.setCell(row, 11, f.view(7));
+        t.setCell(row, 12, f.view(8));
         t.setCell(row, 14, lastSeen());
     }
-    link_.callBack().FromZorSockSendOutcome("APP_NAME", f(5), demand ? QString() : f(9), f(2));
+    link_.callBack().FromZorSockSendOutcome(QStringLiteral("APP_NAME"), f(5), demand ? QString() : f(9), email);
     if (!stillLoaded()) return;
     if (row == 0) {
-        link_.connection.GetBuddyInfo(f(2));
+        link_.connection.GetBuddyInfo(email);
         if (!stillLoaded()) return;
     }
     if (!demand) {
-        if (link_.session.statusWord != "OFFLINE") link_.callBack().FromZorSockBuddyStatusChanged(f(2), previous, f(3), "ZOR");
+        if (link_.session.statusWord != u"OFFLINE")
+            link_.callBack().FromZorSockBuddyStatusChanged(email, previous, f(3), QStringLiteral("ZOR"));
         return;
     }
-    link_.callBack().FromZorSockBuddyStatusChanged(f(2), previous, row ? f(3) : QString(), "ZOR");
+    link_.callBack().FromZorSockBuddyStatusChanged(email, previous, row ? f(3) : QString(), QStringLiteral("ZOR"));
     if (!stillLoaded()) return;
     const Session& s = link_.session;
     const QString answer = "STATE|" + s.myEmail + "|" + s.statusWord + "|" + s.myIP + "|" +
                            QString::number(s.listenerPort) + "|" + QString::number(s.myUDPPort) + "|" +
                            s.developerName.trimmed() + "|2.1|" + s.appName.trimmed() + "|||\n";
-    const int exact = s.contacts.find(f(2), Qt::CaseSensitive);
+    const int exact = s.contacts.find(email, Qt::CaseSensitive);
     const int element = exact ? modZorSock::WholeNumber(s.contacts.cell(exact, 20)) : 0;
     platform::Winsock* open = element > 0 ? IPDaemon1(element) : nullptr;
     if (open && open->State() == platform::Winsock::sckConnected) open->SendData(answer);
-    else link_.peers.SendToBuddyUDP("STATE", answer, f(2));
+    else link_.peers.SendToBuddyUDP(QStringLiteral("STATE"), answer, email);
 }
 
 void frmZorSock::OnContacts(const FieldArray& f, const QString&, const LineSource&) {
-    const int n = modZorSock::WholeNumber(f(2));
-    const int k = modZorSock::WholeNumber(f(3));
+    const int n = modZorSock::WholeNumber(f.view(2));
+    const int k = modZorSock::WholeNumber(f.view(3));
     if (n < 1 || n > 1000 || k < 1 || k > n) return;   // a row the sender never could have sent
     auto& received = receivedContacts_;
     while (received.size() < k) received.append(QStringList{"", "", "", ""});
@@ -139,53 +142,53 @@ void frmZorSock::OnSilentAdd(const FieldArray& f, const QString&, const LineSour
 }
 
 void frmZorSock::OnBuddyMessage(const FieldArray& f, const QString&, const LineSource& src) {
-    const bool wireless = f(1) == "BUDDYMSGWLS";
+    const bool wireless = f.view(1) == u"BUDDYMSGWLS";
+    const QString from = f(3), to = f(12);
     // An accepted connection is tied to the contact only when it comes from the contact's address; the
     // message itself is delivered either way.
     if (!wireless && src.channel == LineSource::PeerTCP && src.element > 0) {
         ContactTable& t = link_.session.contacts;
-        const int row = t.find(f(3), Qt::CaseSensitive);
+        const int row = t.find(from, Qt::CaseSensitive);
         if (row != 0 && !src.ip.isEmpty() && src.ip == t.cell(row, 5)) t.setCell(row, 20, QString::number(src.element));
     }
     const QString text = FormatString(f(2));
-    if (!text.isEmpty()) MsgHistory::Insert(MsgHistory::ReceivedRecord(f(3), text, f(12)));
+    if (!text.isEmpty()) MsgHistory::Insert(MsgHistory::ReceivedRecord(from, text, to));
     if (wireless)
-        link_.callBack().FromZorSockRcvdWirelessMessageFromBuddy(f(3), f(4), f(5), f(8), f(9), text, f(10), f(12),
-                                                                       f(11));
+        link_.callBack().FromZorSockRcvdWirelessMessageFromBuddy(from, f(4), f(5), f(8), f(9), text, f(10), to, f(11));
     else
-        link_.callBack().FromZorSockRcvdMessageFromBuddy(f(3), f(4), f(5), f(8), f(9), text, f(10), f(12));
+        link_.callBack().FromZorSockRcvdMessageFromBuddy(from, f(4), f(5), f(8), f(9), text, f(10), to);
 }
 
 void frmZorSock::OnSystemText(const FieldArray& f, const QString&, const LineSource&) {
-    const QString word = f(1);
-    if (word == "SYSMSG") link_.callBack().FromZorSockRcvdMsgFromSystem(f(3), f(4), f(5), f(8), f(9), f(2), f(10));
-    else if (word == "SYSTEXTMSG") link_.callBack().FromZorSockRcvdTextMsgFromSystem(f.range(2, 16));
-    else if (word == "GM") link_.callBack().FromZorSockRcvdTextMsgFromSystem(f.range(2, 6));
-    else if (word == "MSGBOX") link_.callBack().FromZorSockRcvdMsgBox(f(2), f(3));
-    else if (word == "ZORSTRING") link_.callBack().FromZorSockRcvdZorStrings(f(2), f(3), f.range(4, 100));
+    const QStringView word = f.view(1);
+    if (word == u"SYSMSG") link_.callBack().FromZorSockRcvdMsgFromSystem(f(3), f(4), f(5), f(8), f(9), f(2), f(10));
+    else if (word == u"SYSTEXTMSG") link_.callBack().FromZorSockRcvdTextMsgFromSystem(f.range(2, 16));
+    else if (word == u"GM") link_.callBack().FromZorSockRcvdTextMsgFromSystem(f.range(2, 6));
+    else if (word == u"MSGBOX") link_.callBack().FromZorSockRcvdMsgBox(f(2), f(3));
+    else if (word == u"ZORSTRING") link_.callBack().FromZorSockRcvdZorStrings(f(2), f(3), f.range(4, 100));
 }
 
 void frmZorSock::OnAuthorisation(const FieldArray& f, const QString&, const LineSource&) {
-    const QString word = f(1);
+    const QStringView word = f.view(1);
     ZorSockCallBack& cb = link_.callBack();
-    if (word == "AUTHADD") cb.FromZorSockRcvdRequestToAddToContacts(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
-    else if (word == "AUTHACCEPT") cb.FromZorSockRcvdRequestToAddToContactsAccepted(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
+    if (word == u"AUTHADD") cb.FromZorSockRcvdRequestToAddToContacts(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
+    else if (word == u"AUTHACCEPT") cb.FromZorSockRcvdRequestToAddToContactsAccepted(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
     else cb.FromZorSockRcvdRequestToAddToContactsDenied(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
 }
 
 void frmZorSock::OnInvitation(const FieldArray& f, const QString&, const LineSource& src) {
-    const QString word = f(1);
-    if (word == "VCHATINVITE") {
+    const QStringView word = f.view(1);
+    if (word == u"VCHATINVITE") {
         link_.callBack().FromZorSockRcvdVoiceChatInvite(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9));
         return;
     }
-    if (word == "WEBREQ") {
+    if (word == u"WEBREQ") {
         link_.callBack().FromZorSockRcvdWebIMRequest(f(3), f(2));
         return;
     }
     const QString status = link_.session.statusWord;
-    if (status == "OFFLINE") return;
-    if (status != "AWAY" && status != "DND") {
+    if (status == u"OFFLINE") return;
+    if (status != u"AWAY" && status != u"DND") {
         const QString none;
         link_.callBack().FromZorSockRcvdChatInvite(f(2), f(3), f(4), f(5), none, none, none, none, none, none,
                                                          none, none, none);
@@ -195,40 +198,40 @@ void frmZorSock::OnInvitation(const FieldArray& f, const QString&, const LineSou
     platform::Winsock* back = nullptr;
     if (src.channel == LineSource::PeerTCP) back = src.element > 0 ? IPDaemon1(src.element) : &IPPort2;
     if (!back || back->State() != platform::Winsock::sckConnected) return;
-    const QString text = status == "AWAY" ? "I am AWAY from my PC" : "DO NOT DISTURB Me";
+    const QString text = status == u"AWAY" ? "I am AWAY from my PC" : "DO NOT DISTURB Me";
     back->SendData("CHATMSG|" + link_.session.nickName + "|" + text + "||||\n");
 }
 
 void frmZorSock::OnPasswordRequest(const FieldArray& f, const QString&, const LineSource&) {
-    const QString word = f(1);
+    const QStringView word = f.view(1);
     const QString& password = link_.session.password;
-    auto matches = [&](int field) { return !password.isEmpty() && f(field) == password; };
-    if (word == "RCVDSHOWSENDMSGFORM") {
+    auto matches = [&](int field) { return !password.isEmpty() && f.view(field) == password; };
+    if (word == u"RCVDSHOWSENDMSGFORM") {
         if (matches(4)) link_.callBack().FromZorSockRcvdShowSendMsgForm(f(3), f(2));
-    } else if (word == "RCVDGETPROFILE") {
+    } else if (word == u"RCVDGETPROFILE") {
         if (matches(3)) link_.callBack().FromZorSockRcvdGetProfile(f(2));
-    } else if (word == "RCVDAUTHADD") {
+    } else if (word == u"RCVDAUTHADD") {
         if (matches(4)) link_.callBack().FromZorSockRcvdAuthAdd(f(2), f(3));
-    } else if (word == "RCVDCAPTUREME") {
+    } else if (word == u"RCVDCAPTUREME") {
         if (matches(2)) link_.callBack().FromZorSockRcvdCaptureMe(f(3), f(4));
-    } else if (word == "RCVDRELEASEME") {
+    } else if (word == u"RCVDRELEASEME") {
         if (matches(2)) link_.callBack().FromZorSockRcvdReleaseMe(f(3));
     }
 }
 
 void frmZorSock::OnWholeLine(const FieldArray& f, const QString& line, const LineSource&) {
-    const QString word = f(1);
-    if (word == "ZOR_BCAST") link_.callBack().FromZorSockRcvdBroadCast(line);
-    else if (word == "FTP_PUT") {
+    const QStringView word = f.view(1);
+    if (word == u"ZOR_BCAST") link_.callBack().FromZorSockRcvdBroadCast(line);
+    else if (word == u"FTP_PUT") {
         link_.files.RememberOffer(f(3), f(5));
         link_.callBack().FromZorSockRcvdFTPPutRequest(line);
     }
-    else if (word == "FTP_ACCEPT") link_.callBack().FromZorSockRcvdFTPAcceptRequest(line);
-    else if (word == "CALL") link_.callBack().FromZorSockRcvdCallInfo(line);
-    else if (word == "CALLSTATE") link_.callBack().FromZorSockRcvdCallState(line);
+    else if (word == u"FTP_ACCEPT") link_.callBack().FromZorSockRcvdFTPAcceptRequest(line);
+    else if (word == u"CALL") link_.callBack().FromZorSockRcvdCallInfo(line);
+    else if (word == u"CALLSTATE") link_.callBack().FromZorSockRcvdCallState(line);
 }
 
 void frmZorSock::OnFileProgress(const FieldArray& f, const QString&, const LineSource&) {
-    link_.callBack().FromZorSockFTPTransferring(baseName(f(2)), std::max<qint64>(modZorSock::WholeNumber64(f(3)), 0),
-                                             std::max<qint64>(modZorSock::WholeNumber64(f(4)), 0));
+    link_.callBack().FromZorSockFTPTransferring(baseName(f(2)), std::max<qint64>(modZorSock::WholeNumber64(f.view(3)), 0),
+                                             std::max<qint64>(modZorSock::WholeNumber64(f.view(4)), 0));
 }

@@ -16,7 +16,7 @@ constexpr int MaxLookUpRows = 1000;
 constexpr int MaxPeopleListRows = 1000;
 
 // A count from the wire, cut to what the line can hold and to a sane limit.
-int boundedCount(const QString& text, int limit) {
+int boundedCount(QStringView text, int limit) {
     const double v = std::trunc(modZorSock::Val(text));
     return v < 0 ? 0 : int(std::min<double>(v, limit));
 }
@@ -38,73 +38,74 @@ std::optional<bool> toBool(const QString& text) {
 }  // namespace
 
 void frmZorSock::OnLookUp(const FieldArray& f, const QString&, const LineSource&) {
-    if (f(2) == "NOMATCH") {
+    if (f.view(2) == u"NOMATCH") {
         lookUpTable_.clear();
         link_.callBack().FromZorSockRcvdLookUpResults(true, 0, lookUpTable_);
         return;
     }
-    const double r = modZorSock::Val(f(4));
+    const double r = modZorSock::Val(f.view(4));
     if (r < 1 || r > MaxLookUpRows || r != std::trunc(r)) return;   // no row the server could have meant
     const int row = int(r);
     if (row == 1) {
-        lookUpTotal_ = boundedCount(f(5), MaxLookUpRows);
+        lookUpTotal_ = boundedCount(f.view(5), MaxLookUpRows);
         lookUpTable_.clear();
     }
-    while (lookUpTable_.size() < row) lookUpTable_.append(QStringList(9));
-    lookUpTable_[row - 1] = f.range(6, 14);
+    while (lookUpTable_.size() < row - 1) lookUpTable_.append(QStringList(9));
+    if (lookUpTable_.size() < row) lookUpTable_.append(f.range(6, 14));
+    else lookUpTable_[row - 1] = f.range(6, 14);
     if (row == lookUpTotal_) link_.callBack().FromZorSockRcvdLookUpResults(false, lookUpTotal_, lookUpTable_);
 }
 
 void frmZorSock::OnLists(const FieldArray& f, const QString& line, const LineSource&) {
-    const QString word = f(1);
-    if (word == "PROFILEDATA") {
+    const QStringView word = f.view(1);
+    if (word == u"PROFILEDATA") {
         link_.callBack().FromZorSockRcvdBuddyProfile(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11),
                                                            f(12), f(13), f(14), f(15), f(16), f(17));
-    } else if (word == "WHOLIST") {
+    } else if (word == u"WHOLIST") {
         link_.callBack().FromZorSockRcvdWhoList(line);
-    } else if (word == "PLISTOKTOMOD") {
-        const int n = boundedCount(f(5), MaxPeopleListRows);
+    } else if (word == u"PLISTOKTOMOD") {
+        const int n = boundedCount(f.view(5), MaxPeopleListRows);
         QList<QStringList> people;
         for (int v = 1; v <= n; ++v) {
             const FieldArray item = modZorSock::SplitCommas(f(5 + v));
             people.append({item(1), item(2)});
         }
         link_.callBack().FromZorSockRcvdPListOKToMOD(f(2), f(3), f(4), people);
-    } else if (word == "PLISTGETMINE") {
+    } else if (word == u"PLISTGETMINE") {
         // The count, its values and one empty value, each closed by "|", then "|||".
-        const int n = std::min(boundedCount(f(2), 1000), std::max(f.count() - 2, 0));
+        const int n = std::min(boundedCount(f.view(2), 1000), std::max(f.count() - 2, 0));
         QString mine = f(2) + "|";
         for (int i = 3; i <= n + 3; ++i) mine += f(i) + "|";
         modZorSock::SaveSetting("MyPLists", mine + "|||");
-    } else if (word == "PAGEPROVIDERS") {
+    } else if (word == u"PAGEPROVIDERS") {
         QList<QStringList> providers;
-        for (int first = 2; first <= 98 && !f(first).isEmpty(); first += 3)
+        for (int first = 2; first <= 98 && !f.view(first).isEmpty(); first += 3)
             providers.append(f.range(first, first + 2));
         link_.callBack().FromZorSockRcvdPageProviders(providers);
     }
 }
 
 void frmZorSock::OnServerValues(const FieldArray& f, const QString&, const LineSource&) {
-    const QString word = f(1);
-    if (word == "MKTDATA")
+    const QStringView word = f.view(1);
+    if (word == u"MKTDATA")
         link_.callBack().FromZorSockRcvdStockData(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10));
-    else if (word == "MKTURL") link_.callBack().FromZorSockRcvdMktURL(f(2));
-    else if (word == "GOTOURL") link_.callBack().FromZorSockRcvdGoToURL(f(2), f(3));
+    else if (word == u"MKTURL") link_.callBack().FromZorSockRcvdMktURL(f(2));
+    else if (word == u"GOTOURL") link_.callBack().FromZorSockRcvdGoToURL(f(2), f(3));
     // OWNERURL, MARKET and QUOTE are not read.
 }
 
 void frmZorSock::OnPushedSettings(const FieldArray& f, const QString& line, const LineSource&) {
-    const QString word = f(1);
-    if (word == "GENPARAMS") {
+    const QStringView word = f.view(1);
+    if (word == u"GENPARAMS") {
         QStringList list;
-        for (int i = 2; i <= f.count() && !f(i).isEmpty(); ++i) list << f(i);
+        for (int i = 2; i <= f.count() && !f.view(i).isEmpty(); ++i) list << f(i);
         link_.callBack().FromZorSockRcvdGenParams(list);
-    } else if (word == "CLNTSETS") {
+    } else if (word == u"CLNTSETS") {
         link_.callBack().FromZorSockRcvdClientSettings(line);
-    } else if (word == "GENCOLOR") {
+    } else if (word == u"GENCOLOR") {
         link_.callBack().FromZorSockRcvdGenColor(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11),
                                                        f(12), f(13), f(14), f(15));
-    } else if (word == "GENPROPS") {
+    } else if (word == u"GENPROPS") {
         auto flag = [&](int i) { return toBool(f(i).isEmpty() ? QString("FALSE") : f(i)); };
         bool seven[7];
         for (int i = 3; i <= 9; ++i) {
@@ -118,38 +119,38 @@ void frmZorSock::OnPushedSettings(const FieldArray& f, const QString& line, cons
         list += f.range(13, 100);
         link_.callBack().FromZorSockRcvdGenProps(f(2), seven[0], seven[1], seven[2], seven[3], seven[4], seven[5],
                                                        seven[6], f(10), *header, *quickPage, list);
-    } else if (word == "ALLOWINVITES") {
-        link_.callBack().FromZorsockRcvdAllowInvites(f(2) == "1");
-    } else if (word == "WIRELESSENABLED") {
-        link_.callBack().FromZorSockRcvdWirelessEnabled(f(2) == "1");
-    } else if (word == "LOGIMS") {
-        link_.session.messagesThroughServer = f(2) == "1";
-    } else if (word == "ZOR_FTPFILES") {
+    } else if (word == u"ALLOWINVITES") {
+        link_.callBack().FromZorsockRcvdAllowInvites(f.view(2) == u"1");
+    } else if (word == u"WIRELESSENABLED") {
+        link_.callBack().FromZorSockRcvdWirelessEnabled(f.view(2) == u"1");
+    } else if (word == u"LOGIMS") {
+        link_.session.messagesThroughServer = f.view(2) == u"1";
+    } else if (word == u"ZOR_FTPFILES") {
         link_.files.ProcessZORFTPFILES(f);
     }
 }
 
 void frmZorSock::OnServerList(const FieldArray& f, const QString& line, const LineSource&) {
-    const QString word = f(1);
+    const QStringView word = f.view(1);
     QString list;
-    if (word == "GLOBAL_ZORVANUDP" || word == "GLOBAL_ZORVANTCP") {
+    if (word == u"GLOBAL_ZORVANUDP" || word == u"GLOBAL_ZORVANTCP") {
         list = line;
         while (list.endsWith('\n') || list.endsWith('\r')) list.chop(1);
-    } else if (word == "UDPPORTSAVAIL") {
+    } else if (word == u"UDPPORTSAVAIL") {
         // As many servers as announced and present, the first empty host ending the list.
-        const int announced = boundedCount(f(2), ServerList::MaxServers);
+        const int announced = boundedCount(f.view(2), ServerList::MaxServers);
         QString entries;
         int n = 0;
-        while (n < announced && !f(2 * n + 3).isEmpty()) {
+        while (n < announced && !f.view(2 * n + 3).isEmpty()) {
             ++n;
             entries += QString::number(n) + "|" + f(2 * n + 1) + "|" + f(2 * n + 2) + "|";
         }
         list = "GLOBAL_ZORVANUDP|" + QString::number(n) + "|" + entries + "|||\n";
     } else {   // TCPPORTSAVAIL: ranges of consecutive ports, expanded no further than the count announced
-        const int n = boundedCount(f(2), ServerList::MaxServers);
+        const int n = boundedCount(f.view(2), ServerList::MaxServers);
         QString entries;
         int c = 0;
-        for (int v = 3; c < n && !f(v).isEmpty(); v += 3) {
+        for (int v = 3; c < n && !f.view(v).isEmpty(); v += 3) {
             const double firstPort = std::trunc(modZorSock::Val(f(v + 1)));
             const int ports = boundedCount(f(v + 2), n - c);
             for (int j = 1; j <= ports; ++j) {
@@ -164,9 +165,9 @@ void frmZorSock::OnServerList(const FieldArray& f, const QString& line, const Li
 }
 
 void frmZorSock::OnRedirect(const FieldArray& f, const QString&, const LineSource&) {
-    const double tcpPort = modZorSock::Val(f(3)), udpPort = modZorSock::Val(f(5));
-    if (f(2).trimmed().isEmpty() || !modZorSock::ValidPort(tcpPort)) return;   // nowhere to go
-    const bool newUDP = !f(4).trimmed().isEmpty() && modZorSock::ValidPort(udpPort);
+    const double tcpPort = modZorSock::Val(f.view(3)), udpPort = modZorSock::Val(f.view(5));
+    if (f.view(2).trimmed().isEmpty() || !modZorSock::ValidPort(tcpPort)) return;   // nowhere to go
+    const bool newUDP = !f.view(4).trimmed().isEmpty() && modZorSock::ValidPort(udpPort);
     link_.connection.Redirect(ServerEntry{f(2).trimmed(), int(tcpPort)},
                               newUDP ? ServerEntry{f(4).trimmed(), int(udpPort)} : ServerEntry{});
     tmrReDirectLogon.start(2000);

@@ -46,11 +46,11 @@ void SaveSetting(const QString& key, const QString& value) {
     platform::settings().save("ZorXKLD", "Settings", key, value);
 }
 
-double Val(const QString& text) { return platform::ParseVal(text).value_or(0.0); }
+double Val(QStringView text) { return platform::ParseVal(text).value_or(0.0); }
 
 namespace {
 template <typename T>
-T whole(const QString& text) {
+T whole(QStringView text) {
     const double v = std::trunc(Val(text));
     if (v >= double(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
     if (v <= double(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
@@ -58,8 +58,8 @@ T whole(const QString& text) {
 }
 }  // namespace
 
-int WholeNumber(const QString& text) { return whole<int>(text); }
-qint64 WholeNumber64(const QString& text) { return whole<qint64>(text); }
+int WholeNumber(QStringView text) { return whole<int>(text); }
+qint64 WholeNumber64(QStringView text) { return whole<qint64>(text); }
 
 QString FieldText(const QString& text) {
     QString s = StripLineBreaks(text);

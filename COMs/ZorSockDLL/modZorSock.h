@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <memory>
 #include <optional>
 
@@ -37,9 +38,9 @@ void SaveSetting(const QString& key, const QString& value);
 // Numbers read from lines and settings as the system reads them (Val): the number the text starts with, blanks
 // skipped, "&H"/"&O" for hexadecimal and octal; nothing when it is too large to hold. Val gives 0 for no number.
 // Whole numbers are cut toward zero and held to the range of their type, so no text from outside can overflow them.
-double Val(const QString& text);
-int WholeNumber(const QString& text);
-qint64 WholeNumber64(const QString& text);
+double Val(QStringView text);
+int WholeNumber(QStringView text);
+qint64 WholeNumber64(QStringView text);
 
 // Free text put into a field: a "|" would split it at the receiver, so it becomes the look-alike
 // "¦", and line breaks become blanks.

@@ -64,3 +64,16 @@ TEST(FieldArray, CutsAtEverySeparatorWhereverItStands) {
         }
     }
 }
+
+// A range holds exactly the fields asked for: those the line lacks read as null texts, as they do one by one.
+TEST(FieldArray, RangesHoldExactlyTheFieldsAskedFor) {
+    const FieldArray f = modZorSock::SplitToArray("A|B||D|||\n");
+    const QStringList r = f.range(0, 9);
+    ASSERT_EQ(r.size(), 10);
+    for (int i = 0; i <= 9; ++i) {
+        EXPECT_EQ(r[i], f(i)) << i;
+        EXPECT_EQ(r[i].isNull(), f(i).isNull()) << i;
+    }
+    EXPECT_TRUE(f.range(5, 4).isEmpty());
+    EXPECT_EQ(f.range(4, 100).size(), 97);
+}

@@ -43,3 +43,29 @@ TEST(LineCutter, ClearDropsTheTailAndOverlongLinesAreDiscarded) {
     EXPECT_FALSE(cutter.hasPending());
     EXPECT_EQ(cutter.feed("still the long one\nOK|||\n"), QStringList{"OK|||"});
 }
+
+// Line feeds are looked for several characters at a time: lines of every length, each ended by LF or joined
+// to the next by CR LF, are cut as the rules say wherever the breaks fall.
+TEST(LineCutter, CutsAtEveryLineFeedWhereverItStands) {
+    for (int length = 0; length <= 20; ++length) {
+        for (int joinEvery = 2; joinEvery <= 4; ++joinEvery) {
+            QString chunk;
+            QStringList lines{""};
+            for (int k = 0; k < 6; ++k) {
+                const QString text(length + k, QChar(u'a' + k));
+                chunk += text;
+                lines.last() += text;
+                if (k % joinEvery == joinEvery - 1 && k < 5) {   // CR LF inside the chunk: the line goes on
+                    chunk += "\r\n";
+                    lines.last() += "\r\n";
+                } else {
+                    chunk += "\n";
+                    if (k < 5) lines << "";
+                }
+            }
+            LineCutter cutter;
+            EXPECT_EQ(cutter.feed(chunk), lines) << chunk.toStdString();
+            EXPECT_FALSE(cutter.hasPending());
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "QtPrinters.h"
 
@@ -91,4 +92,20 @@ TEST(Numbers, TextsFromOutsideNeverOverflow) {
         EXPECT_EQ(WholeNumber(c.text), c.whole) << c.text.toStdString();
         EXPECT_EQ(WholeNumber64(c.text), c.whole64) << c.text.toStdString();
     }
+}
+
+// Plain digits are read by a shorter way than other numbers; a blank in front sends the same text the long
+// way, and both must give the same number, down to the sign of a zero.
+TEST(Numbers, PlainDigitsReadAsAnyOtherNumber) {
+    const QString texts[] = {"0",  "7",   "-0",   "+42",  "007", "-2147483648", "2147483648", "-9223372036854775809",
+                             "123456789012345", "999999999999999", "1234567890123456", "-", "+", "12-3"};
+    for (const QString& text : texts) {
+        const double plain = Val(text), long_way = Val(" " + text);
+        EXPECT_EQ(plain, long_way) << text.toStdString();
+        EXPECT_EQ(std::signbit(plain), std::signbit(long_way)) << text.toStdString();
+        EXPECT_EQ(WholeNumber(text), WholeNumber(" " + text)) << text.toStdString();
+        EXPECT_EQ(WholeNumber64(text), WholeNumber64(" " + text)) << text.toStdString();
+    }
+    EXPECT_EQ(Val(u"-2147483648"), -2147483648.0);
+    EXPECT_EQ(WholeNumber(u"2147483648"), INT_MAX);
 }
