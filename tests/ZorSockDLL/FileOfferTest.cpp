@@ -72,6 +72,14 @@ protected:
         t.setCell(1, 8, QString::number(peer.listenerPort()));
         cb.clear();
     }
+    // A file of that many bytes in the contact's own folder, to upload.
+    QString contactsFile(const QString& name, int bytes) {
+        QFile file(outbox.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(bytes, 'x'));
+        return file.fileName();
+    }
+    QTemporaryDir outbox;
     QStringList acceptLine() {
         EXPECT_TRUE(peer.waitForLine("FTP_ACCEPT"));
         return peer.linesOf("FTP_ACCEPT").value(0).split('|');
@@ -94,16 +102,12 @@ TEST_F(FileOfferTest, TheOfferingContactUploadsWithTheOneTimePassword) {
     ASSERT_EQ(cb.callsTo("FromZorSockSendOutcome").size(), 1);
     EXPECT_FALSE(cb.callsTo("FromZorSockSendOutcome")[0].contains(password));
 
-    QTemporaryDir outbox;
-    QFile file(outbox.filePath("photo.jpg"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(100000, 'x'));
-    file.close();
+    const QString photo = contactsFile("photo.jpg", 100000);
     ContactClient client;
     const int port = frm().ZorFTPServer1.Port();
     EXPECT_FALSE(client.logOn("915", port));
     ASSERT_TRUE(client.logOn(password, port));
-    ASSERT_TRUE(client.run([&](platform::ZorFTP& c) { return c.Put(file.fileName()); }));
+    ASSERT_TRUE(client.run([&](platform::ZorFTP& c) { return c.Put(photo); }));
     client.run([](platform::ZorFTP& c) {
         c.Close();
         return true;
@@ -123,14 +127,10 @@ TEST_F(FileOfferTest, AnUploadBeyondWhatTheOfferAnnouncedIsRefused) {
                       {LineSource::PeerTCP, "127.0.0.1", 4000, 1});
     ASSERT_TRUE(link.AcceptFTPPutRequest("a@example.org", inbox.path()));
     const QString password = acceptLine().value(6);
-    QTemporaryDir outbox;
-    QFile file(outbox.filePath("big.bin"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(100000, 'x'));
-    file.close();
+    const QString big = contactsFile("big.bin", 100000);
     ContactClient client;
     ASSERT_TRUE(client.logOn(password, frm().ZorFTPServer1.Port()));
-    EXPECT_FALSE(client.run([&](platform::ZorFTP& c) { return c.Put(file.fileName()); }));
+    EXPECT_FALSE(client.run([&](platform::ZorFTP& c) { return c.Put(big); }));
     EXPECT_FALSE(QFileInfo::exists(inbox.filePath("big.bin")));
 }
 
