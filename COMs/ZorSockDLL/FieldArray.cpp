@@ -27,14 +27,7 @@ void FieldArray::findAll(QStringView text, QChar c, Positions& out) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
         // The mask has two bits for each character; the lower one is enough.
         unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, sought))) & 0x5555u;
-        if (hits == 0) continue;
-        // Room for all eight at once, so that each is written without a check; resize alone would grow the
-        // array by no more than asked, each time.
-        const qsizetype had = out.size();
-        if (out.capacity() < had + 8) out.reserve(2 * out.capacity() + 8);
-        out.resize(had + std::popcount(hits));
-        qsizetype* at = out.data() + had;
-        for (; hits != 0; hits &= hits - 1) *at++ = i + std::countr_zero(hits) / 2;
+        for (; hits != 0; hits &= hits - 1) out.append(i + std::countr_zero(hits) / 2);
     }
 #endif
     for (; i < n; ++i)

@@ -12,10 +12,13 @@ public:
     static constexpr qsizetype MaxPending = 64 * 1024;
 
     QStringList feed(const QString& chunk);
-    void clear() { pending_.clear(); discarding_ = false; }
+    void clear() { pending_.clear(); discarding_ = false; pool_.clear(); }
     bool hasPending() const { return !pending_.isEmpty(); }
 
 private:
     QString pending_;
     bool discarding_ = false;   // an over-long line is being dropped up to its line feed
+    // The strings of the lines handed out: once their taker lets one go, a later line is written into it
+    // instead of into a new string.
+    QStringList pool_;
 };

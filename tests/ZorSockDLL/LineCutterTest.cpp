@@ -69,3 +69,22 @@ TEST(LineCutter, CutsAtEveryLineFeedWhereverItStands) {
         }
     }
 }
+
+// The strings of lines already handed out are written over only once their taker has let them go: what it
+// keeps, a line or the whole list, reads the same after any later chunk.
+TEST(LineCutter, LinesTheTakerKeepsStayAsTheyWere) {
+    LineCutter cutter;
+    const QStringList keptList = cutter.feed("first line|||\nsecond|||\n");
+    const QString keptLine = cutter.feed("third one|||\nfourth|||\n").first();
+    QString heldWhileCutting;   // a line of 40 taken from its list, then held through the shorter and longer ones
+    for (const int length : {0, 3, 12, 40, 5, 200, 1, 60}) {
+        const QString x(length, u'x'), y(length + 1, u'y');
+        const QStringList lines = cutter.feed(x + "\n" + y + "\r\n" + x + "\n" + (length % 2 ? "" : y + "\n"));
+        const QStringList expected = length % 2 ? QStringList{x, y + "\r\n" + x} : QStringList{x, y + "\r\n" + x, y};
+        EXPECT_EQ(lines, expected) << length;
+        if (length == 40) heldWhileCutting = lines.first();
+    }
+    EXPECT_EQ(heldWhileCutting, QString(40, u'x'));
+    EXPECT_EQ(keptList, (QStringList{"first line|||", "second|||"}));
+    EXPECT_EQ(keptLine, "third one|||");
+}
