@@ -81,11 +81,14 @@ TEST_F(IcqTest, APasswordTheStoreCannotProtectIsReportedAndServesTheSession) {
     ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
     key.write("wrong size");
     key.close();
+    const QString before = setting("MyPassword");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(icq->setMyPassword("qq"));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(icq->MyPassword(), "qq");
-    EXPECT_FALSE(setting("MyPassword").contains("qq"));
+    // What was stored stays as it was (a protected text may hold "qq" by chance, so compare it whole).
+    EXPECT_EQ(setting("MyPassword"), before);
+    EXPECT_NE(setting("MyPassword"), "qq");
 
     server.setLogInAnswer(0x005A);
     icq->LogOnICQ();
