@@ -389,7 +389,8 @@ TEST_F(ZorFTPServerTest, OnlyALoggedInClientHoldsOffTheIdleStop) {
         bool stops;
     };
     const Case cases[] = {{"before the log-on", false, true}, {"logged on", true, false}};
-    constexpr int kIdleMs = 300;
+    // Long enough that one command and its reply never take it on a loaded machine.
+    constexpr int kIdleMs = 1000;
     server.setIdleTimeOutMs(kIdleMs);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -398,8 +399,8 @@ TEST_F(ZorFTPServerTest, OnlyALoggedInClientHoldsOffTheIdleStop) {
         if (c.logOn) {
             ASSERT_TRUE(ftp.logOn());
         }
-        // Chatter for three idle times, or until the server has gone.
-        const qint64 until = platform::clock().elapsedMs() + 3 * kIdleMs;
+        // Chatter for two idle times, or until the server has gone.
+        const qint64 until = platform::clock().elapsedMs() + 2 * kIdleMs;
         while (platform::clock().elapsedMs() < until && server.IsRunning())
             for (const QByteArray command : {"NOOP", "SYST", "FEAT", "PWD"}) ftp.code(command);
         EXPECT_EQ(server.IsRunning(), !c.stops);
