@@ -19,6 +19,12 @@ ServerEntry choose(const QVector<ServerEntry>& servers, QRandomGenerator& random
     return servers[i];
 }
 
+// The member's firewall settings ask for the server connection through a SOCKS proxy.
+bool socksChosen() {
+    return modZorSock::GetSetting("FireWall", "False").toUpper() == "TRUE" &&
+           modZorSock::GetSetting("FireWallType") == "2";
+}
+
 bool sameAddress(const QHostAddress& a, const QHostAddress& b) {
     return a.isEqual(b, QHostAddress::TolerantConversion);
 }
@@ -129,8 +135,7 @@ void ServerConnection::SendToServerTCP(const QString& MsgType, const QString& li
     }
     if (waiting_.isEmpty() && !connecting_ && !heldForDiscovery_) {
         // The SOCKS choice is read again for every connect; a connection already up is used as it is.
-        const bool socks = modZorSock::GetSetting("FireWall", "False").toUpper() == "TRUE" &&
-                           modZorSock::GetSetting("FireWallType") == "2";
+        const bool socks = socksChosen();
         if (socks == usingSocks_ && connectedToChosen()) {
             deliver(send);
             return;
@@ -143,8 +148,7 @@ void ServerConnection::SendToServerTCP(const QString& MsgType, const QString& li
 void ServerConnection::startConnect() {
     frmZorSock* f = link_.window();
     if (!f) return;
-    const bool socks = modZorSock::GetSetting("FireWall", "False").toUpper() == "TRUE" &&
-                       modZorSock::GetSetting("FireWallType") == "2";
+    const bool socks = socksChosen();
     usingSocks_ = socks;
     connecting_ = true;
     f->tmrConnectTimeOut.start(int(link_.session.connectTimeOut * 1000));

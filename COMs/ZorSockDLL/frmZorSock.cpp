@@ -18,12 +18,17 @@ frmZorSock::frmZorSock(ZorSockLink& link) : link_(link) {
     // refused ends its wait at once.
     ServerConnection& server = link_.connection;
     PeerChannel& peers = link_.peers;
-    connect(&IPPort1, &W::Connected, this, [&server] { server.Connected(); });
-    connect(&IPPort1, &W::Error, this, [&server] { server.ConnectFailed(); });
-    connect(&IPPort1, &W::Closed, this, [this, &server] {
-        cutIPPort1_.clear();
-        server.ConnectFailed();
-    });
+    // The outgoing connections' events go to the part that waits for them.
+    auto wireConnect = [this](W& socket, LineCutter& cutter, auto& part) {
+        connect(&socket, &W::Connected, this, [&part] { part.Connected(); });
+        connect(&socket, &W::Error, this, [&part] { part.ConnectFailed(); });
+        connect(&socket, &W::Closed, this, [&cutter, &part] {
+            cutter.clear();
+            part.ConnectFailed();
+        });
+    };
+    wireConnect(IPPort1, cutIPPort1_, server);
+    wireConnect(IPPort2, cutIPPort2_, peers);
     connect(&NetSocks1, &platform::NetSocks::Connected, this, [&server] { server.Connected(); });
     connect(&NetSocks1, &platform::NetSocks::Error, this, [&server] { server.ConnectFailed(); });
     connect(&NetSocks1, &platform::NetSocks::Disconnected, this, [this, &server] {
@@ -34,12 +39,6 @@ frmZorSock::frmZorSock(ZorSockLink& link) : link_(link) {
             [&server](const QString& s, int port, const QString& user, const QString&) {
                 server.NetSocks1_AuthenticationFailed(s, port, user);
             });
-    connect(&IPPort2, &W::Connected, this, [&peers] { peers.Connected(); });
-    connect(&IPPort2, &W::Error, this, [&peers] { peers.ConnectFailed(); });
-    connect(&IPPort2, &W::Closed, this, [this, &peers] {
-        cutIPPort2_.clear();
-        peers.ConnectFailed();
-    });
     connect(&SysInfo1, &platform::SysInfo::PowerSuspend, this, [&server] { server.SysInfo1_PowerSuspend(); });
 
     FileTransfer& files = link_.files;
