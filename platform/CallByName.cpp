@@ -21,7 +21,15 @@ bool textToBool(const QString& text, bool* ok) {
     return *ok && number != 0;
 }
 
-bool convertArgument(const QVariant& arg, QMetaType type, QVariant* out) {
+// A parameter that takes a view is given one into *text, which the caller keeps alive through the call.
+bool convertArgument(const QVariant& arg, QMetaType type, QVariant* out, QString* text) {
+    if (type == QMetaType::fromType<QStringView>()) {
+        QVariant asText;
+        if (!convertArgument(arg, QMetaType::fromType<QString>(), &asText, nullptr)) return false;
+        *text = asText.toString();
+        *out = QVariant::fromValue(QStringView(*text));
+        return true;
+    }
     if (type.id() == QMetaType::QVariant || arg.metaType() == type) {
         *out = arg;
         return true;
@@ -52,12 +60,13 @@ bool CallByName(QObject* obj, const QString& name, const QVariantList& args) {
         if (QString::compare(QString::fromLatin1(method.name()), name, Qt::CaseInsensitive) != 0) continue;
 
         std::vector<QVariant> converted(static_cast<size_t>(args.size()));
+        std::vector<QString> texts(static_cast<size_t>(args.size()));
         // argv[0] is the return value, which the system never reads.
         std::vector<void*> argv(static_cast<size_t>(args.size()) + 1, nullptr);
         for (qsizetype i = 0; i < args.size(); ++i) {
             const QMetaType type = method.parameterMetaType(static_cast<int>(i));
             QVariant& v = converted[static_cast<size_t>(i)];
-            if (!convertArgument(args[i], type, &v)) return false;
+            if (!convertArgument(args[i], type, &v, &texts[static_cast<size_t>(i)])) return false;
             argv[static_cast<size_t>(i) + 1] = type.id() == QMetaType::QVariant ? static_cast<void*>(&v) : v.data();
         }
         QMetaObject::metacall(obj, QMetaObject::InvokeMetaMethod, index, argv.data());

@@ -4,58 +4,58 @@ namespace {
 class Silent final : public ZorSockCallBack {
 public:
     void FromZorSockMyStatusChanged(const QString& PreviousStatus, const QString& NewStatus) override {}
-    void FromZorSockRcvdBuddyProfile(const QString& EmailAddress, const QString& NickName, const QString& FirstName,
-                                     const QString& LastName, const QString& City, const QString& State,
-                                     const QString& Country, const QString& Age, const QString& Gender,
-                                     const QString& Telephone, const QString& HomePage, const QString& Comments,
-                                     const QString& DateOfPresence, const QString& TheAppName,
-                                     const QString& TheDeveloper, const QString& TheDevHmPg) override {}
+    void FromZorSockRcvdBuddyProfile(QStringView EmailAddress, QStringView NickName, QStringView FirstName,
+                                     QStringView LastName, QStringView City, QStringView State,
+                                     QStringView Country, QStringView Age, QStringView Gender,
+                                     QStringView Telephone, QStringView HomePage, QStringView Comments,
+                                     QStringView DateOfPresence, QStringView TheAppName,
+                                     QStringView TheDeveloper, QStringView TheDevHmPg) override {}
     void FromZorSockRcvdContacts(int NumberOfContacts, const QList<QStringList>& ContactsArray,
                                  const QString& SendersEmailAddress, const QString& SendersFirstName,
                                  const QString& SendersLastName) override {}
     void FromZorSockRcvdLogOnResponse(const QString& Outcome, const QString& Note) override {}
     void FromZorSockRcvdLookUpResults(bool LookUpNoMatch, int TotalNumberOfMatches,
                                       const QList<QStringList>& LookUpResultsArray) override {}
-    void FromZorSockRcvdMessageFromAnonymous(const QString& AnonymousEmailAddress, const QString& AnonymousFirstName,
-                                             const QString& AnonymousLastName, const QString& AnonymousDateOfMessage,
-                                             const QString& AnonymousTimeOfMessage, const QString& AnonymousMessage,
-                                             const QString& AnonymousURL, const QString& AnonymousNickName) override {}
-    void FromZorSockRcvdMessageFromBuddy(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
-                                         const QString& BuddyLastName, const QString& BuddyDateOfMessage,
-                                         const QString& BuddyTimeOfMessage, const QString& BuddyMessage,
-                                         const QString& BuddyURL, const QString& BuddyNickName) override {}
-    void FromZorSockRcvdWirelessMessageFromBuddy(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
-                                                 const QString& BuddyLastName, const QString& BuddyDateOfMessage,
-                                                 const QString& BuddyTimeOfMessage, const QString& BuddyMessage,
-                                                 const QString& BuddyURL, const QString& BuddyNickName,
-                                                 const QString& ReplyToAddress) override {}
-    void FromZorSockRcvdMsgFromSystem(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
-                                      const QString& BuddyLastName, const QString& BuddyDateOfMessage,
-                                      const QString& BuddyTimeOfMessage, const QString& BuddyMessage,
-                                      const QString& BuddyURL) override {}
+    void FromZorSockRcvdMessageFromAnonymous(QStringView AnonymousEmailAddress, QStringView AnonymousFirstName,
+                                             QStringView AnonymousLastName, QStringView AnonymousDateOfMessage,
+                                             QStringView AnonymousTimeOfMessage, QStringView AnonymousMessage,
+                                             QStringView AnonymousURL, QStringView AnonymousNickName) override {}
+    void FromZorSockRcvdMessageFromBuddy(QStringView BuddyEmailAddress, QStringView BuddyFirstName,
+                                         QStringView BuddyLastName, QStringView BuddyDateOfMessage,
+                                         QStringView BuddyTimeOfMessage, QStringView BuddyMessage,
+                                         QStringView BuddyURL, QStringView BuddyNickName) override {}
+    void FromZorSockRcvdWirelessMessageFromBuddy(QStringView BuddyEmailAddress, QStringView BuddyFirstName,
+                                                 QStringView BuddyLastName, QStringView BuddyDateOfMessage,
+                                                 QStringView BuddyTimeOfMessage, QStringView BuddyMessage,
+                                                 QStringView BuddyURL, QStringView BuddyNickName,
+                                                 QStringView ReplyToAddress) override {}
+    void FromZorSockRcvdMsgFromSystem(QStringView BuddyEmailAddress, QStringView BuddyFirstName,
+                                      QStringView BuddyLastName, QStringView BuddyDateOfMessage,
+                                      QStringView BuddyTimeOfMessage, QStringView BuddyMessage,
+                                      QStringView BuddyURL) override {}
     void FromZorSockRcvdRegisterResponse(const QString& Outcome, const QString& Note) override {}
-    void FromZorSockRcvdRequestToAddToContacts(const QString& RequestorsEmailAddress,
-                                               const QString& RequestorsNickName, const QString& RequestorsFirstName,
-                                               const QString& RequestorsLastName,
-                                               const QString& RequestorsDateOfRequest,
-                                               const QString& RequestorsTimeOfRequest,
-                                               const QString& RequestorsReasonNote) override {}
-    void FromZorSockRcvdRequestToAddToContactsAccepted(const QString& AcceptorsEmailAddress,
-                                                       const QString& AcceptorsNickName,
-                                                       const QString& AcceptorsFirstName,
-                                                       const QString& AcceptorsLastName,
-                                                       const QString& AcceptorsDateOfAcceptance,
-                                                       const QString& AcceptorsTimeOfAcceptance,
-                                                       const QString& AcceptorsReasonNote) override {}
-    void FromZorSockRcvdRequestToAddToContactsDenied(const QString& DenyorsEmailAddress,
-                                                     const QString& DenyorsNickName, const QString& DenyorsFirstName,
-                                                     const QString& DenyorsLastName,
-                                                     const QString& DenyorsDateOfDenial,
-                                                     const QString& DenyorsTimeOfDenial,
-                                                     const QString& DenyorsReasonNote) override {}
-    void FromZorSockRcvdStockData(const QString& DJIATime, const QString& DJIAAverage, const QString& DJIAChange,
-                                  const QString& SPXTime, const QString& SPXAverage, const QString& SPXChange,
-                                  const QString& NSDQTime, const QString& NSDQAverage, const QString& NSDQChange) override {}
+    void FromZorSockRcvdRequestToAddToContacts(QStringView RequestorsEmailAddress,
+                                               QStringView RequestorsNickName, QStringView RequestorsFirstName,
+                                               QStringView RequestorsLastName,
+                                               QStringView RequestorsDateOfRequest,
+                                               QStringView RequestorsTimeOfRequest,
+                                               QStringView RequestorsReasonNote) override {}
+    void FromZorSockRcvdRequestToAddToContactsAccepted(QStringView AcceptorsEmailAddress,
+                                                       QStringView AcceptorsNickName,
+                                                       QStringView AcceptorsFirstName,
+                                                       QStringView AcceptorsLastName,
+                                                       QStringView AcceptorsDateOfAcceptance,
+                                                       QStringView AcceptorsTimeOfAcceptance,
+                                                       QStringView AcceptorsReasonNote) override {}
+    void FromZorSockRcvdRequestToAddToContactsDenied(QStringView DenyorsEmailAddress,
+                                                     QStringView DenyorsNickName, QStringView DenyorsFirstName,
+                                                     QStringView DenyorsLastName,
+                                                     QStringView DenyorsDateOfDenial,
+                                                     QStringView DenyorsTimeOfDenial,
+                                                     QStringView DenyorsReasonNote) override {}
+    void FromZorSockRcvdStockData(QStringView DJIATime, QStringView DJIAAverage, QStringView DJIAChange,
+                                  QStringView SPXTime, QStringView SPXAverage, QStringView SPXChange,
+                                  QStringView NSDQTime, QStringView NSDQAverage, QStringView NSDQChange) override {}
     void FromZorSockSendOutcome(const QString& MsgType, const QString& Outcome, const QString& Note,
                                 const QString& BuddyEmailAddress) override {}
     void FromZorSockCheckEmailOutCome(const QString& MsgType, const QString& Outcome, const QString& Note,
@@ -65,14 +65,14 @@ public:
     void FromZorSockRcvdBuddyState(const QString& StateString) override {}
     void FromZorSockRcvdBuddyInfo(const QString& InfoString) override {}
     void FromZorSockRcvdMktURL(const QString& MktURL) override {}
-    void FromZorSockRcvdOwnerURL(const QString& OwnerURL, const QString& SideLogoText, const QString& SideLogoURL,
-                                 const QString& SearchZorvanURL, const QString& N5, const QString& N6,
-                                 const QString& N7, const QString& N8, const QString& N9, const QString& N10) override {}
+    void FromZorSockRcvdOwnerURL(QStringView OwnerURL, QStringView SideLogoText, QStringView SideLogoURL,
+                                 QStringView SearchZorvanURL, QStringView N5, QStringView N6,
+                                 QStringView N7, QStringView N8, QStringView N9, QStringView N10) override {}
     void FromZorSockIdleTimeUpdate(int IdleTime) override {}
     void FromZorSockInitializeComplete(const QString& IPAddress) override {}
-    void FromZorSockIPAddressUpdate(const QString& EmailAddress, const QString& IPAddress,
-                                    const QString& ZorSockVersionNumber, const QString& AppName,
-                                    const QString& DevelopersName) override {}
+    void FromZorSockIPAddressUpdate(QStringView EmailAddress, QStringView IPAddress,
+                                    QStringView ZorSockVersionNumber, QStringView AppName,
+                                    QStringView DevelopersName) override {}
     void FromZorSockRcvdChangePasswordResponse(const QString& Result, const QString& Note) override {}
     void FromZorSockRcvdZorStrings(const QString& FromBuddyEmailAddress, const QString& FromBuddyNickName,
                                    const QStringList& ZorStringArray) override {}
@@ -84,19 +84,19 @@ public:
     void FromZorSockRcvdPageProviders(const QList<QStringList>& PageProviders) override {}
     void FromZorSockRcvdPingReply() override {}
     void FromZorSockRcvdGenParams(const QStringList& GenParamArray) override {}
-    void FromZorSockRcvdChatInvite(const QString& EmailAddress, const QString& NickName, const QString& DaemonPort,
-                                   const QString& IPAddress, const QString& X1, const QString& X2, const QString& X3,
-                                   const QString& X4, const QString& X5, const QString& X6, const QString& X7,
-                                   const QString& X8, const QString& X9) override {}
+    void FromZorSockRcvdChatInvite(QStringView EmailAddress, QStringView NickName, QStringView DaemonPort,
+                                   QStringView IPAddress, QStringView X1, QStringView X2, QStringView X3,
+                                   QStringView X4, QStringView X5, QStringView X6, QStringView X7,
+                                   QStringView X8, QStringView X9) override {}
     void FromZorSockRcvdShowSendMsgForm(const QString& EmailAddress, const QString& NickName) override {}
     void FromZorSockRcvdGetProfile(const QString& EmailAddress) override {}
     void FromZorSockRcvdAuthAdd(const QString& EmailAddress, const QString& NickName) override {}
     void FromZorSockRcvdCaptureMe(const QString& TheHwnd, const QString& TheUDPPortNo) override {}
     void FromZorSockRcvdReleaseMe(const QString& TheHwnd) override {}
-    void FromZorSockRcvdVoiceChatInvite(const QString& FromNickName, const QString& FromEmailAddress,
-                                        const QString& FromIPAddress, const QString& IPToConnectTo,
-                                        const QString& ZorConnPortNumber, const QString& ZorCodecPortNumber,
-                                        const QString& HostNickName, const QString& HostEmailAddress) override {}
+    void FromZorSockRcvdVoiceChatInvite(QStringView FromNickName, QStringView FromEmailAddress,
+                                        QStringView FromIPAddress, QStringView IPToConnectTo,
+                                        QStringView ZorConnPortNumber, QStringView ZorCodecPortNumber,
+                                        QStringView HostNickName, QStringView HostEmailAddress) override {}
     void FromZorSockRcvdSlntBdyAdd(const QStringList& BuddyArray) override {}
     void FromZorSockRcvdBroadCast(const QString& TheBCast) override {}
     void FromZorSockRcvdClientSettings(const QString& TheSettings) override {}
@@ -116,13 +116,13 @@ public:
                                      const QString& ThePListCreatorEmailAddress, const QList<QStringList>& TheOnList) override {}
     void FromZorSockRcvdUNKN(const QString& Text) override {}
     void FromZorSockRcvdRefreshGraphics(const QStringList& TheFiles) override {}
-    void FromZorSockRcvdGenColor(const QString& BordersVisibleYN, const QString& BorderColorInner,
-                                 const QString& BorderColorOuter, const QString& BackColor,
-                                 const QString& WaitingColor, const QString& OfflineColor, const QString& OnlineColor,
-                                 const QString& CaptionColor, const QString& CaptionText,
-                                 const QString& CaptionBoldYN, const QString& CaptionFont,
-                                 const QString& CaptionItalicYN, const QString& CaptionSize,
-                                 const QString& CaptionUnderlineYN) override {}
+    void FromZorSockRcvdGenColor(QStringView BordersVisibleYN, QStringView BorderColorInner,
+                                 QStringView BorderColorOuter, QStringView BackColor,
+                                 QStringView WaitingColor, QStringView OfflineColor, QStringView OnlineColor,
+                                 QStringView CaptionColor, QStringView CaptionText,
+                                 QStringView CaptionBoldYN, QStringView CaptionFont,
+                                 QStringView CaptionItalicYN, QStringView CaptionSize,
+                                 QStringView CaptionUnderlineYN) override {}
     void FromZorSockRcvdGenProps(const QString& MenuStyle, bool ShowChangeUser, bool BroadcastsEnabled,
                                  bool HasWirelessDelivery, bool ShowEmailSectionInPreferences,
                                  bool ShowProfileSection, bool UseMultiSendWindow, bool ShowUserNameSearchOnly,

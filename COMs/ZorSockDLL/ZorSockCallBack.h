@@ -2,77 +2,82 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The members of the engine's call-back object that the server link calls, declared once: the engine's
 // clsFromZorSock implements them (each raising its event), and the link calls them directly, so a member
 // misspelt on either side does not compile. Lists are 1-based on the wire: index 0 here is position 1; a
 // table is one QStringList per row.
+//
+// The records a received line carries (messages, profiles, requests, invitations, market data, colours)
+// arrive as views into that line, valid only during the call: whatever the engine keeps, it copies with
+// toString(). A line read once and dropped then costs no string per field.
 class ZorSockCallBack {
 public:
     virtual ~ZorSockCallBack() = default;
 
     virtual void FromZorSockMyStatusChanged(const QString& PreviousStatus, const QString& NewStatus) = 0;
-    virtual void FromZorSockRcvdBuddyProfile(const QString& EmailAddress, const QString& NickName,
-                                             const QString& FirstName, const QString& LastName, const QString& City,
-                                             const QString& State, const QString& Country, const QString& Age,
-                                             const QString& Gender, const QString& Telephone, const QString& HomePage,
-                                             const QString& Comments, const QString& DateOfPresence,
-                                             const QString& TheAppName, const QString& TheDeveloper,
-                                             const QString& TheDevHmPg) = 0;
+    virtual void FromZorSockRcvdBuddyProfile(QStringView EmailAddress, QStringView NickName,
+                                             QStringView FirstName, QStringView LastName, QStringView City,
+                                             QStringView State, QStringView Country, QStringView Age,
+                                             QStringView Gender, QStringView Telephone, QStringView HomePage,
+                                             QStringView Comments, QStringView DateOfPresence,
+                                             QStringView TheAppName, QStringView TheDeveloper,
+                                             QStringView TheDevHmPg) = 0;
     virtual void FromZorSockRcvdContacts(int NumberOfContacts, const QList<QStringList>& ContactsArray,
                                          const QString& SendersEmailAddress, const QString& SendersFirstName,
                                          const QString& SendersLastName) = 0;
     virtual void FromZorSockRcvdLogOnResponse(const QString& Outcome, const QString& Note) = 0;
     virtual void FromZorSockRcvdLookUpResults(bool LookUpNoMatch, int TotalNumberOfMatches,
                                               const QList<QStringList>& LookUpResultsArray) = 0;
-    virtual void FromZorSockRcvdMessageFromAnonymous(const QString& AnonymousEmailAddress,
-                                                     const QString& AnonymousFirstName,
-                                                     const QString& AnonymousLastName,
-                                                     const QString& AnonymousDateOfMessage,
-                                                     const QString& AnonymousTimeOfMessage,
-                                                     const QString& AnonymousMessage, const QString& AnonymousURL,
-                                                     const QString& AnonymousNickName) = 0;
-    virtual void FromZorSockRcvdMessageFromBuddy(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
-                                                 const QString& BuddyLastName, const QString& BuddyDateOfMessage,
-                                                 const QString& BuddyTimeOfMessage, const QString& BuddyMessage,
-                                                 const QString& BuddyURL, const QString& BuddyNickName) = 0;
-    virtual void FromZorSockRcvdWirelessMessageFromBuddy(const QString& BuddyEmailAddress,
-                                                         const QString& BuddyFirstName, const QString& BuddyLastName,
-                                                         const QString& BuddyDateOfMessage,
-                                                         const QString& BuddyTimeOfMessage,
-                                                         const QString& BuddyMessage, const QString& BuddyURL,
-                                                         const QString& BuddyNickName, const QString& ReplyToAddress) = 0;
-    virtual void FromZorSockRcvdMsgFromSystem(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
-                                              const QString& BuddyLastName, const QString& BuddyDateOfMessage,
-                                              const QString& BuddyTimeOfMessage, const QString& BuddyMessage,
-                                              const QString& BuddyURL) = 0;
+    virtual void FromZorSockRcvdMessageFromAnonymous(QStringView AnonymousEmailAddress,
+                                                     QStringView AnonymousFirstName,
+                                                     QStringView AnonymousLastName,
+                                                     QStringView AnonymousDateOfMessage,
+                                                     QStringView AnonymousTimeOfMessage,
+                                                     QStringView AnonymousMessage, QStringView AnonymousURL,
+                                                     QStringView AnonymousNickName) = 0;
+    virtual void FromZorSockRcvdMessageFromBuddy(QStringView BuddyEmailAddress, QStringView BuddyFirstName,
+                                                 QStringView BuddyLastName, QStringView BuddyDateOfMessage,
+                                                 QStringView BuddyTimeOfMessage, QStringView BuddyMessage,
+                                                 QStringView BuddyURL, QStringView BuddyNickName) = 0;
+    virtual void FromZorSockRcvdWirelessMessageFromBuddy(QStringView BuddyEmailAddress,
+                                                         QStringView BuddyFirstName, QStringView BuddyLastName,
+                                                         QStringView BuddyDateOfMessage,
+                                                         QStringView BuddyTimeOfMessage,
+                                                         QStringView BuddyMessage, QStringView BuddyURL,
+                                                         QStringView BuddyNickName, QStringView ReplyToAddress) = 0;
+    virtual void FromZorSockRcvdMsgFromSystem(QStringView BuddyEmailAddress, QStringView BuddyFirstName,
+                                              QStringView BuddyLastName, QStringView BuddyDateOfMessage,
+                                              QStringView BuddyTimeOfMessage, QStringView BuddyMessage,
+                                              QStringView BuddyURL) = 0;
     virtual void FromZorSockRcvdRegisterResponse(const QString& Outcome, const QString& Note) = 0;
-    virtual void FromZorSockRcvdRequestToAddToContacts(const QString& RequestorsEmailAddress,
-                                                       const QString& RequestorsNickName,
-                                                       const QString& RequestorsFirstName,
-                                                       const QString& RequestorsLastName,
-                                                       const QString& RequestorsDateOfRequest,
-                                                       const QString& RequestorsTimeOfRequest,
-                                                       const QString& RequestorsReasonNote) = 0;
-    virtual void FromZorSockRcvdRequestToAddToContactsAccepted(const QString& AcceptorsEmailAddress,
-                                                               const QString& AcceptorsNickName,
-                                                               const QString& AcceptorsFirstName,
-                                                               const QString& AcceptorsLastName,
-                                                               const QString& AcceptorsDateOfAcceptance,
-                                                               const QString& AcceptorsTimeOfAcceptance,
-                                                               const QString& AcceptorsReasonNote) = 0;
-    virtual void FromZorSockRcvdRequestToAddToContactsDenied(const QString& DenyorsEmailAddress,
-                                                             const QString& DenyorsNickName,
-                                                             const QString& DenyorsFirstName,
-                                                             const QString& DenyorsLastName,
-                                                             const QString& DenyorsDateOfDenial,
-                                                             const QString& DenyorsTimeOfDenial,
-                                                             const QString& DenyorsReasonNote) = 0;
-    virtual void FromZorSockRcvdStockData(const QString& DJIATime, const QString& DJIAAverage,
-                                          const QString& DJIAChange, const QString& SPXTime,
-                                          const QString& SPXAverage, const QString& SPXChange,
-                                          const QString& NSDQTime, const QString& NSDQAverage,
-                                          const QString& NSDQChange) = 0;
+    virtual void FromZorSockRcvdRequestToAddToContacts(QStringView RequestorsEmailAddress,
+                                                       QStringView RequestorsNickName,
+                                                       QStringView RequestorsFirstName,
+                                                       QStringView RequestorsLastName,
+                                                       QStringView RequestorsDateOfRequest,
+                                                       QStringView RequestorsTimeOfRequest,
+                                                       QStringView RequestorsReasonNote) = 0;
+    virtual void FromZorSockRcvdRequestToAddToContactsAccepted(QStringView AcceptorsEmailAddress,
+                                                               QStringView AcceptorsNickName,
+                                                               QStringView AcceptorsFirstName,
+                                                               QStringView AcceptorsLastName,
+                                                               QStringView AcceptorsDateOfAcceptance,
+                                                               QStringView AcceptorsTimeOfAcceptance,
+                                                               QStringView AcceptorsReasonNote) = 0;
+    virtual void FromZorSockRcvdRequestToAddToContactsDenied(QStringView DenyorsEmailAddress,
+                                                             QStringView DenyorsNickName,
+                                                             QStringView DenyorsFirstName,
+                                                             QStringView DenyorsLastName,
+                                                             QStringView DenyorsDateOfDenial,
+                                                             QStringView DenyorsTimeOfDenial,
+                                                             QStringView DenyorsReasonNote) = 0;
+    virtual void FromZorSockRcvdStockData(QStringView DJIATime, QStringView DJIAAverage,
+                                          QStringView DJIAChange, QStringView SPXTime,
+                                          QStringView SPXAverage, QStringView SPXChange,
+                                          QStringView NSDQTime, QStringView NSDQAverage,
+                                          QStringView NSDQChange) = 0;
     virtual void FromZorSockSendOutcome(const QString& MsgType, const QString& Outcome, const QString& Note,
                                         const QString& BuddyEmailAddress) = 0;
     virtual void FromZorSockCheckEmailOutCome(const QString& MsgType, const QString& Outcome, const QString& Note,
@@ -82,15 +87,15 @@ public:
     virtual void FromZorSockRcvdBuddyState(const QString& StateString) = 0;
     virtual void FromZorSockRcvdBuddyInfo(const QString& InfoString) = 0;
     virtual void FromZorSockRcvdMktURL(const QString& MktURL) = 0;
-    virtual void FromZorSockRcvdOwnerURL(const QString& OwnerURL, const QString& SideLogoText,
-                                         const QString& SideLogoURL, const QString& SearchZorvanURL,
-                                         const QString& N5, const QString& N6, const QString& N7, const QString& N8,
-                                         const QString& N9, const QString& N10) = 0;
+    virtual void FromZorSockRcvdOwnerURL(QStringView OwnerURL, QStringView SideLogoText,
+                                         QStringView SideLogoURL, QStringView SearchZorvanURL,
+                                         QStringView N5, QStringView N6, QStringView N7, QStringView N8,
+                                         QStringView N9, QStringView N10) = 0;
     virtual void FromZorSockIdleTimeUpdate(int IdleTime) = 0;
     virtual void FromZorSockInitializeComplete(const QString& IPAddress) = 0;
-    virtual void FromZorSockIPAddressUpdate(const QString& EmailAddress, const QString& IPAddress,
-                                            const QString& ZorSockVersionNumber, const QString& AppName,
-                                            const QString& DevelopersName) = 0;
+    virtual void FromZorSockIPAddressUpdate(QStringView EmailAddress, QStringView IPAddress,
+                                            QStringView ZorSockVersionNumber, QStringView AppName,
+                                            QStringView DevelopersName) = 0;
     virtual void FromZorSockRcvdChangePasswordResponse(const QString& Result, const QString& Note) = 0;
     virtual void FromZorSockRcvdZorStrings(const QString& FromBuddyEmailAddress, const QString& FromBuddyNickName,
                                            const QStringList& ZorStringArray) = 0;
@@ -102,19 +107,19 @@ public:
     virtual void FromZorSockRcvdPageProviders(const QList<QStringList>& PageProviders) = 0;
     virtual void FromZorSockRcvdPingReply() = 0;
     virtual void FromZorSockRcvdGenParams(const QStringList& GenParamArray) = 0;
-    virtual void FromZorSockRcvdChatInvite(const QString& EmailAddress, const QString& NickName,
-                                           const QString& DaemonPort, const QString& IPAddress, const QString& X1,
-                                           const QString& X2, const QString& X3, const QString& X4, const QString& X5,
-                                           const QString& X6, const QString& X7, const QString& X8, const QString& X9) = 0;
+    virtual void FromZorSockRcvdChatInvite(QStringView EmailAddress, QStringView NickName,
+                                           QStringView DaemonPort, QStringView IPAddress, QStringView X1,
+                                           QStringView X2, QStringView X3, QStringView X4, QStringView X5,
+                                           QStringView X6, QStringView X7, QStringView X8, QStringView X9) = 0;
     virtual void FromZorSockRcvdShowSendMsgForm(const QString& EmailAddress, const QString& NickName) = 0;
     virtual void FromZorSockRcvdGetProfile(const QString& EmailAddress) = 0;
     virtual void FromZorSockRcvdAuthAdd(const QString& EmailAddress, const QString& NickName) = 0;
     virtual void FromZorSockRcvdCaptureMe(const QString& TheHwnd, const QString& TheUDPPortNo) = 0;
     virtual void FromZorSockRcvdReleaseMe(const QString& TheHwnd) = 0;
-    virtual void FromZorSockRcvdVoiceChatInvite(const QString& FromNickName, const QString& FromEmailAddress,
-                                                const QString& FromIPAddress, const QString& IPToConnectTo,
-                                                const QString& ZorConnPortNumber, const QString& ZorCodecPortNumber,
-                                                const QString& HostNickName, const QString& HostEmailAddress) = 0;
+    virtual void FromZorSockRcvdVoiceChatInvite(QStringView FromNickName, QStringView FromEmailAddress,
+                                                QStringView FromIPAddress, QStringView IPToConnectTo,
+                                                QStringView ZorConnPortNumber, QStringView ZorCodecPortNumber,
+                                                QStringView HostNickName, QStringView HostEmailAddress) = 0;
     virtual void FromZorSockRcvdSlntBdyAdd(const QStringList& BuddyArray) = 0;
     virtual void FromZorSockRcvdBroadCast(const QString& TheBCast) = 0;
     virtual void FromZorSockRcvdClientSettings(const QString& TheSettings) = 0;
@@ -135,13 +140,13 @@ public:
                                              const QList<QStringList>& TheOnList) = 0;
     virtual void FromZorSockRcvdUNKN(const QString& Text) = 0;
     virtual void FromZorSockRcvdRefreshGraphics(const QStringList& TheFiles) = 0;
-    virtual void FromZorSockRcvdGenColor(const QString& BordersVisibleYN, const QString& BorderColorInner,
-                                         const QString& BorderColorOuter, const QString& BackColor,
-                                         const QString& WaitingColor, const QString& OfflineColor,
-                                         const QString& OnlineColor, const QString& CaptionColor,
-                                         const QString& CaptionText, const QString& CaptionBoldYN,
-                                         const QString& CaptionFont, const QString& CaptionItalicYN,
-                                         const QString& CaptionSize, const QString& CaptionUnderlineYN) = 0;
+    virtual void FromZorSockRcvdGenColor(QStringView BordersVisibleYN, QStringView BorderColorInner,
+                                         QStringView BorderColorOuter, QStringView BackColor,
+                                         QStringView WaitingColor, QStringView OfflineColor,
+                                         QStringView OnlineColor, QStringView CaptionColor,
+                                         QStringView CaptionText, QStringView CaptionBoldYN,
+                                         QStringView CaptionFont, QStringView CaptionItalicYN,
+                                         QStringView CaptionSize, QStringView CaptionUnderlineYN) = 0;
     virtual void FromZorSockRcvdGenProps(const QString& MenuStyle, bool ShowChangeUser, bool BroadcastsEnabled,
                                          bool HasWirelessDelivery, bool ShowEmailSectionInPreferences,
                                          bool ShowProfileSection, bool UseMultiSendWindow,

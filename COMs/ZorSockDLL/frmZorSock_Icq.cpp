@@ -31,7 +31,7 @@ void frmZorSock::ZorICQ1_RcvdMessageFromBuddy(const QString& SendersUIN, const Q
                                               const QString& SendersGoToURL, const QString& SendersNickName) {
     const QString from = icqAddress(SendersUIN);
     if (!SendersMessage.isEmpty()) MsgHistory::Insert(MsgHistory::ReceivedRecord(from, SendersMessage, SendersNickName));
-    link_.callBack().FromZorSockRcvdMessageFromBuddy(from, "", "", SendersLocalDateOfSend, SendersLocalTimeofSend,
+    link_.callBack().FromZorSockRcvdMessageFromBuddy(from, {}, {}, SendersLocalDateOfSend, SendersLocalTimeofSend,
                                                            SendersMessage, SendersGoToURL, SendersNickName);
 }
 

@@ -49,7 +49,7 @@ void frmZorSock::OnPing(const FieldArray& f, const QString&, const LineSource& s
 
 void frmZorSock::OnBuddyInfo(const FieldArray& f, const QString& line, const LineSource&) {
     const QString email = f(2);
-    link_.callBack().FromZorSockIPAddressUpdate(email, f(6), f(13), f(14), f(7));
+    link_.callBack().FromZorSockIPAddressUpdate(email, f.view(6), f.view(13), f.view(14), f.view(7));
     link_.callBack().FromZorSockRcvdBuddyInfo(line);
     if (!stillLoaded()) return;
     ContactTable& t = link_.session.contacts;
@@ -154,14 +154,18 @@ void frmZorSock::OnBuddyMessage(const FieldArray& f, const QString&, const LineS
     const QString text = FormatString(f(2));
     if (!text.isEmpty()) MsgHistory::Insert(MsgHistory::ReceivedRecord(from, text, to));
     if (wireless)
-        link_.callBack().FromZorSockRcvdWirelessMessageFromBuddy(from, f(4), f(5), f(8), f(9), text, f(10), to, f(11));
+        link_.callBack().FromZorSockRcvdWirelessMessageFromBuddy(from, f.view(4), f.view(5), f.view(8), f.view(9),
+                                                                 text, f.view(10), to, f.view(11));
     else
-        link_.callBack().FromZorSockRcvdMessageFromBuddy(from, f(4), f(5), f(8), f(9), text, f(10), to);
+        link_.callBack().FromZorSockRcvdMessageFromBuddy(from, f.view(4), f.view(5), f.view(8), f.view(9), text,
+                                                         f.view(10), to);
 }
 
 void frmZorSock::OnSystemText(const FieldArray& f, const QString&, const LineSource&) {
     const QStringView word = f.view(1);
-    if (word == u"SYSMSG") link_.callBack().FromZorSockRcvdMsgFromSystem(f(3), f(4), f(5), f(8), f(9), f(2), f(10));
+    if (word == u"SYSMSG")
+        link_.callBack().FromZorSockRcvdMsgFromSystem(f.view(3), f.view(4), f.view(5), f.view(8), f.view(9), f.view(2),
+                                                      f.view(10));
     else if (word == u"SYSTEXTMSG") link_.callBack().FromZorSockRcvdTextMsgFromSystem(f.range(2, 16));
     else if (word == u"GM") link_.callBack().FromZorSockRcvdTextMsgFromSystem(f.range(2, 6));
     else if (word == u"MSGBOX") link_.callBack().FromZorSockRcvdMsgBox(f(2), f(3));
@@ -171,15 +175,17 @@ void frmZorSock::OnSystemText(const FieldArray& f, const QString&, const LineSou
 void frmZorSock::OnAuthorisation(const FieldArray& f, const QString&, const LineSource&) {
     const QStringView word = f.view(1);
     ZorSockCallBack& cb = link_.callBack();
-    if (word == u"AUTHADD") cb.FromZorSockRcvdRequestToAddToContacts(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
-    else if (word == u"AUTHACCEPT") cb.FromZorSockRcvdRequestToAddToContactsAccepted(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
-    else cb.FromZorSockRcvdRequestToAddToContactsDenied(f(2), f(3), f(4), f(5), f(6), f(7), f(8));
+    const auto v = [&f](int i) { return f.view(i); };
+    if (word == u"AUTHADD") cb.FromZorSockRcvdRequestToAddToContacts(v(2), v(3), v(4), v(5), v(6), v(7), v(8));
+    else if (word == u"AUTHACCEPT") cb.FromZorSockRcvdRequestToAddToContactsAccepted(v(2), v(3), v(4), v(5), v(6), v(7), v(8));
+    else cb.FromZorSockRcvdRequestToAddToContactsDenied(v(2), v(3), v(4), v(5), v(6), v(7), v(8));
 }
 
 void frmZorSock::OnInvitation(const FieldArray& f, const QString&, const LineSource& src) {
     const QStringView word = f.view(1);
     if (word == u"VCHATINVITE") {
-        link_.callBack().FromZorSockRcvdVoiceChatInvite(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9));
+        link_.callBack().FromZorSockRcvdVoiceChatInvite(f.view(2), f.view(3), f.view(4), f.view(5), f.view(6), f.view(7),
+                                                        f.view(8), f.view(9));
         return;
     }
     if (word == u"WEBREQ") {

@@ -59,8 +59,9 @@ void frmZorSock::OnLookUp(const FieldArray& f, const QString&, const LineSource&
 void frmZorSock::OnLists(const FieldArray& f, const QString& line, const LineSource&) {
     const QStringView word = f.view(1);
     if (word == u"PROFILEDATA") {
-        link_.callBack().FromZorSockRcvdBuddyProfile(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11),
-                                                           f(12), f(13), f(14), f(15), f(16), f(17));
+        const auto v = [&f](int i) { return f.view(i); };
+        link_.callBack().FromZorSockRcvdBuddyProfile(v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10), v(11), v(12),
+                                                     v(13), v(14), v(15), v(16), v(17));
     } else if (word == u"WHOLIST") {
         link_.callBack().FromZorSockRcvdWhoList(line);
     } else if (word == u"PLISTOKTOMOD") {
@@ -88,7 +89,8 @@ void frmZorSock::OnLists(const FieldArray& f, const QString& line, const LineSou
 void frmZorSock::OnServerValues(const FieldArray& f, const QString&, const LineSource&) {
     const QStringView word = f.view(1);
     if (word == u"MKTDATA")
-        link_.callBack().FromZorSockRcvdStockData(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10));
+        link_.callBack().FromZorSockRcvdStockData(f.view(2), f.view(3), f.view(4), f.view(5), f.view(6), f.view(7),
+                                                  f.view(8), f.view(9), f.view(10));
     else if (word == u"MKTURL") link_.callBack().FromZorSockRcvdMktURL(f(2));
     else if (word == u"GOTOURL") link_.callBack().FromZorSockRcvdGoToURL(f(2), f(3));
     // OWNERURL, MARKET and QUOTE are not read.
@@ -103,8 +105,9 @@ void frmZorSock::OnPushedSettings(const FieldArray& f, const QString& line, cons
     } else if (word == u"CLNTSETS") {
         link_.callBack().FromZorSockRcvdClientSettings(line);
     } else if (word == u"GENCOLOR") {
-        link_.callBack().FromZorSockRcvdGenColor(f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11),
-                                                       f(12), f(13), f(14), f(15));
+        const auto v = [&f](int i) { return f.view(i); };
+        link_.callBack().FromZorSockRcvdGenColor(v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10), v(11), v(12), v(13),
+                                                 v(14), v(15));
     } else if (word == u"GENPROPS") {
         auto flag = [&](int i) { return toBool(f(i).isEmpty() ? QString("FALSE") : f(i)); };
         bool seven[7];

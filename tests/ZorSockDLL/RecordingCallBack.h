@@ -27,12 +27,12 @@ public:
     void FromZorSockMyStatusChanged(const QString& PreviousStatus, const QString& NewStatus) override {
         add("FromZorSockMyStatusChanged", PreviousStatus, NewStatus);
     }
-    void FromZorSockRcvdBuddyProfile(const QString& EmailAddress, const QString& NickName, const QString& FirstName,
-                                     const QString& LastName, const QString& City, const QString& State,
-                                     const QString& Country, const QString& Age, const QString& Gender,
-                                     const QString& Telephone, const QString& HomePage, const QString& Comments,
-                                     const QString& DateOfPresence, const QString& TheAppName,
-                                     const QString& TheDeveloper, const QString& TheDevHmPg) override {
+    void FromZorSockRcvdBuddyProfile(QStringView EmailAddress, QStringView NickName, QStringView FirstName,
+                                     QStringView LastName, QStringView City, QStringView State,
+                                     QStringView Country, QStringView Age, QStringView Gender,
+                                     QStringView Telephone, QStringView HomePage, QStringView Comments,
+                                     QStringView DateOfPresence, QStringView TheAppName,
+                                     QStringView TheDeveloper, QStringView TheDevHmPg) override {
         add("FromZorSockRcvdBuddyProfile", EmailAddress, NickName, FirstName, LastName, City, State, Country, Age,
                                            Gender, Telephone, HomePage, Comments, DateOfPresence, TheAppName,
                                            TheDeveloper, TheDevHmPg);
@@ -50,75 +50,75 @@ public:
                                       const QList<QStringList>& LookUpResultsArray) override {
         add("FromZorSockRcvdLookUpResults", LookUpNoMatch, TotalNumberOfMatches, LookUpResultsArray);
     }
-    void FromZorSockRcvdMessageFromAnonymous(const QString& AnonymousEmailAddress, const QString& AnonymousFirstName,
-                                             const QString& AnonymousLastName, const QString& AnonymousDateOfMessage,
-                                             const QString& AnonymousTimeOfMessage, const QString& AnonymousMessage,
-                                             const QString& AnonymousURL, const QString& AnonymousNickName) override {
+    void FromZorSockRcvdMessageFromAnonymous(QStringView AnonymousEmailAddress, QStringView AnonymousFirstName,
+                                             QStringView AnonymousLastName, QStringView AnonymousDateOfMessage,
+                                             QStringView AnonymousTimeOfMessage, QStringView AnonymousMessage,
+                                             QStringView AnonymousURL, QStringView AnonymousNickName) override {
         add("FromZorSockRcvdMessageFromAnonymous", AnonymousEmailAddress, AnonymousFirstName, AnonymousLastName,
                                                    AnonymousDateOfMessage, AnonymousTimeOfMessage, AnonymousMessage,
                                                    AnonymousURL, AnonymousNickName);
     }
-    void FromZorSockRcvdMessageFromBuddy(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
-                                         const QString& BuddyLastName, const QString& BuddyDateOfMessage,
-                                         const QString& BuddyTimeOfMessage, const QString& BuddyMessage,
-                                         const QString& BuddyURL, const QString& BuddyNickName) override {
+    void FromZorSockRcvdMessageFromBuddy(QStringView BuddyEmailAddress, QStringView BuddyFirstName,
+                                         QStringView BuddyLastName, QStringView BuddyDateOfMessage,
+                                         QStringView BuddyTimeOfMessage, QStringView BuddyMessage,
+                                         QStringView BuddyURL, QStringView BuddyNickName) override {
         add("FromZorSockRcvdMessageFromBuddy", BuddyEmailAddress, BuddyFirstName, BuddyLastName, BuddyDateOfMessage,
                                                BuddyTimeOfMessage, BuddyMessage, BuddyURL, BuddyNickName);
     }
-    void FromZorSockRcvdWirelessMessageFromBuddy(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
-                                                 const QString& BuddyLastName, const QString& BuddyDateOfMessage,
-                                                 const QString& BuddyTimeOfMessage, const QString& BuddyMessage,
-                                                 const QString& BuddyURL, const QString& BuddyNickName,
-                                                 const QString& ReplyToAddress) override {
+    void FromZorSockRcvdWirelessMessageFromBuddy(QStringView BuddyEmailAddress, QStringView BuddyFirstName,
+                                                 QStringView BuddyLastName, QStringView BuddyDateOfMessage,
+                                                 QStringView BuddyTimeOfMessage, QStringView BuddyMessage,
+                                                 QStringView BuddyURL, QStringView BuddyNickName,
+                                                 QStringView ReplyToAddress) override {
         add("FromZorSockRcvdWirelessMessageFromBuddy", BuddyEmailAddress, BuddyFirstName, BuddyLastName,
                                                        BuddyDateOfMessage, BuddyTimeOfMessage, BuddyMessage, BuddyURL,
                                                        BuddyNickName, ReplyToAddress);
     }
-    void FromZorSockRcvdMsgFromSystem(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
-                                      const QString& BuddyLastName, const QString& BuddyDateOfMessage,
-                                      const QString& BuddyTimeOfMessage, const QString& BuddyMessage,
-                                      const QString& BuddyURL) override {
+    void FromZorSockRcvdMsgFromSystem(QStringView BuddyEmailAddress, QStringView BuddyFirstName,
+                                      QStringView BuddyLastName, QStringView BuddyDateOfMessage,
+                                      QStringView BuddyTimeOfMessage, QStringView BuddyMessage,
+                                      QStringView BuddyURL) override {
         add("FromZorSockRcvdMsgFromSystem", BuddyEmailAddress, BuddyFirstName, BuddyLastName, BuddyDateOfMessage,
                                             BuddyTimeOfMessage, BuddyMessage, BuddyURL);
     }
     void FromZorSockRcvdRegisterResponse(const QString& Outcome, const QString& Note) override {
         add("FromZorSockRcvdRegisterResponse", Outcome, Note);
     }
-    void FromZorSockRcvdRequestToAddToContacts(const QString& RequestorsEmailAddress,
-                                               const QString& RequestorsNickName, const QString& RequestorsFirstName,
-                                               const QString& RequestorsLastName,
-                                               const QString& RequestorsDateOfRequest,
-                                               const QString& RequestorsTimeOfRequest,
-                                               const QString& RequestorsReasonNote) override {
+    void FromZorSockRcvdRequestToAddToContacts(QStringView RequestorsEmailAddress,
+                                               QStringView RequestorsNickName, QStringView RequestorsFirstName,
+                                               QStringView RequestorsLastName,
+                                               QStringView RequestorsDateOfRequest,
+                                               QStringView RequestorsTimeOfRequest,
+                                               QStringView RequestorsReasonNote) override {
         add("FromZorSockRcvdRequestToAddToContacts", RequestorsEmailAddress, RequestorsNickName, RequestorsFirstName,
                                                      RequestorsLastName, RequestorsDateOfRequest,
                                                      RequestorsTimeOfRequest, RequestorsReasonNote);
     }
-    void FromZorSockRcvdRequestToAddToContactsAccepted(const QString& AcceptorsEmailAddress,
-                                                       const QString& AcceptorsNickName,
-                                                       const QString& AcceptorsFirstName,
-                                                       const QString& AcceptorsLastName,
-                                                       const QString& AcceptorsDateOfAcceptance,
-                                                       const QString& AcceptorsTimeOfAcceptance,
-                                                       const QString& AcceptorsReasonNote) override {
+    void FromZorSockRcvdRequestToAddToContactsAccepted(QStringView AcceptorsEmailAddress,
+                                                       QStringView AcceptorsNickName,
+                                                       QStringView AcceptorsFirstName,
+                                                       QStringView AcceptorsLastName,
+                                                       QStringView AcceptorsDateOfAcceptance,
+                                                       QStringView AcceptorsTimeOfAcceptance,
+                                                       QStringView AcceptorsReasonNote) override {
         add("FromZorSockRcvdRequestToAddToContactsAccepted", AcceptorsEmailAddress, AcceptorsNickName,
                                                              AcceptorsFirstName, AcceptorsLastName,
                                                              AcceptorsDateOfAcceptance, AcceptorsTimeOfAcceptance,
                                                              AcceptorsReasonNote);
     }
-    void FromZorSockRcvdRequestToAddToContactsDenied(const QString& DenyorsEmailAddress,
-                                                     const QString& DenyorsNickName, const QString& DenyorsFirstName,
-                                                     const QString& DenyorsLastName,
-                                                     const QString& DenyorsDateOfDenial,
-                                                     const QString& DenyorsTimeOfDenial,
-                                                     const QString& DenyorsReasonNote) override {
+    void FromZorSockRcvdRequestToAddToContactsDenied(QStringView DenyorsEmailAddress,
+                                                     QStringView DenyorsNickName, QStringView DenyorsFirstName,
+                                                     QStringView DenyorsLastName,
+                                                     QStringView DenyorsDateOfDenial,
+                                                     QStringView DenyorsTimeOfDenial,
+                                                     QStringView DenyorsReasonNote) override {
         add("FromZorSockRcvdRequestToAddToContactsDenied", DenyorsEmailAddress, DenyorsNickName, DenyorsFirstName,
                                                            DenyorsLastName, DenyorsDateOfDenial, DenyorsTimeOfDenial,
                                                            DenyorsReasonNote);
     }
-    void FromZorSockRcvdStockData(const QString& DJIATime, const QString& DJIAAverage, const QString& DJIAChange,
-                                  const QString& SPXTime, const QString& SPXAverage, const QString& SPXChange,
-                                  const QString& NSDQTime, const QString& NSDQAverage, const QString& NSDQChange) override {
+    void FromZorSockRcvdStockData(QStringView DJIATime, QStringView DJIAAverage, QStringView DJIAChange,
+                                  QStringView SPXTime, QStringView SPXAverage, QStringView SPXChange,
+                                  QStringView NSDQTime, QStringView NSDQAverage, QStringView NSDQChange) override {
         add("FromZorSockRcvdStockData", DJIATime, DJIAAverage, DJIAChange, SPXTime, SPXAverage, SPXChange, NSDQTime,
                                         NSDQAverage, NSDQChange);
     }
@@ -146,9 +146,9 @@ public:
     void FromZorSockRcvdMktURL(const QString& MktURL) override {
         add("FromZorSockRcvdMktURL", MktURL);
     }
-    void FromZorSockRcvdOwnerURL(const QString& OwnerURL, const QString& SideLogoText, const QString& SideLogoURL,
-                                 const QString& SearchZorvanURL, const QString& N5, const QString& N6,
-                                 const QString& N7, const QString& N8, const QString& N9, const QString& N10) override {
+    void FromZorSockRcvdOwnerURL(QStringView OwnerURL, QStringView SideLogoText, QStringView SideLogoURL,
+                                 QStringView SearchZorvanURL, QStringView N5, QStringView N6,
+                                 QStringView N7, QStringView N8, QStringView N9, QStringView N10) override {
         add("FromZorSockRcvdOwnerURL", OwnerURL, SideLogoText, SideLogoURL, SearchZorvanURL, N5, N6, N7, N8, N9, N10);
     }
     void FromZorSockIdleTimeUpdate(int IdleTime) override {
@@ -157,9 +157,9 @@ public:
     void FromZorSockInitializeComplete(const QString& IPAddress) override {
         add("FromZorSockInitializeComplete", IPAddress);
     }
-    void FromZorSockIPAddressUpdate(const QString& EmailAddress, const QString& IPAddress,
-                                    const QString& ZorSockVersionNumber, const QString& AppName,
-                                    const QString& DevelopersName) override {
+    void FromZorSockIPAddressUpdate(QStringView EmailAddress, QStringView IPAddress,
+                                    QStringView ZorSockVersionNumber, QStringView AppName,
+                                    QStringView DevelopersName) override {
         add("FromZorSockIPAddressUpdate", EmailAddress, IPAddress, ZorSockVersionNumber, AppName, DevelopersName);
     }
     void FromZorSockRcvdChangePasswordResponse(const QString& Result, const QString& Note) override {
@@ -194,10 +194,10 @@ public:
     void FromZorSockRcvdGenParams(const QStringList& GenParamArray) override {
         add("FromZorSockRcvdGenParams", GenParamArray);
     }
-    void FromZorSockRcvdChatInvite(const QString& EmailAddress, const QString& NickName, const QString& DaemonPort,
-                                   const QString& IPAddress, const QString& X1, const QString& X2, const QString& X3,
-                                   const QString& X4, const QString& X5, const QString& X6, const QString& X7,
-                                   const QString& X8, const QString& X9) override {
+    void FromZorSockRcvdChatInvite(QStringView EmailAddress, QStringView NickName, QStringView DaemonPort,
+                                   QStringView IPAddress, QStringView X1, QStringView X2, QStringView X3,
+                                   QStringView X4, QStringView X5, QStringView X6, QStringView X7,
+                                   QStringView X8, QStringView X9) override {
         add("FromZorSockRcvdChatInvite", EmailAddress, NickName, DaemonPort, IPAddress, X1, X2, X3, X4, X5, X6, X7,
                                          X8, X9);
     }
@@ -216,10 +216,10 @@ public:
     void FromZorSockRcvdReleaseMe(const QString& TheHwnd) override {
         add("FromZorSockRcvdReleaseMe", TheHwnd);
     }
-    void FromZorSockRcvdVoiceChatInvite(const QString& FromNickName, const QString& FromEmailAddress,
-                                        const QString& FromIPAddress, const QString& IPToConnectTo,
-                                        const QString& ZorConnPortNumber, const QString& ZorCodecPortNumber,
-                                        const QString& HostNickName, const QString& HostEmailAddress) override {
+    void FromZorSockRcvdVoiceChatInvite(QStringView FromNickName, QStringView FromEmailAddress,
+                                        QStringView FromIPAddress, QStringView IPToConnectTo,
+                                        QStringView ZorConnPortNumber, QStringView ZorCodecPortNumber,
+                                        QStringView HostNickName, QStringView HostEmailAddress) override {
         add("FromZorSockRcvdVoiceChatInvite", FromNickName, FromEmailAddress, FromIPAddress, IPToConnectTo,
                                               ZorConnPortNumber, ZorCodecPortNumber, HostNickName, HostEmailAddress);
     }
@@ -278,13 +278,13 @@ public:
     void FromZorSockRcvdRefreshGraphics(const QStringList& TheFiles) override {
         add("FromZorSockRcvdRefreshGraphics", TheFiles);
     }
-    void FromZorSockRcvdGenColor(const QString& BordersVisibleYN, const QString& BorderColorInner,
-                                 const QString& BorderColorOuter, const QString& BackColor,
-                                 const QString& WaitingColor, const QString& OfflineColor, const QString& OnlineColor,
-                                 const QString& CaptionColor, const QString& CaptionText,
-                                 const QString& CaptionBoldYN, const QString& CaptionFont,
-                                 const QString& CaptionItalicYN, const QString& CaptionSize,
-                                 const QString& CaptionUnderlineYN) override {
+    void FromZorSockRcvdGenColor(QStringView BordersVisibleYN, QStringView BorderColorInner,
+                                 QStringView BorderColorOuter, QStringView BackColor,
+                                 QStringView WaitingColor, QStringView OfflineColor, QStringView OnlineColor,
+                                 QStringView CaptionColor, QStringView CaptionText,
+                                 QStringView CaptionBoldYN, QStringView CaptionFont,
+                                 QStringView CaptionItalicYN, QStringView CaptionSize,
+                                 QStringView CaptionUnderlineYN) override {
         add("FromZorSockRcvdGenColor", BordersVisibleYN, BorderColorInner, BorderColorOuter, BackColor, WaitingColor,
                                        OfflineColor, OnlineColor, CaptionColor, CaptionText, CaptionBoldYN,
                                        CaptionFont, CaptionItalicYN, CaptionSize, CaptionUnderlineYN);
@@ -311,6 +311,7 @@ public:
 
 private:
     static QString text(const QString& s) { return s; }
+    static QString text(QStringView s) { return s.toString(); }
     static QString text(const char* s) { return QString::fromUtf8(s); }
     static QString text(bool b) { return b ? "True" : "False"; }
     static QString text(qint64 n) { return QString::number(n); }

@@ -49,6 +49,8 @@ private:
             for (const QStringList& r : v.value<QList<QStringList>>()) rows << "[" + r.join(",") + "]";
             return "[" + rows.join(",") + "]";
         }
+        // A view is read here, inside the call that raised it, while its text still lives.
+        if (v.metaType() == QMetaType::fromType<QStringView>()) return v.value<QStringView>().toString();
         return v.toString();
     }
     std::map<int, std::unique_ptr<QSignalSpy>> spies_;

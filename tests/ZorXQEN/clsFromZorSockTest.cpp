@@ -4,6 +4,7 @@
 #include <QMetaMethod>
 #include <QSet>
 #include <QSignalSpy>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,28 +30,36 @@ struct Raised {
 };
 
 // Listens to every event of the object, so a test sees both what was raised and that nothing else was.
-class EventRecorder {
+// A view is copied into text while its event is raised: it is valid only inside the call.
+class EventRecorder : public QObject {
+    Q_OBJECT
 public:
     explicit EventRecorder(clsFromZorSock& receiver) {
         const QMetaObject* mo = receiver.metaObject();
+        const QMetaMethod settle = metaObject()->method(metaObject()->indexOfSlot("settle()"));
         for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
             const QMetaMethod m = mo->method(i);
             if (m.methodType() != QMetaMethod::Signal) continue;
-            names_ << QString::fromLatin1(m.name());
-            spies_.push_back(std::make_unique<QSignalSpy>(&receiver, m));
+            // The spy connects first, so it holds the values when settle runs.
+            spies_[i] = std::make_unique<QSignalSpy>(&receiver, m);
+            connect(&receiver, m, this, settle);
         }
     }
 
-    std::vector<Raised> raised() const {
-        std::vector<Raised> all;
-        for (size_t i = 0; i < spies_.size(); ++i)
-            for (const QVariantList& args : *spies_[i]) all.push_back({names_[static_cast<qsizetype>(i)], args});
-        return all;
+    std::vector<Raised> raised() const { return raised_; }
+
+private slots:
+    void settle() {
+        const int index = senderSignalIndex();
+        QVariantList args = spies_.at(index)->takeLast();
+        for (QVariant& v : args)
+            if (v.metaType() == QMetaType::fromType<QStringView>()) v = v.value<QStringView>().toString();
+        raised_.push_back({QString::fromLatin1(sender()->metaObject()->method(index).name()), args});
     }
 
 private:
-    QStringList names_;
-    std::vector<std::unique_ptr<QSignalSpy>> spies_;
+    std::map<int, std::unique_ptr<QSignalSpy>> spies_;
+    std::vector<Raised> raised_;
 };
 
 QVariantList texts(const QString& prefix, int n) {
@@ -292,3 +301,5 @@ TEST(clsFromZorSock, ASilentAddRaisesTheFirstFivePositionsOfItsList) {
         EXPECT_EQ(raised[0].args, c.raised);
     }
 }
+
+#include "clsFromZorSockTest.moc"

@@ -30,6 +30,7 @@ public:
                      .join(',');
     }
     Q_INVOKABLE void FromZorSockAny(const QVariant& v) { calls << "Any " + v.toString(); }
+    Q_INVOKABLE void FromZorSockViews(QStringView a, QStringView b) { calls << "Views " + a.toString() + "/" + b.toString(); }
 
 public slots:
     void SlotText(const QString& s) { calls << "Slot " + s; }
@@ -76,6 +77,14 @@ TEST(CallByName, ABooleanBecomesTextAsTheSystemWritesIt) {
     EXPECT_TRUE(CallByName(&r, "SlotText", {true}));
     EXPECT_TRUE(CallByName(&r, "SlotText", {false}));
     EXPECT_EQ(r.calls, QStringList({"Slot True", "Slot False"}));
+}
+
+// A member that reads its text through views is given views into texts that live through the call.
+TEST(CallByName, TextReachesAMemberThatTakesViews) {
+    Receiver r;
+    EXPECT_TRUE(CallByName(&r, "FromZorSockViews", {"left", 7}));
+    EXPECT_TRUE(CallByName(&r, "FromZorSockViews", {true, QString()}));
+    EXPECT_EQ(r.calls, QStringList({"Views left/7", "Views True/"}));
 }
 
 TEST(CallByName, InheritedMembersAreFound) {

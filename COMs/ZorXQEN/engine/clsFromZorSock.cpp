@@ -27,14 +27,14 @@ void clsFromZorSock::FromZorSockMyStatusChanged(const QString& PreviousStatus, c
     emit MyStatusChanged(PreviousStatus, NewStatus);
 }
 
-void clsFromZorSock::FromZorSockRcvdBuddyProfile(const QString& EmailAddress, const QString& NickName,
-                                                 const QString& FirstName, const QString& LastName,
-                                                 const QString& City, const QString& State, const QString& Country,
-                                                 const QString& Age, const QString& Gender,
-                                                 const QString& Telephone, const QString& HomePage,
-                                                 const QString& Comments, const QString& DateOfPresence,
-                                                 const QString& TheAppName, const QString& TheDeveloper,
-                                                 const QString& TheDevHmPg) {
+void clsFromZorSock::FromZorSockRcvdBuddyProfile(QStringView EmailAddress, QStringView NickName,
+                                                 QStringView FirstName, QStringView LastName,
+                                                 QStringView City, QStringView State, QStringView Country,
+                                                 QStringView Age, QStringView Gender,
+                                                 QStringView Telephone, QStringView HomePage,
+                                                 QStringView Comments, QStringView DateOfPresence,
+                                                 QStringView TheAppName, QStringView TheDeveloper,
+                                                 QStringView TheDevHmPg) {
     emit RcvdBuddyProfile(EmailAddress, NickName, FirstName, LastName, City, State, Country, Age, Gender, Telephone,
                           HomePage, Comments, DateOfPresence, TheAppName, TheDeveloper, TheDevHmPg);
 }
@@ -54,43 +54,43 @@ void clsFromZorSock::FromZorSockRcvdLookUpResults(bool LookUpNoMatch, int TotalN
     emit RcvdLookUpResults(LookUpNoMatch, TotalNumberOfMatches, LookUpResultsArray);
 }
 
-void clsFromZorSock::FromZorSockRcvdMessageFromAnonymous(const QString& AnonymousEmailAddress,
-                                                         const QString& AnonymousFirstName,
-                                                         const QString& AnonymousLastName,
-                                                         const QString& AnonymousDateOfMessage,
-                                                         const QString& AnonymousTimeOfMessage,
-                                                         const QString& AnonymousMessage,
-                                                         const QString& AnonymousURL,
-                                                         const QString& AnonymousNickName) {
+void clsFromZorSock::FromZorSockRcvdMessageFromAnonymous(QStringView AnonymousEmailAddress,
+                                                         QStringView AnonymousFirstName,
+                                                         QStringView AnonymousLastName,
+                                                         QStringView AnonymousDateOfMessage,
+                                                         QStringView AnonymousTimeOfMessage,
+                                                         QStringView AnonymousMessage,
+                                                         QStringView AnonymousURL,
+                                                         QStringView AnonymousNickName) {
     emit RcvdMessageFromAnonymous(AnonymousEmailAddress, AnonymousFirstName, AnonymousLastName,
                                   AnonymousDateOfMessage, AnonymousTimeOfMessage, AnonymousMessage, AnonymousURL,
                                   AnonymousNickName);
 }
 
-void clsFromZorSock::FromZorSockRcvdMessageFromBuddy(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
-                                                     const QString& BuddyLastName, const QString& BuddyDateOfMessage,
-                                                     const QString& BuddyTimeOfMessage, const QString& BuddyMessage,
-                                                     const QString& BuddyURL, const QString& BuddyNickName) {
+void clsFromZorSock::FromZorSockRcvdMessageFromBuddy(QStringView BuddyEmailAddress, QStringView BuddyFirstName,
+                                                     QStringView BuddyLastName, QStringView BuddyDateOfMessage,
+                                                     QStringView BuddyTimeOfMessage, QStringView BuddyMessage,
+                                                     QStringView BuddyURL, QStringView BuddyNickName) {
     emit RcvdMessageFromBuddy(BuddyEmailAddress, BuddyFirstName, BuddyLastName, BuddyDateOfMessage,
                               BuddyTimeOfMessage, BuddyMessage, BuddyURL, BuddyNickName);
 }
 
-void clsFromZorSock::FromZorSockRcvdWirelessMessageFromBuddy(const QString& BuddyEmailAddress,
-                                                             const QString& BuddyFirstName,
-                                                             const QString& BuddyLastName,
-                                                             const QString& BuddyDateOfMessage,
-                                                             const QString& BuddyTimeOfMessage,
-                                                             const QString& BuddyMessage, const QString& BuddyURL,
-                                                             const QString& BuddyNickName,
-                                                             const QString& ReplyToAddress) {
+void clsFromZorSock::FromZorSockRcvdWirelessMessageFromBuddy(QStringView BuddyEmailAddress,
+                                                             QStringView BuddyFirstName,
+                                                             QStringView BuddyLastName,
+                                                             QStringView BuddyDateOfMessage,
+                                                             QStringView BuddyTimeOfMessage,
+                                                             QStringView BuddyMessage, QStringView BuddyURL,
+                                                             QStringView BuddyNickName,
+                                                             QStringView ReplyToAddress) {
     emit RcvdWirelessMessageFromBuddy(BuddyEmailAddress, BuddyFirstName, BuddyLastName, BuddyDateOfMessage,
                                       BuddyTimeOfMessage, BuddyMessage, BuddyURL, BuddyNickName, ReplyToAddress);
 }
 
-void clsFromZorSock::FromZorSockRcvdMsgFromSystem(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
-                                                  const QString& BuddyLastName, const QString& BuddyDateOfMessage,
-                                                  const QString& BuddyTimeOfMessage, const QString& BuddyMessage,
-                                                  const QString& BuddyURL) {
+void clsFromZorSock::FromZorSockRcvdMsgFromSystem(QStringView BuddyEmailAddress, QStringView BuddyFirstName,
+                                                  QStringView BuddyLastName, QStringView BuddyDateOfMessage,
+                                                  QStringView BuddyTimeOfMessage, QStringView BuddyMessage,
+                                                  QStringView BuddyURL) {
     emit RcvdMsgFromSystem(BuddyEmailAddress, BuddyFirstName, BuddyLastName, BuddyDateOfMessage, BuddyTimeOfMessage,
                            BuddyMessage, BuddyURL);
 }
@@ -99,46 +99,46 @@ void clsFromZorSock::FromZorSockRcvdRegisterResponse(const QString& Outcome, con
     emit RcvdRegisterResponse(Outcome, Note);
 }
 
-void clsFromZorSock::FromZorSockRcvdRequestToAddToContacts(const QString& RequestorsEmailAddress,
-                                                           const QString& RequestorsNickName,
-                                                           const QString& RequestorsFirstName,
-                                                           const QString& RequestorsLastName,
-                                                           const QString& RequestorsDateOfRequest,
-                                                           const QString& RequestorsTimeOfRequest,
-                                                           const QString& RequestorsReasonNote) {
+void clsFromZorSock::FromZorSockRcvdRequestToAddToContacts(QStringView RequestorsEmailAddress,
+                                                           QStringView RequestorsNickName,
+                                                           QStringView RequestorsFirstName,
+                                                           QStringView RequestorsLastName,
+                                                           QStringView RequestorsDateOfRequest,
+                                                           QStringView RequestorsTimeOfRequest,
+                                                           QStringView RequestorsReasonNote) {
     emit RcvdRequestToAddToContacts(RequestorsEmailAddress, RequestorsNickName, RequestorsFirstName,
                                     RequestorsLastName, RequestorsDateOfRequest, RequestorsTimeOfRequest,
                                     RequestorsReasonNote);
 }
 
-void clsFromZorSock::FromZorSockRcvdRequestToAddToContactsAccepted(const QString& AcceptorsEmailAddress,
-                                                                   const QString& AcceptorsNickName,
-                                                                   const QString& AcceptorsFirstName,
-                                                                   const QString& AcceptorsLastName,
-                                                                   const QString& AcceptorsDateOfAcceptance,
-                                                                   const QString& AcceptorsTimeOfAcceptance,
-                                                                   const QString& AcceptorsReasonNote) {
+void clsFromZorSock::FromZorSockRcvdRequestToAddToContactsAccepted(QStringView AcceptorsEmailAddress,
+                                                                   QStringView AcceptorsNickName,
+                                                                   QStringView AcceptorsFirstName,
+                                                                   QStringView AcceptorsLastName,
+                                                                   QStringView AcceptorsDateOfAcceptance,
+                                                                   QStringView AcceptorsTimeOfAcceptance,
+                                                                   QStringView AcceptorsReasonNote) {
     emit RcvdMyRequestToAddWasAccepted(AcceptorsEmailAddress, AcceptorsNickName, AcceptorsFirstName,
                                        AcceptorsLastName, AcceptorsDateOfAcceptance, AcceptorsTimeOfAcceptance,
                                        AcceptorsReasonNote);
 }
 
-void clsFromZorSock::FromZorSockRcvdRequestToAddToContactsDenied(const QString& DenyorsEmailAddress,
-                                                                 const QString& DenyorsNickName,
-                                                                 const QString& DenyorsFirstName,
-                                                                 const QString& DenyorsLastName,
-                                                                 const QString& DenyorsDateOfDenial,
-                                                                 const QString& DenyorsTimeOfDenial,
-                                                                 const QString& DenyorsReasonNote) {
+void clsFromZorSock::FromZorSockRcvdRequestToAddToContactsDenied(QStringView DenyorsEmailAddress,
+                                                                 QStringView DenyorsNickName,
+                                                                 QStringView DenyorsFirstName,
+                                                                 QStringView DenyorsLastName,
+                                                                 QStringView DenyorsDateOfDenial,
+                                                                 QStringView DenyorsTimeOfDenial,
+                                                                 QStringView DenyorsReasonNote) {
     emit RcvdMyRequestToAddWasDenied(DenyorsEmailAddress, DenyorsNickName, DenyorsFirstName, DenyorsLastName,
                                      DenyorsDateOfDenial, DenyorsTimeOfDenial, DenyorsReasonNote);
 }
 
-void clsFromZorSock::FromZorSockRcvdStockData(const QString& DJIATime, const QString& DJIAAverage,
-                                              const QString& DJIAChange, const QString& SPXTime,
-                                              const QString& SPXAverage, const QString& SPXChange,
-                                              const QString& NSDQTime, const QString& NSDQAverage,
-                                              const QString& NSDQChange) {
+void clsFromZorSock::FromZorSockRcvdStockData(QStringView DJIATime, QStringView DJIAAverage,
+                                              QStringView DJIAChange, QStringView SPXTime,
+                                              QStringView SPXAverage, QStringView SPXChange,
+                                              QStringView NSDQTime, QStringView NSDQAverage,
+                                              QStringView NSDQChange) {
     emit RcvdStockData(DJIATime, DJIAAverage, DJIAChange, SPXTime, SPXAverage, SPXChange, NSDQTime, NSDQAverage,
                        NSDQChange);
 }
@@ -164,10 +164,10 @@ void clsFromZorSock::FromZorSockRcvdBuddyInfo(const QString& InfoString) { emit 
 
 void clsFromZorSock::FromZorSockRcvdMktURL(const QString& MktURL) { emit RcvdMktURL(MktURL); }
 
-void clsFromZorSock::FromZorSockRcvdOwnerURL(const QString& OwnerURL, const QString& SideLogoText,
-                                             const QString& SideLogoURL, const QString& SearchZorvanURL,
-                                             const QString& N5, const QString& N6, const QString& N7,
-                                             const QString& N8, const QString& N9, const QString& N10) {
+void clsFromZorSock::FromZorSockRcvdOwnerURL(QStringView OwnerURL, QStringView SideLogoText,
+                                             QStringView SideLogoURL, QStringView SearchZorvanURL,
+                                             QStringView N5, QStringView N6, QStringView N7,
+                                             QStringView N8, QStringView N9, QStringView N10) {
     emit RcvdOwnerURL(OwnerURL, SideLogoText, SideLogoURL, SearchZorvanURL, N5, N6, N7, N8, N9, N10);
 }
 
@@ -175,9 +175,9 @@ void clsFromZorSock::FromZorSockIdleTimeUpdate(int IdleTime) { emit IdleTimeUpda
 
 void clsFromZorSock::FromZorSockInitializeComplete(const QString& IPAddress) { emit InitializeComplete(IPAddress); }
 
-void clsFromZorSock::FromZorSockIPAddressUpdate(const QString& EmailAddress, const QString& IPAddress,
-                                                const QString& ZorSockVersionNumber, const QString& AppName,
-                                                const QString& DevelopersName) {
+void clsFromZorSock::FromZorSockIPAddressUpdate(QStringView EmailAddress, QStringView IPAddress,
+                                                QStringView ZorSockVersionNumber, QStringView AppName,
+                                                QStringView DevelopersName) {
     emit IPAddressUpdate(EmailAddress, IPAddress, ZorSockVersionNumber, AppName, DevelopersName);
 }
 
@@ -214,11 +214,11 @@ void clsFromZorSock::FromZorSockRcvdPingReply() { emit RcvdPingReply(); }
 
 void clsFromZorSock::FromZorSockRcvdGenParams(const QStringList& GenParamArray) { emit RcvdGenParams(GenParamArray); }
 
-void clsFromZorSock::FromZorSockRcvdChatInvite(const QString& EmailAddress, const QString& NickName,
-                                               const QString& DaemonPort, const QString& IPAddress,
-                                               const QString& X1, const QString& X2, const QString& X3,
-                                               const QString& X4, const QString& X5, const QString& X6,
-                                               const QString& X7, const QString& X8, const QString& X9) {
+void clsFromZorSock::FromZorSockRcvdChatInvite(QStringView EmailAddress, QStringView NickName,
+                                               QStringView DaemonPort, QStringView IPAddress,
+                                               QStringView X1, QStringView X2, QStringView X3,
+                                               QStringView X4, QStringView X5, QStringView X6,
+                                               QStringView X7, QStringView X8, QStringView X9) {
     emit RcvdChatInvite(EmailAddress, NickName, DaemonPort, IPAddress, X1, X2, X3, X4, X5, X6, X7, X8, X9);
 }
 
@@ -241,11 +241,11 @@ void clsFromZorSock::FromZorSockRcvdReleaseMe(const QString& TheHwnd) {
     if (const std::optional<int> hwnd = HandleFromText(TheHwnd)) emit RcvdReleaseMe(*hwnd);
 }
 
-void clsFromZorSock::FromZorSockRcvdVoiceChatInvite(const QString& FromNickName, const QString& FromEmailAddress,
-                                                    const QString& FromIPAddress, const QString& IPToConnectTo,
-                                                    const QString& ZorConnPortNumber,
-                                                    const QString& ZorCodecPortNumber, const QString& HostNickName,
-                                                    const QString& HostEmailAddress) {
+void clsFromZorSock::FromZorSockRcvdVoiceChatInvite(QStringView FromNickName, QStringView FromEmailAddress,
+                                                    QStringView FromIPAddress, QStringView IPToConnectTo,
+                                                    QStringView ZorConnPortNumber,
+                                                    QStringView ZorCodecPortNumber, QStringView HostNickName,
+                                                    QStringView HostEmailAddress) {
     emit RcvdVoiceChatInvite(FromNickName, FromEmailAddress, FromIPAddress, IPToConnectTo, ZorConnPortNumber,
                              ZorCodecPortNumber, HostNickName, HostEmailAddress);
 }
@@ -303,13 +303,13 @@ void clsFromZorSock::FromZorSockRcvdUNKN(const QString& Text) { emit RcvdUNKN(Te
 
 void clsFromZorSock::FromZorSockRcvdRefreshGraphics(const QStringList& TheFiles) { emit RcvdRefreshGraphics(TheFiles); }
 
-void clsFromZorSock::FromZorSockRcvdGenColor(const QString& BordersVisibleYN, const QString& BorderColorInner,
-                                             const QString& BorderColorOuter, const QString& BackColor,
-                                             const QString& WaitingColor, const QString& OfflineColor,
-                                             const QString& OnlineColor, const QString& CaptionColor,
-                                             const QString& CaptionText, const QString& CaptionBoldYN,
-                                             const QString& CaptionFont, const QString& CaptionItalicYN,
-                                             const QString& CaptionSize, const QString& CaptionUnderlineYN) {
+void clsFromZorSock::FromZorSockRcvdGenColor(QStringView BordersVisibleYN, QStringView BorderColorInner,
+                                             QStringView BorderColorOuter, QStringView BackColor,
+                                             QStringView WaitingColor, QStringView OfflineColor,
+                                             QStringView OnlineColor, QStringView CaptionColor,
+                                             QStringView CaptionText, QStringView CaptionBoldYN,
+                                             QStringView CaptionFont, QStringView CaptionItalicYN,
+                                             QStringView CaptionSize, QStringView CaptionUnderlineYN) {
     emit RcvdGenColor(BordersVisibleYN, BorderColorInner, BorderColorOuter, BackColor, WaitingColor, OfflineColor,
                       OnlineColor, CaptionColor, CaptionText, CaptionBoldYN, CaptionFont, CaptionItalicYN,
                       CaptionSize, CaptionUnderlineYN);
