@@ -49,6 +49,8 @@ void Discovery::LookForServer(const QString& purpose) {
 
 void Discovery::Answer(const QString& word, const QString& host) {
     if (word_ != word || platform::clock().elapsedMs() > untilMs_) return;
+    // Once the set-up has gone on with the fallback server, a late answer must not redirect the next start.
+    if (word == "N_ZORX" && !link_.connection.heldForDiscovery()) return;
     const QString h = host.trimmed();
     if (h.isEmpty()) return;
     word_.clear();

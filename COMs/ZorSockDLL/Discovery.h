@@ -9,7 +9,8 @@ class Discovery {
 public:
     explicit Discovery(ZorSockLink& link);
 
-    // A discovery datagram to the local network; its answer counts within AnswerMs, once.
+    // A discovery datagram to the local network; its answer counts within AnswerMs, once (the set-up's
+    // only while the set-up still waits for it).
     void BroadcastDiscovery(const QString& word);
     // After a log-on or registration could not connect: ask the network and the member for the server.
     void LookForServer(const QString& purpose);

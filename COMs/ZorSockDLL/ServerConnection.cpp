@@ -171,9 +171,11 @@ void ServerConnection::startConnect() {
                                        : QString());
         }
         if (n.State() == platform::NetSocks::sckConnected) return Connected();
+        logOnSent_ = false;
         n.Disconnect();
         n.Connect();
     } else {
+        logOnSent_ = false;
         f->DisconnectFromServer();
         f->IPPort1.setRemoteHost(chosenTCP_.host);
         f->IPPort1.setRemotePort(chosenTCP_.port);
@@ -227,12 +229,19 @@ void ServerConnection::deliver(const Send& send) {
     if (!f) return;
     Session& session = link_.session;
     static const QStringList beforeLogOn = {"LOG_ON", "LOG_ON_INVISIBLE", "BUDDY_INFO", "REGISTER"};
-    if (!session.loggedOn && !beforeLogOn.contains(send.MsgType)) {
+    const bool needsLogOn = !beforeLogOn.contains(send.MsgType);
+    if (!session.loggedOn && needsLogOn) {
         report(send.MsgType, "ZOR_SEND_FAIL", "ERR:Log On First");
         return;
     }
+    if (needsLogOn && !logOnSent_) {
+        // A connection made again after a drop: the server knows us on it only after a log-on.
+        if (const std::optional<Send> logOn = silentLogOn()) deliver(*logOn);
+        if (link_.window() != f) return;
+    }
     if (usingSocks_) f->NetSocks1.Send(send.line);
     else f->IPPort1.SendData(send.line);
+    if (send.MsgType == "LOG_ON" || send.MsgType == "LOG_ON_INVISIBLE") logOnSent_ = true;
     report(send.MsgType, "ZOR_SEND_OK", send.shown);
 }
 
@@ -271,17 +280,21 @@ void ServerConnection::SendToServerUDP(const QString& MsgType, const QString& li
     report(MsgType, "ZOR_SEND_OK", note.isNull() ? line : note);
 }
 
-void ServerConnection::LogOnUDP() {
+std::optional<ServerConnection::Send> ServerConnection::silentLogOn() {
     frmZorSock* f = link_.window();
-    if (!f || !link_.session.initialised) return;
+    if (!f || !link_.session.initialised) return std::nullopt;
     if (!Session::AcceptablePassword(link_.session.password)) {
         report("LOG_ON_INVISIBLE", "ZOR_SEND_FAIL", "Send Unk Error");
-        return;
+        return std::nullopt;
     }
     const QString line = link_.session.LogOnLine(true, false);
     f->UDPPort1.setRemoteHost(chosenUDP_.host);
     f->UDPPort1.setRemotePort(chosenUDP_.port);
-    SendToServerTCP("LOG_ON_INVISIBLE", line, modZorSock::MaskField(line, 12));
+    return Send{"LOG_ON_INVISIBLE", line, modZorSock::MaskField(line, 12)};
+}
+
+void ServerConnection::LogOnUDP() {
+    if (const std::optional<Send> logOn = silentLogOn()) SendToServerTCP(logOn->MsgType, logOn->line, logOn->shown);
 }
 
 void ServerConnection::GetBuddyInfo(const QString& BuddyEmailAddress) {
@@ -395,7 +408,8 @@ void ServerConnection::LogOff(bool Silent) {
 void ServerConnection::tmrKeepAlive_Timer() {
     if (++keepAliveTicks_ < KeepAliveTicks) return;
     keepAliveTicks_ = 0;
-    if (IsServerLinkUp()) return;
+    // A connection that never carried a log-on leaves the server not knowing us: it counts as down.
+    if (IsServerLinkUp() && logOnSent_) return;
     frmZorSock* f = link_.window();
     if (!f) return;
     if (f->CheckNetwork()) {

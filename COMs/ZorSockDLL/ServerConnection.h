@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 #include "Presence.h"
 #include "ServerList.h"
@@ -51,6 +52,7 @@ public:
     // Sends wait while the set-up asks the local network for a server.
     void HoldForDiscovery();
     void DiscoveryEnded();
+    bool heldForDiscovery() const { return heldForDiscovery_; }
 
     // The own status and the log-on.
     void LogOn(bool HasKrellspin);
@@ -86,6 +88,9 @@ private:
     bool connectedToChosen() const;
     void startConnect();
     void deliver(const Send& send);
+    // The silent re-log-on's send, the UDP socket aimed at the chosen server; none when the link is not
+    // set up or the password cannot go into a line (reported).
+    std::optional<Send> silentLogOn();
     void failWaiting(bool lookForServer);
     void report(const QString& MsgType, const QString& outcome, const QString& note);
     void resolveUDPServer();
@@ -101,6 +106,7 @@ private:
     QRandomGenerator random_;
     bool usingSocks_ = false;
     bool connecting_ = false;
+    bool logOnSent_ = false;                   // a LOGON went out on the connection open now
     bool heldForDiscovery_ = false;
     QList<Send> waiting_;                      // sends waiting for the connect, in order
     bool onlineBeforePowerEvent_ = false;

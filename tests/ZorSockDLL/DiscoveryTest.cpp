@@ -2,6 +2,8 @@
 #include "ServerLinkFixture.h"
 #include "platform/Clock.h"
 
+#include <vector>
+
 // A fresh installation: no TCP server list, so set-up asks the local network.
 class DiscoveryTest : public ServerLinkTest {
 protected:
@@ -98,3 +100,57 @@ TEST_F(DiscoveryTest, RegistrationThatCannotConnectAsksForTheServer) {
     EXPECT_EQ(windows.shown.last(), "MsgBox(OK,ZorX-Server Located,Please click the Back Button, then the Next Button Again.)");
     EXPECT_TRUE(cb.callsTo("FromZorSockRcvdCaptureMe").isEmpty());
 }
+
+// Answers to the set-up's broadcast, each sent so many milliseconds after the set-up; the set-up waits 3 s.
+struct SetUpAnswerCase {
+    const char* name;
+    struct Answer {
+        int atMs;
+        bool peerSocket;   // to the socket for contacts instead of the one the broadcast named
+        const char* host;
+    };
+    std::vector<Answer> answers;
+    const char* stored;   // the host the stored TCP list then names; null: nothing stored
+};
+
+void PrintTo(const SetUpAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class SetUpAnswerTest : public DiscoveryTest, public ::testing::WithParamInterface<SetUpAnswerCase> {};
+
+TEST_P(SetUpAnswerTest, CountsOnlyWhileTheSetUpWaits) {
+    const SetUpAnswerCase& c = GetParam();
+    initializeFresh();
+    // Runs after the link has handled the datagram: the link's own handler was connected first.
+    int arrived = 0;
+    for (platform::Winsock* s : {&frm().UDPPort1, &frm().UDPPort2})
+        QObject::connect(s, &platform::Winsock::DataArrival, &frm(), [&arrived](qint64) { ++arrived; });
+    int at = 0;
+    for (const auto& a : c.answers) {
+        platform::clock().advance(a.atMs - at);
+        at = a.atMs;
+        const int before = arrived;
+        const int port = a.peerSocket ? frm().UDPPort2.LocalPort() : frm().UDPPort1.LocalPort();
+        server.sendUDP("N_ZORX|" + QString(a.host) + "|||\n", "127.0.0.1", port);
+        ASSERT_TRUE(platform::DoEventsUntil([&] { return arrived > before; }, 3000)) << a.host;
+    }
+    const QString stored = platform::settings().get("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP");
+    if (c.stored) {
+        EXPECT_EQ(stored, "GLOBAL_ZORVANTCP|1|1|" + QString(c.stored) + "|1961|||\n");
+        EXPECT_EQ(ZorSockLink::instance().connection.chosenTCP().host, c.stored);
+    } else {
+        // The next start still has no list, so it asks again instead of logging on at a late answerer.
+        EXPECT_TRUE(stored.isEmpty()) << stored.toStdString();
+        EXPECT_EQ(ZorSockLink::instance().connection.chosenTCP().host, "127.0.0.1");   // the fallback server
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Discovery, SetUpAnswerTest,
+    ::testing::Values(SetUpAnswerCase{"AnswerAfterOneSecond", {{1000, false, "10.1.1.1"}}, "10.1.1.1"},
+                      SetUpAnswerCase{"AnswerHalfASecondAfterTheWait", {{3500, false, "10.3.5.5"}}, nullptr},
+                      SetUpAnswerCase{"AnswerOneSecondAfterTheWait", {{4000, false, "10.4.4.4"}}, nullptr},
+                      SetUpAnswerCase{"AnswerOnTheSocketForContacts", {{1000, true, "10.9.9.9"}}, nullptr},
+                      SetUpAnswerCase{"SecondAnswerInsideTheWait",
+                                      {{500, false, "10.1.1.1"}, {1000, false, "10.2.2.2"}},
+                                      "10.1.1.1"}),
+    [](const ::testing::TestParamInfo<SetUpAnswerCase>& i) { return std::string(i.param.name); });
