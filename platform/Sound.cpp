@@ -7,10 +7,22 @@
 #include <QUrl>
 
 namespace platform {
+namespace {
+std::function<void(const QString&)>& playWaveHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+}  // namespace
+
+void setPlayWaveHook(std::function<void(const QString& path)> hook) { playWaveHook() = std::move(hook); }
 
 bool HaveSoundOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 void PlayWave(const QString& path) {
+    if (playWaveHook()) {
+        playWaveHook()(path);
+        return;
+    }
     if (!QCoreApplication::instance() || !HaveSoundOutput()) return;
     auto* effect = new QSoundEffect(QCoreApplication::instance());
     effect->setSource(QUrl::fromLocalFile(path));

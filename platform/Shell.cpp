@@ -1,0 +1,33 @@
+#include "Shell.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace platform {
+namespace {
+std::function<void(const QString&)>& openHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+}  // namespace
+
+void setOpenURLHook(std::function<void(const QString& address)> hook) { openHook() = std::move(hook); }
+
+bool IsOpenableURL(const QString& address) {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid()) return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("mailto")) return !url.path().isEmpty();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+bool OpenURL(const QString& address) {
+    if (!IsOpenableURL(address)) return false;
+    if (openHook()) {
+        openHook()(address.trimmed());
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl(address.trimmed(), QUrl::StrictMode));
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+// Opens an address as the desktop's "open" would: a web page in the default browser, a "mailto:" address in the
+// mail program. Only http, https and mailto addresses are opened; anything else (a local program, a script, a
+// file: address) is refused, since the text often comes from a server or another user. Returns whether the
+// address was handed to the desktop.
+bool OpenURL(const QString& address);
+
+// Whether OpenURL would open this address.
+bool IsOpenableURL(const QString& address);
+
+// Tests see every opened address here instead of starting a browser. An empty function restores opening.
+void setOpenURLHook(std::function<void(const QString& address)> hook);
+
+}  // namespace platform
