@@ -41,7 +41,7 @@ frmWaitingForReply::frmWaitingForReply(bool& shownFlag, QWidget* parent)
     arial.setPointSizeF(9.75);
     place(Label1, 1200, 180, 3075, 315);
     place(Label2, 1200, 480, 3075, 315);
-    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (QLabel* l : {Label1, Label2}) {
         l->setFont(arial);
         setForeColor(l, platform::oleColor(0x800000));
