@@ -296,6 +296,7 @@ bool ZorCS::UploadMyPic(const QString& picFileName) {
 
     const QString host = ServerList::FirstHost(modZorSock::GetSetting("GLOBAL_ZORVANTCP"));
     if (host.isEmpty()) return uploadFailed("no server is set up.");
+    // The FTP control runs the event loop until each step is done: this member returns the upload's outcome.
     if (!ZorFTP1.Connect(host, UploadAccount, modZorCS::UploadPassword(), QString(), UploadPort)) {
         const QString error = ZorFTP1.LastError();
         ZorFTP1.Close();

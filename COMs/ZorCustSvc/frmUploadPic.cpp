@@ -103,6 +103,7 @@ void frmUploadPic::showPicture(const QString& path) {
 }
 
 void frmUploadPic::Picture1_OLEDragDrop(const QString& path) {
+    if (!Command1->isEnabled()) return;   // an upload is under way; one picture at a time
     const QString ending = path.right(4).toLower();
     if (!QFileInfo(path).isFile() || (ending != ".gif" && ending != ".jpg")) {
         modZorCS::Windows().ShowSystemMessage(QMessageBox::Warning, "File Type MisMatch",

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "DebianFtpServer.h"
@@ -179,6 +180,34 @@ TEST_F(PictureUploadTest, OnlyGifAndJpgFilesUpToOneHundredThousandBytesAreTaken)
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(myPic(), QString());
     }
+}
+
+TEST_F(PictureUploadTest, TheWindowOpensWithThePictureLastUploadedInTheControlsColours) {
+    const QString picture = QDir(work.path()).filePath("mine.gif");
+    QImage image(150, 185, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture, "PNG"));   // read by its content, whatever its name says
+    platform::settings().save("ZorCustSvc", "Settings", "MyPic", picture);
+    control->setBColor(0x00FFFF);
+    control->setFColor(0xFF0000);
+    frmUploadPic& w = openWindow();
+    EXPECT_EQ(w.windowTitle(), "Upload My Cust. Svc. Picture to Server");
+    EXPECT_FALSE(w.Picture1->pixmap().isNull());
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(w.Label2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    w.Command1_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(modZorCS::state().UploadPicShown);
+}
+
+TEST_F(PictureUploadTest, ADropWhileAnUploadHoldsTheButtonsIsIgnored) {
+    frmUploadPic& w = openWindow();
+    w.Command1->setEnabled(false);
+    w.btnErase->setEnabled(false);
+    w.Picture1_OLEDragDrop(file("face.gif", 10));
+    EXPECT_TRUE(windows.messages.isEmpty());
+    EXPECT_FALSE(modZorCS::state().UploadingShown);
+    EXPECT_FALSE(QFile::exists(QDir(modZorSock::PushedFilesFolder()).filePath(CopyName)));
 }
 
 TEST_F(PictureUploadTest, AnAddressWithoutAtSignOrAFailedCopyIsToldLikeAFailedUpload) {
