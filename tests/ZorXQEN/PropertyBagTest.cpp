@@ -179,3 +179,15 @@ TEST(EngineProperties, TheDropPictureShowsOnlyWhenDropsAreTaken) {
     engine.setUseBuddyDropTarget(true);
     EXPECT_TRUE(engine.imgDrop->isVisible());
 }
+
+TEST(EngineProperties, NumbersOutOfRangeInABagKeepTheDefault) {
+    PropertyBag bag;
+    bag.setEntries({{"HostTCPPortNumber", "1e30"}, {"HostUDPPortNumber", "nan"}, {"AddlClearance", "2380"},
+                    {"HostNTCPPorts", "x"}});
+    ZorEngine engine;
+    engine.UserControl_ReadProperties(bag);
+    EXPECT_EQ(engine.HostTCPPortNumber(), 0);
+    EXPECT_EQ(engine.HostUDPPortNumber(), 0);
+    EXPECT_FLOAT_EQ(engine.AddlClearance(), 2380.f);
+    EXPECT_EQ(engine.HostNTCPPorts(), 1);
+}

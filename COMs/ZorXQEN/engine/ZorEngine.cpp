@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <cmath>
+#include <optional>
+#include <type_traits>
 
 #include "Module1.h"
 #include "PropertyBag.h"
@@ -35,6 +38,21 @@ bool boolFrom(const QString& text, bool fallback) {
     bool ok = false;
     const double n = t.toDouble(&ok);
     return ok ? n != 0 : fallback;
+}
+
+// A number from the bag that its property can hold; anything else keeps the property as it is.
+template <typename T>
+std::optional<T> numberFrom(const QString& text) {
+    bool ok = false;
+    const double n = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(n)) return std::nullopt;
+    if constexpr (std::is_integral_v<T>) {
+        if (n < -32768 || n > 65535) return std::nullopt;   // 16-bit values, ports up to 65535
+        return T(qRound(n));
+    } else {
+        if (std::abs(n) > 3.0e38) return std::nullopt;
+        return T(n);
+    }
 }
 
 QString colourText(quint32 c) { return QString::number(c); }
@@ -100,7 +118,7 @@ const QVector<ZorEngine::PersistedProperty>& ZorEngine::persisted() {
       [](ZorEngine& e, const QString& v) { e.set##Name(platform::colorNumber(v)); }}
 #define ZOR_NUMBER(Name, Def)                                                                          \
     P{#Name, P::Number, fixed(QString::number(Def)), [](const ZorEngine& e) { return QString::number(e.Name##_); }, \
-      [](ZorEngine& e, const QString& v) { bool ok; const double n = v.toDouble(&ok); if (ok) e.Name##_ = decltype(e.Name##_)(n); }}
+      [](ZorEngine& e, const QString& v) { if (const auto n = numberFrom<decltype(e.Name##_)>(v)) e.Name##_ = *n; }}
 #define ZOR_PICTURE(Name)                                                                        \
     P{#Name, P::Picture, fixed(QString()), [](const ZorEngine& e) { return e.Name(); },          \
       [](ZorEngine& e, const QString& v) { e.set##Name(v); }}
