@@ -16,8 +16,10 @@
 
 #include "Module1.h"
 #include "PropertyBag.h"
+#include "ZorXQENWindows.h"
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 #include "platform/Sound.h"
 #include "platform/UserFolders.h"
 
@@ -845,3 +847,25 @@ void ZorEngine::RecordParentPosition() {
     s.ParentMaximized = host->isMaximized();
     s.ParentMinimized = host->isMinimized();
 }
+
+// ---- Web links
+
+QString ZorEngine::HelpURL() const {
+    platform::SettingsStore& store = platform::settings();
+    const QString servers = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("GLOBAL_ZORVANTCP"));
+    const QString host = Module1::SplitFields(servers)(4);
+    return QStringLiteral("http://") + host + QLatin1Char(':') + ZorXServerHTTPPort_ +
+           QStringLiteral("/HelpIndex&EmailAddress=") +
+           store.get(kApp, QStringLiteral("Settings"), QStringLiteral("Email Address"));
+}
+
+void ZorEngine::SendUserToHelpPage() { ZorToURL(HelpURL()); }
+
+// Only web and mail addresses are opened; anything else (a program, a local file) is not.
+void ZorEngine::ZorToURL(const QString& URL) { platform::OpenURL(URL); }
+
+void ZorEngine::ShowLegendForm() { Module1::windows().ShowLegendForm(); }
+
+void ZorEngine::picLogoBar_Click() { ZorToURL(Module1::state().SideLogoURL); }
+
+void ZorEngine::picSys_Click() { ZorToURL(Module1::state().SideLogoURL); }

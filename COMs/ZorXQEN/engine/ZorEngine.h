@@ -321,6 +321,13 @@ public:
     void tmrCheckMail_Timer() {}
     void RecordParentPosition();
     void PlaySound();
+    // Web links: the server's help page, and any address opened in the member's browser or mail program.
+    QString HelpURL() const;
+    void SendUserToHelpPage();
+    void ZorToURL(const QString& URL);
+    void ShowLegendForm();
+    void picLogoBar_Click();
+    void picSys_Click();
 
     // Contact rows
 
