@@ -271,7 +271,6 @@ QFont ZorEngine::ambientFont() const { return parentWidget() ? parentWidget()->f
 
 ZorEngine::ZorEngine(QWidget* parent) : QWidget(parent) {
     tmrCheckMail.setInterval(60000);
-    connect(&tmrCheckMail, &platform::Timer::timeout, this, [this] { tmrCheckMail_Timer(); });
     createControls();
     applyDefaults();
 }
