@@ -833,8 +833,8 @@ void ZorEngine::RecordParentPosition() {
     Module1::State& s = Module1::state();
     const QWidget* host = window();
     if (!host || host == this) {
-        s.ParentVisible = false;
-        s.ParentMaximized = s.ParentMinimized = false;
+        // No host window to read: counted as visible, maximised and minimised, so windows are centred.
+        s.ParentVisible = s.ParentMaximized = s.ParentMinimized = true;
         return;
     }
     const QRect g = host->frameGeometry();
