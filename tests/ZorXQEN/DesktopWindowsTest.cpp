@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+
 #include "DialogsFixture.h"
 #include "PswdForm.h"
+#include "StatusForm.h"
+#include "ZorEngine.h"
 #include "ZorXQENWindows.h"
+#include "frmMsgBox.h"
 
 using DesktopWindowsTest = DialogsFixture;
 
@@ -31,4 +37,28 @@ TEST_F(DesktopWindowsTest, WindowsOfLaterWorkOpenNothing) {
     int visible = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) visible += w->isVisible();
     EXPECT_EQ(visible, 0);
+}
+
+TEST_F(DesktopWindowsTest, WindowsTakeTheRunningEnginesColoursAndPictures) {
+    const QString away = QDir(qEnvironmentVariable("ZOR_HOME")).filePath("away.png");
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    picture.save(away);
+    ZorEngine engine;
+    engine.setBackColor(0x00FF00);          // green, as the system numbers colours (0xBBGGRR)
+    engine.setCaptionForeColor(0x0000FF);   // red
+    engine.setIconAway(away);
+    Module1::TheEngine = &engine;
+
+    desktop.ShowStatusForm("Set Away Message", "Back soon");
+    ZorXQEN::StatusForm* status = desktop.statusForm();
+    EXPECT_FALSE(status->picReason->pixmap().isNull());
+    EXPECT_EQ(status->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(status->ReasonBox->toPlainText(), "Back soon");
+
+    Module1::ShowMsgBox("OK", "Note", "Noted.");
+    ZorXQEN::frmMsgBox* box = desktop.openBoxes().first();
+    EXPECT_EQ(box->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(box->lblMsg->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    Module1::TheEngine.clear();
 }

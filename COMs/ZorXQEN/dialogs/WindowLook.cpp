@@ -31,18 +31,18 @@ QColor WindowLook::CaptionForeColor() {
 }
 
 QPixmap WindowLook::SideLogoBar() {
-    return Module1::TheEngine ? QPixmap(Module1::TheEngine->picSideLogoBar()) : QPixmap();
+    return Module1::TheEngine ? Module1::TheEngine->picSideBar1->pixmap() : QPixmap();
 }
 
 QPixmap WindowLook::StatusPicture(const QString& presence) {
     ZorEngine* e = Module1::TheEngine;
     if (!e) return {};
-    const QString file = presence == "AVAIL"  ? e->IconOnline()
-                         : presence == "AWAY" ? e->IconAway()
-                         : presence == "DND"  ? e->IconDND()
-                         : presence == "AUTH" ? e->IconAuthAdd()
-                                              : e->IconOffLine();
-    return QPixmap(file);   // a picture that does not load leaves its place empty
+    // A picture that did not load leaves its place empty.
+    return presence == "AVAIL"  ? e->BuddyOnlineImage
+           : presence == "AWAY" ? e->AwayImage
+           : presence == "DND"  ? e->DNDImage
+           : presence == "AUTH" ? e->AuthImage
+                                : e->BuddyOffLineImage;
 }
 
 quint32 WindowLook::ReadStartColor() {
