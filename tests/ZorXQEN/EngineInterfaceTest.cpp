@@ -134,3 +134,14 @@ TEST(EngineInterface, EnumerationsKeepTheirNumbers) {
     EXPECT_EQ(int(ZorEngine::Zor_OK_For_LogOn), 5);
     EXPECT_EQ(int(ZorEngine::Zor_Cannot_Resolve_Buddy_IPAddress), 4);
 }
+
+#include "EventRecorder.h"
+
+// What a host's log of events shows: the numbers of the enumerations, as the hosts compare them.
+TEST(EngineInterface, EventsRecordTheirEnumerationsAsNumbers) {
+    ZorEngine engine;
+    EventRecorder events(&engine);
+    emit engine.RcvdLogOnResponse(ZorEngine::Zor_Success, ZorEngine::Zor_OK_For_LogOn);
+    emit engine.MyStatusChanged(OFFLINE, AVAIL);
+    EXPECT_EQ(events.events, QStringList({"RcvdLogOnResponse(0,5)", "MyStatusChanged(3,0)"}));
+}

@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "Presence.h"
+#include "ZorGetCookie.h"
+#include "platform/Timer.h"
 
 class QFrame;
 class QLabel;
@@ -303,6 +305,11 @@ public:
     // Settings the engine loads at start and on registration (ZorEngine_Settings.cpp).
     void LoadSettings();
     void LoadRegistration();
+    ZorGetCookie ZorGetCookie1;   // an identity left by a web sign-up, if any
+
+    // The mail check: a one-minute tick counting up to the member's interval.
+    platform::Timer tmrCheckMail;
+    int MailCheckMinutes = 0;
 
     // ---- Hooks of later work, empty for now.
     void BuildPopupMenus() {}
@@ -310,6 +317,8 @@ public:
                                 bool ShowWirelessIcons, bool HoldIt2, bool HoldIt3, bool HoldIt4,
                                 bool HoldIt5);
     void RefreshPagerIcons() {}
+    void ShowCheckEmailMenuItem(bool shown) {}
+    void tmrCheckMail_Timer() {}
     void RecordParentPosition();
     void PlaySound();
 
@@ -426,7 +435,7 @@ private:
     static const QVector<PersistedProperty>& persisted();
     void createControls();
     void applyDefaults();   // the table's defaults, straight in: no store, tray or host is told
-    static QString fontText(const QFont& f);   // "name,size,flags" (1 bold, 2 italic, 4 underline, 8 strike-out)
+    static QString fontText(const QFont& font);   // "name,size,flags" (1 bold, 2 italic, 4 underline, 8 strike-out)
     static QFont fontFrom(const QString& text, const QFont& fallback);
     QFont ambientFont() const;                 // the host's font
     void changed(const char* name);
