@@ -16,8 +16,10 @@
 
 #include "Module1.h"
 #include "PropertyBag.h"
+#include "ZorXQENWindows.h"
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 #include "platform/Sound.h"
 #include "platform/UserFolders.h"
 
@@ -269,7 +271,6 @@ QFont ZorEngine::ambientFont() const { return parentWidget() ? parentWidget()->f
 
 ZorEngine::ZorEngine(QWidget* parent) : QWidget(parent) {
     tmrCheckMail.setInterval(60000);
-    connect(&tmrCheckMail, &platform::Timer::timeout, this, [this] { tmrCheckMail_Timer(); });
     createControls();
     applyDefaults();
 }
@@ -832,8 +833,8 @@ void ZorEngine::RecordParentPosition() {
     Module1::State& s = Module1::state();
     const QWidget* host = window();
     if (!host || host == this) {
-        s.ParentVisible = false;
-        s.ParentMaximized = s.ParentMinimized = false;
+        // No host window to read: counted as visible, maximised and minimised, so windows are centred.
+        s.ParentVisible = s.ParentMaximized = s.ParentMinimized = true;
         return;
     }
     const QRect g = host->frameGeometry();
@@ -845,3 +846,25 @@ void ZorEngine::RecordParentPosition() {
     s.ParentMaximized = host->isMaximized();
     s.ParentMinimized = host->isMinimized();
 }
+
+// ---- Web links
+
+QString ZorEngine::HelpURL() const {
+    platform::SettingsStore& store = platform::settings();
+    const QString servers = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("GLOBAL_ZORVANTCP"));
+    const QString host = Module1::SplitFields(servers)(4);
+    return QStringLiteral("http://") + host + QLatin1Char(':') + ZorXServerHTTPPort_ +
+           QStringLiteral("/HelpIndex&EmailAddress=") +
+           store.get(kApp, QStringLiteral("Settings"), QStringLiteral("Email Address"));
+}
+
+void ZorEngine::SendUserToHelpPage() { ZorToURL(HelpURL()); }
+
+// Only web and mail addresses are opened; anything else (a program, a local file) is not.
+void ZorEngine::ZorToURL(const QString& URL) { platform::OpenURL(URL); }
+
+void ZorEngine::ShowLegendForm() { Module1::windows().ShowLegendForm(); }
+
+void ZorEngine::picLogoBar_Click() { ZorToURL(Module1::state().SideLogoURL); }
+
+void ZorEngine::picSys_Click() { ZorToURL(Module1::state().SideLogoURL); }

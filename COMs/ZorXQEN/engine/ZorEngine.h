@@ -307,7 +307,7 @@ public:
     void LoadRegistration();
     ZorGetCookie ZorGetCookie1;   // an identity left by a web sign-up, if any
 
-    // The mail check: a one-minute tick counting up to the member's interval.
+    // The mail check: a one-minute tick counting up to the member's interval (its tick is the mail check's).
     platform::Timer tmrCheckMail;
     int MailCheckMinutes = 0;
 
@@ -317,10 +317,16 @@ public:
                                 bool ShowWirelessIcons, bool HoldIt2, bool HoldIt3, bool HoldIt4,
                                 bool HoldIt5);
     void RefreshPagerIcons() {}
-    void ShowCheckEmailMenuItem(bool shown) {}
-    void tmrCheckMail_Timer() {}
+    void ShowCheckEmailMenuItem(bool shown) {}   // the tray menu's "&Check Email"
     void RecordParentPosition();
     void PlaySound();
+    // Web links: the server's help page, and any address opened in the member's browser or mail program.
+    QString HelpURL() const;
+    void SendUserToHelpPage();
+    void ZorToURL(const QString& URL);
+    void ShowLegendForm();
+    void picLogoBar_Click();
+    void picSys_Click();
 
     // Contact rows
 
