@@ -68,7 +68,8 @@ void WindowLook::PaintStrip(QLabel* strip, quint32 oleColor, const QPixmap& pict
 
 void WindowLook::ToURL(const QString& address) {
     // Errors of the desktop are ignored; only web and mail addresses are opened.
-    platform::OpenURL(address);
+    if (ZorEngine* e = Module1::TheEngine) e->ZorToURL(address);
+    else platform::OpenURL(address);
 }
 
 void WindowLook::OpenSideLogoURL() { ToURL(Module1::state().SideLogoURL); }
