@@ -172,8 +172,11 @@ TEST_F(Module1Test, BoxesStillOpenWhenTheEngineStopsAnswerAsIfClosed) {
 
 TEST_F(Module1Test, WithoutAWindowSystemABoxAnswersAsIfClosed) {
     Module1::setWindows(nullptr);
+    ZorXQENWindows* desktop = &Module1::windows();   // the dialogs' windows, put in as the library loaded
+    Module1::setDesktopWindows(nullptr);
     MsgBoxAnswer got = MsgBoxAnswer::Yes;
     Module1::ShowMsgBox("Y/N", "Q", "?", [&](MsgBoxAnswer a) { got = a; });
+    Module1::setDesktopWindows(desktop);
     EXPECT_EQ(got, MsgBoxAnswer::No);
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+#include <QList>
+#include <QPointer>
+
+#include "ZorXQENWindows.h"
+
+namespace ZorXQEN {
+
+class AboutForm;
+class GenMsgBoxForm;
+class LegendForm;
+class PswdForm;
+class StatusForm;
+class frmMsgBox;
+
+// The engine's windows on the desktop. Each question gets a box of its own; the other windows are one
+// of a kind, and asking for one that is open brings it forward. Without a window system a box is written
+// to standard error and answered as if closed without a button, and no window is shown.
+class DesktopXQENWindows : public ZorXQENWindows {
+public:
+    DesktopXQENWindows();
+    ~DesktopXQENWindows() override;
+
+    // The one the engine uses unless a test puts in its own.
+    static DesktopXQENWindows& instance();
+
+    void ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
+                    MsgBoxAnswered answered) override;
+    void CloseMsgBoxes() override;
+    void ShowPswdForm() override;
+    void ShowStatusForm(const QString& caption, const QString& reason) override;
+    void ShowGenMsgBox(const QString& text) override;
+    void ShowAboutForm() override;
+    void ShowLegendForm() override;
+
+    // The windows open now (tests and the engine's stop).
+    QList<frmMsgBox*> openBoxes() const;
+    PswdForm* pswdForm() const;
+    StatusForm* statusForm() const;
+    GenMsgBoxForm* genMsgBoxForm() const;
+    AboutForm* aboutForm() const;
+    LegendForm* legendForm() const;
+
+private:
+    QList<QPointer<frmMsgBox>> boxes_;
+    QPointer<PswdForm> pswdForm_;
+    QPointer<StatusForm> statusForm_;
+    QPointer<GenMsgBoxForm> genMsgBoxForm_;
+    QPointer<AboutForm> aboutForm_;
+    QPointer<LegendForm> legendForm_;
+};
+
+}  // namespace ZorXQEN

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "DialogsFixture.h"
+#include "PswdForm.h"
+#include "StatusForm.h"
+#include "ZorEngine.h"
+#include "ZorXQENWindows.h"
+#include "frmMsgBox.h"
+
+using DesktopWindowsTest = DialogsFixture;
+
+TEST_F(DesktopWindowsTest, TheEngineUsesTheDesktopsWindowsUnlessATestPutsInItsOwn) {
+    Module1::setWindows(nullptr);
+    EXPECT_EQ(&Module1::windows(), &desktop);
+}
+
+TEST_F(DesktopWindowsTest, AWindowAskedForAgainIsTheOneAlreadyOpen) {
+    desktop.ShowPswdForm();
+    ZorXQEN::PswdForm* first = desktop.pswdForm();
+    first->PasswordBox->setText("half typed");
+    desktop.ShowPswdForm();
+    EXPECT_EQ(desktop.pswdForm(), first);
+    EXPECT_EQ(first->PasswordBox->text(), "half typed");
+    first->close();
+    settle();
+    EXPECT_EQ(desktop.pswdForm(), nullptr);
+    desktop.ShowPswdForm();
+    EXPECT_NE(desktop.pswdForm(), nullptr);
+}
+
+TEST_F(DesktopWindowsTest, WindowsOfLaterWorkOpenNothing) {
+    desktop.ShowRegForm();
+    desktop.ShowNewPasswordForm();
+    int visible = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) visible += w->isVisible();
+    EXPECT_EQ(visible, 0);
+}
+
+TEST_F(DesktopWindowsTest, WindowsTakeTheRunningEnginesColoursAndPictures) {
+    const QString away = QDir(qEnvironmentVariable("ZOR_HOME")).filePath("away.png");
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    picture.save(away);
+    ZorEngine engine;
+    engine.setBackColor(0x00FF00);          // green, as the system numbers colours (0xBBGGRR)
+    engine.setCaptionForeColor(0x0000FF);   // red
+    engine.setIconAway(away);
+    Module1::TheEngine = &engine;
+
+    desktop.ShowStatusForm("Set Away Message", "Back soon");
+    ZorXQEN::StatusForm* status = desktop.statusForm();
+    EXPECT_FALSE(status->picReason->pixmap().isNull());
+    EXPECT_EQ(status->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(status->ReasonBox->toPlainText(), "Back soon");
+
+    Module1::ShowMsgBox("OK", "Note", "Noted.");
+    ZorXQEN::frmMsgBox* box = desktop.openBoxes().first();
+    EXPECT_EQ(box->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(box->lblMsg->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    Module1::TheEngine.clear();
+}
