@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QVBoxLayout>
 
 #include "frmMsgBox.h"
+#include "frmWaitingForReply.h"
 #include "modZorCfxCtl.h"
 #include "platform/Form.h"
 
@@ -12,35 +12,18 @@ namespace {
 
 bool haveScreen() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
-// A small stand-in for the waiting window until the customer-service control's own is linked here: the same
-// caption, texts and size, without the animation.
-class WaitingForReplyStandIn : public platform::Form {
-public:
-    WaitingForReplyStandIn()
-        : Form(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-        setWindowTitle("Waiting for Reply from Server");
-        setFixedSize(platform::twips(4680), platform::twips(1020));
-        auto* waiting = new QLabel("Waiting for Reply from Server ...", this);
-        auto* moment = new QLabel("One Moment Please", this);
-        place(waiting, 1200, 180, 3075, 315);
-        place(moment, 1200, 480, 3075, 315);
-        moment->setAlignment(Qt::AlignCenter);
-        setAttribute(Qt::WA_DeleteOnClose);
-        modZorCfxCtl::State().WaitingShown = true;
-    }
-    ~WaitingForReplyStandIn() override { modZorCfxCtl::State().WaitingShown = false; }
-};
-
 }  // namespace
 
 void DesktopZorCfxWindows::ShowWaiting() {
     if (!haveScreen()) return;
-    if (!waiting_) {
-        auto* w = new WaitingForReplyStandIn;
-        w->centreOnScreen();
-        waiting_ = w;
+    // A window closed in this same turn of events is on its way out: a new one takes its place.
+    if (!waiting_ || !waiting_->isVisible()) {
+        // The link's own flag: up while the window is loaded, down however it goes (the member may close it).
+        waiting_ = new frmWaitingForReply(modZorCfxCtl::State().WaitingShown);
+        waiting_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    waiting_->show();   // without taking the focus from the page the member types in
+    waiting_->Form_Load();
+    waiting_->show();
 }
 
 void DesktopZorCfxWindows::CloseWaiting() {
@@ -58,7 +41,7 @@ void DesktopZorCfxWindows::ShowUnableToConnect() {
 
 void DesktopZorCfxWindows::ShowServerMessage(const QString& text) {
     if (!haveScreen()) return;
-    if (!msgBox_) {
+    if (!msgBox_ || !msgBox_->isVisible()) {
         msgBox_ = new ZorCfxCtl::frmMsgBox;
         msgBox_->setAttribute(Qt::WA_DeleteOnClose);
         msgBox_->Form_Load();
@@ -68,3 +51,4 @@ void DesktopZorCfxWindows::ShowServerMessage(const QString& text) {
 }
 
 ZorCfxCtl::frmMsgBox* DesktopZorCfxWindows::messageBox() const { return msgBox_; }
+frmWaitingForReply* DesktopZorCfxWindows::waitingWindow() const { return waiting_; }

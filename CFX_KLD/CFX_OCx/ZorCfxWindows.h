@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class frmWaitingForReply;
 namespace ZorCfxCtl {
 class frmMsgBox;
 }
@@ -31,10 +32,10 @@ public:
     void ShowUnableToConnect() override;
     void ShowServerMessage(const QString& text) override;
 
-    QWidget* waitingWindow() const { return waiting_; }
+    frmWaitingForReply* waitingWindow() const;
     ZorCfxCtl::frmMsgBox* messageBox() const;
 
 private:
-    QPointer<QWidget> waiting_;
+    QPointer<frmWaitingForReply> waiting_;
     QPointer<ZorCfxCtl::frmMsgBox> msgBox_;
 };

@@ -81,8 +81,13 @@ void frmMsgBox::whenAnswered(MsgBoxAnswered f) {
 }
 
 void frmMsgBox::Form_Load() {
-    setBackColor(AppearanceColor("BackColor", "0"));
-    setForeColor(lblMsg, AppearanceColor("CaptionForeColor", "255"));
+    if (carrierColors_) {
+        setBackColor(carrierColors_->first);
+        setForeColor(lblMsg, carrierColors_->second);
+    } else {
+        setBackColor(AppearanceColor("BackColor", "0"));
+        setForeColor(lblMsg, AppearanceColor("CaptionForeColor", "255"));
+    }
 
     // A missing picture leaves the place empty.
     Image2->setPixmap(QPixmap(modZorSock::GetSetting("AppPath") + "32x32.ico"));

@@ -1,6 +1,8 @@
 #pragma once
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
+#include <utility>
 #include "platform/Timer.h"
 
 #include "ZorSockWindows.h"
@@ -33,6 +35,9 @@ public:
 
     // Mode "OK", "Y/N" or another (all three buttons), set before Form_Load.
     void setMessage(const QString& mode, const QString& caption, const QString& text);
+    // The back colour of the box and the text colour of its carrier, taken on Form_Load in place of the
+    // messenger's appearance colours (the customer-service control gives its own).
+    void setCarrierColors(const QColor& back, const QColor& fore) { carrierColors_ = {back, fore}; }
     // Runs f with the answer; a box shown to several callers answers them all.
     void whenAnswered(MsgBoxAnswered f);
 
@@ -54,6 +59,7 @@ private:
     void tell(MsgBoxAnswer a);
 
     clsFormLogo logo_;
+    std::optional<std::pair<QColor, QColor>> carrierColors_;
     QString mode_, caption_, text_;
     QList<MsgBoxAnswered> handlers_;
     bool loaded_ = false;

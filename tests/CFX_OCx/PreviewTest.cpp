@@ -4,6 +4,7 @@
 #include "ZorCfxCtl/frmMsgBox.h"
 #include "frmBCast.h"
 #include "frmBCastWebPage.h"
+#include "frmWaitingForReply.h"
 #include "platform/Clock.h"
 #include "platform/Shell.h"
 
@@ -152,13 +153,21 @@ TEST(DesktopCfxWindowsTest, OneBoxServesEveryMessage) {
 
     windows.ShowWaiting();
     EXPECT_TRUE(modZorCfxCtl::State().WaitingShown);
-    QWidget* waiting = windows.waitingWindow();
+    frmWaitingForReply* waiting = windows.waitingWindow();
     ASSERT_NE(waiting, nullptr);
     windows.ShowWaiting();
     EXPECT_EQ(windows.waitingWindow(), waiting);
     waiting->grab().save("/tmp/cfx_waiting.png");
     windows.CloseWaiting();
-    zortest::waitFor([&] { return windows.waitingWindow() == nullptr; }, 500);
+    EXPECT_FALSE(modZorCfxCtl::State().WaitingShown);
+    // Shown again at once, as a reply's handler may: the window stays up and so does the flag.
+    windows.ShowWaiting();
+    zortest::waitFor([] { return false; }, 50);
+    ASSERT_NE(windows.waitingWindow(), nullptr);
+    EXPECT_TRUE(windows.waitingWindow()->isVisible());
+    EXPECT_TRUE(modZorCfxCtl::State().WaitingShown);
+    // The member closes it himself.
+    windows.waitingWindow()->close();
     EXPECT_FALSE(modZorCfxCtl::State().WaitingShown);
 }
 

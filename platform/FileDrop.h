@@ -1,0 +1,30 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// Makes a widget a drop target for files: drags that carry local files are accepted, and a drop hands the
+// first file's path to the handler. Anything else dragged over the widget is refused.
+class FileDrop : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(const QString& path)>;
+    FileDrop(QWidget* target, Handler handler);
+
+    // The first local file among dropped URLs; empty when there is none.
+    static QString FirstLocalFile(const QList<QUrl>& urls);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Handler handler_;
+};
+
+}  // namespace platform

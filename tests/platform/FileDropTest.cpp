@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWidget>
+
+#include "QtPrinters.h"
+#include "platform/FileDrop.h"
+
+namespace {
+
+// What a drop of these URLs on the widget does: whether the drag was accepted, and whether the drop was.
+struct Outcome {
+    bool dragAccepted;
+    bool dropAccepted;
+};
+
+Outcome dragAndDrop(QWidget& target, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
+}
+
+}  // namespace
+
+TEST(FileDrop, HandsTheFirstLocalFileToItsHandler) {
+    QWidget target;
+    QStringList got;
+    new platform::FileDrop(&target, [&](const QString& path) { got << path; });
+    EXPECT_TRUE(target.acceptDrops());
+
+    const struct {
+        const char* name;
+        QList<QUrl> urls;
+        bool accepted;
+        QStringList handed;
+    } cases[] = {
+        {"one file", {QUrl::fromLocalFile("/tmp/face.jpg")}, true, {"/tmp/face.jpg"}},
+        {"several, the first is taken",
+         {QUrl::fromLocalFile("/tmp/a.gif"), QUrl::fromLocalFile("/tmp/b.gif")}, true, {"/tmp/a.gif"}},
+        {"a web address before a file",
+         {QUrl("http://example.com/x.gif"), QUrl::fromLocalFile("/tmp/c.gif")}, true, {"/tmp/c.gif"}},
+        {"no file at all", {QUrl("http://example.com/x.gif")}, false, {}},
+        {"nothing", {}, false, {}},
+    };
+    for (const auto& c : cases) {
+        got.clear();
+        const Outcome o = dragAndDrop(target, c.urls);
+        EXPECT_EQ(o.dragAccepted, c.accepted) << c.name;
+        EXPECT_EQ(o.dropAccepted, c.accepted) << c.name;
+        EXPECT_EQ(got, c.handed) << c.name;
+    }
+}
+
+TEST(FileDrop, FirstLocalFileSkipsWhatIsNoLocalFile) {
+    EXPECT_EQ(platform::FileDrop::FirstLocalFile({QUrl("ftp://h/x"), QUrl::fromLocalFile("/p/q r.gif")}), "/p/q r.gif");
+    EXPECT_EQ(platform::FileDrop::FirstLocalFile({}), QString());
+}
