@@ -88,10 +88,18 @@ void affiliateInfo(ZorCfx& cfx, const FieldArray& f, const QString&) {
 
 void needAffiliateSettings(ZorCfx& cfx, const FieldArray&, const QString&) { emit cfx.PromptForAffiliateInfo(); }
 
+// Pairs from field `first` on, (1, i) and (2, i) for pair i: as many as the count says, but no more than the line
+// holds or the table takes.
+CfxRows pairs(const FieldArray& f, int count, int first, int& n) {
+    n = bounded(count, (lastFilled(f) - first + 2) / 2, MaxPairs);
+    CfxRows t;
+    for (int i = 1; i <= n; ++i) t.setRow(i, {f(first + 2 * (i - 1)), f(first + 1 + 2 * (i - 1))});
+    return t;
+}
+
 void hintMate(ZorCfx& cfx, const FieldArray& f, const QString&) {
-    const int n = bounded(modZorSock::WholeNumber(f.view(4)), (lastFilled(f) - 3) / 2, MaxPairs);
-    CfxRows buddies;
-    for (int i = 1; i <= n; ++i) buddies.setRow(i, {f(3 + 2 * i), f(4 + 2 * i)});
+    int n = 0;
+    const CfxRows buddies = pairs(f, modZorSock::WholeNumber(f.view(4)), 5, n);
     emit cfx.RcvdZorHintMateInfo(f.view(2) != u"N/A", f(2), f(3), n, buddies);
 }
 
@@ -119,9 +127,8 @@ void genProps(ZorCfx& cfx, const FieldArray& f, const QString&) {
 }
 
 void serviceGroups(ZorCfx& cfx, const FieldArray& f, const QString&) {
-    const int n = bounded(modZorSock::WholeNumber(f.view(2)), (lastFilled(f) - 1) / 2, MaxPairs);
-    CfxRows groups;
-    for (int i = 1; i <= n; ++i) groups.setRow(i, {f(1 + 2 * i), f(2 + 2 * i)});
+    int n = 0;
+    const CfxRows groups = pairs(f, modZorSock::WholeNumber(f.view(2)), 3, n);
     emit cfx.RcvdCustomerServiceGroups(n, groups);
 }
 
