@@ -512,7 +512,7 @@ void ZorCfx::ViewBroadcast(const QString& TheAppName, const QString& TheAffAppNa
         picture->setPixmap(bells->pixmap());
     };
     if (TheStyle == AllText) {
-        if (!bcast_) {
+        if (!bcast_ || !bcast_->isVisible()) {   // one closed just now is on its way out
             bcast_ = new frmBCast;
             bcast_->setAttribute(Qt::WA_DeleteOnClose);
             bcast_->Form_Load();
@@ -537,7 +537,7 @@ void ZorCfx::ViewBroadcast(const QString& TheAppName, const QString& TheAffAppNa
         w.setFixedFormSize(7515, 5955);
         w.show();
     } else if (TheStyle == SENDWEB) {
-        if (!bcastWeb_) {
+        if (!bcastWeb_ || !bcastWeb_->isVisible()) {
             bcastWeb_ = new frmBCastWebPage;
             bcastWeb_->setAttribute(Qt::WA_DeleteOnClose);
             bcastWeb_->Form_Load();

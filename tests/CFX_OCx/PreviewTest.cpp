@@ -68,6 +68,16 @@ TEST_F(PreviewTest, WithoutALinkTheMessageTakesTheRoom) {
     EXPECT_FALSE(w->frameMoreWebInfo->isHidden());
 }
 
+TEST_F(PreviewTest, APreviewShownAgainRightAfterClosingStaysUp) {
+    view(ZorCfx::HIGH, ZorCfx::AllText, "");
+    cfx->BCastPreview()->btnClose_Click();
+    view(ZorCfx::LOW, ZorCfx::AllText, "");
+    zortest::waitFor([] { return false; }, 50);
+    ASSERT_NE(cfx->BCastPreview(), nullptr);
+    EXPECT_TRUE(cfx->BCastPreview()->isVisible());
+    EXPECT_EQ(cfx->BCastPreview()->lblPriority->text(), "LOW");
+}
+
 TEST_F(PreviewTest, TheTextPreviewFlashesItsIconSixTimesThenCloses) {
     view(ZorCfx::HIGH, ZorCfx::AllText, "");
     ZorXQEN::frmBCast* w = cfx->BCastPreview();
