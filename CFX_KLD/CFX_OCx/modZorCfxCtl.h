@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+#include "CfxList.h"
+#include "CfxRows.h"
+
+// The admin link control's module: its line helpers and the link state that every instance of the control
+// shares (the administration program has one).
+namespace modZorCfxCtl {
+
+// The fields of a line: field k is the text between the (k-1)th and the kth "|"; the text after the last "|" is
+// not a field. Every line gets fields of its own, so a short line never reads an earlier line's fields.
+CfxList SplitFields(const QString& text);
+// A message text for a line: CR LF becomes character 6, a lone CR or LF a blank, and tabs are dropped.
+QString EncodeLineBreaks(const QString& text);
+
+struct LinkState {
+    QString ServerIP;       // host and administration port of every command, from InitializeMe
+    QString ServerPort;
+    QString TheAppName;     // remembered by SendLogOn and repeated in later commands
+    QString ThePassword;    // in memory only: never stored, logged or shown
+    bool WaitingShown = false;   // the waiting window is up
+
+    // The rows of each multi-line reply, each word its own.
+    CfxRows BCastRows, UserRows, SearchRows, Me2ServersRows, Servers2MeRows;
+    CfxList GraphicFileNames;   // elements 1 to 15 of the last graphics-files reply
+};
+
+LinkState& State();
+void ResetState();   // back to a freshly loaded library (tests)
+
+}  // namespace modZorCfxCtl

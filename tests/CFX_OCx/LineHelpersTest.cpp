@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "ZorCfxCtl/CfxClientSettings.h"
+#include "ZorCfxCtl/CfxList.h"
+#include "ZorCfxCtl/CfxRows.h"
+#include "ZorCfxCtl/modZorCfxCtl.h"
+
+namespace {
+
+const QString Six = QString(QChar(6));
+
+TEST(SplitFieldsTest, EachLineGetsItsOwnFieldsAndTheTextAfterTheLastBarIsNoField) {
+    const CfxList f = modZorCfxCtl::SplitFields("A|B||C");
+    EXPECT_EQ(f[1], "A");
+    EXPECT_EQ(f[2], "B");
+    EXPECT_EQ(f[3], "");
+    EXPECT_EQ(f[4], "");   // "C" is dropped
+    EXPECT_EQ(f.count(), 3);
+    // A shorter line after a longer one reads empty where it has no field.
+    modZorCfxCtl::SplitFields("1|2|3|4|5|");
+    const CfxList shortLine = modZorCfxCtl::SplitFields("X|");
+    EXPECT_EQ(shortLine[1], "X");
+    EXPECT_EQ(shortLine[2], "");
+    EXPECT_TRUE(modZorCfxCtl::SplitFields("no bars").isEmpty());
+    EXPECT_EQ(f[-1], "");
+}
+
+TEST(EncodeLineBreaksTest, LineBreaksBecomeCharacterSixOrBlanksAndTabsGo) {
+    const struct {
+        QString in, out;
+    } cases[] = {
+        {"x\r\ny", "x" + Six + "y"},
+        {"x\ny", "x y"},
+        {"x\ry", "x y"},
+        {"x\r\r\ny", "x " + Six + "y"},
+        {"ends\r", "ends "},
+        {"a\tb", "ab"},
+        {"a|b", "a|b"},   // bars are not its business
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(modZorCfxCtl::EncodeLineBreaks(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(CfxTablesTest, MissingCellsAndElementsReadEmpty) {
+    CfxRows rows;
+    rows.setRow(3, {"a", "b"});
+    EXPECT_EQ(rows(1, 3), "a");
+    EXPECT_EQ(rows(2, 3), "b");
+    EXPECT_EQ(rows(3, 3), "");
+    EXPECT_EQ(rows(1, 2), "");
+    EXPECT_EQ(rows(0, 3), "");
+    EXPECT_EQ(rows.rowCount(), 1);
+    CfxRows copy = rows;
+    rows.clear();
+    EXPECT_EQ(copy(1, 3), "a");   // a copy keeps its rows
+
+    CfxList list;
+    list.set(13, "x");
+    EXPECT_EQ(list[13], "x");
+    EXPECT_EQ(list[12], "");
+    EXPECT_EQ(list[500], "");
+    EXPECT_EQ(list.count(), 13);
+}
+
+TEST(CfxClientSettingsTest, ValuesLandInTheirNamedMembersInOrder) {
+    CfxClientSettings s;
+    for (int k = 1; k <= 39; ++k) s.set(k, "v" + QString::number(k));
+    EXPECT_FALSE(s.IncludeSearchURL);   // "v1" is neither "1" nor "Y"
+    EXPECT_EQ(s.SrchURL, "v2");
+    EXPECT_EQ(s.SysDelivName, "v10");
+    EXPECT_EQ(s.LogonPopUpURL, "v12");
+    EXPECT_EQ(s.TheAppName, "v15");
+    EXPECT_EQ(s.Channel1StreamURL, "v24");
+    EXPECT_EQ(s.Channel3TextCaption, "v33");
+    EXPECT_EQ(s.UseNBWxASP, "v39");
+    s.set(1, "Y");
+    s.set(11, "1");
+    EXPECT_TRUE(s.IncludeSearchURL);
+    EXPECT_TRUE(s.EnableLogonPopUpURL);
+    s.set(40, "ignored");
+    s.set(0, "ignored");
+}
+
+}  // namespace
