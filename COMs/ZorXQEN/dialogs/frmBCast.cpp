@@ -152,7 +152,8 @@ frmBCast::FromBand frmBCast::BuildFromBand(QGroupBox* band, int rightColumn) {
     b.picPriority = new QLabel(band);
     place(b.picPriority, rightColumn + 1920, 285, 720, 240);
     Caption("Time since issued", band, rightColumn, 600, 1620);
-    b.ZorTimeCountUp1 = Caption("00:00:00:00", band, rightColumn + 1620, 600, bandWidth - rightColumn - 1740);
+    b.ZorTimeCountUp1 = new platform::ZorTimeCountUp(band);
+    place(b.ZorTimeCountUp1, rightColumn + 1620, 600, bandWidth - rightColumn - 1740, 255);
     b.Image = new QLabel(band);
     place(b.Image, rightColumn - 300, 585, 240, 240);
     b.Image->setPixmap(band->style()->standardIcon(QStyle::SP_BrowserReload).pixmap(16, 16));

@@ -7,6 +7,7 @@
 
 #include "platform/Form.h"
 #include "platform/Timer.h"
+#include "platform/ZorTimeCountUp.h"
 
 namespace ZorXQEN {
 
@@ -24,7 +25,7 @@ public:
     QLabel* EmailBox;
     QLabel* lblPriority;
     QLabel* picPriority;
-    QLabel* ZorTimeCountUp1;   // the time since the broadcast was issued
+    platform::ZorTimeCountUp* ZorTimeCountUp1;   // the time since the broadcast was issued
     QLabel* Image1;
     QLabel* lblSubject;
     QTextEdit* txtBCastMessage;
@@ -58,7 +59,7 @@ public:
         QLabel* EmailBox;
         QLabel* lblPriority;
         QLabel* picPriority;
-        QLabel* ZorTimeCountUp1;
+        platform::ZorTimeCountUp* ZorTimeCountUp1;
         QLabel* Image;   // beside the time since issue
     };
     // The " FROM : " band: who sent it, its priority and the time since it was issued; its right-hand column

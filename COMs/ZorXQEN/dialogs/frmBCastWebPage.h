@@ -5,6 +5,7 @@
 
 #include "platform/Form.h"
 #include "platform/Timer.h"
+#include "platform/ZorTimeCountUp.h"
 
 namespace ZorXQEN {
 
@@ -23,7 +24,7 @@ public:
     QLabel* EmailBox;
     QLabel* lblPriority;
     QLabel* picPriority;
-    QLabel* ZorTimeCountUp1;   // the time since the broadcast was issued
+    platform::ZorTimeCountUp* ZorTimeCountUp1;   // the time since the broadcast was issued
     QLabel* Image2;
     QLabel* lblSubject;
     QPushButton* btnGoToPage;
