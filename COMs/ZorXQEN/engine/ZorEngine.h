@@ -1,0 +1,510 @@
+#pragma once
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+#include <functional>
+
+#include "Presence.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class PropertyBag;
+
+// The messenger control a host program places on its main window: it starts and logs on through the
+// server link, shows the contact list with presence and raises its events to the host. Its members are
+// defined by subject in ZorEngine*.cpp.
+class ZorEngine : public QWidget {
+    Q_OBJECT
+public:
+    // The public enumerations; their numbers are part of the interface.
+    enum CallInfo { REQ = 0, ACP = 1, REJ = 2, NOA = 3, HNG = 4, BSY = 5 };
+    Q_ENUM(CallInfo)
+    enum Gender { M = 0, f = 1 };
+    Q_ENUM(Gender)
+    enum Zortocol { UDP = 0, TCP = 1 };
+    Q_ENUM(Zortocol)
+    enum ZorOutCome { Zor_Success = 0, Zor_Fail = 1 };
+    Q_ENUM(ZorOutCome)
+    enum ZorRegisterReason {
+        Zor_No_Route_To_Network_For_Register = 0,
+        Zor_Connection_Timed_Out_For_Register = 1,
+        Zor_Unknown_Error_For_Register = 2,
+        Zor_OK_For_Register = 3,
+        Zor_Cant_Register_Because_EmailAddress_Exists_And_The_Password_Incorrect_For_Register = 4,
+        Zor_Not_Vaild_EmailAddress_For_Register = 5
+    };
+    Q_ENUM(ZorRegisterReason)
+    enum ZorLogOnReason {
+        Zor_No_Route_To_Network_For_LogOn = 0,
+        Zor_Cant_Logon_Your_Password_Incorrect_For_LogOn = 1,
+        Zor_Cant_Logon_Must_Register_First_For_LogOn = 2,
+        Zor_Connection_Timed_Out_For_LogOn = 3,
+        Zor_Unknown_Error_For_LogOn = 4,
+        Zor_OK_For_LogOn = 5
+    };
+    Q_ENUM(ZorLogOnReason)
+    enum ZorSendZorStringsReason {
+        Zor_Unknown_Error_For_Zor = 0,
+        Zor_OK_For_Zor = 1,
+        Zor_Connection_Timed_Out_For_Zor = 2,
+        Zor_No_Route_To_Network_For_Zor = 3,
+        Zor_Cannot_Resolve_Buddy_IPAddress = 4
+    };
+    Q_ENUM(ZorSendZorStringsReason)
+
+    static constexpr int MaxRows = 105;   // contact rows 0..104; at most 100 contacts
+
+    explicit ZorEngine(QWidget* parent = nullptr);
+    ~ZorEngine() override;
+
+    // ---- Properties. Colours are the system's colour numbers (0x00BBGGRR or a system colour
+    // 0x800000nn); pictures are file names (a relative name is looked for in the install folder).
+    // Every setter but MyEmailAddress's tells the host through PropertyChanged so that it saves it.
+    quint32 BackColor() const;
+    void setBackColor(quint32 v);
+    QString Caption() const;
+    void setCaption(const QString& v);
+    bool BordersVisible() const;
+    void setBordersVisible(bool v);
+    void setSoundFile(const QString& v);   // write-only: the sound PlaySound plays
+    bool LogOnAfterGoZor() const { return LogOnAfterGoZor_; }
+    void setLogOnAfterGoZor(bool v);
+    Presence MyStatus() const { return MyStatus_; }
+    QString MyIPAddress() const { return MyIPAddress_; }
+    QString MyEmailAddress() const { return MyEmailAddress_; }
+    void setMyEmailAddress(const QString& v) { MyEmailAddress_ = v; }
+    QString AppName() const { return AppName_; }
+    void setAppName(const QString& v);
+    QString DeveloperName() const { return DeveloperName_; }
+    void setDeveloperName(const QString& v);
+    bool IdleTimerOn() const { return IdleTimerOn_; }
+    void setIdleTimerOn(bool v);
+    quint32 BuddyOnlineForeColor() const { return BuddyOnlineForeColor_; }
+    void setBuddyOnlineForeColor(quint32 v);
+    quint32 BuddyOffLineForeColor() const { return BuddyOffLineForeColor_; }
+    void setBuddyOffLineForeColor(quint32 v);
+    quint32 BuddyWaitingForeColor() const { return BuddyWaitingForeColor_; }
+    void setBuddyWaitingForeColor(quint32 v);
+    quint32 BuddyDividerForeColor() const { return BuddyDividerForeColor_; }
+    void setBuddyDividerForeColor(quint32 v);
+    quint32 CaptionForeColor() const { return CaptionForeColor_; }
+    void setCaptionForeColor(quint32 v);
+    QFont CaptionFont() const;
+    void setCaptionFont(const QFont& v);
+    bool AutomaticRegister() const { return AutomaticRegister_; }
+    void setAutomaticRegister(bool v);
+    bool UseTrayIcon() const { return UseTrayIcon_; }
+    void setUseTrayIcon(bool v);
+    quint32 BorderColorInner() const { return BorderColorInner_; }
+    void setBorderColorInner(quint32 v);
+    quint32 BorderColorOuter() const { return BorderColorOuter_; }
+    void setBorderColorOuter(quint32 v);
+    QString EmailInvitationNote() const { return EmailInvitationNote_; }
+    void setEmailInvitationNote(const QString& v);
+    QString EmailInvitationHTMLLink() const { return EmailInvitationHTMLLink_; }
+    void setEmailInvitationHTMLLink(const QString& v);
+    bool Registered() const { return Registered_; }
+    bool UseTemporaryEmailAddressForDebug() const { return UseTemporaryEmailAddressForDebug_; }
+    void setUseTemporaryEmailAddressForDebug(bool v);
+    QString DeveloperHomePage() const { return DeveloperHomePage_; }
+    void setDeveloperHomePage(const QString& v);
+    bool UseTrayIconForMessagesOnly() const { return UseTrayIconForMessagesOnly_; }
+    void setUseTrayIconForMessagesOnly(bool v);
+    void setDefaultPopUpMessageSoundFile(const QString& v);   // write-only
+    void setDefaultLogonSoundFile(const QString& v);          // write-only
+    bool UseEmailIndicatorIcon() const { return UseEmailIndicatorIcon_; }
+    void setUseEmailIndicatorIcon(bool v);
+    bool UseBuddyDropTarget() const { return UseBuddyDropTarget_; }
+    void setUseBuddyDropTarget(bool v);
+    QString MyNickName() const { return MyNickName_; }
+    bool HasZorVoiceIncluded() const { return HasZorVoiceIncluded_; }
+    void setHasZorVoiceIncluded(bool v);
+    bool HasStockTickerIncluded() const { return HasStockTickerIncluded_; }
+    void setHasStockTickerIncluded(bool v);
+    bool HasMPlayerIncluded() const { return HasMPlayerIncluded_; }
+    void setHasMPlayerIncluded(bool v);
+    QString HostAddress() const { return HostAddress_; }
+    void setHostAddress(const QString& v);
+    int HostTCPPortNumber() const { return HostTCPPortNumber_; }
+    void setHostTCPPortNumber(int v);
+    int HostUDPPortNumber() const { return HostUDPPortNumber_; }
+    void setHostUDPPortNumber(int v);
+    float AddlClearance() const { return AddlClearance_; }
+    void setAddlClearance(float v);
+    bool BroadcastsEnabled() const { return BroadcastsEnabled_; }
+    void setBroadcastsEnabled(bool v);
+    bool UseSysLogo() const { return UseSysLogo_; }
+    void setUseSysLogo(bool v);
+    bool UseNimbaraZipCodes() const { return UseNimbaraZipCodes_; }
+    void setUseNimbaraZipCodes(bool v);
+    QString InitSysLogoGIF() const { return InitSysLogoGIF_; }
+    void setInitSysLogoGIF(const QString& v);
+    int HostNTCPPorts() const { return HostNTCPPorts_; }
+    void setHostNTCPPorts(int v);
+    QString ProfileKeywordsCaption() const { return ProfileKeywordsCaption_; }
+    void setProfileKeywordsCaption(const QString& v);
+    bool HasWirelessDelivery() const { return HasWirelessDelivery_; }
+    void setHasWirelessDelivery(bool v);
+    bool HasShownTrayMsgForm() const { return HasShownTrayMsgForm_; }
+    void setHasShownTrayMsgForm(bool v);
+    QString LastIncomingSenderName() const { return LastIncomingSenderName_; }
+    void setLastIncomingSenderName(const QString& v);
+    QString OtherNETS() const { return OtherNETS_; }
+    void setOtherNETS(const QString& v);
+    bool HasPeopleList() const { return HasPeopleList_; }
+    void setHasPeopleList(bool v);
+    bool UseAboutLargeHTML() const { return UseAboutLargeHTML_; }
+    void setUseAboutLargeHTML(bool v);
+    QString MyParentAppName() const { return MyParentAppName_; }
+    void setMyParentAppName(const QString& v);
+    bool ShowAgeInREG() const { return ShowAgeInREG_; }
+    void setShowAgeInREG(bool v);
+    bool HasKrellspin() const { return HasKrellspin_; }
+    void setHasKrellspin(bool v);
+    bool HasChatButton() const { return HasChatButton_; }
+    void setHasChatButton(bool v);
+    bool UseMultiSendWindow() const { return UseMultiSendWindow_; }
+    void setUseMultiSendWindow(bool v);
+    bool UsePicMnuBckGrnd() const { return UsePicMnuBckGrnd_; }
+    void setUsePicMnuBckGrnd(bool v);
+    bool ShowControlButtons() const { return ShowControlButtons_; }
+    void setShowControlButtons(bool v);
+    bool ShowEmailSectionInPreferences() const { return ShowEmailSectionInPreferences_; }
+    void setShowEmailSectionInPreferences(bool v);
+    bool ShowProfileInPreferences() const { return ShowProfileInPreferences_; }
+    void setShowProfileInPreferences(bool v);
+    bool ShowChangeUser() const { return ShowChangeUser_; }
+    void setShowChangeUser(bool v);
+    bool AllowEmailInvitations() const { return AllowEmailInvitations_; }
+    void setAllowEmailInvitations(bool v);
+    bool AllowSearchOtherUsers() const { return AllowSearchOtherUsers_; }
+    void setAllowSearchOtherUsers(bool v);
+    bool HasCustSvc() const { return HasCustSvc_; }
+    void setHasCustSvc(bool v);
+    QString ZorXServerHTTPPort() const { return ZorXServerHTTPPort_; }
+    void setZorXServerHTTPPort(const QString& v);
+    bool PopUpNotify() const { return PopUpNotify_; }
+    void setPopUpNotify(bool v);
+    bool AllowAddBuddys() const { return AllowAddBuddys_; }
+    void setAllowAddBuddys(bool v);
+    bool AddButtonLaunchAllUsersPage() const { return AddButtonLaunchAllUsersPage_; }
+    void setAddButtonLaunchAllUsersPage(bool v);
+
+    // Picture properties: the file each was loaded from ("" for none).
+#define ZOR_ENGINE_PICTURE(Name) \
+    QString Name() const { return pictureFile(#Name); } \
+    void set##Name(const QString& file) { setPicture(#Name, file); }
+    ZOR_ENGINE_PICTURE(IconOnline)
+    ZOR_ENGINE_PICTURE(IconOffLine)
+    ZOR_ENGINE_PICTURE(IconDND)
+    ZOR_ENGINE_PICTURE(IconAway)
+    ZOR_ENGINE_PICTURE(IconLogOn1)
+    ZOR_ENGINE_PICTURE(IconLogOn2)
+    ZOR_ENGINE_PICTURE(IconMsg)
+    ZOR_ENGINE_PICTURE(IconMsgBlink)
+    ZOR_ENGINE_PICTURE(IconAuthAdd)
+    ZOR_ENGINE_PICTURE(IconSysBlink)
+    ZOR_ENGINE_PICTURE(IconMain)
+    ZOR_ENGINE_PICTURE(IconPrefButton)
+    ZOR_ENGINE_PICTURE(IconAddButton)
+    ZOR_ENGINE_PICTURE(IconChatButton)
+    ZOR_ENGINE_PICTURE(PicMainMenuSideBar)
+    ZOR_ENGINE_PICTURE(IconCallAVAIL)
+    ZOR_ENGINE_PICTURE(IconCallBUSY)
+    ZOR_ENGINE_PICTURE(IconCallDND)
+    ZOR_ENGINE_PICTURE(IconCallRing1)
+    ZOR_ENGINE_PICTURE(IconCallRing2)
+    ZOR_ENGINE_PICTURE(IconPager)
+    ZOR_ENGINE_PICTURE(IconMain16)
+    ZOR_ENGINE_PICTURE(picSysLogo)
+    ZOR_ENGINE_PICTURE(picSideLogoBar)
+#undef ZOR_ENGINE_PICTURE
+
+    // ---- The design-time properties, kept by the host in a property bag.
+    void UserControl_InitProperties();                     // a new control: every default
+    void UserControl_ReadProperties(const PropertyBag& bag);
+    void UserControl_WriteProperties(PropertyBag& bag) const;
+    // Every persisted property in the order it is written: its bag key, its default as the bag holds it.
+    struct PersistedName {
+        QString key;
+        QString defaultValue;
+    };
+    static QVector<PersistedName> PersistedNames();
+
+    // ---- The control's widgets, named as the system names them; positions are set by the layout.
+    QFrame* EnclosureFrame;   // the visible window of the contact list
+    QFrame* BigFrame;         // all rows, moved by the scroll bar
+    QLabel* lblContacts;      // the heading
+    QFrame* FrameOnline;
+    QFrame* FrameOffline;
+    QFrame* FrameWaiting;
+    QLabel* LblOnline;
+    QLabel* LblOffline;
+    QLabel* LblWaiting;
+    QLabel* picSys;
+    QLabel* ImgSys;           // the system icon that shows the own presence
+    QLabel* ImgAnon;
+    QLabel* lblAnon;
+    QLabel* imgBCast;
+    QLabel* imgDrop;
+    QLabel* imgRemindMe;
+    QLabel* imgEmailFlag;
+    QLabel* picLogoBar;
+    QLabel* picSideBar1;
+    QLabel* picSideBar3;
+    QPushButton* btnPref;
+    QPushButton* btnAdd;
+    QPushButton* btnChat;
+    QPushButton* btnClientStatus;
+    QScrollBar* VScroll1;
+    // Border lines by the system's indexes (LineHoriz 0..10, LineVert 0..10, LineCaption 0..2); the
+    // indexes the system does not use are there too, hidden.
+    QVector<QFrame*> LineHoriz;
+    QVector<QFrame*> LineVert;
+    QVector<QFrame*> LineCaption;
+    // The contact rows 0..104, five controls each. Tags as the system keeps them (Module1::Tag):
+    // BuddyFrame(i) the contact's key, Buddy(i) the contact record, BuddyStat(i) the pending queue,
+    // imgPhone(i) the wireless address.
+    QVector<QFrame*> BuddyFrame;
+    QVector<QLabel*> Buddy;
+    QVector<QLabel*> BuddyStat;
+    QVector<QLabel*> imgPhone;
+    QVector<QLabel*> lblAppInd;
+
+    // The hidden pictures the icon properties fill.
+    QPixmap BuddyOnlineImage, BuddyOffLineImage, DNDImage, BuddyDNDImage, AwayImage, BuddyAwayImage;
+    QPixmap I1Image, I2Image, MsgImage, MsgBlinkImage, AuthImage, SysBlinkImage;
+    QPixmap imgMain, imgMain16, imgPager;
+    QPixmap imgPhoneAvail, imgPhoneBusy, imgPhoneDND, imgPhoneRing1, imgPhoneRing2;
+    QPixmap picMnuBck;
+
+    // The tray icon as the engine wants it shown; kept here so that it can be read without a tray.
+    struct TrayState {
+        bool shown = false;
+        QPixmap picture;
+        QString toolTip;
+    };
+    const TrayState& Tray() const { return tray_; }
+    void SetTrayImage(const QPixmap& picture);
+    void SetTrayToolTip(const QString& text);
+    void RemoveTrayIcon();
+
+    // The sounds the engine plays and gives to new contacts.
+    QString SoundFile() const { return SoundFile_; }
+    QString DefaultPopUpMessageSoundFile() const { return DefaultPopUpMessageSoundFile_; }
+    QString DefaultLogonSoundFile() const { return DefaultLogonSoundFile_; }
+
+    // Settings the engine loads at start and on registration (ZorEngine_Settings.cpp).
+    void LoadSettings();
+    void LoadRegistration();
+
+    // ---- Hooks of later work, empty for now.
+    void BuildPopupMenus() {}
+    void RaiseEventUserSettings(bool AlwaysOnTop, bool ViewStockTicker, bool ViewMediaPlayer,
+                                bool ShowWirelessIcons, bool HoldIt2, bool HoldIt3, bool HoldIt4,
+                                bool HoldIt5);
+    void RefreshPagerIcons() {}
+    void RecordParentPosition();
+    void PlaySound();
+
+    // Contact rows
+
+    // Start, log-on and own status
+
+signals:
+    // The 47 events, in the interface's order (hosts bind them by this order).
+    void MyStatusChanged(Presence PreviousStatus, Presence NewStatus);
+    void OutComeForSendZorStrings(const QString& BuddyEmailAddress, const QString& BuddyNickName,
+                                  ZorEngine::ZorOutCome Outcome, ZorEngine::ZorSendZorStringsReason Note);
+    void RcvdRegisterResponse(ZorEngine::ZorOutCome Outcome, ZorEngine::ZorRegisterReason Note);
+    void RcvdLogOnResponse(ZorEngine::ZorOutCome Outcome, ZorEngine::ZorLogOnReason Note);
+    void RcvdMessageFromBuddy(const QString& SendersEmailAddress, const QString& SendersFirstName,
+                              const QString& SendersLastName, const QString& SendersLocalDateOfSend,
+                              const QString& SendersLocalTimeofSend, const QString& SendersMessage,
+                              const QString& SendersGoToURL, const QString& SendersNickName);
+    void RcvdMessageFromAnonymous(const QString& SendersEmailAddress, const QString& SendersFirstName,
+                                  const QString& SendersLastName, const QString& SendersDateOfSend,
+                                  const QString& SendersTimeofSend, const QString& SendersMessage,
+                                  const QString& SendersGoToURL, const QString& SendersNickName);
+    void BuddyStatusChanged(const QString& BuddyEmailAddress, const QString& BuddyNickName,
+                            Presence PreviousStatus, Presence NewStatus);
+    void OnlineBuddyInformation(const QString& BuddyEmailAddress, const QString& BuddyNickName,
+                                const QString& BuddyIPAddress, const QString& BuddyFirstName,
+                                const QString& BuddyLastName, const QString& PlaceHolder1,
+                                const QString& PlaceHolder2, const QString& PlaceHolder3,
+                                const QString& PlaceHolder4, const QString& PlaceHolder5,
+                                const QString& PlaceHolder6, const QString& PlaceHolder7,
+                                const QString& PlaceHolder8, const QString& PlaceHolder9,
+                                const QString& PlaceHolder10);
+    void RcvdMsgFromSystem(const QString& SendersEmailAddress, const QString& SendersFirstName,
+                           const QString& SendersLastName, const QString& SendersDateOfMessage,
+                           const QString& SendersTimeofMessage, const QString& SendersMessage,
+                           const QString& SendersGoToURL);
+    void BuddyCaptionDblClick(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
+                              const QString& BuddyLastName, const QString& BuddyNickName,
+                              Presence BuddyStatus, const QString& BuddyIPAddress,
+                              const QString& ZorSockVersionNumber, const QString& AppName,
+                              const QString& DevelopersName, const QString& WirelessEmailAddress);
+    void BuddyIconDblClick(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
+                           const QString& BuddyLastName, const QString& BuddyNickName, Presence BuddyStatus,
+                           const QString& BuddyIPAddress, const QString& ZorSockVersionNumber,
+                           const QString& AppName, const QString& DevelopersName,
+                           const QString& WirelessEmailAddress);
+    void BuddyRightClick(const QString& BuddyEmailAddress, const QString& BuddyFirstName,
+                         const QString& BuddyLastName, const QString& BuddyNickName, Presence BuddyStatus,
+                         const QString& BuddyIPAddress, const QString& ZorSockVersionNumber,
+                         const QString& AppName, const QString& DevelopersName, float X, float Y);
+    void RcvdZorStrings(const QString& FromBuddyEmailAddress, const QString& FromBuddyNickName,
+                        const QStringList& ZorStringArray);
+    void ClickWithOutBeingRegistered();
+    void YouveGotMail();
+    void BuddyWasDropped(const QString& BuddyEmailAddress, const QString& BuddyNickName,
+                         const QString& BuddyStatus, const QString& BuddyIPAddress,
+                         const QString& DevelopersApplicationName);
+    void BuddyWasDroppedOn(const QString& NumberOfFiles, const QString& TheDroppedFileNames,
+                           const QString& BuddyEmailAddress, const QString& BuddyNickName,
+                           const QString& BuddyStatus, const QString& BuddyIPAddress,
+                           const QString& DevelopersApplicationName);
+    void UserClickedHelp();
+    void RcvdGenParams(const QStringList& GenParamArray);
+    void RcvdChatInvite(const QString& EmailAddress, const QString& NickName, const QString& DaemonPort,
+                        const QString& IPAddress, const QString& X1, const QString& X2, const QString& X3,
+                        const QString& X4, const QString& X5, const QString& X6, const QString& X7,
+                        const QString& X8, const QString& X9);
+    void RcvdCaptureMe(int TheHwnd, const QString& TheUDPPort);
+    void RcvdReleaseMe(int TheHwnd);
+    void RcvdVoiceChatInvite(const QString& FromNickName, const QString& FromEmailAddress,
+                             const QString& FromIPAddress, const QString& IPToConnectTo,
+                             const QString& PortNumberToConnectTo, const QString& HostNickName,
+                             const QString& HostEmailAddress);
+    void UserWantsToIssueChatInvitation(const QString& NickName, const QString& EmailAddress);
+    void UserWantsToPlaceVoiceCall(const QString& NickName, const QString& EmailAddress);
+    void ListBottomPositionChanged(float Position);
+    void WidthChanged(float NewWidth);
+    void DownloadHeaderURLNow(const QString& TheURL, const QString& LoadGifFile);
+    void DownloadNimbaraAdURLNow(const QString& TheURL, const QString& LoadGifFile);
+    void RcvdStockTickerSettings(const QStringList& StockParams);
+    void UserWantsToExit();
+    void RcvdNewsURL(bool IncludeNews, const QString& TheURL);
+    void RcvdMediaPlayerSettings(const QString& IncludeMPalyer, const QString& Chan1, const QString& Chan2,
+                                 const QString& Chan3, const QString& LaunchChannel, const QString& C1Cap,
+                                 const QString& C2Cap, const QString& C3Cap, const QString& C1HP,
+                                 const QString& C2HP, const QString& C3HP);
+    void UserPreferenceSettings(bool AlwaysOnTop, bool ViewStockTicker, bool ViewMediaPlayer, bool HoldIt1,
+                                bool HoldIt2, bool HoldIt3, bool HoldIt4, bool HoldIt5);
+    void RcvdBuddyInfo(const QString& BuddyString);
+    void UserWantsToShowChatWindow(const QString& EmailAddress);
+    void RcvdBroadCast(const QString& IDNumber, const QString& Priority, const QString& TypeBCast,
+                       const QString& DDHHMMSS, const QString& TheSubject, const QString& FromName,
+                       const QString& ReturnEmail, const QString& TextMessage, const QString& HowToJustify,
+                       const QString& MoreInfoURLLink, const QString& MainURLLink, const QString& AdBannerURL,
+                       const QString& IsNBWeather);
+    void RcvdCallInfo(ZorEngine::CallInfo CallInfoType, const QString& FromEmailAddress,
+                      const QString& FromFirstName, const QString& FromLastName, const QString& FromNickName,
+                      const QString& FromIPAddress, const QString& CallInfoDate, const QString& CallInfoTime);
+    void RcvdCallState(Presence CallState, const QString& FromEmailAddress);
+    void RcvdLoginResultsOtherNet(const QString& WhichNet, bool Success);
+    void RcvdUNKN(const QString& Text);
+    void RcvdColoring(quint32 TheBackColor, quint32 TheForeColor, const QString& TheFont);
+    void RcvdMenuStyle(const QString& TheStyle);
+    void CanAllowEmailInvitations(bool CanAllowEmailInvitations);
+    void LoadPicTitleBar(const QString& TheTitlebarFile);
+    void RcvdWebIMRequest(const QString& FromWebEmail, const QString& FromWebNickName);
+    void RcvdSvrSets(const QStringList& Sets);
+
+    // Not one of the events: the container's notice that a property changed, so that the host saves it.
+    void PropertyChanged(const QString& PropertyName);
+
+private:
+    struct PersistedProperty;
+    static const QVector<PersistedProperty>& persisted();
+    void createControls();
+    void applyDefaults();   // the table's defaults, straight in: no store, tray or host is told
+    static QString fontText(const QFont& f);   // "name,size,flags" (1 bold, 2 italic, 4 underline, 8 strike-out)
+    static QFont fontFrom(const QString& text, const QFont& fallback);
+    QFont ambientFont() const;                 // the host's font
+    void changed(const char* name);
+    QString pictureFile(const char* name) const;
+    void setPicture(const char* name, const QString& file);
+    void applyPicture(const QString& name, const QPixmap& picture);
+    void colourRows();
+    void colourRow(int i);
+
+    // Property values.
+    quint32 BackColor_ = 0x8000000F;
+    bool BordersVisible_ = true;
+    QString SoundFile_;
+    bool LogOnAfterGoZor_ = true;
+    Presence MyStatus_ = OFFLINE;
+    QString MyIPAddress_;
+    QString MyEmailAddress_;
+    QString AppName_;
+    QString DeveloperName_;
+    bool IdleTimerOn_ = false;
+    quint32 BuddyOnlineForeColor_ = 0xFF0000;
+    quint32 BuddyOffLineForeColor_ = 255;
+    quint32 BuddyWaitingForeColor_ = 128;
+    quint32 BuddyDividerForeColor_ = 0;
+    quint32 CaptionForeColor_ = 0;
+    bool AutomaticRegister_ = true;
+    bool UseTrayIcon_ = true;
+    quint32 BorderColorInner_ = 0xFFFFFF;
+    quint32 BorderColorOuter_ = 0x808080;
+    QString EmailInvitationNote_;
+    QString EmailInvitationHTMLLink_;
+    bool Registered_ = false;
+    bool UseTemporaryEmailAddressForDebug_ = false;
+    QString DeveloperHomePage_;
+    bool UseTrayIconForMessagesOnly_ = false;
+    QString DefaultPopUpMessageSoundFile_;
+    QString DefaultLogonSoundFile_;
+    bool UseEmailIndicatorIcon_ = true;
+    bool UseBuddyDropTarget_ = false;
+    QString MyNickName_;
+    bool HasZorVoiceIncluded_ = false;
+    bool HasStockTickerIncluded_ = false;
+    bool HasMPlayerIncluded_ = false;
+    QString HostAddress_;
+    int HostTCPPortNumber_ = 0;
+    int HostUDPPortNumber_ = 0;
+    float AddlClearance_ = 0;
+    bool BroadcastsEnabled_ = true;
+    bool UseSysLogo_ = true;
+    bool UseNimbaraZipCodes_ = false;
+    QString InitSysLogoGIF_;
+    int HostNTCPPorts_ = 1;
+    QString ProfileKeywordsCaption_;
+    bool HasWirelessDelivery_ = false;
+    bool HasShownTrayMsgForm_ = false;
+    QString LastIncomingSenderName_;
+    QString OtherNETS_;
+    bool HasPeopleList_ = false;
+    bool UseAboutLargeHTML_ = false;
+    QString MyParentAppName_;
+    bool ShowAgeInREG_ = true;
+    bool HasKrellspin_ = false;
+    bool HasChatButton_ = true;
+    bool UseMultiSendWindow_ = false;
+    bool UsePicMnuBckGrnd_ = false;
+    bool ShowControlButtons_ = true;
+    bool ShowEmailSectionInPreferences_ = true;
+    bool ShowProfileInPreferences_ = true;
+    bool ShowChangeUser_ = true;
+    bool AllowEmailInvitations_ = true;
+    bool AllowSearchOtherUsers_ = false;
+    bool HasCustSvc_ = false;
+    QString ZorXServerHTTPPort_;
+    bool PopUpNotify_ = true;
+    bool AllowAddBuddys_ = true;
+    bool AddButtonLaunchAllUsersPage_ = false;
+    QHash<QString, QString> pictureFiles_;   // picture property -> file
+
+    TrayState tray_;
+    bool applyingDefaults_ = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "ZorSockWindows.h"
+
+// The windows the engine opens, behind one seam so that its logic runs and is tested without a screen.
+// Nothing waits for a window: a box opens and returns at once, and its answer runs the function given
+// with it, which holds what it needs from the moment it was asked. Each question gets a box of its own.
+class ZorXQENWindows {
+public:
+    virtual ~ZorXQENWindows() = default;
+
+    // The themed message box, modeless: mode "OK" or "Y/N". A box closed without a button answers No
+    // to "Y/N", else OK; so does a box still open when the engine stops. `answered` may be empty.
+    virtual void ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
+                            MsgBoxAnswered answered) = 0;
+    // Closes every open box, each answering as if closed without a button (the engine stops).
+    virtual void CloseMsgBoxes() {}
+
+    // "Enter Password": asks for the log-on password; its "&Next" resumes the engine's start.
+    virtual void ShowPswdForm() {}
+    // The away or do-not-disturb reason: caption "Set Away Message" or "Set DND Message".
+    virtual void ShowStatusForm(const QString& caption, const QString& reason) {}
+    // The system-message window for a queued system text.
+    virtual void ShowGenMsgBox(const QString& text) {}
+    virtual void ShowAboutForm() {}
+    virtual void ShowLegendForm() {}
+
+    // Windows of later work; nothing is shown yet.
+    virtual void ShowRegForm() {}
+    virtual void CloseRegForm() {}
+    virtual void ShowNewPasswordForm() {}
+    virtual void CloseNewPasswordForm() {}
+};

@@ -1,0 +1,136 @@
+// The events a host binds by their order, names and arguments.
+#include <gtest/gtest.h>
+#include <QMetaMethod>
+
+#include "ZorEngine.h"
+
+namespace {
+
+struct Event {
+    const char* name;
+    const char* arguments;   // name:type, ...
+};
+
+// The 47 events in the order hosts bind them. Types: S text, B Boolean, P presence, I 32-bit, F single,
+// A text array, C colour, and the engine's own enumerations by name.
+const Event kEvents[] = {
+    {"MyStatusChanged", "PreviousStatus:P,NewStatus:P"},
+    {"OutComeForSendZorStrings", "BuddyEmailAddress:S,BuddyNickName:S,Outcome:ZorOutCome,Note:ZorSendZorStringsReason"},
+    {"RcvdRegisterResponse", "Outcome:ZorOutCome,Note:ZorRegisterReason"},
+    {"RcvdLogOnResponse", "Outcome:ZorOutCome,Note:ZorLogOnReason"},
+    {"RcvdMessageFromBuddy", "SendersEmailAddress:S,SendersFirstName:S,SendersLastName:S,SendersLocalDateOfSend:S,"
+                             "SendersLocalTimeofSend:S,SendersMessage:S,SendersGoToURL:S,SendersNickName:S"},
+    {"RcvdMessageFromAnonymous", "SendersEmailAddress:S,SendersFirstName:S,SendersLastName:S,SendersDateOfSend:S,"
+                                 "SendersTimeofSend:S,SendersMessage:S,SendersGoToURL:S,SendersNickName:S"},
+    {"BuddyStatusChanged", "BuddyEmailAddress:S,BuddyNickName:S,PreviousStatus:P,NewStatus:P"},
+    {"OnlineBuddyInformation", "BuddyEmailAddress:S,BuddyNickName:S,BuddyIPAddress:S,BuddyFirstName:S,"
+                               "BuddyLastName:S,PlaceHolder1:S,PlaceHolder2:S,PlaceHolder3:S,PlaceHolder4:S,"
+                               "PlaceHolder5:S,PlaceHolder6:S,PlaceHolder7:S,PlaceHolder8:S,PlaceHolder9:S,"
+                               "PlaceHolder10:S"},
+    {"RcvdMsgFromSystem", "SendersEmailAddress:S,SendersFirstName:S,SendersLastName:S,SendersDateOfMessage:S,"
+                          "SendersTimeofMessage:S,SendersMessage:S,SendersGoToURL:S"},
+    {"BuddyCaptionDblClick", "BuddyEmailAddress:S,BuddyFirstName:S,BuddyLastName:S,BuddyNickName:S,BuddyStatus:P,"
+                             "BuddyIPAddress:S,ZorSockVersionNumber:S,AppName:S,DevelopersName:S,"
+                             "WirelessEmailAddress:S"},
+    {"BuddyIconDblClick", "BuddyEmailAddress:S,BuddyFirstName:S,BuddyLastName:S,BuddyNickName:S,BuddyStatus:P,"
+                          "BuddyIPAddress:S,ZorSockVersionNumber:S,AppName:S,DevelopersName:S,"
+                          "WirelessEmailAddress:S"},
+    {"BuddyRightClick", "BuddyEmailAddress:S,BuddyFirstName:S,BuddyLastName:S,BuddyNickName:S,BuddyStatus:P,"
+                        "BuddyIPAddress:S,ZorSockVersionNumber:S,AppName:S,DevelopersName:S,X:F,Y:F"},
+    {"RcvdZorStrings", "FromBuddyEmailAddress:S,FromBuddyNickName:S,ZorStringArray:A"},
+    {"ClickWithOutBeingRegistered", ""},
+    {"YouveGotMail", ""},
+    {"BuddyWasDropped", "BuddyEmailAddress:S,BuddyNickName:S,BuddyStatus:S,BuddyIPAddress:S,"
+                        "DevelopersApplicationName:S"},
+    {"BuddyWasDroppedOn", "NumberOfFiles:S,TheDroppedFileNames:S,BuddyEmailAddress:S,BuddyNickName:S,"
+                          "BuddyStatus:S,BuddyIPAddress:S,DevelopersApplicationName:S"},
+    {"UserClickedHelp", ""},
+    {"RcvdGenParams", "GenParamArray:A"},
+    {"RcvdChatInvite", "EmailAddress:S,NickName:S,DaemonPort:S,IPAddress:S,X1:S,X2:S,X3:S,X4:S,X5:S,X6:S,X7:S,"
+                       "X8:S,X9:S"},
+    {"RcvdCaptureMe", "TheHwnd:I,TheUDPPort:S"},
+    {"RcvdReleaseMe", "TheHwnd:I"},
+    {"RcvdVoiceChatInvite", "FromNickName:S,FromEmailAddress:S,FromIPAddress:S,IPToConnectTo:S,"
+                            "PortNumberToConnectTo:S,HostNickName:S,HostEmailAddress:S"},
+    {"UserWantsToIssueChatInvitation", "NickName:S,EmailAddress:S"},
+    {"UserWantsToPlaceVoiceCall", "NickName:S,EmailAddress:S"},
+    {"ListBottomPositionChanged", "Position:F"},
+    {"WidthChanged", "NewWidth:F"},
+    {"DownloadHeaderURLNow", "TheURL:S,LoadGifFile:S"},
+    {"DownloadNimbaraAdURLNow", "TheURL:S,LoadGifFile:S"},
+    {"RcvdStockTickerSettings", "StockParams:A"},
+    {"UserWantsToExit", ""},
+    {"RcvdNewsURL", "IncludeNews:B,TheURL:S"},
+    {"RcvdMediaPlayerSettings", "IncludeMPalyer:S,Chan1:S,Chan2:S,Chan3:S,LaunchChannel:S,C1Cap:S,C2Cap:S,"
+                                "C3Cap:S,C1HP:S,C2HP:S,C3HP:S"},
+    {"UserPreferenceSettings", "AlwaysOnTop:B,ViewStockTicker:B,ViewMediaPlayer:B,HoldIt1:B,HoldIt2:B,HoldIt3:B,"
+                               "HoldIt4:B,HoldIt5:B"},
+    {"RcvdBuddyInfo", "BuddyString:S"},
+    {"UserWantsToShowChatWindow", "EmailAddress:S"},
+    {"RcvdBroadCast", "IDNumber:S,Priority:S,TypeBCast:S,DDHHMMSS:S,TheSubject:S,FromName:S,ReturnEmail:S,"
+                      "TextMessage:S,HowToJustify:S,MoreInfoURLLink:S,MainURLLink:S,AdBannerURL:S,IsNBWeather:S"},
+    {"RcvdCallInfo", "CallInfoType:CallInfo,FromEmailAddress:S,FromFirstName:S,FromLastName:S,FromNickName:S,"
+                     "FromIPAddress:S,CallInfoDate:S,CallInfoTime:S"},
+    {"RcvdCallState", "CallState:P,FromEmailAddress:S"},
+    {"RcvdLoginResultsOtherNet", "WhichNet:S,Success:B"},
+    {"RcvdUNKN", "Text:S"},
+    {"RcvdColoring", "TheBackColor:C,TheForeColor:C,TheFont:S"},
+    {"RcvdMenuStyle", "TheStyle:S"},
+    {"CanAllowEmailInvitations", "CanAllowEmailInvitations:B"},
+    {"LoadPicTitleBar", "TheTitlebarFile:S"},
+    {"RcvdWebIMRequest", "FromWebEmail:S,FromWebNickName:S"},
+    {"RcvdSvrSets", "Sets:A"},
+};
+
+QMetaType typeOf(const QString& code) {
+    if (code == "S") return QMetaType::fromType<QString>();
+    if (code == "B") return QMetaType::fromType<bool>();
+    if (code == "P") return QMetaType::fromType<Presence>();
+    if (code == "I") return QMetaType::fromType<int>();
+    if (code == "F") return QMetaType::fromType<float>();
+    if (code == "A") return QMetaType::fromType<QStringList>();
+    if (code == "C") return QMetaType::fromType<quint32>();
+    if (code == "ZorOutCome") return QMetaType::fromType<ZorEngine::ZorOutCome>();
+    if (code == "ZorSendZorStringsReason") return QMetaType::fromType<ZorEngine::ZorSendZorStringsReason>();
+    if (code == "ZorRegisterReason") return QMetaType::fromType<ZorEngine::ZorRegisterReason>();
+    if (code == "ZorLogOnReason") return QMetaType::fromType<ZorEngine::ZorLogOnReason>();
+    if (code == "CallInfo") return QMetaType::fromType<ZorEngine::CallInfo>();
+    return {};
+}
+
+}  // namespace
+
+TEST(EngineInterface, RaisesTheFortySevenEventsInTheirOrderWithTheirArguments) {
+    const QMetaObject& mo = ZorEngine::staticMetaObject;
+    QList<QMetaMethod> signalsOfEngine;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
+        if (mo.method(i).methodType() == QMetaMethod::Signal) signalsOfEngine << mo.method(i);
+    ASSERT_EQ(std::size(kEvents), 47u);
+    ASSERT_GE(signalsOfEngine.size(), 47);
+    for (int n = 0; n < 47; ++n) {
+        const Event& e = kEvents[n];
+        const QMetaMethod& m = signalsOfEngine[n];
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(QString::fromLatin1(m.name()), QString::fromLatin1(e.name)) << "event " << n + 1;
+        const QStringList args = QString::fromLatin1(e.arguments).split(',', Qt::SkipEmptyParts);
+        ASSERT_EQ(m.parameterCount(), args.size());
+        for (int a = 0; a < args.size(); ++a) {
+            const QString name = args[a].section(':', 0, 0);
+            const QString type = args[a].section(':', 1, 1);
+            EXPECT_EQ(QString::fromLatin1(m.parameterNames()[a]), name);
+            EXPECT_EQ(m.parameterMetaType(a), typeOf(type)) << name.toStdString() << " should be " << type.toStdString();
+        }
+    }
+}
+
+TEST(EngineInterface, EnumerationsKeepTheirNumbers) {
+    EXPECT_EQ(int(AVAIL), 0);
+    EXPECT_EQ(int(OFFLINE), 3);
+    EXPECT_EQ(int(ZorEngine::BSY), 5);
+    EXPECT_EQ(int(ZorEngine::f), 1);
+    EXPECT_EQ(int(ZorEngine::TCP), 1);
+    EXPECT_EQ(int(ZorEngine::Zor_Fail), 1);
+    EXPECT_EQ(int(ZorEngine::Zor_Not_Vaild_EmailAddress_For_Register), 5);
+    EXPECT_EQ(int(ZorEngine::Zor_OK_For_LogOn), 5);
+    EXPECT_EQ(int(ZorEngine::Zor_Cannot_Resolve_Buddy_IPAddress), 4);
+}

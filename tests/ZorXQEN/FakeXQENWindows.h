@@ -1,0 +1,60 @@
+#pragma once
+#include <QList>
+#include <QStringList>
+
+#include "ZorXQENWindows.h"
+
+// Records what the engine would show. By default every box is answered at once (OK, or Yes to a
+// question); with holdAnswers set the boxes stay open until the test answers them, in any order.
+class FakeXQENWindows : public ZorXQENWindows {
+public:
+    QStringList shown;
+    bool holdAnswers = false;
+    MsgBoxAnswer questionAnswer = MsgBoxAnswer::Yes;
+
+    struct OpenBox {
+        QString mode, caption, text;
+        MsgBoxAnswered answered;
+    };
+    QList<OpenBox> open;
+
+    void ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
+                    MsgBoxAnswered answered) override {
+        shown << "MsgBox(" + mode + "," + caption + "," + text + ")";
+        if (holdAnswers) {
+            open.append({mode, caption, text, std::move(answered)});
+            return;
+        }
+        if (answered) answered(mode == "Y/N" ? questionAnswer : MsgBoxAnswer::OK);
+    }
+    // Answers the open box with this caption (the first one if several share it).
+    bool answer(const QString& caption, MsgBoxAnswer a) {
+        for (qsizetype i = 0; i < open.size(); ++i)
+            if (open[i].caption == caption) {
+                MsgBoxAnswered f = std::move(open[i].answered);
+                open.removeAt(i);
+                if (f) f(a);
+                return true;
+            }
+        return false;
+    }
+    void CloseMsgBoxes() override {
+        shown << "CloseMsgBoxes";
+        while (!open.isEmpty()) {
+            OpenBox b = open.takeFirst();
+            if (b.answered) b.answered(b.mode == "Y/N" ? MsgBoxAnswer::No : MsgBoxAnswer::OK);
+        }
+    }
+
+    void ShowPswdForm() override { shown << "PswdForm"; }
+    void ShowStatusForm(const QString& caption, const QString& reason) override {
+        shown << "StatusForm(" + caption + "," + reason + ")";
+    }
+    void ShowGenMsgBox(const QString& text) override { shown << "GenMsgBox(" + text + ")"; }
+    void ShowAboutForm() override { shown << "AboutForm"; }
+    void ShowLegendForm() override { shown << "LegendForm"; }
+    void ShowRegForm() override { shown << "RegForm"; }
+    void CloseRegForm() override { shown << "CloseRegForm"; }
+    void ShowNewPasswordForm() override { shown << "NewPasswordForm"; }
+    void CloseNewPasswordForm() override { shown << "CloseNewPasswordForm"; }
+};
