@@ -59,10 +59,3 @@ TEST(BuddyRecordTest, StateWordsAndGroups) {
     }
     EXPECT_EQ(BuddyRecord::StateWord("AUTH", false), "");
 }
-
-TEST(BuddyRecordTest, FieldTextKeepsARecordItsShape) {
-    const QString clean = BuddyRecord::FieldText("a|b\r\nc\nd");
-    EXPECT_EQ(clean, QString("a") + QChar(0x00A6) + "b  c d");
-    const BuddyRecord r(BuddyRecord::Join({"AVAIL", "a@b.c", clean, "x"}, 2));
-    EXPECT_EQ(r(4), "x");
-}

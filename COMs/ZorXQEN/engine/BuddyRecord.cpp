@@ -44,11 +44,3 @@ QString BuddyRecord::StateWord(const QString& word, bool allowAuth) {
     if (allowAuth && w == u"AUTH") return w;
     return {};
 }
-
-QString BuddyRecord::FieldText(const QString& text) {
-    QString s = text;
-    s.replace(u'\r', u' ');
-    s.replace(u'\n', u' ');
-    s.replace(u'|', QChar(0x00A6));
-    return s;
-}

@@ -44,8 +44,6 @@ public:
 
     // A state word that a contact may take, upper-cased; empty for anything else.
     static QString StateWord(const QString& word, bool allowAuth);
-    // Text that is about to become a field: "|" and line breaks would shift or split the record.
-    static QString FieldText(const QString& text);
 
 private:
     QString text_;
