@@ -26,6 +26,7 @@ const QString Section = QStringLiteral("Settings");
 
 constexpr int RowPitch = 255;
 constexpr int RowLeft = 120;
+constexpr int RowHeight = 240;
 
 // The platform's rounding to a whole number: to nearest, halves to even.
 int roundEven(double v) { return int(std::nearbyint(v)); }
@@ -199,14 +200,24 @@ void ZorEngine::RemoveBuddyRow(const QString& email) {
     if (removed < 0) return;
     const int n = nBuddys();
     SetTag(Buddy[removed], QString());
-    // Keys and queues stay with their rows; the arrangement pairs the queues with their contacts again.
+    SetTag(BuddyStat[removed], QString());   // the removed contact's pending items go with it
+    // Each key and queue moves up with its contact, so that the arrangement, which looks only at the rows
+    // of the shorter list, finds the last contact's queue too.
     for (int j = removed + 1; j <= n && j < MaxRows; ++j) {
         Buddy[j - 1]->setText(Buddy[j]->text());
         SetTag(Buddy[j - 1], Tag(Buddy[j]));
         Buddy[j - 1]->setPalette(Buddy[j]->palette());
         BuddyStat[j - 1]->setPixmap(BuddyStat[j]->pixmap());
+        SetTag(BuddyFrame[j - 1], Tag(BuddyFrame[j]));
+        SetTag(BuddyStat[j - 1], Tag(BuddyStat[j]));
+        BuddyStat[j - 1]->setToolTip(BuddyStat[j]->toolTip());
+        lblAppInd[j - 1]->setToolTip(lblAppInd[j]->toolTip());
     }
-    if (n < MaxRows) SetTag(Buddy[n], QString());
+    if (n < MaxRows) {
+        SetTag(Buddy[n], QString());
+        SetTag(BuddyFrame[n], QString());
+        SetTag(BuddyStat[n], QString());
+    }
     m.NBuddys = n - 1;
     ArrangeBuddys();
     SaveBuddys();
@@ -249,9 +260,9 @@ int ZorEngine::BigFrameHeight(int online, int offline, int waiting) {
     const int groups = (online > 0) + (offline > 0) + (waiting > 0);
     const int height = 350 * groups + 252 * (online + offline + waiting);
     // Rows stand 255 apart, so a long group would push its last rows past a frame of 252 a row and out of
-    // sight: the frame always reaches below the last row.
+    // sight: the frame always holds the whole of the last row.
     const QVector<int> rows = BuddyListPositions(online, offline, waiting).rows;
-    return rows.isEmpty() ? height : std::max(height, rows.last() + RowPitch);
+    return rows.isEmpty() ? height : std::max(height, rows.last() + RowHeight);
 }
 
 ZorEngine::ScrollRange ZorEngine::BuddyScrollRange(double bigFrameHeight, double enclosureHeight) {

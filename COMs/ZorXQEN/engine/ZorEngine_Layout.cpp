@@ -79,12 +79,12 @@ void ZorEngine::createListControls() {
     p.drawRect(11, 7, 4, 8);
     // Fixed parts of the rows and dividers.
     for (int i = 0; i < MaxRows; ++i) {
-        PlaceTwips(Buddy[i], 360, 0, 0, 255);
-        PlaceTwips(BuddyStat[i], 0, 0, 255, 255);
-        PlaceTwips(imgPhone[i], 0, 0, 240, 255);
-        PlaceTwips(lblAppInd[i], 0, 0, 100, 255);
+        PlaceTwips(Buddy[i], 360, 0, 0, 240);
+        PlaceTwips(BuddyStat[i], 60, 0, 240, 240);
+        PlaceTwips(imgPhone[i], 0, 0, 240, 240);
+        PlaceTwips(lblAppInd[i], 0, 0, 100, 240);
         lblAppInd[i]->setText(QStringLiteral("l"));
-        PlaceTwips(BuddyFrame[i], 120, 0, 0, 255);
+        PlaceTwips(BuddyFrame[i], 120, 0, 0, 240);
     }
     PlaceTwips(FrameOnline, 0, ParkedTop, 0, 255);
     PlaceTwips(FrameOffline, 0, ParkedTop, 0, 255);
@@ -106,12 +106,14 @@ void ZorEngine::createListControls() {
     PlaceTwips(btnClientStatus, 1250, 0, 0, 375);
     PlaceTwips(VScroll1, 0, 10, 175, 0);
     PlaceTwips(BigFrame, -60, -100, 0, 0);
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
     setLine(LineHoriz[8], 0, 0, 240, 240);
     setLine(LineVert[10], 0, 0, 0, 0);
 }
 
 void ZorEngine::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (resizing_) return;
     // The host sizes the control in pixels; a size given in twips that comes to these pixels stays as given.
     if (px(ScaleWidth_) != width()) ScaleWidth_ = width() * platform::TwipsPerPixel;
     if (px(ScaleHeight_) != height()) ScaleHeight_ = height() * platform::TwipsPerPixel;
@@ -121,13 +123,15 @@ void ZorEngine::resizeEvent(QResizeEvent* event) {
 void ZorEngine::SetTwipsSize(double width, double height) {
     ScaleWidth_ = width;
     ScaleHeight_ = height;
-    const QSize pixels(px(width), px(height));
-    if (size() == pixels) UserControl_Resize();
-    else resize(pixels);
+    // A hidden control gets its resize event only when shown: lay it out now.
+    const bool again = resizing_;
+    resizing_ = true;
+    resize(px(width), px(height));
+    resizing_ = again;
+    UserControl_Resize();
 }
 
 void ZorEngine::UserControl_Resize() {
-    if (resizing_) return;
     createListControls();
     const Module1::State& m = Module1::state();
 
@@ -135,9 +139,12 @@ void ZorEngine::UserControl_Resize() {
     const bool buttons = ShowControlButtons();
     const double B = buttons ? 3850 : 3435;
     if (ScaleHeight_ <= 2600 || ScaleWidth_ < 1620) {
+        ScaleWidth_ = std::max(ScaleWidth_, 1620.0);
+        ScaleHeight_ = std::max(ScaleHeight_, 2600.0);
+        const bool again = resizing_;
         resizing_ = true;
-        SetTwipsSize(std::max(ScaleWidth_, 1620.0), std::max(ScaleHeight_, 2600.0));
-        resizing_ = false;
+        resize(px(ScaleWidth_), px(ScaleHeight_));
+        resizing_ = again;
     }
     const double W = ScaleWidth_, H = ScaleHeight_;
     const double AC = AddlClearance();
