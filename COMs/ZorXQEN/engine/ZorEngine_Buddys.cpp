@@ -333,8 +333,8 @@ void ZorEngine::ArrangeBuddys() {
             Buddy[i]->setText(r(BuddyRecord::NickName).isEmpty() ? r(BuddyRecord::Email) : r(BuddyRecord::NickName));
             SetTag(Buddy[i], record);
             BuddyStat[i]->setPixmap(groupPicture(record));
-            platform::Form::setForeColor(Buddy[i], c);
-            platform::Form::setForeColor(lblAppInd[i], c);
+            for (QLabel* label : {Buddy[i], lblAppInd[i]})
+                if (label->palette().color(QPalette::WindowText) != c) platform::Form::setForeColor(label, c);
             lblAppInd[i]->hide();
             showIgnored(i);
             if (isOnline && HasZorVoiceIncluded())
@@ -492,7 +492,8 @@ void ZorEngine::SortBuddyGroups() {
         SetTag(imgPhone[i], r(BuddyRecord::WirelessEmail));
         showRowDetails(i, false);
         showIgnored(i);
-        SetBuddyIcon(r(BuddyRecord::State), r(BuddyRecord::Email));
+        // The row whose key was just set from this record.
+        showStatePicture(i, r.view(BuddyRecord::State), r);
     }
     restoreQueues(kept);
     for (int i = 0; i < n; ++i)
@@ -551,8 +552,10 @@ void ZorEngine::MoveBuddyToTopOfList(int BuddyNo) {
 
 void ZorEngine::SetBuddyIcon(const QString& state, const QString& email) {
     const int i = buddyRowOfKey(email, Qt::CaseSensitive);
-    if (i < 0) return;
-    const BuddyRecord r(Tag(Buddy[i]));
+    if (i >= 0) showStatePicture(i, state, BuddyRecord(Tag(Buddy[i])));
+}
+
+void ZorEngine::showStatePicture(int i, QStringView state, const BuddyRecord& r) {
     if (state == u"AVAIL") {
         BuddyStat[i]->setPixmap(BuddyOnlineImage);
         if (!r.view(BuddyRecord::WirelessEmail).isEmpty() && HasWirelessDelivery()) imgPhone[i]->setPixmap(imgPager);
