@@ -10,11 +10,16 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <cmath>
+#include <optional>
+#include <type_traits>
 
 #include "Module1.h"
 #include "PropertyBag.h"
+#include "ZorXQENWindows.h"
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 #include "platform/Sound.h"
 #include "platform/UserFolders.h"
 
@@ -35,6 +40,21 @@ bool boolFrom(const QString& text, bool fallback) {
     bool ok = false;
     const double n = t.toDouble(&ok);
     return ok ? n != 0 : fallback;
+}
+
+// A number from the bag that its property can hold; anything else keeps the property as it is.
+template <typename T>
+std::optional<T> numberFrom(const QString& text) {
+    bool ok = false;
+    const double n = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(n)) return std::nullopt;
+    if constexpr (std::is_integral_v<T>) {
+        if (n < -32768 || n > 65535) return std::nullopt;   // 16-bit values, ports up to 65535
+        return T(qRound(n));
+    } else {
+        if (std::abs(n) > 3.0e38) return std::nullopt;
+        return T(n);
+    }
 }
 
 QString colourText(quint32 c) { return QString::number(c); }
@@ -62,9 +82,9 @@ QPixmap loadPicture(const QString& file) {
     return QPixmap(info.isAbsolute() ? file : platform::installFolder() + QLatin1Char('/') + file);
 }
 
-QString fontFlags(const QFont& f) {
-    return QString::number((f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) |
-                           (f.strikeOut() ? 8 : 0));
+QString fontFlags(const QFont& font) {
+    return QString::number((font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
+                           (font.strikeOut() ? 8 : 0));
 }
 
 }  // namespace
@@ -100,7 +120,7 @@ const QVector<ZorEngine::PersistedProperty>& ZorEngine::persisted() {
       [](ZorEngine& e, const QString& v) { e.set##Name(platform::colorNumber(v)); }}
 #define ZOR_NUMBER(Name, Def)                                                                          \
     P{#Name, P::Number, fixed(QString::number(Def)), [](const ZorEngine& e) { return QString::number(e.Name##_); }, \
-      [](ZorEngine& e, const QString& v) { bool ok; const double n = v.toDouble(&ok); if (ok) e.Name##_ = decltype(e.Name##_)(n); }}
+      [](ZorEngine& e, const QString& v) { if (const auto n = numberFrom<decltype(e.Name##_)>(v)) e.Name##_ = *n; }}
 #define ZOR_PICTURE(Name)                                                                        \
     P{#Name, P::Picture, fixed(QString()), [](const ZorEngine& e) { return e.Name(); },          \
       [](ZorEngine& e, const QString& v) { e.set##Name(v); }}
@@ -226,29 +246,31 @@ QVector<ZorEngine::PersistedName> ZorEngine::PersistedNames() {
     return out;
 }
 
-QString ZorEngine::fontText(const QFont& f) {
-    return f.family() + QLatin1Char(',') + QString::number(f.pointSizeF()) + QLatin1Char(',') + fontFlags(f);
+QString ZorEngine::fontText(const QFont& font) {
+    return font.family() + QLatin1Char(',') + QString::number(font.pointSizeF()) + QLatin1Char(',') +
+           fontFlags(font);
 }
 
 QFont ZorEngine::fontFrom(const QString& text, const QFont& fallback) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 3) return fallback;
-    QFont f(fallback);
-    f.setFamily(parts[0]);
+    QFont font(fallback);
+    font.setFamily(parts[0]);
     bool ok = false;
     const double size = parts[1].toDouble(&ok);
-    if (ok && size > 0) f.setPointSizeF(size);
+    if (ok && size > 0) font.setPointSizeF(size);
     const int flags = parts[2].toInt();
-    f.setBold(flags & 1);
-    f.setItalic(flags & 2);
-    f.setUnderline(flags & 4);
-    f.setStrikeOut(flags & 8);
-    return f;
+    font.setBold(flags & 1);
+    font.setItalic(flags & 2);
+    font.setUnderline(flags & 4);
+    font.setStrikeOut(flags & 8);
+    return font;
 }
 
 QFont ZorEngine::ambientFont() const { return parentWidget() ? parentWidget()->font() : QApplication::font(); }
 
 ZorEngine::ZorEngine(QWidget* parent) : QWidget(parent) {
+    tmrCheckMail.setInterval(60000);
     createControls();
     applyDefaults();
 }
@@ -257,9 +279,9 @@ ZorEngine::~ZorEngine() = default;
 
 void ZorEngine::createControls() {
     auto frame = [this](QWidget* in) {
-        auto* f = new QFrame(in ? in : this);
-        f->setFrameShape(QFrame::NoFrame);
-        return f;
+        auto* box = new QFrame(in ? in : this);
+        box->setFrameShape(QFrame::NoFrame);
+        return box;
     };
     auto label = [this](QWidget* in) { return new QLabel(in ? in : this); };
     EnclosureFrame = frame(nullptr);
@@ -811,8 +833,8 @@ void ZorEngine::RecordParentPosition() {
     Module1::State& s = Module1::state();
     const QWidget* host = window();
     if (!host || host == this) {
-        s.ParentVisible = false;
-        s.ParentMaximized = s.ParentMinimized = false;
+        // No host window to read: counted as visible, maximised and minimised, so windows are centred.
+        s.ParentVisible = s.ParentMaximized = s.ParentMinimized = true;
         return;
     }
     const QRect g = host->frameGeometry();
@@ -824,3 +846,25 @@ void ZorEngine::RecordParentPosition() {
     s.ParentMaximized = host->isMaximized();
     s.ParentMinimized = host->isMinimized();
 }
+
+// ---- Web links
+
+QString ZorEngine::HelpURL() const {
+    platform::SettingsStore& store = platform::settings();
+    const QString servers = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("GLOBAL_ZORVANTCP"));
+    const QString host = Module1::SplitFields(servers)(4);
+    return QStringLiteral("http://") + host + QLatin1Char(':') + ZorXServerHTTPPort_ +
+           QStringLiteral("/HelpIndex&EmailAddress=") +
+           store.get(kApp, QStringLiteral("Settings"), QStringLiteral("Email Address"));
+}
+
+void ZorEngine::SendUserToHelpPage() { ZorToURL(HelpURL()); }
+
+// Only web and mail addresses are opened; anything else (a program, a local file) is not.
+void ZorEngine::ZorToURL(const QString& URL) { platform::OpenURL(URL); }
+
+void ZorEngine::ShowLegendForm() { Module1::windows().ShowLegendForm(); }
+
+void ZorEngine::picLogoBar_Click() { ZorToURL(Module1::state().SideLogoURL); }
+
+void ZorEngine::picSys_Click() { ZorToURL(Module1::state().SideLogoURL); }

@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "Presence.h"
+#include "ZorGetCookie.h"
+#include "platform/Timer.h"
 
 class QFrame;
 class QLabel;
@@ -304,6 +306,11 @@ public:
     // Settings the engine loads at start and on registration (ZorEngine_Settings.cpp).
     void LoadSettings();
     void LoadRegistration();
+    ZorGetCookie ZorGetCookie1;   // an identity left by a web sign-up, if any
+
+    // The mail check: a one-minute tick counting up to the member's interval (its tick is the mail check's).
+    platform::Timer tmrCheckMail;
+    int MailCheckMinutes = 0;
 
     // ---- Hooks of later work, empty for now.
     void BuildPopupMenus() {}
@@ -311,8 +318,16 @@ public:
                                 bool ShowWirelessIcons, bool HoldIt2, bool HoldIt3, bool HoldIt4,
                                 bool HoldIt5);
     void RefreshPagerIcons() {}
+    void ShowCheckEmailMenuItem(bool shown) {}   // the tray menu's "&Check Email"
     void RecordParentPosition();
     void PlaySound();
+    // Web links: the server's help page, and any address opened in the member's browser or mail program.
+    QString HelpURL() const;
+    void SendUserToHelpPage();
+    void ZorToURL(const QString& URL);
+    void ShowLegendForm();
+    void picLogoBar_Click();
+    void picSys_Click();
 
     // Contact rows
     // Positions are twips, as the system gives them; a control placed by the layout or the arrangement
@@ -517,7 +532,7 @@ private:
     static const QVector<PersistedProperty>& persisted();
     void createControls();
     void applyDefaults();   // the table's defaults, straight in: no store, tray or host is told
-    static QString fontText(const QFont& f);   // "name,size,flags" (1 bold, 2 italic, 4 underline, 8 strike-out)
+    static QString fontText(const QFont& font);   // "name,size,flags" (1 bold, 2 italic, 4 underline, 8 strike-out)
     static QFont fontFrom(const QString& text, const QFont& fallback);
     QFont ambientFont() const;                 // the host's font
     void changed(const char* name);

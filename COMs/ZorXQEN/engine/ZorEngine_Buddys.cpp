@@ -60,7 +60,7 @@ void ZorEngine::GetBuddysFromRegistry() {
     const QString storedCount = store.get(App, Section, QStringLiteral("NBuddys"), QStringLiteral("0"));
     // A count from an imported file may be anything; the list never holds more than its limit.
     const double wanted = platform::ParseVal(storedCount).value_or(0);
-    const int count = wanted <= 0 ? 0 : int(std::min<double>(wanted, MaxBuddys));
+    const int count = int(std::clamp<double>(std::nearbyint(wanted), 0, MaxBuddys));
     m.NBuddys = count;
     if (count == 0) return;
 
@@ -301,6 +301,7 @@ void ZorEngine::VScroll1_Change() {
 }
 
 void ZorEngine::ArrangeBuddys() {
+    createListControls();
     Module1::State& m = Module1::state();
     const int n = nBuddys();
 
@@ -348,6 +349,8 @@ void ZorEngine::ArrangeBuddys() {
 
     // Heights, then the scroll bar and the positions; an empty list keeps its dividers and bar as they were.
     EnclosureHeight_ = ScaleHeight_ + 300 - ((ShowControlButtons() ? 3850 : 3435) - 2220) - AddlClearance();
+    const TwipRect window = Twips(EnclosureFrame);
+    PlaceTwips(EnclosureFrame, window.Left, window.Top, window.Width, EnclosureHeight_);
     const int bigHeight = BigFrameHeight(m.OnlineCount, m.OfflineCount, m.WaitingCount);
     const TwipRect big = Twips(BigFrame);
     PlaceTwips(BigFrame, big.Left, big.Top, big.Width, bigHeight);
