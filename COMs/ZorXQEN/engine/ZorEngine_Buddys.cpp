@@ -62,9 +62,9 @@ void ZorEngine::GetBuddysFromRegistry() {
     const double wanted = platform::ParseVal(storedCount).value_or(0);
     const int count = int(std::clamp<double>(std::nearbyint(wanted), 0, MaxBuddys));
     m.NBuddys = count;
+    savedBuddys_ = {{QStringLiteral("NBuddys"), storedCount}};
     if (count == 0) return;
 
-    savedBuddys_ = {{QStringLiteral("NBuddys"), storedCount}};
     m.BuddyEmailList = QStringList(count + 1);   // 1-based
     for (int i = 0; i < count; ++i) {
         const QString key = QStringLiteral("Buddy") + QString::number(i);
