@@ -311,15 +311,12 @@ public:
     platform::Timer tmrCheckMail;
     int MailCheckMinutes = 0;
 
-    // ---- Hooks of later work, empty for now.
-    void BuildPopupMenus() {}
+    // ---- Small services to the host and the windows.
     void RaiseEventUserSettings(bool AlwaysOnTop, bool ViewStockTicker, bool ViewMediaPlayer,
                                 bool ShowWirelessIcons, bool HoldIt2, bool HoldIt3, bool HoldIt4,
                                 bool HoldIt5);
-    void RefreshPagerIcons() {}
-    void ShowCheckEmailMenuItem(bool shown) {}   // the tray menu's "&Check Email"
-    void RecordParentPosition();
-    void PlaySound();
+    void RecordParentPosition();   // the host window's place and state, for windows placed beside it
+    void PlaySound();              // plays SoundFile
     // Web links: the server's help page, and any address opened in the member's browser or mail program.
     QString HelpURL() const;
     void SendUserToHelpPage();
@@ -327,6 +324,11 @@ public:
     void ShowLegendForm();
     void picLogoBar_Click();
     void picSys_Click();
+
+    // ---- Hooks of later work, empty for now.
+    void BuildPopupMenus() {}
+    void RefreshPagerIcons() {}
+    void ShowCheckEmailMenuItem(bool shown) {}   // the tray menu's "&Check Email"
 
     // Contact rows
     // Positions are twips, as the system gives them; a control placed by the layout or the arrangement
