@@ -15,7 +15,7 @@ TEST_F(BuddyListTest, LoadTakesEveryoneButWaitingContactsOfflineWithThirtyFields
     EXPECT_EQ(record(2), "AUTH|w@x|W|||\n");
     EXPECT_EQ(BuddyRecord(record(1)).range(1, 7),
               (QStringList{"OFFLINE", "b@x", "B", "L", "Bee", "False", "Im Ignoring you"}));
-    EXPECT_TRUE(record(1).endsWith(QString(30, '|') .left(0) + "||||\n"));
+    EXPECT_TRUE(record(1).endsWith("||||\n"));
     EXPECT_EQ(record(1).count('|'), 32);   // thirty fields, each closed, then two more
     // The waiting contact is not handed to the link.
     EXPECT_EQ(Module1::state().BuddyEmailList, (QStringList{"", "a@x", "", "b@x"}));
