@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <memory>
 
 #include "ZorSockLink.h"
@@ -15,6 +16,7 @@
 #include "Module1.h"
 #include "ServerList.h"
 #include "ZorEngine.h"
+#include "frmZorSock.h"
 #include "clsZorSocketSend.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
@@ -47,6 +49,7 @@ protected:
         engine->setDeveloperHomePage("http://h");
         engine->setEmailInvitationHTMLLink("");
         events = std::make_unique<EventRecorder>(engine.get());
+        recordHostEvents();
     }
     void TearDown() override {
         if (engine) engine->StopZor();
@@ -57,6 +60,30 @@ protected:
         Module1::setWindows(nullptr);
         Module1::reset();
     }
+
+    // The events of the log-on, the registration and the own presence, with their values as numbers, in order.
+    QStringList hostEvents;
+    void recordHostEvents() {
+        ZorEngine* e = engine.get();
+        const auto note = [this](const QString& name, int a, int b) {
+            hostEvents << name + "(" + QString::number(a) + "," + QString::number(b) + ")";
+        };
+        QObject::connect(e, &ZorEngine::MyStatusChanged, e, [=](Presence a, Presence b) { note("MyStatusChanged", a, b); });
+        QObject::connect(e, &ZorEngine::RcvdLogOnResponse, e,
+                         [=](ZorEngine::ZorOutCome a, ZorEngine::ZorLogOnReason b) { note("RcvdLogOnResponse", a, b); });
+        QObject::connect(e, &ZorEngine::RcvdRegisterResponse, e, [=](ZorEngine::ZorOutCome a,
+                                                                     ZorEngine::ZorRegisterReason b) {
+            note("RcvdRegisterResponse", a, b);
+        });
+        QObject::connect(e, &ZorEngine::RcvdUNKN, e, [this](const QString& t) { hostEvents << "RcvdUNKN(" + t + ")"; });
+        QObject::connect(e, &ZorEngine::RcvdReleaseMe, e,
+                         [this](int h) { hostEvents << "RcvdReleaseMe(" + QString::number(h) + ")"; });
+        QObject::connect(e, &ZorEngine::UserWantsToExit, e, [this] { hostEvents << "UserWantsToExit()"; });
+        QObject::connect(e, &ZorEngine::ClickWithOutBeingRegistered, e,
+                         [this] { hostEvents << "ClickWithOutBeingRegistered()"; });
+    }
+
+    QStringList hostEventsNamed(const QString& name) const { return hostEvents.filter(QRegularExpression("^" + name + "\\(")); }
 
     static platform::SettingsStore& store() { return platform::settings(); }
     static void save(const QString& key, const QString& value) { store().save("ZorXKLD", "Settings", key, value); }
@@ -113,6 +140,12 @@ protected:
             platform::clock().advance(5000);
             platform::DoEvents();
         }
+    }
+
+    // The link's two-minute check that logs on again by itself when the connection is down.
+    static bool keepAliveRunning() {
+        frmZorSock* f = ZorSockLink::instance().window();
+        return f && f->tmrKeepAlive.isActive();
     }
 
     QString caption() const { return engine->btnClientStatus->text(); }

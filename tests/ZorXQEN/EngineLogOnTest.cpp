@@ -6,10 +6,10 @@ TEST_F(EngineTest, WrongPasswordAsksForItAndSendsNoLogOnUntilNext) {
     start();
     ASSERT_TRUE(server.waitForLine("LOGON"));
     ASSERT_TRUE(platform::DoEventsUntil([&] { return windows.shown.contains("PswdForm"); }, 3000));
-    EXPECT_EQ(events->eventsNamed("RcvdLogOnResponse"), QStringList{"RcvdLogOnResponse(1,1)"});
+    EXPECT_EQ(hostEventsNamed("RcvdLogOnResponse"), QStringList{"RcvdLogOnResponse(1,1)"});
     EXPECT_TRUE(windows.shown.contains("MsgBox(OK,Password Incorrect,Cannot Log On\rYour Password is Incorrect)"));
     EXPECT_TRUE(server.waitForDisconnect());
-    EXPECT_FALSE(ZorSockLink::instance().session.keepAlive);
+    EXPECT_FALSE(keepAliveRunning());
     EXPECT_FALSE(Module1::state().PasswordAccepted);
     EXPECT_TRUE(Module1::state().PromptForPassword);
     EXPECT_FALSE(engine->tmrLogOn.isActive());
@@ -31,8 +31,8 @@ TEST_F(EngineTest, UnknownAddressOpensTheRegistrationWizard) {
     registeredAnn();
     server.answer("LOGON", "LOGON|FAILED|ERR:Email Address Does Not Exist: x|||\n");
     start();
-    ASSERT_TRUE(platform::DoEventsUntil([&] { return !events->eventsNamed("RcvdLogOnResponse").isEmpty(); }, 3000));
-    EXPECT_EQ(events->eventsNamed("RcvdLogOnResponse"), QStringList{"RcvdLogOnResponse(1,2)"});
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEventsNamed("RcvdLogOnResponse").isEmpty(); }, 3000));
+    EXPECT_EQ(hostEventsNamed("RcvdLogOnResponse"), QStringList{"RcvdLogOnResponse(1,2)"});
     EXPECT_TRUE(windows.shown.contains("RegForm"));
     EXPECT_FALSE(windows.shown.contains("PswdForm"));
 }
@@ -53,15 +53,15 @@ TEST_F(EngineTest, LogOnFailureNotesGiveTheirReasons) {
     };
     engine->setAutomaticRegister(false);
     for (const auto& c : cases) {
-        events->events.clear();
+        hostEvents.clear();
         engine->ZorReceiver_RcvdLogOnResponse("ZOR_LOGON_FAIL", c.note);
-        EXPECT_EQ(events->events, QStringList{"RcvdLogOnResponse(1," + QString::number(c.reason) + ")"})
+        EXPECT_EQ(hostEvents, QStringList{"RcvdLogOnResponse(1," + QString::number(c.reason) + ")"})
             << c.note.toStdString();
     }
     EXPECT_TRUE(windows.shown.isEmpty());   // without automatic registration only the host hears of it
-    events->events.clear();
+    hostEvents.clear();
     engine->ZorReceiver_RcvdLogOnResponse("ZOR_SOMETHING", "x");
-    EXPECT_TRUE(events->events.isEmpty());
+    EXPECT_TRUE(hostEvents.isEmpty());
 }
 
 TEST_F(EngineTest, AnAnimationFrameAlternatesEachTick) {
@@ -83,7 +83,7 @@ TEST_F(EngineTest, APasswordBoxStillOpenAtTheStopOpensNoPasswordWindow) {
     server.answer("LOGON", "LOGON|FAILED|ERR:Password Incorrect|||\n");
     start();
     ASSERT_TRUE(platform::DoEventsUntil([&] { return !windows.open.isEmpty(); }, 3000));
-    EXPECT_FALSE(ZorSockLink::instance().session.keepAlive);
+    EXPECT_FALSE(keepAliveRunning());
     engine->StopZor();
     EXPECT_TRUE(windows.open.isEmpty());
     EXPECT_FALSE(windows.shown.contains("PswdForm"));
@@ -99,9 +99,9 @@ TEST_F(EngineTest, TwoAnswersInFlightEachKeepTheirOwn) {
     engine->mnuExit_Click();
     ASSERT_EQ(windows.open.size(), 2);
     ASSERT_TRUE(windows.answer("Exit ?", MsgBoxAnswer::No));
-    EXPECT_TRUE(events->eventsNamed("UserWantsToExit").isEmpty());
+    EXPECT_TRUE(hostEventsNamed("UserWantsToExit").isEmpty());
     EXPECT_FALSE(windows.shown.contains("PswdForm"));
     ASSERT_TRUE(windows.answer("Password Incorrect", MsgBoxAnswer::OK));
     EXPECT_TRUE(windows.shown.contains("PswdForm"));
-    EXPECT_TRUE(events->eventsNamed("UserWantsToExit").isEmpty());
+    EXPECT_TRUE(hostEventsNamed("UserWantsToExit").isEmpty());
 }

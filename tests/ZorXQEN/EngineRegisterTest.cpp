@@ -22,7 +22,7 @@ protected:
 TEST_F(EngineRegisterTest, RegistrationSuccessStoresTheIdentityAndLogsOn) {
     start();
     ASSERT_EQ(caption(), "Register");
-    events->events.clear();
+    hostEvents.clear();
     server.answer("REGNEW", "REG|OK|done|||\n");
     server.answer("LOGON", "LOGON|OK|Welcome|||\n");
     registerNeo();
@@ -31,8 +31,8 @@ TEST_F(EngineRegisterTest, RegistrationSuccessStoresTheIdentityAndLogsOn) {
     ASSERT_TRUE(server.waitForLine("LOGON"));
     EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("neo@ex.net", "pw2", 0)});
     ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
-    EXPECT_EQ(events->events.value(0), "RcvdRegisterResponse(0,3)");
-    EXPECT_TRUE(events->events.contains("RcvdLogOnResponse(0,5)"));
+    EXPECT_EQ(hostEvents.value(0), "RcvdRegisterResponse(0,3)");
+    EXPECT_TRUE(hostEvents.contains("RcvdLogOnResponse(0,5)"));
     EXPECT_TRUE(engine->Registered());
     EXPECT_EQ(engine->MyEmailAddress(), "neo@ex.net");
     EXPECT_EQ(engine->MyNickName(), "Neo");
@@ -67,20 +67,27 @@ TEST_F(EngineRegisterTest, EachFailureGivesItsReasonAndLeavesTheStoredIdentity) 
     registeredAnn();
     engine->setLogOnAfterGoZor(false);
     start();
-    const auto storedBefore = store().allKeys("ZorXKLD", "Settings");
+    // The identity and profile a registration would store; the link's own port notes may change.
+    const QStringList identity = {"Email Address", "NickName", "FirstName", "LastName", "City", "Country", "ZIP",
+                                  "Age", "Gender", "Comments", "AuthReq", "Install Date", "NewUser",
+                                  "PromptForPassword", "Registered", "SUPswd", "FireWall"};
+    QStringList storedBefore;
+    for (const QString& key : identity) storedBefore << key + "=" + setting(key);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.note.toStdString());
-        events->events.clear();
+        hostEvents.clear();
         windows.shown.clear();
         server.clearReceived();
         server.answer("REGNEW", "REG|FAILED|" + c.note + "|||\n");
         registerNeo();
         ASSERT_TRUE(server.waitForLine("REGNEW"));
-        ASSERT_TRUE(platform::DoEventsUntil([&] { return !events->events.isEmpty(); }, 3000));
-        EXPECT_EQ(events->events, QStringList{"RcvdRegisterResponse(1," + QString::number(c.reason) + ")"});
+        ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEvents.isEmpty(); }, 3000));
+        EXPECT_EQ(hostEvents, QStringList{"RcvdRegisterResponse(1," + QString::number(c.reason) + ")"});
         EXPECT_EQ(windows.shown, QStringList{"MsgBox(OK,REGISTRATION FAILED," + c.text + ")"});
         EXPECT_EQ(caption(), "Register");
-        EXPECT_EQ(store().allKeys("ZorXKLD", "Settings"), storedBefore);
+        QStringList storedAfter;
+        for (const QString& key : identity) storedAfter << key + "=" + setting(key);
+        EXPECT_EQ(storedAfter, storedBefore);
         EXPECT_EQ(store().getSecret("ZorXKLD", "Settings", "SUPswd"), "pw1");
     }
     EXPECT_TRUE(server.linesOf("LOGON").isEmpty());
@@ -103,10 +110,10 @@ TEST_F(EngineRegisterTest, BadEntriesAreRefusedBeforeAnythingIsSent) {
         {"neo@ex.net", "Neo", "p\nw", "RcvdRegisterResponse(1,2)"},
     };
     for (const auto& c : cases) {
-        events->events.clear();
+        hostEvents.clear();
         engine->RegisterMe(c.email, c.nick, c.password, "", "", false, false, "", "", "", "", "", ZorEngine::f, "",
                            "", "");
-        EXPECT_EQ(events->events, QStringList{c.event}) << c.email.toStdString() << " " << c.nick.toStdString();
+        EXPECT_EQ(hostEvents, QStringList{c.event}) << c.email.toStdString() << " " << c.nick.toStdString();
     }
     platform::DoEventsUntil([] { return false; }, 100);
     EXPECT_TRUE(server.lines().isEmpty());
@@ -117,11 +124,11 @@ TEST_F(EngineRegisterTest, RegistrationOnlyWhileOffline) {
     registeredAnn();
     startAndLogOn();
     server.clearReceived();
-    events->events.clear();
+    hostEvents.clear();
     registerNeo();
     platform::DoEventsUntil([] { return false; }, 100);
     EXPECT_TRUE(server.linesOf("REGNEW").isEmpty());
-    EXPECT_TRUE(events->events.isEmpty());
+    EXPECT_TRUE(hostEvents.isEmpty());
 }
 
 TEST_F(EngineRegisterTest, SeparatorsAndBreaksInTheProfileNeverSplitALineOrARecord) {
@@ -160,5 +167,5 @@ TEST_F(EngineRegisterTest, ShowRegistrationFormShowsTheStateAndTheWizard) {
     engine->ShowRegistrationForm();
     engine->UserControl_Click();
     EXPECT_TRUE(windows.shown.isEmpty());
-    EXPECT_EQ(events->eventsNamed("ClickWithOutBeingRegistered").size(), 1);
+    EXPECT_EQ(hostEventsNamed("ClickWithOutBeingRegistered").size(), 1);
 }

@@ -11,7 +11,7 @@ TEST_F(EngineTest, StartLogsOnAndAsksForTheContactsDetails) {
     EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("ann@ex.net", "pw1", 2)});
     ASSERT_TRUE(server.waitForLine("BUDDYINFO"));
     EXPECT_EQ(server.linesOf("BUDDYINFO"), QStringList{"BUDDYINFO|bob@ex.net,cy@ex.net|ann@ex.net|pw1|||"});
-    EXPECT_EQ(events->events, (QStringList{"RcvdLogOnResponse(0,5)", "MyStatusChanged(3,0)"}));
+    EXPECT_EQ(hostEvents, (QStringList{"RcvdLogOnResponse(0,5)", "MyStatusChanged(3,0)"}));
     EXPECT_EQ(caption(), "Available");
     EXPECT_EQ(engine->StatusMenuTicked(), 2);
     EXPECT_EQ(engine->TrayItemTicked(), "Available");
@@ -91,7 +91,6 @@ TEST_F(EngineTest, AnAccountNotRegisteredIsNotLoggedOn) {
 }
 
 TEST_F(EngineTest, FirstStartFileGivesTheServerListsAndIsConsumed) {
-    registeredAnn();
     const QString folder = platform::programFolder() + "/";
     save("AppPath", folder);
     QFile file(folder + "ZorIP.Zor");
@@ -184,11 +183,11 @@ TEST_F(EngineTest, StopLogsOffAndReleasesTheLink) {
 TEST_F(EngineTest, ExitAskedOnceRaisesOneRequestOnYesAndNoneOnNo) {
     windows.questionAnswer = MsgBoxAnswer::No;
     engine->mnuExit_Click();
-    EXPECT_TRUE(events->eventsNamed("UserWantsToExit").isEmpty());
+    EXPECT_TRUE(hostEventsNamed("UserWantsToExit").isEmpty());
     windows.questionAnswer = MsgBoxAnswer::Yes;
     engine->mnuExit_Click();
-    EXPECT_EQ(events->eventsNamed("UserWantsToExit").size(), 1);
+    EXPECT_EQ(hostEventsNamed("UserWantsToExit").size(), 1);
     EXPECT_TRUE(windows.shown.contains("MsgBox(Y/N,Exit ?,Are you sure you want to quit now ?)"));
     engine->ShutDownParent();
-    EXPECT_EQ(events->eventsNamed("UserWantsToExit").size(), 2);
+    EXPECT_EQ(hostEventsNamed("UserWantsToExit").size(), 2);
 }

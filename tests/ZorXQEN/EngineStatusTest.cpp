@@ -8,7 +8,7 @@ protected:
         registeredAnn();
         startAndLogOn();
         ASSERT_TRUE(server.waitForLine("BUDDYINFO"));
-        events->events.clear();
+        hostEvents.clear();
         windows.shown.clear();
     }
     // The link's keep-alive checks run for that long; no silent log-on may go out.
@@ -29,11 +29,11 @@ TEST_F(EngineOnlineTest, ServerDisconnectTakesTheMemberOfflineForGood) {
             ASSERT_TRUE(server.waitForLine("LOGON"));
             ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
             server.clearAnswers();
-            events->events.clear();
+            hostEvents.clear();
         }
         server.sendTCP(line);
         ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == OFFLINE; }, 3000));
-        EXPECT_EQ(events->events, QStringList{"MyStatusChanged(0,3)"});
+        EXPECT_EQ(hostEvents, QStringList{"MyStatusChanged(0,3)"});
         EXPECT_EQ(caption(), "Offline");
         EXPECT_EQ(engine->StatusMenuTicked(), 5);
         EXPECT_TRUE(Module1::state().UserChoseOffline);
@@ -47,18 +47,19 @@ TEST_F(EngineOnlineTest, ServerDisconnectTakesTheMemberOfflineForGood) {
 TEST_F(EngineOnlineTest, GoOfflineWithAWrongPasswordIsIgnored) {
     server.sendTCP("GOOFFLINE|wrong|||\n");
     server.sendTCP("CUSTSVC|PING|||\n");
-    ASSERT_TRUE(platform::DoEventsUntil([&] { return !events->eventsNamed("RcvdUNKN").isEmpty(); }, 3000));
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEventsNamed("RcvdUNKN").isEmpty(); }, 3000));
     EXPECT_EQ(engine->MyStatus(), AVAIL);
-    EXPECT_TRUE(events->eventsNamed("MyStatusChanged").isEmpty());
+    EXPECT_TRUE(hostEventsNamed("MyStatusChanged").isEmpty());
 }
 
 TEST_F(EngineOnlineTest, TrayAwayAsksTheReasonAndTellsTheServer) {
     Module1::state().AwayMsg = "Out to lunch";
+    Module1::state().DNDMsg = "Busy";
     engine->mnuTrayAway_Click();
     EXPECT_EQ(windows.shown, QStringList{"StatusForm(Set Away Message,Out to lunch)"});
     ASSERT_TRUE(server.waitForLine("MYSTATE"));
     EXPECT_EQ(server.linesOf("MYSTATE"), QStringList{"MYSTATE|ann@ex.net|AWA|||"});
-    EXPECT_EQ(events->events, QStringList{"MyStatusChanged(0,1)"});
+    EXPECT_EQ(hostEvents, QStringList{"MyStatusChanged(0,1)"});
     EXPECT_EQ(caption(), "Away");
     EXPECT_EQ(engine->MyStatus(), AWAY);
     EXPECT_EQ(engine->TrayItemTicked(), "Away");
@@ -67,15 +68,15 @@ TEST_F(EngineOnlineTest, TrayAwayAsksTheReasonAndTellsTheServer) {
     windows.shown.clear();
     engine->mnuTrayDND_Click();
     engine->mnuTrayDND_Click();
-    EXPECT_EQ(windows.shown, QStringList{"StatusForm(Set DND Message,)"});
+    EXPECT_EQ(windows.shown, QStringList{"StatusForm(Set DND Message,Busy)"});
     EXPECT_EQ(caption(), "D N D");
 
     windows.shown.clear();
-    events->events.clear();
+    hostEvents.clear();
     engine->mnuTrayOffline_Click();
     ASSERT_TRUE(server.waitForLine("LOGOFF"));
     EXPECT_EQ(server.lines("UDP").filter("LOGOFF"), QStringList{"LOGOFF|ann@ex.net|||"});
-    EXPECT_EQ(events->events, QStringList{"MyStatusChanged(2,3)"});
+    EXPECT_EQ(hostEvents, QStringList{"MyStatusChanged(2,3)"});
     EXPECT_EQ(caption(), "Offline");
     expectNoLogOnFor(2.5);
 }
@@ -90,9 +91,9 @@ TEST_F(EngineOnlineTest, WithoutAutomaticRepliesNoReasonIsAsked) {
 TEST_F(EngineOnlineTest, HostOfflineHoldsUntilTheHostAsksAgain) {
     engine->ChangeMyStatus(OFFLINE);
     ASSERT_TRUE(server.waitForLine("LOGOFF"));
-    EXPECT_EQ(events->events, QStringList{"MyStatusChanged(0,3)"});
+    EXPECT_EQ(hostEvents, QStringList{"MyStatusChanged(0,3)"});
     EXPECT_TRUE(Module1::state().UserChoseOffline);
-    EXPECT_FALSE(ZorSockLink::instance().session.keepAlive);
+    EXPECT_FALSE(keepAliveRunning());
     expectNoLogOnFor(5);
 
     // Available again: the link may log on again by itself once the connection drops.
@@ -101,20 +102,20 @@ TEST_F(EngineOnlineTest, HostOfflineHoldsUntilTheHostAsksAgain) {
     ASSERT_TRUE(server.waitForLine("LOGON", 3000, 2));
     ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
     EXPECT_FALSE(Module1::state().UserChoseOffline);
-    EXPECT_TRUE(ZorSockLink::instance().session.keepAlive);
+    EXPECT_TRUE(keepAliveRunning());
 }
 
 TEST_F(EngineOnlineTest, AwayAndDndWaitForTheLogOn) {
     engine->ChangeMyStatus(OFFLINE);
     ASSERT_TRUE(server.waitForLine("LOGOFF"));
     server.clearReceived();
-    events->events.clear();
+    hostEvents.clear();
     engine->ChangeMyStatus(AWAY);
     engine->ChangeMyStatus(DND);
     engine->GoAway();
     platform::DoEventsUntil([] { return false; }, 200);
     EXPECT_TRUE(server.lines().isEmpty());
-    EXPECT_TRUE(events->events.isEmpty());
+    EXPECT_TRUE(hostEvents.isEmpty());
     EXPECT_EQ(engine->MyStatus(), OFFLINE);
     EXPECT_TRUE(Module1::state().UserChoseOffline);
 }
@@ -122,18 +123,18 @@ TEST_F(EngineOnlineTest, AwayAndDndWaitForTheLogOn) {
 TEST_F(EngineOnlineTest, ALinkThatDroppedByItselfKeepsTryingToLogOn) {
     // The link reports the offline without the member or the server asking: the keep-alive stays on.
     engine->ZorReceiver_MyStatusChanged("AVAIL", "OFFLINE");
-    EXPECT_TRUE(ZorSockLink::instance().session.keepAlive);
-    EXPECT_EQ(events->events, QStringList{"MyStatusChanged(0,3)"});
+    EXPECT_TRUE(keepAliveRunning());
+    EXPECT_EQ(hostEvents, QStringList{"MyStatusChanged(0,3)"});
     // A word that is no presence changes nothing.
-    events->events.clear();
+    hostEvents.clear();
     engine->ZorReceiver_MyStatusChanged("OFFLINE", "BUSY");
-    EXPECT_TRUE(events->events.isEmpty());
+    EXPECT_TRUE(hostEvents.isEmpty());
 }
 
 TEST_F(EngineOnlineTest, CustomerServiceLinesPassThroughWhole) {
     server.sendTCP("CUSTSVC|GRP|x|||\n");
-    ASSERT_TRUE(platform::DoEventsUntil([&] { return !events->events.isEmpty(); }, 3000));
-    EXPECT_EQ(events->events, QStringList{"RcvdUNKN(CUSTSVC|GRP|x|||)"});
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEvents.isEmpty(); }, 3000));
+    EXPECT_EQ(hostEvents, QStringList{"RcvdUNKN(CUSTSVC|GRP|x|||)"});
     engine->SendToServerTCP("CUSTSVC|ACK|||\n");
     ASSERT_TRUE(server.waitForLine("CUSTSVC"));
     EXPECT_EQ(server.linesOf("CUSTSVC"), QStringList{"CUSTSVC|ACK|||"});
@@ -143,7 +144,7 @@ TEST_F(EngineOnlineTest, CaptureAsksTheHostToEndAndReleaseIsPassedOn) {
     engine->ZorReceiver_RcvdCaptureMe(5, "4000");
     engine->ZorReceiver_RcvdReleaseMe(7);
     engine->ZorReceiver_InitializeComplete("10.1.2.3");
-    EXPECT_EQ(events->events, (QStringList{"UserWantsToExit()", "RcvdReleaseMe(7)"}));
+    EXPECT_EQ(hostEvents, (QStringList{"UserWantsToExit()", "RcvdReleaseMe(7)"}));
     EXPECT_EQ(engine->MyIPAddress(), "10.1.2.3");
     EXPECT_EQ(Module1::state().MyIPAddress, "10.1.2.3");
 }

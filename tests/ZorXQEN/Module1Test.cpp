@@ -1,8 +1,12 @@
-// The engine module's record helpers, checks and message box.
+// The engine module's record helpers, checks, placement and message box.
 #include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 
 #include "FakeXQENWindows.h"
 #include "Module1.h"
+#include "ZorEngine.h"
 
 class Module1Test : public ::testing::Test {
 protected:
@@ -17,11 +21,206 @@ protected:
     FakeXQENWindows fake;
 };
 
-TEST_F(Module1Test, SplitFieldsReturnsOnlyTheFieldsOfItsOwnRecord) {
+TEST_F(Module1Test, SplittersCutAtTheirOwnSeparatorAndIgnoreTheTextAfterTheLast) {
+    struct Case {
+        FieldArray (*split)(const QString&);
+        QString text;
+        QStringList fields;
+    };
+    const QString del(QChar(127));
+    const Case cases[] = {
+        {Module1::SplitFields, "a|b|c|||", {"a", "b", "c", "", ""}},
+        {Module1::SplitFields, "one|two", {"one"}},
+        {Module1::SplitFields, "no separator", {}},
+        {Module1::SplitFields, "|x||", {"", "x", ""}},
+        {Module1::SplitQueue, "BUDDYMSG|a|||\n" + del + "SYS|b|||\n" + del, {"BUDDYMSG|a|||\n", "SYS|b|||\n"}},
+        {Module1::SplitList, "a@x.net,b@y.net,", {"a@x.net", "b@y.net"}},
+        {Module1::SplitList, "a@x.net,b@y.net", {"a@x.net"}},
+    };
+    for (const Case& c : cases) {
+        const FieldArray f = c.split(c.text);
+        EXPECT_EQ(f.items(), c.fields) << c.text.toStdString();
+    }
+}
+
+TEST_F(Module1Test, EverySplitIsFreshAndAMissingFieldReadsEmpty) {
     const FieldArray longer = Module1::SplitFields("a|b|c|d|e|f|||");
     const FieldArray shorter = Module1::SplitFields("x|y|||");
     EXPECT_EQ(longer(6), "f");
     EXPECT_EQ(shorter(1), "x");
-    EXPECT_EQ(shorter(2), "y");
-    EXPECT_EQ(shorter(6), "");   // nothing left from the longer record
+    EXPECT_EQ(shorter(6), "");   // nothing left over from the longer record
+    EXPECT_EQ(shorter(0), "");
+    EXPECT_EQ(shorter(100), "");
+}
+
+TEST_F(Module1Test, AVeryLongRecordIsSplitWhole) {
+    const QString big(40000, QLatin1Char('x'));
+    const FieldArray f = Module1::SplitFields(big + "|tail|||");
+    EXPECT_EQ(f(1).size(), 40000);
+    EXPECT_EQ(f(2), "tail");
+}
+
+TEST_F(Module1Test, JoinFieldsPutsOneBarBetweenItemsAndNoneAfterTheLast) {
+    const QStringList items = {"a", "b", "c", "d"};
+    EXPECT_EQ(Module1::JoinFields(3, items), "a|b|c");
+    EXPECT_EQ(Module1::JoinFields(1, items), "a");
+    EXPECT_EQ(Module1::JoinFields(0, items), "a");
+    EXPECT_EQ(Module1::JoinFields(6, items), "a|b|c|d||");
+    EXPECT_EQ(Module1::JoinFields(2, {}), "|");
+}
+
+TEST_F(Module1Test, LineBreaksBecomeOneBlankEach) {
+    EXPECT_EQ(Module1::CrLfToSpaces("one\r\ntwo"), "one  two");
+    EXPECT_EQ(Module1::CrLfToSpaces("a\nb\rc"), "a b c");
+    EXPECT_EQ(Module1::CrLfToSpaces("plain"), "plain");
+}
+
+TEST_F(Module1Test, FreeTextNeverSplitsARecord) {
+    const QString text = Module1::FieldText("a|b\r\nc");
+    EXPECT_FALSE(text.contains('|'));
+    EXPECT_FALSE(text.contains('\n'));
+    EXPECT_FALSE(text.contains('\r'));
+    EXPECT_EQ(Module1::SplitFields("X|" + text + "|Y|||").count(), 5);
+}
+
+TEST_F(Module1Test, EmailChecks) {
+    Module1::state().EmailAddress = "me@ex.net";
+    struct Case {
+        QString address;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"bob.lee-2_x@ex-1.net", true},
+        {"Bob@ex.net", false},     // capitals are refused
+        {"me@ex.net", false},      // the user's own address
+        {"", false},
+        {"bob.ex.net", false},
+        {"bob@ex.net ", false},
+        {"bob+1@ex.net", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Module1::IsValidEmail(c.address), c.valid) << c.address.toStdString();
+    EXPECT_TRUE(Module1::IsEmailChar('z'));
+    EXPECT_FALSE(Module1::IsEmailChar('Z'));
+    EXPECT_FALSE(Module1::IsEmailChar(' '));
+}
+
+TEST_F(Module1Test, ExtractEmailFindsTheAddressAroundTheAt) {
+    EXPECT_EQ(Module1::ExtractEmail("Reply-To: Bob Lee <Bob.Lee@Ex.net>"), "bob.lee@ex.net");
+    EXPECT_EQ(Module1::ExtractEmail("x@y"), "x@y");
+    EXPECT_EQ(Module1::ExtractEmail("no address here"), "");
+}
+
+TEST_F(Module1Test, NumberAndNetworkChecks) {
+    EXPECT_TRUE(Module1::IsAllDigits("0123456789"));
+    EXPECT_FALSE(Module1::IsAllDigits(""));
+    EXPECT_FALSE(Module1::IsAllDigits("12a"));
+    EXPECT_TRUE(Module1::IsICQNumber("[ICQ] 123456"));
+    EXPECT_TRUE(Module1::IsICQNumber("[ICQ]x123"));   // any one character after the tag
+    EXPECT_FALSE(Module1::IsICQNumber("[ICQ] 12a"));
+    EXPECT_FALSE(Module1::IsICQNumber("[ICQ] "));
+    EXPECT_FALSE(Module1::IsICQNumber("[icq] 123"));
+    EXPECT_EQ(Module1::StripNetTag("[ICQ] 123456"), "123456");
+
+    Module1::state().NetNames = {{"ICQ", "ICQ Network"}, {"AIM", ""}};
+    EXPECT_TRUE(Module1::HasNetTag("[ICQ] 1"));
+    EXPECT_FALSE(Module1::HasNetTag("[icq] 1"));
+    EXPECT_FALSE(Module1::HasNetTag("[MSN] 1"));
+    EXPECT_EQ(Module1::NetDisplayName("ICQ"), "ICQ Network");
+    EXPECT_EQ(Module1::NetDisplayName("AIM"), "");
+    EXPECT_EQ(Module1::NetDisplayName("MSN"), "MSN");
+    Module1::state().LoggedNets = {"ICQ"};
+    EXPECT_TRUE(Module1::IsNetLoggedIn("ICQ"));
+    EXPECT_FALSE(Module1::IsNetLoggedIn("AIM"));
+}
+
+TEST_F(Module1Test, TheWindowsFolderIsTheUsersOwn) {
+    EXPECT_FALSE(Module1::GetWinDir().isEmpty());
+    EXPECT_TRUE(Module1::GetWinDir().startsWith(qEnvironmentVariable("ZOR_HOME")));
+}
+
+TEST_F(Module1Test, TwoQuestionsOpenAtOnceGetEachItsOwnAnswerInEitherOrder) {
+    fake.holdAnswers = true;
+    for (bool firstAnsweredFirst : {true, false}) {
+        QStringList heard;
+        Module1::ShowMsgBox("Y/N", "First", "Proceed ?", [&](MsgBoxAnswer a) {
+            heard << QString("First:") + (a == MsgBoxAnswer::Yes ? "Yes" : "No");
+        });
+        Module1::ShowMsgBox("OK", "Second", "Done.", [&](MsgBoxAnswer a) {
+            heard << QString("Second:") + (a == MsgBoxAnswer::OK ? "OK" : "?");
+        });
+        ASSERT_EQ(fake.open.size(), 2);   // the second box did not replace the first
+        if (firstAnsweredFirst) {
+            fake.answer("First", MsgBoxAnswer::No);
+            fake.answer("Second", MsgBoxAnswer::OK);
+            EXPECT_EQ(heard, QStringList({"First:No", "Second:OK"}));
+        } else {
+            fake.answer("Second", MsgBoxAnswer::OK);
+            fake.answer("First", MsgBoxAnswer::Yes);
+            EXPECT_EQ(heard, QStringList({"Second:OK", "First:Yes"}));
+        }
+    }
+}
+
+TEST_F(Module1Test, BoxesStillOpenWhenTheEngineStopsAnswerAsIfClosed) {
+    fake.holdAnswers = true;
+    QStringList heard;
+    Module1::ShowMsgBox("Y/N", "Q", "?", [&](MsgBoxAnswer a) { heard << (a == MsgBoxAnswer::No ? "No" : "other"); });
+    Module1::ShowMsgBox("OK", "N", "!", [&](MsgBoxAnswer a) { heard << (a == MsgBoxAnswer::OK ? "OK" : "other"); });
+    Module1::windows().CloseMsgBoxes();
+    EXPECT_EQ(heard, QStringList({"No", "OK"}));
+}
+
+TEST_F(Module1Test, WithoutAWindowSystemABoxAnswersAsIfClosed) {
+    Module1::setWindows(nullptr);
+    MsgBoxAnswer got = MsgBoxAnswer::Yes;
+    Module1::ShowMsgBox("Y/N", "Q", "?", [&](MsgBoxAnswer a) { got = a; });
+    EXPECT_EQ(got, MsgBoxAnswer::No);
+}
+
+class PlaceFormTest : public Module1Test {
+protected:
+    void SetUp() override {
+        Module1Test::SetUp();
+        engine = new ZorEngine(&host);
+        Module1::TheEngine = engine;
+        form.resize(200, 100);   // 3000 x 1500 twips
+    }
+    // The form's position in twips.
+    QPoint at() const { return form.pos() * 15; }
+    QRect screen() const { return QGuiApplication::primaryScreen()->geometry(); }
+
+    QWidget host;
+    ZorEngine* engine;
+    QWidget form;
+};
+
+TEST_F(PlaceFormTest, AMaximisedHostCentresTheWindow) {
+    host.showMaximized();
+    Module1::PlaceForm(&form, "TOP");
+    EXPECT_NEAR(form.x(), (screen().width() - 200) / 2, 1);
+    EXPECT_NEAR(form.y(), (screen().height() - 100) / 2, 1);
+}
+
+TEST_F(PlaceFormTest, TheWindowGoesRightOfTheHostWhenItFitsElseLeftOfIt) {
+    host.setGeometry(20, 40, 200, 300);
+    host.show();
+    const QRect h = host.frameGeometry();   // in twips below: * 15
+    Module1::PlaceForm(&form, "TOP");
+    EXPECT_NEAR(at().x(), (h.left() + h.width()) * 15 + 50, 15);
+    EXPECT_NEAR(at().y(), h.top() * 15, 15);
+    Module1::PlaceForm(&form, "BOT");
+    EXPECT_NEAR(at().y(), (h.top() + h.height()) * 15 - 1500, 15);
+    Module1::PlaceForm(&form, "MID");
+    EXPECT_NEAR(at().y(), h.top() * 15 + h.height() * 15 / 2 - 1500 / 2, 15);
+
+    // At the screen's right edge: 50 twips left of the host.
+    host.move(screen().width() - host.frameGeometry().width(), 40);
+    Module1::PlaceForm(&form, "TOP");
+    EXPECT_NEAR(at().x(), host.frameGeometry().left() * 15 - 50 - 3000, 15);
+}
+
+TEST_F(PlaceFormTest, AHiddenHostSendsTheWindowToTheLowerRight) {
+    Module1::PlaceForm(&form, "TOP");
+    EXPECT_NEAR(at().x(), screen().width() * 15 - 1200 - 3000, 15);
+    EXPECT_NEAR(at().y(), screen().height() * 15 - 1300 - 1500, 15);
 }

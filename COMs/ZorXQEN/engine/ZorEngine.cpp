@@ -62,9 +62,9 @@ QPixmap loadPicture(const QString& file) {
     return QPixmap(info.isAbsolute() ? file : platform::installFolder() + QLatin1Char('/') + file);
 }
 
-QString fontFlags(const QFont& f) {
-    return QString::number((f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) |
-                           (f.strikeOut() ? 8 : 0));
+QString fontFlags(const QFont& font) {
+    return QString::number((font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
+                           (font.strikeOut() ? 8 : 0));
 }
 
 }  // namespace
@@ -226,29 +226,32 @@ QVector<ZorEngine::PersistedName> ZorEngine::PersistedNames() {
     return out;
 }
 
-QString ZorEngine::fontText(const QFont& f) {
-    return f.family() + QLatin1Char(',') + QString::number(f.pointSizeF()) + QLatin1Char(',') + fontFlags(f);
+QString ZorEngine::fontText(const QFont& font) {
+    return font.family() + QLatin1Char(',') + QString::number(font.pointSizeF()) + QLatin1Char(',') +
+           fontFlags(font);
 }
 
 QFont ZorEngine::fontFrom(const QString& text, const QFont& fallback) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 3) return fallback;
-    QFont f(fallback);
-    f.setFamily(parts[0]);
+    QFont font(fallback);
+    font.setFamily(parts[0]);
     bool ok = false;
     const double size = parts[1].toDouble(&ok);
-    if (ok && size > 0) f.setPointSizeF(size);
+    if (ok && size > 0) font.setPointSizeF(size);
     const int flags = parts[2].toInt();
-    f.setBold(flags & 1);
-    f.setItalic(flags & 2);
-    f.setUnderline(flags & 4);
-    f.setStrikeOut(flags & 8);
-    return f;
+    font.setBold(flags & 1);
+    font.setItalic(flags & 2);
+    font.setUnderline(flags & 4);
+    font.setStrikeOut(flags & 8);
+    return font;
 }
 
 QFont ZorEngine::ambientFont() const { return parentWidget() ? parentWidget()->font() : QApplication::font(); }
 
 ZorEngine::ZorEngine(QWidget* parent) : QWidget(parent) {
+    tmrCheckMail.setInterval(60000);
+    connect(&tmrCheckMail, &platform::Timer::timeout, this, [this] { tmrCheckMail_Timer(); });
     createControls();
     applyDefaults();
 }
@@ -257,9 +260,9 @@ ZorEngine::~ZorEngine() = default;
 
 void ZorEngine::createControls() {
     auto frame = [this](QWidget* in) {
-        auto* f = new QFrame(in ? in : this);
-        f->setFrameShape(QFrame::NoFrame);
-        return f;
+        auto* box = new QFrame(in ? in : this);
+        box->setFrameShape(QFrame::NoFrame);
+        return box;
     };
     auto label = [this](QWidget* in) { return new QLabel(in ? in : this); };
     EnclosureFrame = frame(nullptr);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "Presence.h"
+#include "ZorGetCookie.h"
 #include "platform/Timer.h"
 
 class QFrame;
@@ -304,6 +305,11 @@ public:
     // Settings the engine loads at start and on registration (ZorEngine_Settings.cpp).
     void LoadSettings();
     void LoadRegistration();
+    ZorGetCookie ZorGetCookie1;   // an identity left by a web sign-up, if any
+
+    // The mail check: a one-minute tick counting up to the member's interval.
+    platform::Timer tmrCheckMail;
+    int MailCheckMinutes = 0;
 
     // ---- Hooks of later work, empty for now.
     void BuildPopupMenus() {}
@@ -311,6 +317,8 @@ public:
                                 bool ShowWirelessIcons, bool HoldIt2, bool HoldIt3, bool HoldIt4,
                                 bool HoldIt5);
     void RefreshPagerIcons() {}
+    void ShowCheckEmailMenuItem(bool shown) {}
+    void tmrCheckMail_Timer() {}
     void RecordParentPosition();
     void PlaySound();
 
@@ -367,11 +375,10 @@ public:
     void ZorReceiver_RcvdPingReply();
 
     // Timers on the platform clock: the log-on animation (500 ms), the tray flashing, the pending-item
-    // flashing, the one-minute mail tick and the other networks' log-on 6 s after ours.
+    // flashing and the other networks' log-on 6 s after ours.
     platform::Timer tmrLogOn;
     platform::Timer tmrFlashTray;
     platform::Timer PendMsgTimer;
-    platform::Timer tmrCheckMail;
     platform::Timer tmrLogOnOtherNets;
 
     // The ticked status-menu item (2 AVAILABLE .. 5 OFFLINE) and the ticked tray item's caption.
@@ -536,7 +543,7 @@ private:
     static const QVector<PersistedProperty>& persisted();
     void createControls();
     void applyDefaults();   // the table's defaults, straight in: no store, tray or host is told
-    static QString fontText(const QFont& f);   // "name,size,flags" (1 bold, 2 italic, 4 underline, 8 strike-out)
+    static QString fontText(const QFont& font);   // "name,size,flags" (1 bold, 2 italic, 4 underline, 8 strike-out)
     static QFont fontFrom(const QString& text, const QFont& fallback);
     QFont ambientFont() const;                 // the host's font
     void changed(const char* name);

@@ -22,7 +22,6 @@ bool ZorEngine::WireStart() {
     tmrLogOn.setInterval(500);
     tmrFlashTray.setInterval(500);
     PendMsgTimer.setInterval(500);
-    tmrCheckMail.setInterval(60000);
     tmrLogOnOtherNets.setInterval(6000);
     tmrLogOnOtherNets.setSingleShot(true);
     connect(&tmrLogOn, &platform::Timer::timeout, this, &ZorEngine::tmrLogOn_Timer);

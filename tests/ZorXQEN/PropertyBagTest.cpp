@@ -1,0 +1,181 @@
+// The design-time properties a host keeps for the engine.
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "Module1.h"
+#include "PropertyBag.h"
+#include "ZorEngine.h"
+#include "platform/SettingsStore.h"
+
+TEST(PropertyBag, NamesIgnoreLetterCaseAndDefaultsAreNotStored) {
+    PropertyBag bag;
+    bag.WriteProperty("BackColor", "255", "0");
+    bag.WriteProperty("AppName", "x", "x");
+    EXPECT_EQ(bag.ReadProperty("backcolor", "0"), "255");
+    EXPECT_FALSE(bag.contains("AppName"));
+    EXPECT_EQ(bag.ReadProperty("APPNAME", "dflt"), "dflt");
+    bag.WriteProperty("BACKCOLOR", "0", "0");   // the default again: nothing stored
+    EXPECT_FALSE(bag.contains("BackColor"));
+    EXPECT_TRUE(bag.entries().isEmpty());
+}
+
+TEST(EngineProperties, ANewControlWritesNothingButItsSounds) {
+    ZorEngine engine;
+    engine.UserControl_InitProperties();
+    PropertyBag bag;
+    engine.UserControl_WriteProperties(bag);
+    QStringList keys;
+    for (const auto& e : bag.entries()) keys << e.first;
+    keys.sort();
+    EXPECT_EQ(keys, QStringList({"DefaultLogonSoundFile", "DefaultPopUpMessageSoundFile"}));
+    EXPECT_TRUE(bag.ReadProperty("DefaultPopUpMessageSoundFile").endsWith("/media/notify.wav"));
+    EXPECT_TRUE(bag.ReadProperty("DefaultLogonSoundFile").endsWith("/media/chimes.wav"));
+}
+
+TEST(EngineProperties, PersistedNamesAndDefaults) {
+    const auto names = ZorEngine::PersistedNames();
+    // 92 properties; the own status, address, nickname and IP address are not persisted.
+    EXPECT_EQ(names.size(), 88);
+    auto def = [&](const QString& key) {
+        for (const auto& n : names)
+            if (n.key == key) return n.defaultValue;
+        return QString("<missing>");
+    };
+    EXPECT_EQ(def("BuddyOfflineForeColor"), "255");
+    EXPECT_EQ(def("BroadCastsEnabled"), "True");
+    EXPECT_EQ(def("BackColor"), QString::number(0x8000000Fu));
+    EXPECT_EQ(def("Caption"), "C O N T A C T S");
+    EXPECT_EQ(def("SoundFile"), "0");
+    EXPECT_EQ(def("HostNTCPPorts"), "1");
+    EXPECT_EQ(def("ZorXServerHTTPPort"), "1957");
+    EXPECT_EQ(def("LastIncomingSenderName"), "a Buddy");
+    EXPECT_EQ(def("MyParentAppName"), "Zorvan");
+    EXPECT_EQ(def("HostTCPPortNumber"), "0");
+    EXPECT_EQ(def("MyStatus"), "<missing>");
+    EXPECT_EQ(def("BuddyOffLineForeColor"), "<missing>");   // kept under its own spelling only
+}
+
+TEST(EngineProperties, EveryKindSurvivesTheRoundTrip) {
+    ZorEngine first;
+    first.setBackColor(0x123456);
+    first.setCaption("My List");
+    first.setBordersVisible(false);
+    first.setSoundFile("ring.wav");
+    first.setAppName("App");
+    first.setDeveloperName("Dev");
+    first.setBuddyOffLineForeColor(0x80000012);
+    first.setCaptionFont(QFont("DejaVu Sans", 11, QFont::Bold, true));
+    first.setAddlClearance(1600.5f);
+    first.setHostTCPPortNumber(1961);
+    first.setBroadcastsEnabled(false);
+    first.setShowControlButtons(false);
+    first.setIconOnline("/pictures/online.png");
+    first.setIconMsg("msg.png");
+    first.setDefaultLogonSoundFile("/s/chimes.wav");
+    PropertyBag bag;
+    first.UserControl_WriteProperties(bag);
+    EXPECT_EQ(bag.ReadProperty("broadcastsenabled"), "False");
+    EXPECT_EQ(bag.ReadProperty("BuddyOfflineForeColor"), QString::number(0x80000012u));
+
+    ZorEngine second;
+    second.UserControl_ReadProperties(bag);
+    EXPECT_EQ(second.BackColor(), 0x123456u);
+    EXPECT_EQ(second.Caption(), "My List");
+    EXPECT_FALSE(second.BordersVisible());
+    EXPECT_EQ(second.SoundFile(), "ring.wav");
+    EXPECT_EQ(second.AppName(), "App");
+    EXPECT_EQ(second.DeveloperName(), "Dev");
+    EXPECT_EQ(Module1::state().DeveloperName, "Dev");
+    EXPECT_EQ(second.BuddyOffLineForeColor(), 0x80000012u);
+    EXPECT_EQ(second.CaptionFont().family(), "DejaVu Sans");
+    EXPECT_EQ(second.CaptionFont().pointSize(), 11);
+    EXPECT_TRUE(second.CaptionFont().bold());
+    EXPECT_TRUE(second.CaptionFont().italic());
+    EXPECT_FLOAT_EQ(second.AddlClearance(), 1600.5f);
+    EXPECT_EQ(second.HostTCPPortNumber(), 1961);
+    EXPECT_FALSE(second.BroadcastsEnabled());
+    EXPECT_FALSE(second.ShowControlButtons());
+    EXPECT_EQ(second.IconOnline(), "/pictures/online.png");
+    EXPECT_EQ(second.IconMsg(), "msg.png");
+    EXPECT_EQ(second.DefaultLogonSoundFile(), "/s/chimes.wav");
+
+    PropertyBag again;
+    second.UserControl_WriteProperties(again);
+    EXPECT_EQ(again.entries().size(), bag.entries().size());
+    for (const auto& [key, value] : bag.entries()) EXPECT_EQ(again.ReadProperty(key), value) << key.toStdString();
+}
+
+TEST(EngineProperties, AHostThatNeverKeptTheBlinkingPictureGetsTheMessagePicture) {
+    PropertyBag bag;
+    bag.WriteProperty("IconMsg", "msg.png");
+    ZorEngine engine;
+    engine.UserControl_ReadProperties(bag);
+    EXPECT_EQ(engine.IconMsgBlink(), "msg.png");
+}
+
+TEST(EngineProperties, OlderSpellingsOfKeysAreReadWhateverTheirCase) {
+    PropertyBag bag;
+    bag.setEntries({{"buddyofflineforecolor", "128"}, {"BROADCASTSENABLED", "False"}, {"showcontrolbuttons", "0"}});
+    ZorEngine engine;
+    engine.UserControl_ReadProperties(bag);
+    EXPECT_EQ(engine.BuddyOffLineForeColor(), 128u);
+    EXPECT_FALSE(engine.BroadcastsEnabled());
+    EXPECT_FALSE(engine.ShowControlButtons());
+}
+
+TEST(EngineProperties, SettersTellTheHostExceptTheAddress) {
+    ZorEngine engine;
+    QSignalSpy spy(&engine, &ZorEngine::PropertyChanged);
+    engine.setAppName("x");
+    engine.setMyEmailAddress("me@ex.net");
+    engine.setIconAway("away.png");
+    ASSERT_EQ(spy.size(), 2);
+    EXPECT_EQ(spy[0][0].toString(), "AppName");
+    EXPECT_EQ(spy[1][0].toString(), "IconAway");
+}
+
+TEST(EngineProperties, RowColoursFollowTheStateWordInAnyLetterCase) {
+    ZorEngine engine;
+    Module1::SetTag(engine.Buddy[0], "avail|a@x.net|||||");
+    Module1::SetTag(engine.Buddy[1], "OFFLINE|b@x.net|||||");
+    Module1::SetTag(engine.Buddy[2], "Auth|c@x.net|||||");
+    engine.setBuddyOnlineForeColor(0x00FF00);
+    engine.setBuddyOffLineForeColor(0x0000FF);
+    engine.setBuddyWaitingForeColor(0xFF0000);
+    auto colour = [&](int i) { return engine.Buddy[i]->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(colour(0), QColor(0, 255, 0));
+    EXPECT_EQ(colour(1), QColor(255, 0, 0));
+    EXPECT_EQ(colour(2), QColor(0, 0, 255));
+    EXPECT_EQ(engine.lblAppInd[0]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+}
+
+TEST(EngineProperties, PicturesGoWhereTheyAreShown) {
+    QTemporaryDir dir;
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    const QString file = dir.filePath("dnd.png");
+    ASSERT_TRUE(red.save(file));
+    ZorEngine engine;
+    engine.setIconDND(file);
+    EXPECT_FALSE(engine.DNDImage.isNull());
+    EXPECT_FALSE(engine.BuddyDNDImage.isNull());
+    EXPECT_EQ(engine.IconDND(), file);
+    engine.setIconDND("");
+    EXPECT_TRUE(engine.DNDImage.isNull());
+}
+
+TEST(EngineProperties, UseSysLogoIsKeptInTheSettings) {
+    ZorEngine engine;
+    engine.setUseSysLogo(false);
+    EXPECT_EQ(platform::settings().get("ZorXKLD", "Settings", "UseSysLogo"), "False");
+}
+
+TEST(EngineProperties, TheDropPictureShowsOnlyWhenDropsAreTaken) {
+    ZorEngine engine;
+    engine.show();
+    EXPECT_FALSE(engine.imgDrop->isVisible());
+    engine.setUseBuddyDropTarget(true);
+    EXPECT_TRUE(engine.imgDrop->isVisible());
+}
