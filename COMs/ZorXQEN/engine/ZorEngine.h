@@ -323,6 +323,95 @@ public:
     void PlaySound();
 
     // Contact rows
+    // Positions are twips, as the system gives them; a control placed by the layout or the arrangement
+    // keeps its figures, read back with Twips().
+    struct TwipRect {
+        double Left = 0, Top = 0, Width = 0, Height = 0;
+    };
+    static TwipRect Twips(const QWidget* control);
+    static void PlaceTwips(QWidget* control, double left, double top, double width, double height);
+    // A border line's ends, as the layout set them (a horizontal line has Y1 equal to Y2).
+    struct LineEnds {
+        double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+    };
+    static LineEnds Ends(const QFrame* line);
+    // The control's size in twips; a host sizes it in pixels, a test may give twips.
+    void SetTwipsSize(double width, double height);
+    double ScaleWidth() const { return ScaleWidth_; }
+    double ScaleHeight() const { return ScaleHeight_; }
+
+    static constexpr int MaxBuddys = 100;
+    static constexpr int ParkedTop = 30000;
+    // Where the dividers and the rows of the three groups stand inside BigFrame.
+    struct BuddyPositions {
+        int FrameOnline = ParkedTop, FrameOffline = ParkedTop, FrameWaiting = ParkedTop;
+        QVector<int> rows;   // Top of rows 0.. in order
+    };
+    static BuddyPositions BuddyListPositions(int online, int offline, int waiting);
+    static int BigFrameHeight(int online, int offline, int waiting);
+    // The scroll bar's figures for a list of one height in a window of another.
+    struct ScrollRange {
+        bool visible = false;
+        int Max = 0, SmallChange = 0, LargeChange = 0;
+    };
+    static ScrollRange BuddyScrollRange(double bigFrameHeight, double enclosureHeight);
+
+    void GetBuddysFromRegistry();
+    void SaveBuddys();
+    int FindBuddy(const QString& email) const;
+    void AddBuddy(const QString& BudState, const QString& BudEmailAddress, const QString& BudNick,
+                  const QString& BudFirstName, const QString& BudLastName, bool NoArrange = false,
+                  const QString& WhichNet = QString());
+    void SetBuddyProperties(const QString& BuddyEmailAddress, const QString& Ignore, const QString& IgnoreMsg,
+                            const QString& POPUp, const QString& PlayMsgSound, const QString& MsgSoundFile,
+                            const QString& PlayLogOnSound, const QString& LogOnSound,
+                            const QString& PagingProviderNameHOLD, const QString& PagingProviderURLHOLD,
+                            const QString& PagerIDHOLD, const QString& TheAppName, const QString& TheDeveloperName);
+    void RemoveBuddyRow(const QString& email);
+    void ArrangeBuddys();
+    void SortBuddyGroups();
+    void MoveBuddyToTopOfList(int BuddyNo);
+    void SetBuddyIcon(const QString& state, const QString& email);
+    void VScroll1_Change();
+    void UserControl_Resize();
+    // The anonymous sender's line and its queue.
+    QFrame* frameAnon = nullptr;
+    QPushButton* btnAddAnon = nullptr;
+    QLabel* AnonPicClose = nullptr;
+    QPixmap WFOnlineImage;   // a contact on line from a cell phone
+    QLabel* wbSysLogo = nullptr;
+    QFrame* frameBroadcast = nullptr;
+    QLabel* wbProvider = nullptr;
+    QVector<QFrame*> Frame2;   // the dividers' rules, 0..7
+    bool EmailFlagFlashing = false;   // the mail envelope shows while its timer flashes it
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct KeptQueue {
+        QString key, queue, statTip, indTip;
+    };
+    void createListControls();
+    int nBuddys() const;
+    int buddyRowOfKey(const QString& email, Qt::CaseSensitivity cs) const;
+    void updateBuddyRow(const QString& state, const QString& email, const QString& first, const QString& last,
+                        const QString& WhichNet);
+    void hideAnonLineFor(const QString& email);
+    void askBuddyInfo(const QString& email);
+    const QPixmap& groupPicture(const QString& record) const;
+    void showRowDetails(int i, bool clearPhoneTag);
+    void showIgnored(int i);
+    QVector<KeptQueue> takeQueues();
+    void restoreQueues(const QVector<KeptQueue>& kept);
+    void showWirelessPictures();
+    void applyScrollRange(double bigFrameHeight);
+    void setLine(QFrame* line, double x1, double x2, double y1, double y2);
+    QList<QPair<QString, QString>> savedBuddys_;   // what the store holds, as last read or written
+    double ScaleWidth_ = 0, ScaleHeight_ = 0;
+    double EnclosureHeight_ = 0;
+    bool resizing_ = false;
+public:
 
     // Start, log-on and own status
     void GOZor();
@@ -384,11 +473,6 @@ public:
     // The ticked status-menu item (2 AVAILABLE .. 5 OFFLINE) and the ticked tray item's caption.
     int StatusMenuTicked() const { return statusMenuTicked_; }
     QString TrayItemTicked() const { return trayItemTicked_; }
-
-    // The contact rows' load, save and arrangement (until the rows are merged in).
-    void GetBuddysFromRegistry();
-    void SaveBuddys();
-    void ArrangeBuddys();
 
     // Steps of later work, empty for now.
     void SaveFirstFTPGraphicSettings() {}

@@ -247,6 +247,7 @@ void ZorEngine::ConfirmExit() {
 
 void ZorEngine::UserControl_Initialize() {
     // The timers were wired as the control was made; the rows and the look are set where they are made.
+    if (frameAnon) frameAnon->hide();
     PendMsgTimer.stop();
     tmrLogOn.stop();
     tmrFlashTray.stop();
@@ -256,19 +257,3 @@ void ZorEngine::UserControl_Initialize() {
     ImgSys->setPixmap(BuddyOffLineImage);
     Module1::state().DeveloperName = DeveloperName();
 }
-
-// ROWS-PENDING: stand-ins until the contact rows are merged in.
-void ZorEngine::GetBuddysFromRegistry() {
-    auto& s = Module1::state();
-    s.NBuddys = std::clamp(platform::settings().get(App, Section, "NBuddys", "0").toInt(), 0, 100);
-    s.BuddyEmailList.clear();
-    s.BuddyRecords.clear();
-    for (int i = 0; i < s.NBuddys; ++i) {
-        const QString record = platform::settings().get(App, Section, "Buddy" + QString::number(i));
-        s.BuddyRecords << record;
-        s.BuddyEmailList << Module1::SplitFields(record)(2);
-        Module1::SetTag(Buddy[i], record);
-    }
-}
-void ZorEngine::SaveBuddys() {}
-void ZorEngine::ArrangeBuddys() {}
