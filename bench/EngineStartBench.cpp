@@ -140,6 +140,28 @@ Figures measure(benchmark::State& state, Run run) {
     return {wall / n, cpu / n};
 }
 
+// What the control with its 100 contacts adds to the process, once the start has logged on.
+void BM_ResidentMemory(benchmark::State& state) {
+    LogOnListener server;
+    Member member;
+    for (auto _ : state) {
+        member.renew(server);
+        server.loggedOn = false;
+        const long before = residentKiB();
+        auto engine = std::make_unique<ZorEngine>();
+        properties(*engine);
+        engine->GOZor();
+        platform::clock().advance(500);
+        waitForLogOn(server);
+        memoryAdded = residentKiB() - before;
+        engine->StopZor();
+        engine.reset();
+        ZorSockLink::Reset();
+    }
+    state.counters["KiB"] = double(memoryAdded);
+}
+BENCHMARK(BM_ResidentMemory)->Iterations(1);
+
 void BM_GOZorToLogOn(benchmark::State& state) {
     engineStart = measure(state, [](LogOnListener& server) {
         ZorEngine engine;
@@ -190,27 +212,6 @@ void BM_WholeWindowToLogOn(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeWindowToLogOn)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// What the control with its 100 contacts adds to the process, once the start has logged on.
-void BM_ResidentMemory(benchmark::State& state) {
-    LogOnListener server;
-    Member member;
-    for (auto _ : state) {
-        member.renew(server);
-        server.loggedOn = false;
-        const long before = residentKiB();
-        auto engine = std::make_unique<ZorEngine>();
-        properties(*engine);
-        engine->GOZor();
-        platform::clock().advance(500);
-        waitForLogOn(server);
-        memoryAdded = residentKiB() - before;
-        engine->StopZor();
-        engine.reset();
-        ZorSockLink::Reset();
-    }
-    state.counters["KiB"] = double(memoryAdded);
-}
-BENCHMARK(BM_ResidentMemory)->Iterations(1);
 
 }  // namespace
 

@@ -8,6 +8,8 @@ TEST_F(EngineTest, StartLogsOnAndAsksForTheContactsDetails) {
     registeredAnn({"bob@ex.net", "cy@ex.net"});
     platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7, 9)));
     startAndLogOn();
+    // Loaded offline until the server tells otherwise.
+    EXPECT_TRUE(Module1::Tag(engine->Buddy[0]).startsWith("OFFLINE|bob@ex.net|"));
     EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("ann@ex.net", "pw1", 2)});
     ASSERT_TRUE(server.waitForLine("BUDDYINFO"));
     EXPECT_EQ(server.linesOf("BUDDYINFO"), QStringList{"BUDDYINFO|bob@ex.net,cy@ex.net|ann@ex.net|pw1|||"});

@@ -121,8 +121,17 @@ TEST_F(EngineOnlineTest, AwayAndDndWaitForTheLogOn) {
 }
 
 TEST_F(EngineOnlineTest, ALinkThatDroppedByItselfKeepsTryingToLogOn) {
+    // Bob shows available, Cy waits for an authorisation.
+    ASSERT_GE(Module1::state().NBuddys, 1);
+    Module1::SetTag(engine->Buddy[0], "AVAIL|bob@ex.net|Bob|Lee|Bobby|False||True|True|n.wav|False|c.wav|||\n");
+    Module1::SetTag(engine->Buddy[1], "AUTH|cy@ex.net|Cy||Cy|||||||||\n");
+    Module1::state().NBuddys = 2;
     // The link reports the offline without the member or the server asking: the keep-alive stays on.
     engine->ZorReceiver_MyStatusChanged("AVAIL", "OFFLINE");
+    EXPECT_EQ(Module1::Tag(engine->Buddy[0]),
+              "OFFLINE|bob@ex.net|Bob|Lee|Bobby|False||True|True|n.wav|False|c.wav" + QString(18, '|') + "|||\n");
+    EXPECT_EQ(Module1::Tag(engine->Buddy[1]), "AUTH|cy@ex.net|Cy||Cy|||||||||\n");
+    EXPECT_EQ(caption(), "Offline");
     EXPECT_TRUE(keepAliveRunning());
     EXPECT_EQ(hostEvents, QStringList{"MyStatusChanged(0,3)"});
     // A word that is no presence changes nothing.
