@@ -115,8 +115,9 @@ struct Figures {
 Figures engineStart, linkFloor, wholeWindow;
 long memoryAdded = 0;
 
-template <typename Run>
-Figures measure(benchmark::State& state, Run run) {
+// Times run(made, server) from a fresh member; make() runs before the clocks start (what is not timed).
+template <typename Make, typename Run>
+Figures measure(benchmark::State& state, Make make, Run run) {
     LogOnListener server;
     Member member;
     double wall = 0, cpu = 0;
@@ -124,14 +125,16 @@ Figures measure(benchmark::State& state, Run run) {
         state.PauseTiming();
         member.renew(server);
         server.loggedOn = false;
+        auto made = make();
         state.ResumeTiming();
         const auto w0 = std::chrono::steady_clock::now();
         const double c0 = processCpuSeconds();
-        const bool ok = run(server);
+        const bool ok = run(made, server);
         cpu += processCpuSeconds() - c0;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
         if (!ok) state.SkipWithError("no LOGON on the wire");
         state.PauseTiming();
+        made.reset();
         ZorSockLink::Reset();
         state.ResumeTiming();
     }
@@ -162,53 +165,62 @@ void BM_ResidentMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentMemory)->Iterations(1);
 
+// The control made with its properties beforehand, as a host has it when it calls GOZor.
 void BM_GOZorToLogOn(benchmark::State& state) {
-    engineStart = measure(state, [](LogOnListener& server) {
-        ZorEngine engine;
-        properties(engine);
-        engine.GOZor();
-        platform::clock().advance(500);
-        const bool ok = waitForLogOn(server);
-        engine.StopZor();
-        return ok;
-    });
+    engineStart = measure(
+        state,
+        [] {
+            auto engine = std::make_unique<ZorEngine>();
+            properties(*engine);
+            return engine;
+        },
+        [](std::unique_ptr<ZorEngine>& engine, LogOnListener& server) {
+            engine->GOZor();
+            platform::clock().advance(500);
+            const bool ok = waitForLogOn(server);
+            engine->StopZor();
+            return ok;
+        });
 }
 BENCHMARK(BM_GOZorToLogOn)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The floor: the server link alone initialised with the same member and contacts, set available.
 void BM_LinkLogOnFloor(benchmark::State& state) {
-    linkFloor = measure(state, [](LogOnListener& server) {
-        clsZorSocketSend link;
-        QStringList contacts;
-        for (int i = 0; i < kContacts; ++i) contacts << "c" + QString::number(i) + "@ex.net";
-        link.SetServerHostandPort("", 0, 0);
-        link.InitializeZorSock("ann@ex.net", "Dev", "Ann", "", "", "pw1", false, kContacts, contacts, true, 15, "App",
-                               false, "http://h", "", "", true);
-        link.InitializeZorSock("ann@ex.net", "Dev", "Ann", "", "", "pw1", false, kContacts, contacts, true, 15, "App",
-                               false, "http://h", "", "", false);
-        link.setMyStatus(AVAIL);
-        const bool ok = waitForLogOn(server);
-        link.StopZor();
-        return ok;
-    });
+    linkFloor = measure(
+        state, [] { return std::make_unique<clsZorSocketSend>(); },
+        [](std::unique_ptr<clsZorSocketSend>& link, LogOnListener& server) {
+            QStringList contacts;
+            for (int i = 0; i < kContacts; ++i) contacts << "c" + QString::number(i) + "@ex.net";
+            link->SetServerHostandPort("", 0, 0);
+            link->InitializeZorSock("ann@ex.net", "Dev", "Ann", "", "", "pw1", false, kContacts, contacts, true, 15,
+                                    "App", false, "http://h", "", "", true);
+            link->InitializeZorSock("ann@ex.net", "Dev", "Ann", "", "", "pw1", false, kContacts, contacts, true, 15,
+                                    "App", false, "http://h", "", "", false);
+            link->setMyStatus(AVAIL);
+            const bool ok = waitForLogOn(server);
+            link->StopZor();
+            return ok;
+        });
 }
 BENCHMARK(BM_LinkLogOnFloor)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// The messenger window as a host makes it: the control with its properties, shown, started.
+// The messenger window as a host makes it, all timed: the control with its properties, shown, started.
 void BM_WholeWindowToLogOn(benchmark::State& state) {
-    wholeWindow = measure(state, [](LogOnListener& server) {
-        QWidget host;
-        host.resize(240, 480);
-        auto* engine = new ZorEngine(&host);
-        properties(*engine);
-        engine->setGeometry(0, 0, 240, 480);
-        host.show();
-        engine->GOZor();
-        platform::clock().advance(500);
-        const bool ok = waitForLogOn(server);
-        engine->StopZor();
-        return ok;
-    });
+    wholeWindow = measure(
+        state, [] { return std::unique_ptr<QWidget>(); },
+        [](std::unique_ptr<QWidget>& host, LogOnListener& server) {
+            host = std::make_unique<QWidget>();
+            host->resize(240, 480);
+            auto* engine = new ZorEngine(host.get());
+            properties(*engine);
+            engine->setGeometry(0, 0, 240, 480);
+            host->show();
+            engine->GOZor();
+            platform::clock().advance(500);
+            const bool ok = waitForLogOn(server);
+            engine->StopZor();
+            return ok;
+        });
 }
 BENCHMARK(BM_WholeWindowToLogOn)->Unit(benchmark::kMillisecond)->Iterations(30);
 
