@@ -169,3 +169,22 @@ TEST_F(EngineRegisterTest, ShowRegistrationFormShowsTheStateAndTheWizard) {
     EXPECT_TRUE(windows.shown.isEmpty());
     EXPECT_EQ(hostEventsNamed("ClickWithOutBeingRegistered").size(), 1);
 }
+
+TEST_F(EngineRegisterTest, RegistrationWithContactsStartsAgainAndLogsOnWithThem) {
+    // Contacts kept from before (a member who registers again): the start runs again, with them.
+    save("NBuddys", "1");
+    save("Buddy0", "AVAIL|bob@ex.net|Bob|Lee|Bobby|False||True|True|n.wav|False|c.wav|||\n");
+    start();
+    ASSERT_EQ(caption(), "Register");
+    server.answer("REGNEW", "REG|OK|done|||\n");
+    server.answer("LOGON", "LOGON|OK|Welcome|||\n");
+    registerNeo();
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEventsNamed("RcvdRegisterResponse").isEmpty(); }, 3000));
+    EXPECT_EQ(hostEvents.value(0), "RcvdRegisterResponse(0,3)");
+    EXPECT_TRUE(server.linesOf("LOGON").isEmpty());   // not before the start's pause
+    platform::clock().advance(500);
+    ASSERT_TRUE(server.waitForLine("LOGON"));
+    EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("neo@ex.net", "pw2", 1)});
+    ASSERT_TRUE(server.waitForLine("BUDDYINFO"));
+    EXPECT_EQ(server.linesOf("BUDDYINFO"), QStringList{"BUDDYINFO|bob@ex.net|neo@ex.net|pw2|||"});
+}

@@ -193,3 +193,14 @@ TEST_F(EngineTest, ExitAskedOnceRaisesOneRequestOnYesAndNoneOnNo) {
     engine->ShutDownParent();
     EXPECT_EQ(hostEventsNamed("UserWantsToExit").size(), 2);
 }
+
+TEST_F(EngineTest, TheButtonsWaitForTheStart) {
+    engine->UserControl_Initialize();
+    EXPECT_FALSE(engine->btnClientStatus->isEnabled());
+    EXPECT_FALSE(engine->btnAdd->isEnabled());
+    EXPECT_EQ(Module1::state().DeveloperName, "Dev");
+    engine->GOZor();
+    EXPECT_TRUE(engine->btnClientStatus->isEnabled());
+    EXPECT_TRUE(engine->btnPref->isEnabled());
+    EXPECT_FALSE(Module1::state().EngineStopped);
+}
