@@ -48,6 +48,10 @@ protected:
         engine->setAppName("App");
         engine->setDeveloperHomePage("http://h");
         engine->setEmailInvitationHTMLLink("");
+        // Pictures of their own, so that a test can tell which one is shown.
+        for (QPixmap* p : {&engine->BuddyOnlineImage, &engine->BuddyOffLineImage, &engine->AwayImage,
+                           &engine->DNDImage, &engine->I1Image, &engine->I2Image})
+            *p = QPixmap(2, 2);
         events = std::make_unique<EventRecorder>(engine.get());
         recordHostEvents();
     }
@@ -150,4 +154,5 @@ protected:
 
     QString caption() const { return engine->btnClientStatus->text(); }
     qint64 imgSys() const { return engine->ImgSys->pixmap().cacheKey(); }
+    qint64 trayPicture() const { return engine->Tray().picture.cacheKey(); }
 };

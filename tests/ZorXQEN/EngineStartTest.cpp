@@ -24,6 +24,8 @@ TEST_F(EngineTest, StartLogsOnAndAsksForTheContactsDetails) {
     EXPECT_EQ(store().getSecret("ZorXKLD", "Settings", "SUPswd"), "pw1");
     EXPECT_TRUE(Module1::state().IsLoggedOn);
     EXPECT_EQ(engine->Tray().toolTip, "ZorMessenger <ann@ex.net>");
+    EXPECT_EQ(trayPicture(), engine->BuddyOnlineImage.cacheKey());
+    EXPECT_EQ(imgSys(), engine->BuddyOnlineImage.cacheKey());
     // The presence note about three seconds later is the link's.
     platform::clock().advance(3000);
     EXPECT_TRUE(server.waitForLine("IMHERE"));
@@ -34,6 +36,7 @@ TEST_F(EngineTest, StartShowsLogOnAndAnimatesUntilTheAnswer) {
     registeredAnn();
     start();
     EXPECT_EQ(caption(), "Log On");
+    EXPECT_EQ(trayPicture(), engine->I1Image.cacheKey());
     EXPECT_TRUE(engine->tmrLogOn.isActive());
     EXPECT_EQ(Module1::TheEngine, engine.get());
     EXPECT_TRUE(server.waitForLine("LOGON"));
@@ -45,6 +48,9 @@ TEST_F(EngineTest, StartShowsLogOnAndAnimatesUntilTheAnswer) {
     EXPECT_EQ(engine->MyStatus(), OFFLINE);
     EXPECT_EQ(Module1::state().LogOnTicks, 0);
     EXPECT_EQ(caption(), "Offline");   // the link confirmed it
+    EXPECT_EQ(trayPicture(), engine->BuddyOffLineImage.cacheKey());
+    EXPECT_EQ(imgSys(), engine->BuddyOffLineImage.cacheKey());
+    EXPECT_FALSE(engine->tmrFlashTray.isActive());
 }
 
 TEST_F(EngineTest, AStopDuringThePauseEndsTheStart) {

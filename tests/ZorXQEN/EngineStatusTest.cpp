@@ -63,6 +63,9 @@ TEST_F(EngineOnlineTest, TrayAwayAsksTheReasonAndTellsTheServer) {
     EXPECT_EQ(caption(), "Away");
     EXPECT_EQ(engine->MyStatus(), AWAY);
     EXPECT_EQ(engine->TrayItemTicked(), "Away");
+    EXPECT_EQ(engine->StatusMenuTicked(), 3);
+    EXPECT_EQ(trayPicture(), engine->AwayImage.cacheKey());
+    EXPECT_EQ(imgSys(), engine->AwayImage.cacheKey());
 
     // From Away, DND asks again; from DND, Away asks again; a repeat does not.
     windows.shown.clear();
@@ -70,6 +73,7 @@ TEST_F(EngineOnlineTest, TrayAwayAsksTheReasonAndTellsTheServer) {
     engine->mnuTrayDND_Click();
     EXPECT_EQ(windows.shown, QStringList{"StatusForm(Set DND Message,Busy)"});
     EXPECT_EQ(caption(), "D N D");
+    EXPECT_EQ(imgSys(), engine->DNDImage.cacheKey());
 
     windows.shown.clear();
     hostEvents.clear();
