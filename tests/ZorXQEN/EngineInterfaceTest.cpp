@@ -134,3 +134,52 @@ TEST(EngineInterface, EnumerationsKeepTheirNumbers) {
     EXPECT_EQ(int(ZorEngine::Zor_OK_For_LogOn), 5);
     EXPECT_EQ(int(ZorEngine::Zor_Cannot_Resolve_Buddy_IPAddress), 4);
 }
+
+#include "EventRecorder.h"
+
+// What a host's log of events shows: the numbers of the enumerations, as the hosts compare them.
+TEST(EngineInterface, EventsRecordTheirEnumerationsAsNumbers) {
+    ZorEngine engine;
+    EventRecorder events(&engine);
+    emit engine.RcvdLogOnResponse(ZorEngine::Zor_Success, ZorEngine::Zor_OK_For_LogOn);
+    emit engine.MyStatusChanged(OFFLINE, AVAIL);
+    EXPECT_EQ(events.events, QStringList({"RcvdLogOnResponse(0,5)", "MyStatusChanged(3,0)"}));
+}
+
+#include "Module1.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+
+TEST(EngineInterface, TheHelpLinkIsBuiltFromTheFirstServerAndTheWebPort) {
+    ZorEngine engine;
+    EXPECT_EQ(engine.HelpURL(), "http://:1957/HelpIndex&EmailAddress=");
+    platform::settings().save("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP", "GLOBAL_ZORVANTCP|1|1|10.0.0.5|1961|||\n");
+    platform::settings().save("ZorXKLD", "Settings", "Email Address", "ann@ex.net");
+    engine.setZorXServerHTTPPort("8080");
+    EXPECT_EQ(engine.HelpURL(), "http://10.0.0.5:8080/HelpIndex&EmailAddress=ann@ex.net");
+}
+
+TEST(EngineInterface, OnlyWebAndMailAddressesAreOpened) {
+    QStringList opened;
+    platform::setOpenURLHook([&](const QString& a) { opened << a; });
+    ZorEngine engine;
+    engine.ZorToURL("http://ex.net/a");
+    engine.ZorToURL("/usr/bin/xterm");
+    engine.ZorToURL("file:///etc/passwd");
+    Module1::state().SideLogoURL = "https://side.ex.net";
+    engine.picLogoBar_Click();
+    platform::setOpenURLHook(nullptr);
+    Module1::reset();
+    EXPECT_EQ(opened, QStringList({"http://ex.net/a", "https://side.ex.net"}));
+}
+
+TEST(EngineInterface, PlaySoundPlaysTheSoundFileGiven) {
+    QStringList played;
+    platform::setPlayWaveHook([&](const QString& p) { played << p; });
+    ZorEngine engine;
+    engine.setSoundFile("/s/ring.wav");
+    engine.PlaySound();
+    platform::setPlayWaveHook(nullptr);
+    EXPECT_EQ(played, QStringList({"/s/ring.wav"}));
+}

@@ -7,7 +7,7 @@
 #include <memory>
 
 // Records every signal an object raises, in order, as "Name(arg1,arg2,...)": lists as [a,b], tables as
-// [[a,b],[c,d]], Booleans as True/False.
+// [[a,b],[c,d]], Booleans as True/False, enumerations as their numbers.
 class EventRecorder : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +43,9 @@ private slots:
 private:
     static QString show(const QVariant& v) {
         if (v.metaType() == QMetaType::fromType<bool>()) return v.toBool() ? "True" : "False";
+        // Enumerations as their numbers, as hosts compare them.
+        if ((v.metaType().flags() & QMetaType::IsEnumeration) && v.metaType().sizeOf() == sizeof(int))
+            return QString::number(*static_cast<const int*>(v.constData()));
         if (v.metaType() == QMetaType::fromType<QStringList>()) return "[" + v.toStringList().join(",") + "]";
         if (v.metaType() == QMetaType::fromType<QList<QStringList>>()) {
             QStringList rows;

@@ -224,3 +224,14 @@ TEST_F(PlaceFormTest, AHiddenHostSendsTheWindowToTheLowerRight) {
     EXPECT_NEAR(at().x(), screen().width() * 15 - 1200 - 3000, 15);
     EXPECT_NEAR(at().y(), screen().height() * 15 - 1300 - 1500, 15);
 }
+
+TEST_F(Module1Test, WithoutAHostWindowTheWindowIsCentred) {
+    ZorEngine engine;   // not placed on a host window
+    Module1::TheEngine = &engine;
+    QWidget form;
+    form.resize(200, 100);
+    Module1::PlaceForm(&form, "BOT");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(form.x(), (screen.width() - 200) / 2, 1);
+    EXPECT_NEAR(form.y(), (screen.height() - 100) / 2, 1);
+}

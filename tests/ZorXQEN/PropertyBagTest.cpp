@@ -179,3 +179,74 @@ TEST(EngineProperties, TheDropPictureShowsOnlyWhenDropsAreTaken) {
     engine.setUseBuddyDropTarget(true);
     EXPECT_TRUE(engine.imgDrop->isVisible());
 }
+
+TEST(EngineProperties, NumbersOutOfRangeInABagKeepTheDefault) {
+    PropertyBag bag;
+    bag.setEntries({{"HostTCPPortNumber", "1e30"}, {"HostUDPPortNumber", "nan"}, {"AddlClearance", "2380"},
+                    {"HostNTCPPorts", "x"}});
+    ZorEngine engine;
+    engine.UserControl_ReadProperties(bag);
+    EXPECT_EQ(engine.HostTCPPortNumber(), 0);
+    EXPECT_EQ(engine.HostUDPPortNumber(), 0);
+    EXPECT_FLOAT_EQ(engine.AddlClearance(), 2380.f);
+    EXPECT_EQ(engine.HostNTCPPorts(), 1);
+}
+
+namespace {
+// Counts the resize events a control gets: the layout runs on each.
+class ResizeCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) ++count;
+        return false;
+    }
+};
+}  // namespace
+
+TEST(EngineProperties, TheButtonRowSwitchLaysTheControlOutAtOnce) {
+    ZorEngine engine;
+    ResizeCounter counter;
+    engine.installEventFilter(&counter);
+    engine.setShowControlButtons(false);
+    EXPECT_EQ(counter.count, 1);
+    EXPECT_FALSE(engine.ShowControlButtons());
+
+    // Restoring it from the bag does not: the first resize does.
+    PropertyBag bag;
+    bag.WriteProperty("ShowControlButtons", "False", "True");
+    engine.UserControl_ReadProperties(bag);
+    EXPECT_EQ(counter.count, 1);
+}
+
+TEST(EngineProperties, BorderLinesTakeTheirColoursAndVisibility) {
+    ZorEngine engine;
+    engine.show();
+    engine.setBorderColorInner(0x0000FF);
+    engine.setBorderColorOuter(0x00FF00);
+    auto colour = [](QFrame* line) { return line->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(colour(engine.LineCaption[1]), QColor(255, 0, 0));
+    EXPECT_EQ(colour(engine.LineVert[6]), QColor(255, 0, 0));
+    EXPECT_EQ(colour(engine.LineHoriz[9]), QColor(255, 0, 0));
+    EXPECT_EQ(colour(engine.LineCaption[2]), QColor(0, 255, 0));
+    EXPECT_EQ(colour(engine.LineVert[10]), QColor(0, 255, 0));
+    EXPECT_EQ(colour(engine.LineHoriz[5]), QColor(0, 255, 0));
+    engine.setBordersVisible(false);
+    EXPECT_FALSE(engine.BordersVisible());
+    EXPECT_FALSE(engine.LineHoriz[0]->isVisible());
+    engine.setBordersVisible(true);
+    EXPECT_TRUE(engine.LineHoriz[0]->isVisible());
+    EXPECT_FALSE(engine.LineHoriz[2]->isVisible());   // not one of the system's lines
+}
+
+TEST(EngineProperties, TheTrayIconFollowsItsSwitchOnceTheTrayIsThere) {
+    ZorEngine engine;
+    engine.setUseTrayIcon(true);
+    EXPECT_FALSE(engine.Tray().shown);   // no tray window yet
+    Module1::state().TrayFormLoaded = true;
+    engine.setUseTrayIcon(true);
+    EXPECT_TRUE(engine.Tray().shown);
+    engine.setUseTrayIcon(false);
+    EXPECT_FALSE(engine.Tray().shown);
+    Module1::reset();
+}

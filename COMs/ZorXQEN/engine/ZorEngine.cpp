@@ -10,11 +10,16 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <cmath>
+#include <optional>
+#include <type_traits>
 
 #include "Module1.h"
 #include "PropertyBag.h"
+#include "ZorXQENWindows.h"
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 #include "platform/Sound.h"
 #include "platform/UserFolders.h"
 
@@ -35,6 +40,21 @@ bool boolFrom(const QString& text, bool fallback) {
     bool ok = false;
     const double n = t.toDouble(&ok);
     return ok ? n != 0 : fallback;
+}
+
+// A number from the bag that its property can hold; anything else keeps the property as it is.
+template <typename T>
+std::optional<T> numberFrom(const QString& text) {
+    bool ok = false;
+    const double n = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(n)) return std::nullopt;
+    if constexpr (std::is_integral_v<T>) {
+        if (n < -32768 || n > 65535) return std::nullopt;   // 16-bit values, ports up to 65535
+        return T(qRound(n));
+    } else {
+        if (std::abs(n) > 3.0e38) return std::nullopt;
+        return T(n);
+    }
 }
 
 QString colourText(quint32 c) { return QString::number(c); }
@@ -100,7 +120,7 @@ const QVector<ZorEngine::PersistedProperty>& ZorEngine::persisted() {
       [](ZorEngine& e, const QString& v) { e.set##Name(platform::colorNumber(v)); }}
 #define ZOR_NUMBER(Name, Def)                                                                          \
     P{#Name, P::Number, fixed(QString::number(Def)), [](const ZorEngine& e) { return QString::number(e.Name##_); }, \
-      [](ZorEngine& e, const QString& v) { bool ok; const double n = v.toDouble(&ok); if (ok) e.Name##_ = decltype(e.Name##_)(n); }}
+      [](ZorEngine& e, const QString& v) { if (const auto n = numberFrom<decltype(e.Name##_)>(v)) e.Name##_ = *n; }}
 #define ZOR_PICTURE(Name)                                                                        \
     P{#Name, P::Picture, fixed(QString()), [](const ZorEngine& e) { return e.Name(); },          \
       [](ZorEngine& e, const QString& v) { e.set##Name(v); }}
@@ -251,7 +271,6 @@ QFont ZorEngine::ambientFont() const { return parentWidget() ? parentWidget()->f
 
 ZorEngine::ZorEngine(QWidget* parent) : QWidget(parent) {
     tmrCheckMail.setInterval(60000);
-    connect(&tmrCheckMail, &platform::Timer::timeout, this, [this] { tmrCheckMail_Timer(); });
     createControls();
     applyDefaults();
 }
@@ -814,8 +833,8 @@ void ZorEngine::RecordParentPosition() {
     Module1::State& s = Module1::state();
     const QWidget* host = window();
     if (!host || host == this) {
-        s.ParentVisible = false;
-        s.ParentMaximized = s.ParentMinimized = false;
+        // No host window to read: counted as visible, maximised and minimised, so windows are centred.
+        s.ParentVisible = s.ParentMaximized = s.ParentMinimized = true;
         return;
     }
     const QRect g = host->frameGeometry();
@@ -827,3 +846,25 @@ void ZorEngine::RecordParentPosition() {
     s.ParentMaximized = host->isMaximized();
     s.ParentMinimized = host->isMinimized();
 }
+
+// ---- Web links
+
+QString ZorEngine::HelpURL() const {
+    platform::SettingsStore& store = platform::settings();
+    const QString servers = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("GLOBAL_ZORVANTCP"));
+    const QString host = Module1::SplitFields(servers)(4);
+    return QStringLiteral("http://") + host + QLatin1Char(':') + ZorXServerHTTPPort_ +
+           QStringLiteral("/HelpIndex&EmailAddress=") +
+           store.get(kApp, QStringLiteral("Settings"), QStringLiteral("Email Address"));
+}
+
+void ZorEngine::SendUserToHelpPage() { ZorToURL(HelpURL()); }
+
+// Only web and mail addresses are opened; anything else (a program, a local file) is not.
+void ZorEngine::ZorToURL(const QString& URL) { platform::OpenURL(URL); }
+
+void ZorEngine::ShowLegendForm() { Module1::windows().ShowLegendForm(); }
+
+void ZorEngine::picLogoBar_Click() { ZorToURL(Module1::state().SideLogoURL); }
+
+void ZorEngine::picSys_Click() { ZorToURL(Module1::state().SideLogoURL); }

@@ -307,20 +307,28 @@ public:
     void LoadRegistration();
     ZorGetCookie ZorGetCookie1;   // an identity left by a web sign-up, if any
 
-    // The mail check: a one-minute tick counting up to the member's interval.
+    // The mail check: a one-minute tick counting up to the member's interval (its tick is the mail check's).
     platform::Timer tmrCheckMail;
     int MailCheckMinutes = 0;
 
-    // ---- Hooks of later work, empty for now.
-    void BuildPopupMenus() {}
+    // ---- Small services to the host and the windows.
     void RaiseEventUserSettings(bool AlwaysOnTop, bool ViewStockTicker, bool ViewMediaPlayer,
                                 bool ShowWirelessIcons, bool HoldIt2, bool HoldIt3, bool HoldIt4,
                                 bool HoldIt5);
+    void RecordParentPosition();   // the host window's place and state, for windows placed beside it
+    void PlaySound();              // plays SoundFile
+    // Web links: the server's help page, and any address opened in the member's browser or mail program.
+    QString HelpURL() const;
+    void SendUserToHelpPage();
+    void ZorToURL(const QString& URL);
+    void ShowLegendForm();
+    void picLogoBar_Click();
+    void picSys_Click();
+
+    // ---- Hooks of later work, empty for now.
+    void BuildPopupMenus() {}
     void RefreshPagerIcons() {}
-    void ShowCheckEmailMenuItem(bool shown) {}
-    void tmrCheckMail_Timer() {}
-    void RecordParentPosition();
-    void PlaySound();
+    void ShowCheckEmailMenuItem(bool shown) {}   // the tray menu's "&Check Email"
 
     // Contact rows
     // Positions are twips, as the system gives them; a control placed by the layout or the arrangement
