@@ -60,11 +60,11 @@ void ZorEngine::GetBuddysFromRegistry() {
     const QString storedCount = store.get(App, Section, QStringLiteral("NBuddys"), QStringLiteral("0"));
     // A count from an imported file may be anything; the list never holds more than its limit.
     const double wanted = platform::ParseVal(storedCount).value_or(0);
-    const int count = wanted <= 0 ? 0 : int(std::min<double>(wanted, MaxBuddys));
+    const int count = int(std::clamp<double>(std::nearbyint(wanted), 0, MaxBuddys));
     m.NBuddys = count;
+    savedBuddys_ = {{QStringLiteral("NBuddys"), storedCount}};
     if (count == 0) return;
 
-    savedBuddys_ = {{QStringLiteral("NBuddys"), storedCount}};
     m.BuddyEmailList = QStringList(count + 1);   // 1-based
     for (int i = 0; i < count; ++i) {
         const QString key = QStringLiteral("Buddy") + QString::number(i);
@@ -301,6 +301,7 @@ void ZorEngine::VScroll1_Change() {
 }
 
 void ZorEngine::ArrangeBuddys() {
+    createListControls();
     Module1::State& m = Module1::state();
     const int n = nBuddys();
 
@@ -333,8 +334,8 @@ void ZorEngine::ArrangeBuddys() {
             Buddy[i]->setText(r(BuddyRecord::NickName).isEmpty() ? r(BuddyRecord::Email) : r(BuddyRecord::NickName));
             SetTag(Buddy[i], record);
             BuddyStat[i]->setPixmap(groupPicture(record));
-            platform::Form::setForeColor(Buddy[i], c);
-            platform::Form::setForeColor(lblAppInd[i], c);
+            for (QLabel* label : {Buddy[i], lblAppInd[i]})
+                if (label->palette().color(QPalette::WindowText) != c) platform::Form::setForeColor(label, c);
             lblAppInd[i]->hide();
             showIgnored(i);
             if (isOnline && HasZorVoiceIncluded())
@@ -348,6 +349,8 @@ void ZorEngine::ArrangeBuddys() {
 
     // Heights, then the scroll bar and the positions; an empty list keeps its dividers and bar as they were.
     EnclosureHeight_ = ScaleHeight_ + 300 - ((ShowControlButtons() ? 3850 : 3435) - 2220) - AddlClearance();
+    const TwipRect window = Twips(EnclosureFrame);
+    PlaceTwips(EnclosureFrame, window.Left, window.Top, window.Width, EnclosureHeight_);
     const int bigHeight = BigFrameHeight(m.OnlineCount, m.OfflineCount, m.WaitingCount);
     const TwipRect big = Twips(BigFrame);
     PlaceTwips(BigFrame, big.Left, big.Top, big.Width, bigHeight);
@@ -492,7 +495,8 @@ void ZorEngine::SortBuddyGroups() {
         SetTag(imgPhone[i], r(BuddyRecord::WirelessEmail));
         showRowDetails(i, false);
         showIgnored(i);
-        SetBuddyIcon(r(BuddyRecord::State), r(BuddyRecord::Email));
+        // The row whose key was just set from this record.
+        showStatePicture(i, r.view(BuddyRecord::State), r);
     }
     restoreQueues(kept);
     for (int i = 0; i < n; ++i)
@@ -551,8 +555,10 @@ void ZorEngine::MoveBuddyToTopOfList(int BuddyNo) {
 
 void ZorEngine::SetBuddyIcon(const QString& state, const QString& email) {
     const int i = buddyRowOfKey(email, Qt::CaseSensitive);
-    if (i < 0) return;
-    const BuddyRecord r(Tag(Buddy[i]));
+    if (i >= 0) showStatePicture(i, state, BuddyRecord(Tag(Buddy[i])));
+}
+
+void ZorEngine::showStatePicture(int i, QStringView state, const BuddyRecord& r) {
     if (state == u"AVAIL") {
         BuddyStat[i]->setPixmap(BuddyOnlineImage);
         if (!r.view(BuddyRecord::WirelessEmail).isEmpty() && HasWirelessDelivery()) imgPhone[i]->setPixmap(imgPager);

@@ -54,6 +54,9 @@ void ZorEngine::createListControls() {
     if (frameAnon) return;
     frameAnon = new QFrame(EnclosureFrame);
     frameAnon->hide();
+    // The anonymous sender's picture and caption belong to its line.
+    ImgAnon->setParent(frameAnon);
+    lblAnon->setParent(frameAnon);
     btnAddAnon = new QPushButton(frameAnon);
     AnonPicClose = new QLabel(frameAnon);
     wbSysLogo = new QLabel(this);
@@ -107,7 +110,7 @@ void ZorEngine::createListControls() {
     PlaceTwips(VScroll1, 0, 10, 175, 0);
     PlaceTwips(BigFrame, -60, -100, 0, 0);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
-    setLine(LineHoriz[8], 0, 0, 240, 240);
+    setLine(LineHoriz[8], 60, 60, 60, 60);   // the heading's left rule; the layout moves its right end
     setLine(LineVert[10], 0, 0, 0, 0);
 }
 
