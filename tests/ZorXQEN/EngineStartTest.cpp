@@ -23,6 +23,10 @@ TEST_F(EngineTest, StartLogsOnAndAsksForTheContactsDetails) {
     EXPECT_NE(setting("SUPswd"), "pw1");
     EXPECT_EQ(store().getSecret("ZorXKLD", "Settings", "SUPswd"), "pw1");
     EXPECT_TRUE(Module1::state().IsLoggedOn);
+    EXPECT_FALSE(engine->tmrLogOn.isActive());
+    EXPECT_TRUE(engine->tmrLogOnOtherNets.isActive());   // the other networks follow, once
+    EXPECT_TRUE(engine->tmrLogOnOtherNets.isSingleShot());
+    EXPECT_GT(engine->tmrLogOnOtherNets.remainingTime(), 5000);
     EXPECT_EQ(engine->Tray().toolTip, "ZorMessenger <ann@ex.net>");
     EXPECT_EQ(trayPicture(), engine->BuddyOnlineImage.cacheKey());
     EXPECT_EQ(imgSys(), engine->BuddyOnlineImage.cacheKey());
