@@ -17,7 +17,6 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class PropertyBag;
-class BuddyRecord;
 
 // The messenger control a host program places on its main window: it starts and logs on through the
 // server link, shows the contact list with presence and raises its events to the host. Its members are
@@ -411,7 +410,7 @@ private:
     const QPixmap& groupPicture(const QString& record) const;
     void showRowDetails(int i, bool clearPhoneTag);
     void showIgnored(int i);
-    void showStatePicture(int i, QStringView state, const BuddyRecord& r);
+    void showStatePicture(int i, QStringView state, const class BuddyRecord& r);
     QVector<KeptQueue> takeQueues();
     void restoreQueues(const QVector<KeptQueue>& kept);
     void showWirelessPictures();
