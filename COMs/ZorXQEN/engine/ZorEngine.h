@@ -423,6 +423,109 @@ private:
 public:
 
     // Start, log-on and own status
+    void GOZor();
+    void StopZor();
+    void ShutDownParent();
+    void ChangeMyStatus(Presence NewStatus);
+    void RegisterMe(const QString& MyEmailAddress, const QString& MyNick, const QString& MyPassWord,
+                    const QString& MyFirstName, const QString& MyLastName, bool AuthorizationToAdd,
+                    bool BehindFireWall, const QString& MyCity, const QString& MyState, const QString& MyCountry,
+                    const QString& MyZIP, const QString& MyAge, ZorEngine::Gender MyGender,
+                    const QString& MyTelephone, const QString& MyHomePage, const QString& MyComments);
+    void UnRegister();
+    void ShowRegistrationForm();
+    void SendToServerTCP(const QString& StringToServer);
+
+    // The server link's command object; released by the stop, made again on the next use.
+    class clsZorSocketSend& ZorSocketSend();
+    // The call-back object of the running start (null before the first start and after the stop).
+    class clsFromZorSock* ZorReceiver = nullptr;
+
+    // The control's own handlers, public so that tests press them as the member would.
+    void UserControl_Initialize();
+    void ConfirmExit();
+    void mnuExit_Click() { ConfirmExit(); }
+    void mnuTrayAvailable_Click();
+    void mnuTrayAway_Click();
+    void mnuTrayDND_Click();
+    void mnuTrayOffline_Click();
+    void GoAvailable();
+    void GoAway();
+    void GoDND();
+    void GoOffline();
+    void ReflectMyStatus();
+    void UserControl_Click();
+    void BigFrame_Click();
+    void EnclosureFrame_Click();
+    void tmrLogOn_Timer();
+
+    // The call-back object's events.
+    void ZorReceiver_MyStatusChanged(const QString& PreviousStatus, const QString& NewStatus);
+    void ZorReceiver_RcvdLogOnResponse(const QString& Outcome, const QString& Note);
+    void ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const QString& Note);
+    void ZorReceiver_RcvdChangePasswordResponse(const QString& Result, const QString& Note);
+    void ZorReceiver_RcvdGoOffLine();
+    void ZorReceiver_InitializeComplete(const QString& IPAddress);
+    void ZorReceiver_RcvdCaptureMe(int TheHwnd, const QString& TheUDPPortNo);
+    void ZorReceiver_RcvdReleaseMe(int TheHwnd);
+    void ZorReceiver_RcvdUNKN(const QString& Text);
+    void ZorReceiver_IdleTimeUpdate(int IdleTime);
+    void ZorReceiver_RcvdPingReply();
+
+    // Timers on the platform clock: the log-on animation (500 ms), the tray flashing, the pending-item
+    // flashing and the other networks' log-on 6 s after ours.
+    platform::Timer tmrLogOn;
+    platform::Timer tmrFlashTray;
+    platform::Timer PendMsgTimer;
+    platform::Timer tmrLogOnOtherNets;
+
+    // The ticked status-menu item (2 AVAILABLE .. 5 OFFLINE) and the ticked tray item's caption.
+    int StatusMenuTicked() const { return statusMenuTicked_; }
+    QString TrayItemTicked() const { return trayItemTicked_; }
+
+    // Steps of later work, empty for now.
+    void SaveFirstFTPGraphicSettings() {}
+    void ResetGraphics() {}
+    void SetNewGraphics() {}
+    void LoadTrayMsgForm() {}
+    void AskTempEmailAddress() {}
+    void StartTrayFlashing();   // the flashing itself is the tray's
+    void NotifyCookieReader() {}
+    void SetNetBuddysOffline(const QString& WhichNet) {}
+    void tmrLogOnOtherNets_Timer() {}
+
+private:
+    bool WireStart();
+    void BuildNetTable();
+    void InitializeZorSock(bool FullInit);
+    static QString FirstStartFilePath();
+    void ReadFirstStartFile();
+    bool StartStillWanted(quint64 run) const;
+    void GOZor_AfterPause(quint64 run);
+    void GOZor_Initialise(quint64 run);
+    void ConnectZorReceiver();
+    void BringParentToFront();
+    void setOwnPresence(Presence p);   // the engine's MyStatus: what the link last confirmed
+    const QPixmap& PresencePicture(Presence p) const;
+    static QString PresenceCaption(Presence p);
+    static QString TrayItemCaption(Presence p);
+    void ShowPresence(Presence p);
+    void AskForReason(Presence p);
+    void SetBuddysOffline();
+    void RequestBuddyInfo();
+    void StoreRegistration();
+    void RegFormShowsOutcome(const QString& caption, const QString& text) {}
+
+    class clsZorSocketSend* zorSocketSend_ = nullptr;
+    quint64 startRun_ = 0;                 // each start counts up; a pause ends when its start is not the latest
+    int statusMenuTicked_ = 5;
+    QString trayItemTicked_ = "Offline";
+    QList<QPair<QString, QString>> pendingRegistration_;   // stored on the server's acceptance only
+    QString pendingSocksPassword_;
+    // Wires the timers as the control is made, after them (members are made in this order).
+    const bool startWired_ = WireStart();
+
+public:
 
 signals:
     // The 47 events, in the interface's order (hosts bind them by this order).

@@ -1,0 +1,295 @@
+// What the engine does with the server link's reports about the log-on, the registration and the own
+// presence (the call-back object's events).
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <optional>
+
+#include "Module1.h"
+#include "ZorEngine.h"
+#include "ZorXQENWindows.h"
+#include "clsFromZorSock.h"
+#include "clsZorSocketSend.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+const QString App = "ZorXKLD";
+const QString Section = "Settings";
+
+void saveSetting(const QString& key, const QString& value) { platform::settings().save(App, Section, key, value); }
+
+// The status words of the link; anything else is no presence.
+std::optional<Presence> presenceOf(const QString& word) {
+    if (word == "AVAIL") return AVAIL;
+    if (word == "AWAY") return AWAY;
+    if (word == "DND") return DND;
+    if (word == "OFFLINE") return OFFLINE;
+    return std::nullopt;
+}
+
+// The engine whose start is running, if any: an answer that comes after a stop acts on nothing.
+ZorEngine* RunningEngine() {
+    return Module1::state().EngineStopped ? nullptr : Module1::TheEngine.data();
+}
+
+}  // namespace
+
+void ZorEngine::ConnectZorReceiver() {
+    clsFromZorSock* r = ZorReceiver;
+    // Direct connections: a handler runs inside the link's call, as the link expects.
+    connect(r, &clsFromZorSock::MyStatusChanged, this, &ZorEngine::ZorReceiver_MyStatusChanged);
+    connect(r, &clsFromZorSock::RcvdLogOnResponse, this, &ZorEngine::ZorReceiver_RcvdLogOnResponse);
+    connect(r, &clsFromZorSock::RcvdRegisterResponse, this, &ZorEngine::ZorReceiver_RcvdRegisterResponse);
+    connect(r, &clsFromZorSock::RcvdChangePasswordResponse, this,
+            &ZorEngine::ZorReceiver_RcvdChangePasswordResponse);
+    connect(r, &clsFromZorSock::RcvdGoOffLine, this, &ZorEngine::ZorReceiver_RcvdGoOffLine);
+    connect(r, &clsFromZorSock::InitializeComplete, this, &ZorEngine::ZorReceiver_InitializeComplete);
+    connect(r, &clsFromZorSock::RcvdCaptureMe, this, &ZorEngine::ZorReceiver_RcvdCaptureMe);
+    connect(r, &clsFromZorSock::RcvdReleaseMe, this, &ZorEngine::ZorReceiver_RcvdReleaseMe);
+    connect(r, &clsFromZorSock::RcvdUNKN, this, &ZorEngine::ZorReceiver_RcvdUNKN);
+    connect(r, &clsFromZorSock::IdleTimeUpdate, this, &ZorEngine::ZorReceiver_IdleTimeUpdate);
+    connect(r, &clsFromZorSock::RcvdPingReply, this, &ZorEngine::ZorReceiver_RcvdPingReply);
+}
+
+void ZorEngine::BringParentToFront() {
+    // Asks for the member's attention without taking the focus from what they are doing.
+    if (QWidget* w = window(); w && w->isVisible()) QApplication::alert(w);
+}
+
+void ZorEngine::ZorReceiver_MyStatusChanged(const QString& PreviousStatus, const QString& NewStatus) {
+    const std::optional<Presence> now = presenceOf(NewStatus);
+    if (!now) return;
+    const Presence previous = presenceOf(PreviousStatus).value_or(OFFLINE);
+    auto& s = Module1::state();
+    const QString toolTip = s.AppTitle + " <" + s.EmailAddress + ">";
+    if (*now != OFFLINE) {
+        emit MyStatusChanged(previous, *now);
+        setOwnPresence(*now);
+        if (UseTrayIcon()) {
+            SetTrayImage(PresencePicture(*now));
+            SetTrayToolTip(toolTip);
+        }
+        ShowPresence(*now);
+        return;
+    }
+    s.IsLoggedOn = false;
+    emit MyStatusChanged(previous, OFFLINE);
+    setOwnPresence(OFFLINE);
+    if (UseTrayIcon()) {
+        tmrFlashTray.stop();
+        SetTrayImage(BuddyOffLineImage);
+        SetTrayToolTip(toolTip);
+    }
+    ShowPresence(OFFLINE);
+    SetBuddysOffline();
+    for (QString& net : s.LoggedNets) {
+        if (net.isEmpty()) continue;
+        SetNetBuddysOffline(net);
+        net.clear();
+    }
+    s.LoggedNets.removeAll(QString());
+    ArrangeBuddys();
+    btnClientStatus->setText("Offline");
+    ZorSocketSend().setKeepAlive(!s.UserChoseOffline);
+}
+
+void ZorEngine::ZorReceiver_RcvdLogOnResponse(const QString& Outcome, const QString& Note) {
+    BringParentToFront();
+    auto& s = Module1::state();
+    if (Outcome == "ZOR_LOGON_SUCCESS") {
+        const QDateTime now = platform::clock().now();
+        saveSetting("Registered", "True");
+        saveSetting("LastLogonTime", now.toString("MM/dd/yy HH:mm:ss"));
+        platform::settings().saveSecret(App, Section, "SUPswd", s.SUPswd);
+        tmrLogOn.stop();
+        tmrFlashTray.stop();
+        if (UseTrayIcon()) {
+            SetTrayImage(BuddyOnlineImage);
+            SetTrayToolTip(s.AppTitle + " <" + s.EmailAddress + ">");
+        }
+        setOwnPresence(AVAIL);
+        ReflectMyStatus();
+        RequestBuddyInfo();
+        s.LogOnTicks = 0;
+        s.IsLoggedOn = true;
+        s.LastLogonTime = now.toString("MM/dd/yy HH:mm:ss");
+        emit RcvdLogOnResponse(Zor_Success, Zor_OK_For_LogOn);
+        if (IdleTimerOn()) ZorSocketSend().StartTheIdleTimer();
+        tmrLogOnOtherNets.start();
+        return;
+    }
+    if (Outcome != "ZOR_LOGON_FAIL") return;
+    ZorSocketSend().DisconnectFromServer();
+    ZorLogOnReason reason = Zor_Unknown_Error_For_LogOn;
+    if (Note == "ERR:No Route To Network") reason = Zor_No_Route_To_Network_For_LogOn;
+    else if (Note == "ERR:Connection Timed Out") reason = Zor_Connection_Timed_Out_For_LogOn;
+    else if (Note.contains("ERR:Email Address Does Not Exist")) reason = Zor_Cant_Logon_Must_Register_First_For_LogOn;
+    else if (Note == "ERR:Password Incorrect") reason = Zor_Cant_Logon_Your_Password_Incorrect_For_LogOn;
+    tmrLogOn.stop();
+    emit RcvdLogOnResponse(Zor_Fail, reason);
+    ZorSocketSend().setMyStatus(OFFLINE);
+    // After the link has reported the offline, which would turn the keep-alive back on: a silent re-log-on
+    // with a password the server has just refused must not go out while the member is asked for a new one.
+    ZorSocketSend().setKeepAlive(false);
+    if (!AutomaticRegister()) return;
+    if (reason == Zor_Cant_Logon_Must_Register_First_For_LogOn) {
+        Module1::windows().ShowRegForm();
+    } else if (reason == Zor_Cant_Logon_Your_Password_Incorrect_For_LogOn) {
+        Module1::ShowMsgBox("OK", "Password Incorrect", "Cannot Log On\rYour Password is Incorrect",
+                            [](MsgBoxAnswer) {
+                                // The engine may have stopped while the box was open.
+                                if (!RunningEngine()) return;
+                                auto& st = Module1::state();
+                                st.PasswordAccepted = false;
+                                st.PromptForPassword = true;
+                                Module1::windows().ShowPswdForm();
+                            });
+    }
+}
+
+void ZorEngine::RequestBuddyInfo() {
+    QStringList addresses;
+    for (const QString& record : Module1::state().BuddyRecords) {
+        const QString address = Module1::SplitFields(record)(2);
+        if (!address.isEmpty()) addresses << address;
+    }
+    if (addresses.isEmpty()) return;
+    ZorSocketSend().GetBuddyInfo(addresses.join(','));
+}
+
+void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const QString& Note) {
+    BringParentToFront();
+    auto& s = Module1::state();
+    if (Outcome == "ZOR_REGISTER_SUCCESS") {
+        emit RcvdRegisterResponse(Zor_Success, Zor_OK_For_Register);
+        StoreRegistration();
+        saveSetting("Registered", "True");
+        saveSetting("RegisterTRY", "0");
+        NotifyCookieReader();
+        Registered_ = true;
+        MyNickName_ = s.NickName;
+        setMyEmailAddress(s.EmailAddress);
+        ZorSocketSend().setMyStatus(OFFLINE);
+        setOwnPresence(OFFLINE);
+        const auto goOn = [] {
+            ZorEngine* e = RunningEngine();
+            if (!e) return;
+            if (Module1::state().BuddyEmailList.value(0).isEmpty())
+                e->ZorSocketSend().LogOn(Module1::state().BuddyEmailList, e->HasKrellspin());
+            else
+                e->GOZor();
+        };
+        if (s.RegFormOpen) {
+            s.RegCloseSeconds = 12;
+            RegFormShowsOutcome(
+                "REGISTRATAION SUCCESSFUL",
+                "REGISTRATION SUCCESSFUL\r\n\r\nCONGRATULATIONS\r\nDouble Click on the blinking icon to see your first "
+                "incoming message\r\n\r\nThis window will close automatically in 10 seconds\r\n");
+            tmrFlashTray.stop();
+            if (UseTrayIcon()) SetTrayImage(BuddyOnlineImage);
+        } else if (AutomaticRegister()) {
+            Module1::ShowMsgBox("OK", "REGISTRATION SUCCESSFUL",
+                                "REGISTRATAION SUCCESSFUL\rYour now ready to ZOR. Click on the Add Contacts Button to "
+                                "Add People to your List.",
+                                [goOn](MsgBoxAnswer) { goOn(); });
+            return;
+        }
+        goOn();
+        return;
+    }
+    if (Outcome != "ZOR_REGISTER_FAIL") return;
+    // The identity asked for is not stored: a registered one stays as it was.
+    pendingRegistration_.clear();
+    pendingSocksPassword_.clear();
+    ZorSocketSend().setMyStatus(OFFLINE);
+    setOwnPresence(OFFLINE);
+    ReflectMyStatus();
+    btnClientStatus->setText("Register");
+    ZorRegisterReason reason = Zor_Unknown_Error_For_Register;
+    QString text = "There Was an Unknown Error While Trying To Register, Please Try Again ...";
+    if (Note.contains("ERR:The Email Address you are trying to register")) {
+        reason = Zor_Cant_Register_Because_EmailAddress_Exists_And_The_Password_Incorrect_For_Register;
+        text = "The Email Address you are trying to register already exists\ror You Did Not Provide the Correct "
+               "Password";
+    } else if (Note == "ERR:Connection Timed Out") {
+        reason = Zor_Connection_Timed_Out_For_Register;
+        text = "Connection To Server Timed Out, Please Try Again";
+    } else if (Note == "ERR:No Route To Network") {
+        reason = Zor_No_Route_To_Network_For_Register;
+        text = "Looks Like You Are Not Connected To The Internet\rPlease Check Your Internet Connection and Try Again";
+    } else if (Note.contains("Not Valid Email")) {
+        reason = Zor_Not_Vaild_EmailAddress_For_Register;
+        text = "Email Address Invalid. All Email Address Must Have a @ Sign and a . Sign\rCheck Your Email Address "
+               "and Try Again";
+    }
+    emit RcvdRegisterResponse(Zor_Fail, reason);
+    if (s.RegFormOpen) {
+        RegFormShowsOutcome("REGISTRATAION FAILED", "REGISTRATION FAILED\r\nREASON:  " + Note);
+        if (!AutomaticRegister()) Module1::ShowMsgBox("OK", "REGISTRATION FAILED", text);
+    } else if (AutomaticRegister()) {
+        Module1::ShowMsgBox("OK", "REGISTRATION FAILED", text);
+    }
+}
+
+void ZorEngine::ZorReceiver_RcvdChangePasswordResponse(const QString& Result, const QString& Note) {
+    auto& s = Module1::state();
+    // The change asked for is answered now, whatever the answer: a later answer that nobody asked for
+    // must not store anything.
+    const QString asked = s.NewPassword;
+    s.NewPassword.clear();
+    if (Result == "OK") {
+        Module1::ShowMsgBox("OK", "Password Change Successful", "Your Password was Successfully changed",
+                            [asked](MsgBoxAnswer) {
+                                auto& st = Module1::state();
+                                if (st.NewPasswordOpen) Module1::windows().CloseNewPasswordForm();
+                                if (asked.isEmpty()) return;
+                                st.SUPswd = asked;
+                                platform::settings().saveSecret(App, Section, "SUPswd", asked);
+                            });
+    } else if (Result == "NOMATCH_OLDPASSWORD") {
+        Module1::ShowMsgBox("OK", "Problem with Password Change",
+                            "Your Old Password is Not Correct\rYour Password was not Changed");
+    } else if (Result == "NOMATCH_EMAIL") {
+        Module1::ShowMsgBox("OK", "Problem with Password Change",
+                            "Cant Locate your Email Address in System Database\rYour Password was not Changed");
+    }
+}
+
+void ZorEngine::ZorReceiver_RcvdGoOffLine() {
+    auto& s = Module1::state();
+    s.UserChoseOffline = true;
+    s.LogOnTicks = 0;
+    setOwnPresence(OFFLINE);
+    tmrFlashTray.stop();
+    ReflectMyStatus();
+    tmrLogOn.stop();
+    ZorSocketSend().GoOffLineSilent();
+}
+
+void ZorEngine::ZorReceiver_InitializeComplete(const QString& IPAddress) {
+    MyIPAddress_ = IPAddress;
+    Module1::state().MyIPAddress = IPAddress;
+}
+
+void ZorEngine::ZorReceiver_RcvdCaptureMe(int, const QString&) { emit UserWantsToExit(); }
+void ZorEngine::ZorReceiver_RcvdReleaseMe(int TheHwnd) { emit RcvdReleaseMe(TheHwnd); }
+void ZorEngine::ZorReceiver_RcvdUNKN(const QString& Text) { emit RcvdUNKN(Text); }
+void ZorEngine::ZorReceiver_IdleTimeUpdate(int) {}
+void ZorEngine::ZorReceiver_RcvdPingReply() {}
+
+void ZorEngine::SetBuddysOffline() {
+    // Waiting contacts stay waiting; everyone else shows offline until the server says otherwise.
+    const int rows = std::clamp(Module1::state().NBuddys, 0, int(Buddy.size()));
+    for (int i = 0; i < rows; ++i) {
+        const QString record = Module1::Tag(Buddy[i]);
+        if (record.isEmpty()) continue;
+        const FieldArray f = Module1::SplitFields(record);
+        if (f.view(1) == u"AUTH") continue;
+        QStringList fields = f.range(1, 30);
+        fields[0] = "OFFLINE";
+        Module1::SetTag(Buddy[i], fields.join('|') + "|||\n");
+    }
+}

@@ -1,0 +1,259 @@
+// The engine's start and stop: GOZor, StopZor, the exit confirmation and the control's creation.
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextStream>
+
+#include "Module1.h"
+#include "ZorEngine.h"
+#include "ZorXQENWindows.h"
+#include "clsFromZorSock.h"
+#include "clsZorSocketSend.h"
+#include "platform/SettingsStore.h"
+#include "platform/Timer.h"
+#include "platform/UserFolders.h"
+
+namespace {
+
+const QString App = "ZorXKLD";
+const QString Section = "Settings";
+
+QString setting(const QString& key, const QString& defaultValue = QString()) {
+    return platform::settings().get(App, Section, key, defaultValue);
+}
+void saveSetting(const QString& key, const QString& value) { platform::settings().save(App, Section, key, value); }
+
+// "True"/"False" in any letter case, or a number (0 is False); anything else keeps the fallback.
+bool settingBool(const QString& key, bool fallback) {
+    const QString v = setting(key).trimmed();
+    if (v.compare("True", Qt::CaseInsensitive) == 0) return true;
+    if (v.compare("False", Qt::CaseInsensitive) == 0) return false;
+    bool ok = false;
+    const double n = v.toDouble(&ok);
+    return ok ? n != 0 : fallback;
+}
+
+QString displayNameOfNet(const QString& code) {
+    if (code == "ICQ") return "ICQ";
+    if (code == "MSN") return "MSN";
+    if (code == "YHO") return "Yahoo !";
+    if (code == "PWW") return "Pow Wow";
+    return QString();
+}
+
+}  // namespace
+
+clsZorSocketSend& ZorEngine::ZorSocketSend() {
+    // Released by the stop; a later use makes a new one (every instance speaks to the one link).
+    if (!zorSocketSend_) zorSocketSend_ = new clsZorSocketSend(this);
+    return *zorSocketSend_;
+}
+
+void ZorEngine::BuildNetTable() {
+    auto& s = Module1::state();
+    s.NetNames.clear();
+    const QString nets = OtherNETS();
+    if (nets.isEmpty()) return;
+    QStringList codes;
+    if (!nets.contains(',')) {
+        codes << nets;
+    } else {
+        // Items closed by ","; the text after the last one is not an item.
+        const FieldArray items = Module1::SplitList(nets);
+        for (int i = 1; i <= items.count() && !items.view(i).isEmpty(); ++i) codes << items(i);
+    }
+    for (const QString& code : codes) s.NetNames.append({code, displayNameOfNet(code)});
+}
+
+void ZorEngine::InitializeZorSock(bool FullInit) {
+    const auto& s = Module1::state();
+    ZorSocketSend().InitializeZorSock(s.EmailAddress, s.DeveloperName, s.NickName, s.FirstName, s.LastName, s.SUPswd,
+                                      s.FireWall, s.NBuddys, s.BuddyEmailList, s.AuthReq, 15, AppName(),
+                                      IdleTimerOn(), DeveloperHomePage(), EmailInvitationHTMLLink(),
+                                      EmailInvitationNote(), FullInit);
+}
+
+QString ZorEngine::FirstStartFilePath() {
+    // The hosts store the program folder with its closing separator.
+    QString folder = setting("AppPath");
+    if (folder.isEmpty()) folder = platform::programFolder() + "/";
+    return folder + "ZorIP.Zor";
+}
+
+void ZorEngine::ReadFirstStartFile() {
+    QFile file(FirstStartFilePath());
+    if (!file.exists()) return;
+    QString address;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // The first item of a sequential text file: up to the first comma or line end, quotes taken off.
+        QTextStream in(&file);
+        address = in.readLine().section(',', 0, 0).trimmed();
+        if (address.size() >= 2 && address.startsWith('"') && address.endsWith('"'))
+            address = address.mid(1, address.size() - 2);
+        file.close();
+    }
+    file.remove();
+    // The address goes into two server-list records: it must not split them.
+    address = Module1::FieldText(address);
+    ResetGraphics();
+    saveSetting("NBuddys", "0");
+    saveSetting("Registered", "False");
+    saveSetting("GLOBAL_ZORVANTCP", "GLOBAL_ZORVANTCP|1|1|" + address + "|1961|||\n");
+    saveSetting("GLOBAL_ZORVANUDP", "GLOBAL_ZORVANUDP|1|1|" + address + "|1960|||\n");
+}
+
+void ZorEngine::GOZor() {
+    auto& s = Module1::state();
+    // A pause of an earlier start that has not ended yet ends with it: this start takes over.
+    const quint64 run = ++startRun_;
+
+    saveSetting("MyParentAppName", MyParentAppName());
+    SaveFirstFTPGraphicSettings();
+    BuildNetTable();
+    for (QPushButton* b : {btnPref, btnAdd, btnChat, btnClientStatus}) b->setEnabled(true);
+    s.EngineStopped = false;
+    Module1::TheEngine = this;
+    s.UserChoseOffline = false;
+    LoadTrayMsgForm();
+    setHasShownTrayMsgForm(false);
+
+    // A new call-back object each start; the server link holds the latest one.
+    if (ZorReceiver) ZorReceiver->deleteLater();
+    ZorReceiver = new clsFromZorSock(this);
+    ConnectZorReceiver();
+    ZorSocketSend().SetCallBackForZorSock(ZorReceiver);
+    tmrCheckMail.start();
+    ZorSocketSend().SetServerHostandPort(HostAddress(), HostTCPPortNumber(), HostUDPPortNumber());
+
+    QString start = setting("StartColor", "&H800000"), end = setting("EndColor", "&H800000");
+    if (start.isEmpty()) start = "&H800000";
+    if (end.isEmpty()) end = "&H800000";
+    saveSetting("StartColor", start);
+    saveSetting("EndColor", end);
+    s.StartColor = start;
+    s.EndColor = end;
+    s.AppTitle = "ZorMessenger";
+    saveSetting("MyAppName", AppName());
+
+    if (s.ResumeStart) {
+        GOZor_Initialise(run);
+        return;
+    }
+    BuildPopupMenus();
+    btnClientStatus->setText("Offline");
+    statusMenuTicked_ = 5;
+    LoadRegistration();
+    // Half a second for the link's windows and the host to settle; the rest runs after it.
+    platform::singleShot(500, this, [this, run] { GOZor_AfterPause(run); });
+}
+
+bool ZorEngine::StartStillWanted(quint64 run) const {
+    // Anything may run during a pause: a stop, or a start of its own, ends this one.
+    return run == startRun_ && !Module1::state().EngineStopped;
+}
+
+void ZorEngine::GOZor_AfterPause(quint64 run) {
+    if (!StartStillWanted(run)) return;
+    auto& s = Module1::state();
+    setOwnPresence(OFFLINE);
+    if (UseTrayIcon()) {
+        s.TrayFormLoaded = true;
+        SetTrayImage(I1Image);
+    }
+    ReadFirstStartFile();
+    LoadSettings();
+    if (UseTemporaryEmailAddressForDebug()) AskTempEmailAddress();
+    GetBuddysFromRegistry();
+    InitializeZorSock(true);
+    if (!StartStillWanted(run)) return;
+    if (UseTrayIcon()) SetTrayToolTip(s.AppTitle + " <" + s.EmailAddress + ">");
+
+    s.PromptForPassword = settingBool("PromptForPassword", false);
+    if (s.PromptForPassword && !s.PasswordAccepted) {
+        // The password window's "&Next" starts again from the second initialisation.
+        platform::singleShot(1000, this, [this, run] {
+            if (StartStillWanted(run)) Module1::windows().ShowPswdForm();
+        });
+        return;
+    }
+    s.PasswordAccepted = true;
+    GOZor_Initialise(run);
+}
+
+void ZorEngine::GOZor_Initialise(quint64 run) {
+    auto& s = Module1::state();
+    InitializeZorSock(false);
+    s.ResumeStart = false;
+    if (!StartStillWanted(run)) return;
+    setMyEmailAddress(s.EmailAddress);
+    SetNewGraphics();
+
+    if (!s.OfflineStartDone && !LogOnAfterGoZor()) {
+        s.OfflineStartDone = true;
+        statusMenuTicked_ = 5;
+        ZorSocketSend().setMyStatus(OFFLINE);
+        setOwnPresence(OFFLINE);
+        ReflectMyStatus();
+        return;
+    }
+    if (!Registered()) return;   // the registration state shown at the start stays
+    btnClientStatus->setText("Log On");
+    s.LogOnTicks = 0;
+    tmrLogOn.start();
+    ZorSocketSend().setMyStatus(AVAIL);
+}
+
+void ZorEngine::StopZor() {
+    auto& s = Module1::state();
+    ++startRun_;   // a start still in a pause ends here
+    for (const QString& net : s.LoggedNets)
+        if (net == "ICQ") ZorSocketSend().LogOffOtherNet("ICQ");
+    SaveBuddys();
+    PendMsgTimer.stop();
+    tmrLogOn.stop();
+    tmrFlashTray.stop();
+    tmrCheckMail.stop();
+    tmrLogOnOtherNets.stop();
+    ZorSocketSend().setMyStatus(OFFLINE);
+    s.EngineStopped = true;
+    if (s.TrayFormLoaded) RemoveTrayIcon();
+    ZorSocketSend().StopZor();
+    // Boxes still open answer as if closed; nothing of this run may act on their answers.
+    Module1::windows().CloseMsgBoxes();
+    if (ZorReceiver) {
+        ZorReceiver->disconnect(this);
+        ZorReceiver->deleteLater();
+        ZorReceiver = nullptr;
+    }
+    delete zorSocketSend_;
+    zorSocketSend_ = nullptr;
+    if (s.TrayFormLoaded) {
+        RemoveTrayIcon();
+        s.TrayFormLoaded = false;
+    }
+    Module1::TheEngine = nullptr;
+}
+
+void ZorEngine::ShutDownParent() { emit UserWantsToExit(); }
+
+void ZorEngine::ConfirmExit() {
+    QPointer<ZorEngine> self(this);
+    Module1::ShowMsgBox("Y/N", "Exit ?", "Are you sure you want to quit now ?", [self](MsgBoxAnswer a) {
+        if (self && a == MsgBoxAnswer::Yes) emit self->UserWantsToExit();
+    });
+}
+
+void ZorEngine::UserControl_Initialize() {
+    // The timers were wired as the control was made; the rows and the look are set where they are made.
+    if (frameAnon) frameAnon->hide();
+    PendMsgTimer.stop();
+    tmrLogOn.stop();
+    tmrFlashTray.stop();
+    tmrCheckMail.stop();
+    for (QPushButton* b : {btnPref, btnAdd, btnChat, btnClientStatus}) b->setEnabled(false);
+    VScroll1->hide();
+    ImgSys->setPixmap(BuddyOffLineImage);
+    Module1::state().DeveloperName = DeveloperName();
+}

@@ -1,0 +1,248 @@
+// The engine's start: GOZor to the LOGON line on the wire for a member with 100 contacts, against the floor of
+// the server link alone logging the same member on; the whole messenger window (the control made with its
+// properties, shown, started) to LOGON; and the resident memory the control with its contacts adds.
+// The start's half-second pause is idle time: the clock is moved over it, so the figures are the engine's work.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <unistd.h>
+
+#include "Module1.h"
+#include "ServerList.h"
+#include "ZorEngine.h"
+#include "ZorSockLink.h"
+#include "clsZorSocketSend.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+#include "platform/Wait.h"
+#include "platform/Winsock.h"
+
+namespace {
+
+constexpr int kContacts = 100;
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+long residentKiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A server on loopback that only notes whether a LOGON line has arrived.
+class LogOnListener : public QObject {
+public:
+    LogOnListener() {
+        tcp_.listen(QHostAddress::LocalHost, 0);
+        udp_.bind(QHostAddress::LocalHost, 0);
+        connect(&tcp_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = tcp_.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, this, [this, s] {
+                    if (s->readAll().contains("LOGON|")) loggedOn = true;
+                });
+            }
+        });
+        connect(&udp_, &QUdpSocket::readyRead, this, [this] {
+            while (udp_.hasPendingDatagrams()) udp_.receiveDatagram();
+        });
+    }
+    int tcpPort() const { return tcp_.serverPort(); }
+    int udpPort() const { return udp_.localPort(); }
+    bool loggedOn = false;
+
+private:
+    QTcpServer tcp_;
+    QUdpSocket udp_;
+};
+
+// A fresh per-user folder holding a registered member with 100 contacts and the listener's server lists.
+struct Member {
+    std::unique_ptr<QTemporaryDir> home;
+    void renew(const LogOnListener& server) {
+        platform::resetSettings();
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("ZOR_HOME", home->path().toUtf8());
+        auto& st = platform::settings();
+        const auto save = [&](const QString& k, const QString& v) { st.save("ZorXKLD", "Settings", k, v); };
+        save("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{"127.0.0.1", server.tcpPort()}}));
+        save("GLOBAL_ZORVANUDP", ServerList::Make("GLOBAL_ZORVANUDP", {{"127.0.0.1", server.udpPort()}}));
+        save("Registered", "True");
+        save("Email Address", "ann@ex.net");
+        save("NickName", "Ann");
+        st.saveSecret("ZorXKLD", "Settings", "SUPswd", "pw1");
+        QList<QPair<QString, QString>> rows{{"NBuddys", QString::number(kContacts)}};
+        for (int i = 0; i < kContacts; ++i)
+            rows.append({"Buddy" + QString::number(i), "OFFLINE|c" + QString::number(i) +
+                                                           "@ex.net|F|L|Nick" + QString::number(i) +
+                                                           "|False||True|True|n.wav|False|c.wav|||\n"});
+        st.saveAll("ZorXKLD", "Settings", rows);
+        ZorSockLink::Reset();
+        Module1::reset();
+    }
+    ~Member() { platform::resetSettings(); }
+};
+
+void properties(ZorEngine& e) {
+    e.setDeveloperName("Dev");
+    e.setAppName("App");
+    e.setDeveloperHomePage("http://h");
+    e.setUseTrayIcon(true);
+}
+
+bool waitForLogOn(LogOnListener& server) {
+    return platform::DoEventsUntil([&] { return server.loggedOn; }, 5000);
+}
+
+struct Figures {
+    double wall = 0, cpu = 0;
+};
+Figures engineStart, linkFloor, wholeWindow;
+long memoryAdded = 0;
+
+// Times run(made, server) from a fresh member; make() runs before the clocks start (what is not timed).
+template <typename Make, typename Run>
+Figures measure(benchmark::State& state, Make make, Run run) {
+    LogOnListener server;
+    Member member;
+    double wall = 0, cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        member.renew(server);
+        server.loggedOn = false;
+        auto made = make();
+        state.ResumeTiming();
+        const auto w0 = std::chrono::steady_clock::now();
+        const double c0 = processCpuSeconds();
+        const bool ok = run(made, server);
+        cpu += processCpuSeconds() - c0;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+        if (!ok) state.SkipWithError("no LOGON on the wire");
+        state.PauseTiming();
+        made.reset();
+        ZorSockLink::Reset();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["cpu_ms"] = cpu / n * 1e3;
+    return {wall / n, cpu / n};
+}
+
+// What the control with its 100 contacts adds to the process, once the start has logged on.
+void BM_ResidentMemory(benchmark::State& state) {
+    LogOnListener server;
+    Member member;
+    for (auto _ : state) {
+        member.renew(server);
+        server.loggedOn = false;
+        const long before = residentKiB();
+        auto engine = std::make_unique<ZorEngine>();
+        properties(*engine);
+        engine->GOZor();
+        platform::clock().advance(500);
+        waitForLogOn(server);
+        memoryAdded = residentKiB() - before;
+        engine->StopZor();
+        engine.reset();
+        ZorSockLink::Reset();
+    }
+    state.counters["KiB"] = double(memoryAdded);
+}
+BENCHMARK(BM_ResidentMemory)->Iterations(1);
+
+// The control made with its properties beforehand, as a host has it when it calls GOZor.
+void BM_GOZorToLogOn(benchmark::State& state) {
+    engineStart = measure(
+        state,
+        [] {
+            auto engine = std::make_unique<ZorEngine>();
+            properties(*engine);
+            return engine;
+        },
+        [](std::unique_ptr<ZorEngine>& engine, LogOnListener& server) {
+            engine->GOZor();
+            platform::clock().advance(500);
+            const bool ok = waitForLogOn(server);
+            engine->StopZor();
+            return ok;
+        });
+}
+BENCHMARK(BM_GOZorToLogOn)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The floor: the server link alone initialised with the same member and contacts, set available.
+void BM_LinkLogOnFloor(benchmark::State& state) {
+    linkFloor = measure(
+        state, [] { return std::make_unique<clsZorSocketSend>(); },
+        [](std::unique_ptr<clsZorSocketSend>& link, LogOnListener& server) {
+            QStringList contacts;
+            for (int i = 0; i < kContacts; ++i) contacts << "c" + QString::number(i) + "@ex.net";
+            link->SetServerHostandPort("", 0, 0);
+            link->InitializeZorSock("ann@ex.net", "Dev", "Ann", "", "", "pw1", false, kContacts, contacts, true, 15,
+                                    "App", false, "http://h", "", "", true);
+            link->InitializeZorSock("ann@ex.net", "Dev", "Ann", "", "", "pw1", false, kContacts, contacts, true, 15,
+                                    "App", false, "http://h", "", "", false);
+            link->setMyStatus(AVAIL);
+            const bool ok = waitForLogOn(server);
+            link->StopZor();
+            return ok;
+        });
+}
+BENCHMARK(BM_LinkLogOnFloor)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The messenger window as a host makes it, all timed: the control with its properties, shown, started.
+void BM_WholeWindowToLogOn(benchmark::State& state) {
+    wholeWindow = measure(
+        state, [] { return std::unique_ptr<QWidget>(); },
+        [](std::unique_ptr<QWidget>& host, LogOnListener& server) {
+            host = std::make_unique<QWidget>();
+            host->resize(240, 480);
+            auto* engine = new ZorEngine(host.get());
+            properties(*engine);
+            engine->setGeometry(0, 0, 240, 480);
+            host->show();
+            engine->GOZor();
+            platform::clock().advance(500);
+            const bool ok = waitForLogOn(server);
+            engine->StopZor();
+            return ok;
+        });
+}
+BENCHMARK(BM_WholeWindowToLogOn)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // 127.0.0.1 means "no network" to the messenger; loopback answers on all of 127/8.
+    platform::Winsock::setLocalIPOverride("127.0.0.2");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    if (engineStart.wall > 0 && linkFloor.wall > 0) {
+        std::printf("GOZor to LOGON, %d contacts: wall %.2f ms, cpu %.2f ms; link alone (floor): wall %.2f ms, "
+                    "cpu %.2f ms; ratio wall %.2f, cpu %.2f\n",
+                    kContacts, engineStart.wall * 1e3, engineStart.cpu * 1e3, linkFloor.wall * 1e3,
+                    linkFloor.cpu * 1e3, engineStart.wall / linkFloor.wall, engineStart.cpu / linkFloor.cpu);
+    }
+    if (wholeWindow.wall > 0)
+        std::printf("whole window to LOGON: wall %.2f ms, cpu %.2f ms (ratio to the link floor, cpu %.2f)\n",
+                    wholeWindow.wall * 1e3, wholeWindow.cpu * 1e3, wholeWindow.cpu / linkFloor.cpu);
+    std::printf("resident memory the control with %d contacts adds: %ld KiB\n", kContacts, memoryAdded);
+    return 0;
+}

@@ -1,0 +1,158 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <memory>
+
+#include "ZorSockLink.h"
+#include "QtPrinters.h"
+
+#include "EventRecorder.h"
+#include "FakeServer.h"
+#include "FakeXQENWindows.h"
+#include "../ZorSockDLL/FakeZorSockWindows.h"
+#include "Module1.h"
+#include "ServerList.h"
+#include "ZorEngine.h"
+#include "frmZorSock.h"
+#include "clsZorSocketSend.h"
+#include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+#include "platform/Wait.h"
+
+// An engine on the real server link, against a scripted server on loopback; the engine's and the link's
+// windows answer at once and record what they were asked to show.
+class EngineTest : public ::testing::Test {
+protected:
+    zortest::FakeServer server;
+    FakeZorSockWindows linkWindows;
+    FakeXQENWindows windows;
+    std::unique_ptr<ZorEngine> engine;
+    std::unique_ptr<EventRecorder> events;
+
+    void SetUp() override {
+        ZorSockLink::Reset();
+        ZorSockLink::instance().setWindows(&linkWindows);
+        Module1::reset();
+        Module1::setWindows(&windows);
+        server.keepCrLfInsideLines(true);
+        save("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{server.host(), server.tcpPort()}}));
+        save("GLOBAL_ZORVANUDP", ServerList::Make("GLOBAL_ZORVANUDP", {{server.host(), server.udpPort()}}));
+        // Discovery datagrams go to the fake server, never to the network.
+        ZorSockLink::instance().discovery.discoveryAddress = server.host();
+        ZorSockLink::instance().discovery.discoveryPort = server.udpPort();
+        engine = std::make_unique<ZorEngine>();
+        engine->setDeveloperName("Dev");
+        engine->setAppName("App");
+        engine->setDeveloperHomePage("http://h");
+        engine->setEmailInvitationHTMLLink("");
+        // Pictures of their own, so that a test can tell which one is shown.
+        for (QPixmap* p : {&engine->BuddyOnlineImage, &engine->BuddyOffLineImage, &engine->AwayImage,
+                           &engine->DNDImage, &engine->I1Image, &engine->I2Image})
+            *p = QPixmap(2, 2);
+        events = std::make_unique<EventRecorder>(engine.get());
+        recordHostEvents();
+    }
+    void TearDown() override {
+        if (engine) engine->StopZor();
+        events.reset();
+        engine.reset();
+        ZorSockLink::Reset();
+        ZorSockLink::instance().setWindows(nullptr);
+        Module1::setWindows(nullptr);
+        Module1::reset();
+    }
+
+    // The events of the log-on, the registration and the own presence, with their values as numbers, in order.
+    QStringList hostEvents;
+    void recordHostEvents() {
+        ZorEngine* e = engine.get();
+        const auto note = [this](const QString& name, int a, int b) {
+            hostEvents << name + "(" + QString::number(a) + "," + QString::number(b) + ")";
+        };
+        QObject::connect(e, &ZorEngine::MyStatusChanged, e, [=](Presence a, Presence b) { note("MyStatusChanged", a, b); });
+        QObject::connect(e, &ZorEngine::RcvdLogOnResponse, e,
+                         [=](ZorEngine::ZorOutCome a, ZorEngine::ZorLogOnReason b) { note("RcvdLogOnResponse", a, b); });
+        QObject::connect(e, &ZorEngine::RcvdRegisterResponse, e, [=](ZorEngine::ZorOutCome a,
+                                                                     ZorEngine::ZorRegisterReason b) {
+            note("RcvdRegisterResponse", a, b);
+        });
+        QObject::connect(e, &ZorEngine::RcvdUNKN, e, [this](const QString& t) { hostEvents << "RcvdUNKN(" + t + ")"; });
+        QObject::connect(e, &ZorEngine::RcvdReleaseMe, e,
+                         [this](int h) { hostEvents << "RcvdReleaseMe(" + QString::number(h) + ")"; });
+        QObject::connect(e, &ZorEngine::UserWantsToExit, e, [this] { hostEvents << "UserWantsToExit()"; });
+        QObject::connect(e, &ZorEngine::ClickWithOutBeingRegistered, e,
+                         [this] { hostEvents << "ClickWithOutBeingRegistered()"; });
+    }
+
+    QStringList hostEventsNamed(const QString& name) const { return hostEvents.filter(QRegularExpression("^" + name + "\\(")); }
+
+    static platform::SettingsStore& store() { return platform::settings(); }
+    static void save(const QString& key, const QString& value) { store().save("ZorXKLD", "Settings", key, value); }
+    static QString setting(const QString& key) { return store().get("ZorXKLD", "Settings", key); }
+
+    // A registered member, Ann, with the given contacts (addresses) stored as available rows.
+    void registeredAnn(const QStringList& contacts = {"bob@ex.net"}) {
+        save("Registered", "True");
+        save("Email Address", "ann@ex.net");
+        store().saveSecret("ZorXKLD", "Settings", "SUPswd", "pw1");
+        save("NickName", "Ann");
+        save("NBuddys", QString::number(contacts.size()));
+        for (int i = 0; i < contacts.size(); ++i)
+            save("Buddy" + QString::number(i), "AVAIL|" + contacts[i] + "|Bob|Lee|Bobby|False|Im Ignoring you|True|True|"
+                                                   "n.wav|False|c.wav|||\n");
+    }
+
+    // GOZor and its half-second pause.
+    void start() {
+        engine->GOZor();
+        platform::clock().advance(500);
+    }
+    // A start that the server answers with a welcome; returns once the engine shows the member available.
+    void startAndLogOn() {
+        server.answer("LOGON", "LOGON|OK|Welcome|||\n");
+        start();
+        ASSERT_TRUE(server.waitForLine("LOGON"));
+        ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
+        server.clearAnswers();
+    }
+    // The member's "&Next" in the password window, as that window does it.
+    void passwordWindowNext(const QString& password, bool askAgain = true) {
+        auto& s = Module1::state();
+        s.PasswordAccepted = true;
+        save("PromptForPassword", askAgain ? "True" : "False");
+        s.ResumeStart = true;
+        store().saveSecret("ZorXKLD", "Settings", "SUPswd", password.trimmed());
+        s.SUPswd = password.trimmed();
+        engine->GOZor();
+    }
+
+    // The LOGON line of a member of this fixture, with the link's own address and ports.
+    static QString logOnLine(const QString& email, const QString& password, int contacts) {
+        const auto& s = ZorSockLink::instance().session;
+        return "LOGON|Dev|" + email + "|127.0.0.2|Dev|" + QString::number(s.peerSocketPort) + "|" +
+               QString::number(s.listenerPort) + "|" + QString::number(s.myUDPPort) + "|1|2.1|0|" + password +
+               "|App|http://h||" + QString::number(contacts) + "|0|0|||";
+    }
+
+    // Moves the clock on in steps of 5 s, handling what arrives in between (the keep-alive checks every 2
+    // minutes on a 5 s tick).
+    static void passMinutes(double minutes) {
+        for (int t = 0; t < minutes * 12; ++t) {
+            platform::clock().advance(5000);
+            platform::DoEvents();
+        }
+    }
+
+    // The link's two-minute check that logs on again by itself when the connection is down.
+    static bool keepAliveRunning() {
+        frmZorSock* f = ZorSockLink::instance().window();
+        return f && f->tmrKeepAlive.isActive();
+    }
+
+    QString caption() const { return engine->btnClientStatus->text(); }
+    qint64 imgSys() const { return engine->ImgSys->pixmap().cacheKey(); }
+    qint64 trayPicture() const { return engine->Tray().picture.cacheKey(); }
+};

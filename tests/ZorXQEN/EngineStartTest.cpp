@@ -1,0 +1,216 @@
+#include "EngineFixture.h"
+
+#include <QFile>
+
+#include "platform/UserFolders.h"
+
+TEST_F(EngineTest, StartLogsOnAndAsksForTheContactsDetails) {
+    registeredAnn({"bob@ex.net", "cy@ex.net"});
+    platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7, 9)));
+    startAndLogOn();
+    // Loaded offline until the server tells otherwise.
+    EXPECT_TRUE(Module1::Tag(engine->Buddy[0]).startsWith("OFFLINE|bob@ex.net|"));
+    EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("ann@ex.net", "pw1", 2)});
+    ASSERT_TRUE(server.waitForLine("BUDDYINFO"));
+    EXPECT_EQ(server.linesOf("BUDDYINFO"), QStringList{"BUDDYINFO|bob@ex.net,cy@ex.net|ann@ex.net|pw1|||"});
+    EXPECT_EQ(hostEvents, (QStringList{"RcvdLogOnResponse(0,5)", "MyStatusChanged(3,0)"}));
+    EXPECT_EQ(caption(), "Available");
+    EXPECT_EQ(engine->StatusMenuTicked(), 2);
+    EXPECT_EQ(engine->TrayItemTicked(), "Available");
+    EXPECT_EQ(setting("Registered"), "True");
+    EXPECT_EQ(setting("LastLogonTime"), "07/04/26 15:07:09");
+    // The password is stored protected, never as it is typed.
+    EXPECT_NE(setting("SUPswd"), "pw1");
+    EXPECT_EQ(store().getSecret("ZorXKLD", "Settings", "SUPswd"), "pw1");
+    EXPECT_TRUE(Module1::state().IsLoggedOn);
+    EXPECT_FALSE(engine->tmrLogOn.isActive());
+    EXPECT_TRUE(engine->tmrLogOnOtherNets.isActive());   // the other networks follow, once
+    EXPECT_TRUE(engine->tmrLogOnOtherNets.isSingleShot());
+    EXPECT_GT(engine->tmrLogOnOtherNets.remainingTime(), 5000);
+    EXPECT_EQ(engine->Tray().toolTip, "ZorMessenger <ann@ex.net>");
+    EXPECT_EQ(trayPicture(), engine->BuddyOnlineImage.cacheKey());
+    EXPECT_EQ(imgSys(), engine->BuddyOnlineImage.cacheKey());
+    // The presence note about three seconds later is the link's.
+    platform::clock().advance(3000);
+    EXPECT_TRUE(server.waitForLine("IMHERE"));
+    EXPECT_EQ(server.linesOf("IMHERE").value(0), "IMHERE|ann@ex.net|AVAIL|||");
+}
+
+TEST_F(EngineTest, StartShowsLogOnAndAnimatesUntilTheAnswer) {
+    registeredAnn();
+    start();
+    EXPECT_EQ(caption(), "Log On");
+    EXPECT_EQ(trayPicture(), engine->I1Image.cacheKey());
+    EXPECT_TRUE(engine->tmrLogOn.isActive());
+    EXPECT_EQ(Module1::TheEngine, engine.get());
+    EXPECT_TRUE(server.waitForLine("LOGON"));
+    // No answer: after 24 ticks of half a second the engine gives up.
+    platform::clock().advance(11500);
+    EXPECT_TRUE(engine->tmrLogOn.isActive());
+    platform::clock().advance(500);
+    EXPECT_FALSE(engine->tmrLogOn.isActive());
+    EXPECT_EQ(engine->MyStatus(), OFFLINE);
+    EXPECT_EQ(Module1::state().LogOnTicks, 0);
+    EXPECT_EQ(caption(), "Offline");   // the link confirmed it
+    EXPECT_EQ(trayPicture(), engine->BuddyOffLineImage.cacheKey());
+    EXPECT_EQ(imgSys(), engine->BuddyOffLineImage.cacheKey());
+    EXPECT_FALSE(engine->tmrFlashTray.isActive());
+}
+
+TEST_F(EngineTest, AStopDuringThePauseEndsTheStart) {
+    registeredAnn();
+    server.answer("LOGON", "LOGON|OK|Welcome|||\n");
+    engine->GOZor();
+    engine->StopZor();
+    platform::clock().advance(60000);
+    platform::DoEvents();
+    EXPECT_TRUE(server.lines().isEmpty());
+    EXPECT_TRUE(Module1::state().EngineStopped);
+    EXPECT_EQ(Module1::TheEngine, nullptr);
+}
+
+TEST_F(EngineTest, ASecondStartDuringThePauseTakesOver) {
+    registeredAnn();
+    server.answer("LOGON", "LOGON|OK|Welcome|||\n");
+    engine->GOZor();
+    engine->GOZor();
+    platform::clock().advance(500);
+    ASSERT_TRUE(server.waitForLine("LOGON"));
+    platform::DoEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(server.linesOf("LOGON").size(), 1);
+}
+
+TEST_F(EngineTest, WithoutLogOnAfterStartTheFirstStartStaysOfflineAndTheNextLogsOn) {
+    registeredAnn();
+    engine->setLogOnAfterGoZor(false);
+    start();
+    EXPECT_EQ(caption(), "Offline");
+    EXPECT_TRUE(Module1::state().OfflineStartDone);
+    platform::DoEventsUntil([] { return false; }, 200);
+    EXPECT_TRUE(server.linesOf("LOGON").isEmpty());
+    startAndLogOn();
+    EXPECT_EQ(server.linesOf("LOGON").size(), 1);
+}
+
+TEST_F(EngineTest, AnAccountNotRegisteredIsNotLoggedOn) {
+    save("Email Address", "ann@ex.net");
+    start();
+    platform::DoEventsUntil([] { return false; }, 200);
+    EXPECT_TRUE(server.lines().isEmpty());
+    EXPECT_EQ(caption(), "Register");
+    EXPECT_FALSE(engine->Registered());
+    EXPECT_TRUE(windows.shown.contains("RegForm"));
+}
+
+TEST_F(EngineTest, FirstStartFileGivesTheServerListsAndIsConsumed) {
+    const QString folder = platform::programFolder() + "/";
+    save("AppPath", folder);
+    QFile file(folder + "ZorIP.Zor");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("127.0.0.1\r\n");
+    file.close();
+    start();
+    platform::DoEventsUntil([] { return false; }, 200);
+    EXPECT_TRUE(server.lines().isEmpty());
+    EXPECT_EQ(setting("GLOBAL_ZORVANTCP"), "GLOBAL_ZORVANTCP|1|1|127.0.0.1|1961|||\n");
+    EXPECT_EQ(setting("GLOBAL_ZORVANUDP"), "GLOBAL_ZORVANUDP|1|1|127.0.0.1|1960|||\n");
+    EXPECT_EQ(setting("NBuddys"), "0");
+    EXPECT_EQ(setting("Registered"), "False");
+    EXPECT_FALSE(QFile::exists(folder + "ZorIP.Zor"));
+    EXPECT_EQ(caption(), "Register");
+    EXPECT_TRUE(windows.shown.contains("RegForm"));
+}
+
+TEST_F(EngineTest, FirstStartFileAddressNeverSplitsTheServerLists) {
+    const QString folder = platform::programFolder() + "/";
+    save("AppPath", folder);
+    QFile file(folder + "ZorIP.Zor");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"10.0.0.1|9|||\",second\n");
+    file.close();
+    start();
+    EXPECT_EQ(setting("GLOBAL_ZORVANTCP").count('|'), QString("GLOBAL_ZORVANTCP|1|1|x|1961|||\n").count('|'));
+    EXPECT_TRUE(setting("GLOBAL_ZORVANTCP").startsWith("GLOBAL_ZORVANTCP|1|1|10.0.0.1"));
+}
+
+TEST_F(EngineTest, PasswordPromptPausesTheStartAndNextResumesIt) {
+    registeredAnn();
+    save("PromptForPassword", "True");
+    server.answer("LOGON", "LOGON|OK|Welcome|||\n");
+    start();
+    EXPECT_FALSE(windows.shown.contains("PswdForm"));
+    platform::clock().advance(1000);
+    EXPECT_TRUE(windows.shown.contains("PswdForm"));
+    platform::DoEventsUntil([] { return false; }, 200);
+    EXPECT_TRUE(server.linesOf("LOGON").isEmpty());
+    passwordWindowNext("pw7 ");
+    ASSERT_TRUE(server.waitForLine("LOGON"));
+    EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("ann@ex.net", "pw7", 1)});
+    EXPECT_FALSE(Module1::state().ResumeStart);
+}
+
+TEST_F(EngineTest, OtherNetworksTableIsBuiltAfreshEachStart) {
+    const struct {
+        QString nets;
+        QVector<QPair<QString, QString>> rows;
+    } cases[] = {
+        {"", {}},
+        {"ICQ", {{"ICQ", "ICQ"}}},
+        {"ICQ,YHO,", {{"ICQ", "ICQ"}, {"YHO", "Yahoo !"}}},
+        {"ICQ,YHO", {{"ICQ", "ICQ"}}},
+        {"MSN,PWW,XYZ,", {{"MSN", "MSN"}, {"PWW", "Pow Wow"}, {"XYZ", ""}}},
+        {"ICQ,,YHO,", {{"ICQ", "ICQ"}}},
+    };
+    for (const auto& c : cases) {
+        engine->setOtherNETS(c.nets);
+        engine->GOZor();
+        QVector<QPair<QString, QString>> rows;
+        for (const auto& n : Module1::state().NetNames) rows.append({n.code, n.name});
+        EXPECT_EQ(rows, c.rows) << c.nets.toStdString();
+    }
+}
+
+TEST_F(EngineTest, StartWritesTheStripColoursBack) {
+    save("StartColor", "");
+    save("EndColor", "&HFF00");
+    engine->GOZor();
+    EXPECT_EQ(setting("StartColor"), "&H800000");
+    EXPECT_EQ(setting("EndColor"), "&HFF00");
+    EXPECT_EQ(Module1::state().StartColor, "&H800000");
+    EXPECT_EQ(Module1::state().AppTitle, "ZorMessenger");
+}
+
+TEST_F(EngineTest, StopLogsOffAndReleasesTheLink) {
+    registeredAnn();
+    startAndLogOn();
+    engine->StopZor();
+    ASSERT_TRUE(server.waitForLine("LOGOFF"));
+    EXPECT_EQ(server.linesOf("LOGOFF"), QStringList{"LOGOFF|ann@ex.net|||"});
+    EXPECT_FALSE(engine->tmrLogOn.isActive());
+    EXPECT_EQ(engine->ZorReceiver, nullptr);
+    EXPECT_FALSE(engine->Tray().shown);
+    EXPECT_EQ(Module1::TheEngine, nullptr);
+}
+
+TEST_F(EngineTest, ExitAskedOnceRaisesOneRequestOnYesAndNoneOnNo) {
+    windows.questionAnswer = MsgBoxAnswer::No;
+    engine->mnuExit_Click();
+    EXPECT_TRUE(hostEventsNamed("UserWantsToExit").isEmpty());
+    windows.questionAnswer = MsgBoxAnswer::Yes;
+    engine->mnuExit_Click();
+    EXPECT_EQ(hostEventsNamed("UserWantsToExit").size(), 1);
+    EXPECT_TRUE(windows.shown.contains("MsgBox(Y/N,Exit ?,Are you sure you want to quit now ?)"));
+    engine->ShutDownParent();
+    EXPECT_EQ(hostEventsNamed("UserWantsToExit").size(), 2);
+}
+
+TEST_F(EngineTest, TheButtonsWaitForTheStart) {
+    engine->UserControl_Initialize();
+    EXPECT_FALSE(engine->btnClientStatus->isEnabled());
+    EXPECT_FALSE(engine->btnAdd->isEnabled());
+    EXPECT_EQ(Module1::state().DeveloperName, "Dev");
+    engine->GOZor();
+    EXPECT_TRUE(engine->btnClientStatus->isEnabled());
+    EXPECT_TRUE(engine->btnPref->isEnabled());
+    EXPECT_FALSE(Module1::state().EngineStopped);
+}
