@@ -217,3 +217,36 @@ TEST_F(EngineSettingsTest, AnIdentityFromTheWebSignUpIsTakenOver) {
     EXPECT_FALSE(engine.Registered());
     EXPECT_EQ(setting("Registered"), "False");
 }
+
+TEST_F(EngineSettingsTest, DisplayPreferencesReachTheHostAndSetTheWirelessIcons) {
+    EventRecorder events(&engine);
+    engine.show();
+    QStringList withPager(24, QString()), without(24, QString());
+    withPager[0] = without[0] = "AVAIL";
+    withPager[1] = "bob@ex.net";
+    withPager[22] = "555@pager.net";
+    without[1] = "cy@ex.net";
+    Module1::SetTag(engine.Buddy[0], Module1::JoinFields(24, withPager) + "|||");
+    Module1::SetTag(engine.Buddy[1], Module1::JoinFields(24, without) + "|||");
+    engine.BuddyFrame[0]->show();
+    engine.BuddyFrame[1]->show();
+
+    // Without wireless delivery only the preference is kept.
+    engine.RaiseEventUserSettings(true, false, true, false, false, false, false, false);
+    EXPECT_EQ(events.eventsNamed("UserPreferenceSettings"),
+              QStringList{"UserPreferenceSettings(True,False,True,False,False,False,False,False)"});
+    EXPECT_EQ(setting("ShowWirelessIcons"), "False");
+    EXPECT_FALSE(Module1::state().ShowWirelessIcons);
+
+    engine.setHasWirelessDelivery(true);
+    store().save("ZorXKLD", "Settings", "WirelessEmail", "me@pager.net");
+    engine.RaiseEventUserSettings(false, false, false, true, false, false, false, false);
+    EXPECT_EQ(setting("ShowWirelessIcons"), "True");
+    EXPECT_TRUE(engine.imgRemindMe->isVisible());
+    EXPECT_TRUE(engine.imgPhone[0]->isVisible());
+    EXPECT_FALSE(engine.imgPhone[1]->isVisible());
+
+    engine.RaiseEventUserSettings(false, false, false, false, false, false, false, false);
+    EXPECT_FALSE(engine.imgRemindMe->isVisible());
+    EXPECT_FALSE(engine.imgPhone[0]->isVisible());
+}

@@ -826,6 +826,21 @@ void ZorEngine::RaiseEventUserSettings(bool AlwaysOnTop, bool ViewStockTicker, b
                                        bool HoldIt5) {
     emit UserPreferenceSettings(AlwaysOnTop, ViewStockTicker, ViewMediaPlayer, ShowWirelessIcons, HoldIt2,
                                 HoldIt3, HoldIt4, HoldIt5);
+    platform::SettingsStore& store = platform::settings();
+    store.save(kApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons"), boolText(ShowWirelessIcons));
+    Module1::state().ShowWirelessIcons = ShowWirelessIcons;
+    if (!HasWirelessDelivery_) return;
+    const QString wirelessEmail = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("WirelessEmail"));
+    imgRemindMe->setVisible(ShowWirelessIcons && !wirelessEmail.isEmpty());
+    // Rows whose contact has a wireless address show the pager picture while the icons are wanted.
+    for (int i = 0; i < imgPhone.size(); ++i) {
+        if (ShowWirelessIcons && !Module1::SplitFields(Module1::Tag(Buddy[i]))(23).isEmpty()) {
+            imgPhone[i]->setPixmap(imgPager);
+            imgPhone[i]->show();
+        } else if (!ShowWirelessIcons) {
+            imgPhone[i]->hide();
+        }
+    }
 }
 
 // The host window's position and state, as the windows placed beside it need them.
