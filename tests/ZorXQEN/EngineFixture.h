@@ -12,6 +12,7 @@
 #include "EventRecorder.h"
 #include "FakeServer.h"
 #include "FakeXQENWindows.h"
+#include "PswdForm.h"
 #include "../ZorSockDLL/FakeZorSockWindows.h"
 #include "Module1.h"
 #include "ServerList.h"
@@ -118,15 +119,13 @@ protected:
         ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
         server.clearAnswers();
     }
-    // The member's "&Next" in the password window, as that window does it.
+    // The member types the password into the real password window and presses "&Next", which resumes the start.
     void passwordWindowNext(const QString& password, bool askAgain = true) {
-        auto& s = Module1::state();
-        s.PasswordAccepted = true;
-        save("PromptForPassword", askAgain ? "True" : "False");
-        s.ResumeStart = true;
-        store().saveSecret("ZorXKLD", "Settings", "SUPswd", password.trimmed());
-        s.SUPswd = password.trimmed();
-        engine->GOZor();
+        ZorXQEN::PswdForm form;
+        form.Form_Load();
+        form.PasswordBox->setText(password);
+        form.chkPrompt->setChecked(askAgain);
+        form.NextBtn_Click();
     }
 
     // The LOGON line of a member of this fixture, with the link's own address and ports.

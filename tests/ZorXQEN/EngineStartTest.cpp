@@ -205,7 +205,8 @@ TEST_F(EngineTest, ExitAskedOnceRaisesOneRequestOnYesAndNoneOnNo) {
 }
 
 TEST_F(EngineTest, TheButtonsWaitForTheStart) {
-    engine->UserControl_Initialize();
+    // As the control is made, before any start.
+    EXPECT_TRUE(engine->frameAnon->isHidden());
     EXPECT_FALSE(engine->btnClientStatus->isEnabled());
     EXPECT_FALSE(engine->btnAdd->isEnabled());
     EXPECT_EQ(Module1::state().DeveloperName, "Dev");

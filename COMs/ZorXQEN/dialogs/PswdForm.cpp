@@ -15,16 +15,6 @@ using platform::twips;
 
 namespace ZorXQEN {
 
-namespace {
-
-// Resumes the engine's start where it stopped to ask for the password.
-template <typename Engine>
-void resumeStart(Engine* engine) {
-    if constexpr (requires { engine->GOZor(); }) engine->GOZor();
-}
-
-}  // namespace
-
 PswdForm::PswdForm(QWidget* parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       picLogo(new ClickLabel(this)),
@@ -88,7 +78,7 @@ void PswdForm::NextBtn_Click() {
     m.SUPswd = password;
     next_ = true;
     close();
-    if (ZorEngine* engine = Module1::TheEngine) resumeStart(engine);
+    if (ZorEngine* engine = Module1::TheEngine) engine->GOZor();   // resumes the start where it asked
 }
 
 void PswdForm::PasswordBox_KeyUp(int keyCode) {

@@ -272,7 +272,10 @@ QFont ZorEngine::ambientFont() const { return parentWidget() ? parentWidget()->f
 ZorEngine::ZorEngine(QWidget* parent) : QWidget(parent) {
     tmrCheckMail.setInterval(60000);
     createControls();
+    createListControls();
+    WireStart();
     applyDefaults();
+    UserControl_Initialize();
 }
 
 ZorEngine::~ZorEngine() = default;

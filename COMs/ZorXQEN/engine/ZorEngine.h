@@ -495,7 +495,7 @@ public:
     void tmrLogOnOtherNets_Timer() {}
 
 private:
-    bool WireStart();
+    void WireStart();
     void BuildNetTable();
     void InitializeZorSock(bool FullInit);
     static QString FirstStartFilePath();
@@ -523,7 +523,6 @@ private:
     QList<QPair<QString, QString>> pendingRegistration_;   // stored on the server's acceptance only
     QString pendingSocksPassword_;
     // Wires the timers as the control is made, after them (members are made in this order).
-    const bool startWired_ = WireStart();
 
 public:
 

@@ -18,7 +18,7 @@ const QString Section = "Settings";
 
 }  // namespace
 
-bool ZorEngine::WireStart() {
+void ZorEngine::WireStart() {
     tmrLogOn.setInterval(500);
     tmrFlashTray.setInterval(500);
     PendMsgTimer.setInterval(500);
@@ -26,7 +26,6 @@ bool ZorEngine::WireStart() {
     tmrLogOnOtherNets.setSingleShot(true);
     connect(&tmrLogOn, &platform::Timer::timeout, this, &ZorEngine::tmrLogOn_Timer);
     connect(&tmrLogOnOtherNets, &platform::Timer::timeout, this, &ZorEngine::tmrLogOnOtherNets_Timer);
-    return true;
 }
 
 void ZorEngine::setOwnPresence(Presence p) { MyStatus_ = p; }

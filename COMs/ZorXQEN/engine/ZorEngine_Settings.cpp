@@ -276,10 +276,7 @@ void ZorEngine::LoadRegistration() {
     // Not registered: offline, waiting for a registration. The status display follows the own presence
     // (caption, system picture, tray); the registration's own caption and picture then go over it.
     MyStatus_ = OFFLINE;
-    auto reflect = [](auto* self) {
-        if constexpr (requires { self->ReflectMyStatus(); }) self->ReflectMyStatus();
-    };
-    reflect(this);
+    ReflectMyStatus();
     if (UseTrayIcon_) SetTrayToolTip(s.AppTitle + QStringLiteral("  (No Presence Yet)"));
     ImgSys->setPixmap(BuddyOffLineImage);
     btnClientStatus->setText(QStringLiteral("Register"));
