@@ -5,11 +5,9 @@
 #include <QApplication>
 #include <QMetaMethod>
 #include <array>
-#include <cstdio>
-#include <map>
-#include <unistd.h>
 
 #include "LineCutter.h"
+#include "RateKeeper.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/ZorCfxWindows.h"
 #include "ZorCfxCtl/modZorCfxCtl.h"
@@ -124,23 +122,6 @@ void BM_CfxRepliesFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_CfxRepliesFloor)->Unit(benchmark::kMillisecond);
 
-// Shows the runs as usual and keeps each one's lines/s (the median when repeated) for the ratio.
-class RateKeeper : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> linesPerSecond;
-
-    RateKeeper() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-            const auto rate = r.counters.find("lines/s");
-            if (rate != r.counters.end()) linesPerSecond[r.run_name.function_name] = rate->second.value;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,11 +130,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RateKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& rates = reporter.linesPerSecond;
-    const auto replies = rates.find("BM_CfxReplies"), floor = rates.find("BM_CfxRepliesFloor");
-    if (replies != rates.end() && floor != rates.end() && replies->second > 0)
-        std::printf("replies/floor: %.1f (the control's time per line over the floor's)\n",
-                    floor->second / replies->second);
+    reporter.PrintRatio("BM_CfxReplies", "BM_CfxRepliesFloor", "replies/floor",
+                        "the control's time per line over the floor's");
     return 0;
 }
 

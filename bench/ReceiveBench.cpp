@@ -6,11 +6,9 @@
 #include <QMetaMethod>
 #include <QTemporaryDir>
 #include <array>
-#include <cstdio>
-#include <map>
-#include <unistd.h>
 
 #include "LineCutter.h"
+#include "RateKeeper.h"
 #include "ServerList.h"
 #include "clsFromZorSock.h"
 #include "clsZorSocketSend.h"
@@ -162,23 +160,6 @@ void BM_MessageBurst(benchmark::State& state) {
 }
 BENCHMARK(BM_MessageBurst)->Unit(benchmark::kMillisecond);
 
-// Shows the runs as usual and keeps each one's lines/s (the median when repeated) for the ratio.
-class RateKeeper : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> linesPerSecond;
-
-    RateKeeper() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-            const auto rate = r.counters.find("lines/s");
-            if (rate != r.counters.end()) linesPerSecond[r.run_name.function_name] = rate->second.value;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,10 +167,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RateKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& rates = reporter.linesPerSecond;
-    const auto mix = rates.find("BM_ReceiveMixedServerLines"), floor = rates.find("BM_ReceiveFloor");
-    if (mix != rates.end() && floor != rates.end() && mix->second > 0)
-        std::printf("mix/floor: %.1f (the mix's time per line over the floor's)\n", floor->second / mix->second);
+    reporter.PrintRatio("BM_ReceiveMixedServerLines", "BM_ReceiveFloor", "mix/floor",
+                        "the mix's time per line over the floor's");
     return 0;
 }
 

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTextBlock>
 
 #include "CfxFixture.h"
@@ -93,6 +95,19 @@ TEST_F(PreviewTest, TheTextPreviewFlashesItsIconSixTimesThenCloses) {
     w->btnClose_Click();
     zortest::waitFor([&] { return gone.isNull(); }, 500);
     EXPECT_EQ(cfx->BCastPreview(), nullptr);
+}
+
+// Close is the text preview's one working button: Enter presses it as Escape does.
+TEST_F(PreviewTest, EnterOrEscapeClosesTheTextPreview) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        view(ZorCfx::HIGH, ZorCfx::AllText, "");
+        ZorXQEN::frmBCast* w = cfx->BCastPreview();
+        ASSERT_NE(w, nullptr);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        EXPECT_FALSE(w->isVisible()) << key;
+        EXPECT_FALSE(w->Timer1.isActive()) << key;
+    }
 }
 
 TEST_F(PreviewTest, TheWebPreviewHoldsThePageAndItsButtonOpensIt) {

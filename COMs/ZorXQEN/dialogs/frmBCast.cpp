@@ -214,8 +214,10 @@ void frmBCast::closeEvent(QCloseEvent* event) {
     Form::closeEvent(event);
 }
 
+// Close is the window's one working button, so Enter presses it as Escape does.
 void frmBCast::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) btnClose_Click();
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) btnClose_Click();
     else Form::keyPressEvent(event);
 }
 
