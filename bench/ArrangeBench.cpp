@@ -6,11 +6,10 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <unistd.h>
 
 #include "BuddyRecord.h"
+#include "RateKeeper.h"
 #include "Module1.h"
 #include "ZorEngine.h"
 #include "platform/SettingsStore.h"
@@ -115,37 +114,17 @@ void BM_ArrangeFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ArrangeFloor)->Unit(benchmark::kMicrosecond);
 
-// Shows the runs as usual and keeps each one's lists/s (the median when repeated) for the ratio.
-class RateKeeper : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> listsPerSecond;
-
-    RateKeeper() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-            const auto rate = r.counters.find("lists/s");
-            if (rate != r.counters.end()) listsPerSecond[r.run_name.function_name] = rate->second.value;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RateKeeper reporter;
+    RateKeeper reporter("lists/s");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& rates = reporter.listsPerSecond;
-    const auto floor = rates.find("BM_ArrangeFloor");
-    for (const char* name : {"BM_ArrangeOne", "BM_ArrangeBurstOfHundred"}) {
-        const auto run = rates.find(name);
-        if (run != rates.end() && floor != rates.end() && run->second > 0)
-            std::printf("%s/floor: %.1f (time per arrangement over the floor's)\n", name, floor->second / run->second);
-    }
+    reporter.PrintRatio("BM_ArrangeOne", "BM_ArrangeFloor", "BM_ArrangeOne/floor",
+                        "time per arrangement over the floor's");
+    reporter.PrintRatio("BM_ArrangeBurstOfHundred", "BM_ArrangeFloor", "BM_ArrangeBurstOfHundred/floor",
+                        "time per arrangement over the floor's");
     return 0;
 }
