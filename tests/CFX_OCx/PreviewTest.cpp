@@ -9,6 +9,7 @@
 #include "frmWaitingForReply.h"
 #include "platform/Clock.h"
 #include "platform/Shell.h"
+#include "KeepGrab.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(PreviewTest, TheTextPreviewShowsTheBroadcastWithItsLink) {
     EXPECT_EQ(w->txtBCastMessage->geometry(), QRect(0, platform::twips(1800), platform::twips(6975),
                                                     platform::twips(2505)));
     EXPECT_TRUE(w->imgNB->isHidden());
-    w->grab().save("/tmp/cfx_frmBCast.png");
+    zortest::keepGrab(w, "cfx_frmBCast");
     EXPECT_FALSE(server.waitForConnection(200));   // a preview sends nothing
 }
 
@@ -126,7 +127,7 @@ TEST_F(PreviewTest, TheWebPreviewHoldsThePageAndItsButtonOpensIt) {
     EXPECT_EQ(w->lblWebPageHOLD->text(), "http://acme/page");
     EXPECT_TRUE(w->lblWebPageHOLD->isHidden());
     EXPECT_TRUE(w->imgNB->isHidden());
-    w->grab().save("/tmp/cfx_frmBCastWebPage.png");
+    zortest::keepGrab(w, "cfx_frmBCastWebPage");
 
     // The arrow moves along its three places.
     EXPECT_EQ(w->Image4Left(), 4200);
@@ -170,7 +171,7 @@ TEST(DesktopCfxWindowsTest, OneBoxServesEveryMessage) {
     EXPECT_EQ(box->lblCaption->text(), "Second");
     EXPECT_EQ(box->windowTitle(), "Message from Server");
     EXPECT_TRUE(box->isVisible());
-    box->grab().save("/tmp/cfx_frmMsgBox.png");
+    zortest::keepGrab(box, "cfx_frmMsgBox");
     platform::clock().advance(100);
     EXPECT_FALSE(box->tmrOnTop.isActive());
     box->Command1_Click();
@@ -182,7 +183,7 @@ TEST(DesktopCfxWindowsTest, OneBoxServesEveryMessage) {
     ASSERT_NE(waiting, nullptr);
     windows.ShowWaiting();
     EXPECT_EQ(windows.waitingWindow(), waiting);
-    waiting->grab().save("/tmp/cfx_waiting.png");
+    zortest::keepGrab(waiting, "cfx_waiting");
     windows.CloseWaiting();
     EXPECT_FALSE(modZorCfxCtl::State().WaitingShown);
     // Shown again at once, as a reply's handler may: the window stays up and so does the flag.

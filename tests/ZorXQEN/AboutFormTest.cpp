@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserFolders.h"
+#include "KeepGrab.h"
 
 using ZorXQEN::AboutForm;
 using ZorXQEN::LegendForm;
@@ -32,7 +33,7 @@ TEST_F(AboutFormTest, ShowsTheHeaderPictureAndTheSideLogoLink) {
     EXPECT_EQ(f->windowTitle(), "About");
     EXPECT_EQ(f->lblHTMLLink->text(), "http://side.example/");
     EXPECT_FALSE(f->picHeader->pixmap().isNull());
-    f->grab().save("/tmp/engine_AboutForm.png");
+    zortest::keepGrab(f, "engine_AboutForm");
 
     f->picLogo_Click();
     f->picHeader_Click();
@@ -65,7 +66,7 @@ TEST_F(LegendFormTest, ShowsTheFiveStatesAndOneWindowAtATime) {
                                    " Waiting for  Accept"}));
     desktop.ShowLegendForm();
     EXPECT_EQ(desktop.legendForm(), f);
-    f->grab().save("/tmp/engine_LegendForm.png");
+    zortest::keepGrab(f, "engine_LegendForm");
     Module1::state().SideLogoURL = "https://side.example/";
     f->picLogo_Click();
     EXPECT_EQ(opened, QStringList{"https://side.example/"});

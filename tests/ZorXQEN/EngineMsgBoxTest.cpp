@@ -6,6 +6,7 @@
 #include "DialogsFixture.h"
 #include "frmMsgBox.h"
 #include "platform/Clock.h"
+#include "KeepGrab.h"
 
 using MsgBox = ZorXQEN::frmMsgBox;
 
@@ -139,5 +140,5 @@ TEST_F(EngineMsgBoxTest, BecomesTopmostOnceAfterATenthOfASecond) {
     platform::clock().advance(100);
     EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(box->tmrOnTop.isActive());
-    box->grab().save("/tmp/engine_frmMsgBox.png");
+    zortest::keepGrab(box, "engine_frmMsgBox");
 }

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/ZorHTML.h"
+#include "KeepGrab.h"
 
 using ZorXQEN::GenMsgBoxForm;
 
@@ -35,7 +36,7 @@ TEST_F(GenMsgBoxFormTest, ShowsTheAdvertisementPageInABandBelow) {
     ASSERT_TRUE(zortest::waitFor([&] { return f->adDisplay->toPlainText().contains("Spring offers"); }));
     EXPECT_EQ(server.requests(), QStringList{"/ad.htm"});
     EXPECT_GT(f->height(), platform::twips(5000));
-    f->grab().save("/tmp/engine_GenMsgBoxForm.png");
+    zortest::keepGrab(f, "engine_GenMsgBoxForm");
 }
 
 TEST_F(GenMsgBoxFormTest, LoadsOnlyWebAddressesAsItsAdvertisement) {

@@ -7,6 +7,7 @@
 
 #include "EventRecorder.h"
 #include "QtPrinters.h"
+#include "KeepGrab.h"
 
 using LayoutTest = BuddyRowsFixture;
 
@@ -137,6 +138,6 @@ TEST_F(LayoutTest, TheControlWithTenContacts) {
                        i == 4 ? "eve@pager" : "");
     setList(records);
     engine->show();
-    engine->grab().save("/tmp/ZorEngine.png");
+    zortest::keepGrab(engine.get(), "ZorEngine");
     EXPECT_EQ(Module1::state().OnlineCount, 5);
 }

@@ -7,6 +7,7 @@
 #include "DialogsFixture.h"
 #include "PswdForm.h"
 #include "platform/SettingsStore.h"
+#include "KeepGrab.h"
 
 using ZorXQEN::PswdForm;
 
@@ -92,5 +93,5 @@ TEST_F(PswdFormTest, ThePicturesMenuShowsThePasswordOnlyMasked) {
     QMenu* menu = f.CurrentPasswordMenu();
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().first()->text(), "Current Password: *******");
-    f.grab().save("/tmp/engine_PswdForm.png");
+    zortest::keepGrab(f, "engine_PswdForm");
 }

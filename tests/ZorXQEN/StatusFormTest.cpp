@@ -6,6 +6,7 @@
 #include "StatusForm.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
+#include "KeepGrab.h"
 
 using ZorXQEN::StatusForm;
 
@@ -92,7 +93,7 @@ TEST_F(StatusFormTest, OneWindowTakesTheLatestRequest) {
     StatusForm& dnd = show("Set DND Message", "DND text");
     EXPECT_EQ(&away, &dnd);
     EXPECT_EQ(dnd.windowTitle(), "Set DND Message");
-    dnd.grab().save("/tmp/engine_StatusForm.png");
+    zortest::keepGrab(dnd, "engine_StatusForm");
     platform::clock().advance(3000);
     EXPECT_EQ(stored("DNDMsg"), "DND text");
     EXPECT_EQ(stored("AwayMsg"), "");
