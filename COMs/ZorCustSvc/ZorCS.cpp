@@ -208,8 +208,8 @@ void ZorCS::ShowIncomingCSRequest(const QString& FromName, const QString& ForCom
 
 void ZorCS::SyncMyStat(int MyStat) {
     static const char* const words[] = {"Available", "Away", "DND", "Offline"};
-    if (MyStat < AVAIL || MyStat > OFFLINE) return;
-    lblStatus->setText(QString("My Status - ") + words[MyStat]);
+    // A presence the label has no word for shows the bare heading.
+    lblStatus->setText(QString("My Status - ") + (MyStat >= AVAIL && MyStat <= OFFLINE ? words[MyStat] : ""));
 }
 
 void ZorCS::setBColor(quint32 color) {
@@ -290,8 +290,18 @@ bool ZorCS::UploadMyPic(const QString& picFileName) {
     const QString target = QDir(folder).filePath(name);
     if (!QDir().mkpath(folder)) return uploadFailed("the folder " + folder + " cannot be made.");
     if (QFileInfo(picFileName).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
+        // Copied beside the older copy first, so a copy that fails leaves the older one as it was.
+        const QString fresh = target + ".new";
+        QFile::remove(fresh);
+        if (!QFile::copy(picFileName, fresh)) {
+            QFile::remove(fresh);
+            return uploadFailed("the picture could not be copied to " + target + ".");
+        }
         QFile::remove(target);
-        if (!QFile::copy(picFileName, target)) return uploadFailed("the picture could not be copied to " + target + ".");
+        if (!QFile::rename(fresh, target)) {
+            QFile::remove(fresh);
+            return uploadFailed("the picture could not be copied to " + target + ".");
+        }
     }
 
     const QString host = ServerList::FirstHost(modZorSock::GetSetting("GLOBAL_ZORVANTCP"));

@@ -219,11 +219,17 @@ TEST_F(PictureUploadTest, AnAddressWithoutAtSignOrAFailedCopyIsToldLikeAFailedUp
               QStringList{"System(Upload Failed,Your picture could not be uploaded: your e-mail address is missing or incomplete.)"});
     EXPECT_TRUE(w.Command1->isEnabled());
 
+    // A copy that fails leaves the older copy as it was.
     windows.messages.clear();
     modZorSock::SaveSetting("Email Address", "rep@example.com");
+    const QString older = QDir(modZorSock::PushedFilesFolder()).filePath(CopyName);
+    QDir().mkpath(modZorSock::PushedFilesFolder());
+    ASSERT_TRUE(QFile::copy(file("older.gif", 321), older));
     EXPECT_FALSE(control->UploadMyPic(QDir(work.path()).filePath("gone.gif")));
     ASSERT_EQ(windows.messages.size(), 1);
     EXPECT_TRUE(windows.messages[0].contains("could not be copied"));
+    EXPECT_EQ(contents(older), bytes(321));
+    EXPECT_EQ(QDir(modZorSock::PushedFilesFolder()).entryList(QDir::Files), QStringList{CopyName});
     EXPECT_EQ(myPic(), QString());
 
     // An address that would lead out of the folder names no file.
