@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include "FieldArray.h"
 #include "ServerList.h"
@@ -279,6 +280,10 @@ bool ZorCS::uploadFailed(const QString& reason) {
 }
 
 bool ZorCS::UploadMyPic(const QString& picFileName) {
+    // The server's answers are awaited with window messages running, so a second picture can arrive meanwhile.
+    if (uploading_) return false;
+    uploading_ = true;
+    const auto done = qScopeGuard([this] { uploading_ = false; });
     const QString email = modZorCS::MyEmailAddress();
     const qsizetype at = email.indexOf(u'@');
     if (at < 0) return uploadFailed("your e-mail address is missing or incomplete.");

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <optional>
 
 #include "DebianFtpServer.h"
 #include "MissingPackage.h"
@@ -146,6 +148,25 @@ TEST_F(PictureUploadTest, TheUploadPasswordComesFromTheProtectedStore) {
     EXPECT_FALSE(platform::settings().get("ZorCustSvc", "Settings", "UploadPassword").contains("s3cret"));
     EXPECT_TRUE(control->UploadMyPic(file("face.gif", 100)));
     EXPECT_TRUE(QFile::exists(QDir(remote.path()).filePath(CopyName)));
+}
+
+TEST_F(PictureUploadTest, APictureArrivingWhileAnUploadWaitsOnTheServerIsNotStarted) {
+    auto server = serve("127.0.0.8", "70915");
+    if (!server) GTEST_SKIP() << skipped.toStdString();
+    useServer("127.0.0.8");
+    const QString first = file("first.gif", 500), second = file("second.gif", 700);
+    std::optional<bool> nested;
+    // Runs while the first upload waits for the server.
+    QTimer::singleShot(0, control.get(), [&] { nested = control->UploadMyPic(second); });
+    EXPECT_TRUE(control->UploadMyPic(first));
+    ASSERT_TRUE(nested.has_value());
+    EXPECT_FALSE(*nested);
+    EXPECT_EQ(contents(QDir(remote.path()).filePath(CopyName)), contents(first));
+    EXPECT_EQ(contents(QDir(modZorSock::PushedFilesFolder()).filePath(CopyName)), contents(first));
+    EXPECT_TRUE(windows.messages.isEmpty()) << windows.messages.join("\n").toStdString();
+    // Once it is over, the next picture goes up.
+    EXPECT_TRUE(control->UploadMyPic(second));
+    EXPECT_EQ(contents(QDir(remote.path()).filePath(CopyName)), contents(second));
 }
 
 TEST_F(PictureUploadTest, OnlyGifAndJpgFilesUpToOneHundredThousandBytesAreTaken) {
