@@ -92,6 +92,8 @@ void DesktopZorCSWindows::ShowMsgBox(const QString& mode, const QString& caption
                                      MsgBoxAnswered answered) {
     auto* box = new frmMsgBox;
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The control's box carries its icon a little higher than the server link's.
+    platform::Form::place(box->Image2, 420, 60, 480, 480);
     box->setCarrierColors(modZorCS::ControlBackColor(), modZorCS::ControlForeColor());
     box->setMessage(mode, caption, text);
     box->whenAnswered(std::move(answered));

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include "FieldArray.h"
 #include "ServerList.h"
@@ -208,8 +209,8 @@ void ZorCS::ShowIncomingCSRequest(const QString& FromName, const QString& ForCom
 
 void ZorCS::SyncMyStat(int MyStat) {
     static const char* const words[] = {"Available", "Away", "DND", "Offline"};
-    if (MyStat < AVAIL || MyStat > OFFLINE) return;
-    lblStatus->setText(QString("My Status - ") + words[MyStat]);
+    // A presence the label has no word for shows the bare heading.
+    lblStatus->setText(QString("My Status - ") + (MyStat >= AVAIL && MyStat <= OFFLINE ? words[MyStat] : ""));
 }
 
 void ZorCS::setBColor(quint32 color) {
@@ -279,6 +280,10 @@ bool ZorCS::uploadFailed(const QString& reason) {
 }
 
 bool ZorCS::UploadMyPic(const QString& picFileName) {
+    // The server's answers are awaited with window messages running, so a second picture can arrive meanwhile.
+    if (uploading_) return false;
+    uploading_ = true;
+    const auto done = qScopeGuard([this] { uploading_ = false; });
     const QString email = modZorCS::MyEmailAddress();
     const qsizetype at = email.indexOf(u'@');
     if (at < 0) return uploadFailed("your e-mail address is missing or incomplete.");
@@ -290,8 +295,18 @@ bool ZorCS::UploadMyPic(const QString& picFileName) {
     const QString target = QDir(folder).filePath(name);
     if (!QDir().mkpath(folder)) return uploadFailed("the folder " + folder + " cannot be made.");
     if (QFileInfo(picFileName).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
+        // Copied beside the older copy first, so a copy that fails leaves the older one as it was.
+        const QString fresh = target + ".new";
+        QFile::remove(fresh);
+        if (!QFile::copy(picFileName, fresh)) {
+            QFile::remove(fresh);
+            return uploadFailed("the picture could not be copied to " + target + ".");
+        }
         QFile::remove(target);
-        if (!QFile::copy(picFileName, target)) return uploadFailed("the picture could not be copied to " + target + ".");
+        if (!QFile::rename(fresh, target)) {
+            QFile::remove(fresh);
+            return uploadFailed("the picture could not be copied to " + target + ".");
+        }
     }
 
     const QString host = ServerList::FirstHost(modZorSock::GetSetting("GLOBAL_ZORVANTCP"));

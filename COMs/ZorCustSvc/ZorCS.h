@@ -52,7 +52,8 @@ public:
     void SetMyColor();
     void RequestMyGroups();
     // Copies the picture into the pushed-files folder and uploads it; true when it reached the server. The
-    // windows close 3 s later; a failure is told in a message box and leaves "MyPic" as it was.
+    // windows close 3 s later; a failure is told in a message box and leaves "MyPic" as it was. A call
+    // while an upload is under way does nothing and returns false; that upload tells its own outcome.
     bool UploadMyPic(const QString& picFileName);
 
     // The values the host stored, remembered as they are, without repainting.
@@ -88,4 +89,5 @@ private:
     quint32 fColor_ = 0;
     QString myEmailAddress_;
     bool resizing_ = false;
+    bool uploading_ = false;   // an upload waits on the server; the picture file is in use
 };

@@ -18,7 +18,10 @@ frmDisconn::frmDisconn(QWidget* parent)
       lblTime(new QLabel(this)),
       btnOK(new QPushButton("&OK", this)) {
     setWindowTitle("Disconnected");
-    setFixedFormSize(4365, 2220);
+    // It opens on a line from the server: it must not take the keyboard from what the member is typing.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // The window's inside has this size: its buttons reach down almost to the bottom edge.
+    setFixedSize(platform::twips(4365), platform::twips(2220));
     QFont bold("Arial");
     bold.setPointSizeF(9.75);
     bold.setBold(true);
@@ -27,7 +30,7 @@ frmDisconn::frmDisconn(QWidget* parent)
     place(imgIcon, 480, 180, 480, 480);
     imgIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     place(lblName, 1380, 240, 2325, 255);
-    place(Label1, 1200, 540, 3060, 600);
+    place(Label1, 1380, 540, 2325, 735);
     Label1->setFont(bold);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);

@@ -60,7 +60,10 @@ frmIncoming::frmIncoming(QWidget* parent)
       btnAccept(new QPushButton("&Accept", this)),
       lblReturnEmail(new QLabel(this)) {
     setWindowTitle("Incoming Customer Service Request");
-    setFixedFormSize(6405, 2940);
+    // It opens on a line from the server: it must not take the keyboard from what the member is typing.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // The window's inside has this size: its buttons reach down almost to the bottom edge.
+    setFixedSize(platform::twips(6405), platform::twips(2940));
     QFont arial("Arial");
     arial.setPointSizeF(9.75);
     QFont bold = arial;
@@ -100,7 +103,7 @@ frmIncoming::frmIncoming(QWidget* parent)
     lblDate->setAlignment(Qt::AlignCenter);
     lblTime->setAlignment(Qt::AlignCenter);
 
-    place(Label3, 600, 1380, 5700, 600);
+    place(Label3, 600, 1500, 5700, 600);
     Label3->setFont(large);
     Label3->setWordWrap(true);   // a wider stand-in for Arial takes two lines
     place(btnReject, 3300, 2220, 1455, 555);

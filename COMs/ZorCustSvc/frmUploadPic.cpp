@@ -26,7 +26,8 @@ frmUploadPic::frmUploadPic(QWidget* parent)
       Command1(new QPushButton("&Close", this)),
       Picture1Drop(Picture1, [this](const QString& path) { Picture1_OLEDragDrop(path); }) {
     setWindowTitle("Upload My Cust. Svc. Picture to Server");
-    setFixedFormSize(4920, 5010);
+    // The window's inside has this size: its buttons reach down almost to the bottom edge.
+    setFixedSize(platform::twips(4920), platform::twips(5010));
     QFont arial("Arial");
     arial.setPointSizeF(9);
 
@@ -52,6 +53,7 @@ frmUploadPic::frmUploadPic(QWidget* parent)
     place(Line1, 2040, 2760, 1140, 30);
     Line1->setFrameShape(QFrame::HLine);
     Line1->setLineWidth(2);
+    setForeColor(Line1, Qt::blue);   // as designed, until the control's colours come
     place(Line2, 120, 4200, 4680, 30);
     Line2->setFrameShape(QFrame::HLine);
 
@@ -129,7 +131,7 @@ void frmUploadPic::btnErase_Click() {
         "place, the default Customer Service picture will be shown to your Web Page visitors on the their "
         "messaging window.\r\n\r\nProceed ?";
     QPointer<frmUploadPic> self(this);
-    modZorCS::Windows().ShowMsgBox("Y/N", "Erase Current Picture ?", text, [self](MsgBoxAnswer answer) {
+    modZorCS::ShowMsgBox("Y/N", "Erase Current Picture ?", text, [self](MsgBoxAnswer answer) {
         if (answer != MsgBoxAnswer::Yes) return;
         if (ZorCS* control = modZorCS::state().TheControl)
             control->Send2ServerTCP(modZorCS::DelPicLine(modZorCS::MyEmailAddress()));

@@ -136,6 +136,11 @@ ZorCSWindows& Windows() {
 
 void SetWindows(ZorCSWindows* windows) { state().Windows = windows; }
 
+void ShowMsgBox(const QString& mode, const QString& title, const QString& text,
+                std::function<void(MsgBoxAnswer)> answered) {
+    Windows().ShowMsgBox(mode, title, text, std::move(answered));
+}
+
 QString MyEmailAddress() { return modZorSock::GetSetting("Email Address"); }
 QString MyNickName() { return modZorSock::GetSetting("NickName", "Rep."); }
 

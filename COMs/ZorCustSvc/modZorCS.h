@@ -3,9 +3,11 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QLabel;
+enum class MsgBoxAnswer;
 class ZorCS;
 class ZorCSWindows;
 
@@ -59,6 +61,11 @@ QColor ControlForeColor();
 // The windows in use: those set for tests, else the desktop's.
 ZorCSWindows& Windows();
 void SetWindows(ZorCSWindows* windows);
+
+// The control's themed message box, in the control's colours, shown without waiting; `answered` runs
+// with the member's answer.
+void ShowMsgBox(const QString& mode, const QString& title, const QString& text,
+                std::function<void(MsgBoxAnswer)> answered = {});
 
 // The messenger's own values (application "ZorXKLD", section "Settings").
 QString MyEmailAddress();   // "Email Address"

@@ -43,14 +43,16 @@ TEST_F(ControlTest, StatusLabelNamesTheKnownPresencesOnly) {
         QString text;
     } cases[] = {{ZorCS::AWAY, "My Status - Away"}, {ZorCS::AVAIL, "My Status - Available"},
                  {ZorCS::DND, "My Status - DND"},   {ZorCS::OFFLINE, "My Status - Offline"},
-                 {7, "My Status - Offline"},        {-1, "My Status - Offline"}};
+                 {7, "My Status - "},               {ZorCS::AWAY, "My Status - Away"},
+                 {-1, "My Status - "}};
     for (const auto& c : cases) {
         control->SyncMyStat(c.stat);
         EXPECT_EQ(control->lblStatus->text(), c.text) << c.stat;
     }
     ZorCS fresh;
-    fresh.SyncMyStat(7);
     EXPECT_EQ(fresh.lblStatus->text(), "My Status -");
+    fresh.SyncMyStat(ZorCS::Stat(7));
+    EXPECT_EQ(fresh.lblStatus->text(), "My Status - ");
 }
 
 TEST_F(ControlTest, ClicksRaiseTheStatusMenuAndOpenThePictureWindowForRegisteredMembers) {

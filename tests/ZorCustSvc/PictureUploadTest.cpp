@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <optional>
 
 #include "DebianFtpServer.h"
 #include "MissingPackage.h"
@@ -148,6 +150,25 @@ TEST_F(PictureUploadTest, TheUploadPasswordComesFromTheProtectedStore) {
     EXPECT_TRUE(QFile::exists(QDir(remote.path()).filePath(CopyName)));
 }
 
+TEST_F(PictureUploadTest, APictureArrivingWhileAnUploadWaitsOnTheServerIsNotStarted) {
+    auto server = serve("127.0.0.8", "70915");
+    if (!server) GTEST_SKIP() << skipped.toStdString();
+    useServer("127.0.0.8");
+    const QString first = file("first.gif", 500), second = file("second.gif", 700);
+    std::optional<bool> nested;
+    // Runs while the first upload waits for the server.
+    QTimer::singleShot(0, control.get(), [&] { nested = control->UploadMyPic(second); });
+    EXPECT_TRUE(control->UploadMyPic(first));
+    ASSERT_TRUE(nested.has_value());
+    EXPECT_FALSE(*nested);
+    EXPECT_EQ(contents(QDir(remote.path()).filePath(CopyName)), contents(first));
+    EXPECT_EQ(contents(QDir(modZorSock::PushedFilesFolder()).filePath(CopyName)), contents(first));
+    EXPECT_TRUE(windows.messages.isEmpty()) << windows.messages.join("\n").toStdString();
+    // Once it is over, the next picture goes up.
+    EXPECT_TRUE(control->UploadMyPic(second));
+    EXPECT_EQ(contents(QDir(remote.path()).filePath(CopyName)), contents(second));
+}
+
 TEST_F(PictureUploadTest, OnlyGifAndJpgFilesUpToOneHundredThousandBytesAreTaken) {
     const struct {
         QString name;
@@ -219,11 +240,17 @@ TEST_F(PictureUploadTest, AnAddressWithoutAtSignOrAFailedCopyIsToldLikeAFailedUp
               QStringList{"System(Upload Failed,Your picture could not be uploaded: your e-mail address is missing or incomplete.)"});
     EXPECT_TRUE(w.Command1->isEnabled());
 
+    // A copy that fails leaves the older copy as it was.
     windows.messages.clear();
     modZorSock::SaveSetting("Email Address", "rep@example.com");
+    const QString older = QDir(modZorSock::PushedFilesFolder()).filePath(CopyName);
+    QDir().mkpath(modZorSock::PushedFilesFolder());
+    ASSERT_TRUE(QFile::copy(file("older.gif", 321), older));
     EXPECT_FALSE(control->UploadMyPic(QDir(work.path()).filePath("gone.gif")));
     ASSERT_EQ(windows.messages.size(), 1);
     EXPECT_TRUE(windows.messages[0].contains("could not be copied"));
+    EXPECT_EQ(contents(older), bytes(321));
+    EXPECT_EQ(QDir(modZorSock::PushedFilesFolder()).entryList(QDir::Files), QStringList{CopyName});
     EXPECT_EQ(myPic(), QString());
 
     // An address that would lead out of the folder names no file.

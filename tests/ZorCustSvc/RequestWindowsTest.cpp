@@ -54,6 +54,7 @@ TEST_F(RequestWindowsTest, ARequestOpensItsWindowRingingAndCountingFromSixty) {
     EXPECT_EQ(w->lblTime->text(), "15:07:09");
     EXPECT_EQ(w->lblReturnEmail->text(), Key4567);
     EXPECT_EQ(w->lblCount->text(), "60");
+    EXPECT_TRUE(w->testAttribute(Qt::WA_ShowWithoutActivating));   // typing elsewhere goes on
     // The project's own ring, shipped beside the program, unless the program folder has one.
     ASSERT_EQ(played.size(), 1);
     EXPECT_EQ(played[0], QDir(platform::installFolder()).filePath("DingDing.wav"));
@@ -242,6 +243,12 @@ TEST_F(RequestWindowsTest, TheControlsMessageBoxesAreEachTheirOwnInTheControlsCo
     EXPECT_EQ(sizes.formHeight, 1995);
     EXPECT_EQ(sizes.buttonTop, 995);
     EXPECT_EQ(first->btnYES->y(), platform::twips(995));
+    EXPECT_EQ(first->btnNO->y(), platform::twips(995));
+    EXPECT_TRUE(first->btnYES->isVisibleTo(first) && first->btnNO->isVisibleTo(first));
+    EXPECT_FALSE(first->btnOK->isVisibleTo(first));
+    EXPECT_EQ(first->Image2->pos(), QPoint(platform::twips(420), platform::twips(60)));
+    EXPECT_TRUE(second->btnOK->isVisibleTo(second));
+    EXPECT_FALSE(second->btnYES->isVisibleTo(second));
     second->btnOK_Click();
     EXPECT_EQ(answers, QStringList{"second:OK"});
     first->btnYES_Click();
