@@ -3,6 +3,7 @@
 #include "ZorCSFixture.h"
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
+#include "KeepGrab.h"
 
 class ControlTest : public ZorCSFixture {
 protected:
@@ -19,7 +20,7 @@ TEST_F(ControlTest, OnlyAMembersTickSendsAGroupLine) {
     control->ProcessStrIN("CUSTSVC|GRPS|2|Acme|Sales|1|Acme|Support|0|||\n");
     EXPECT_TRUE(sent.isEmpty());   // filling the list is not a click
     control->SyncMyStat(ZorCS::AVAIL);
-    control->grab().save("/tmp/ZorCS.png");
+    zortest::keepGrab(control.get(), "ZorCS");
     modZorSock::SaveSetting("Email Address", "rep2@example.com");   // read again at the click
     control->List1->item(1)->setCheckState(Qt::Checked);
     control->List1->item(0)->setCheckState(Qt::Unchecked);

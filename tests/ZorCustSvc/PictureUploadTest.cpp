@@ -15,6 +15,7 @@
 #include "frmUploading.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
+#include "KeepGrab.h"
 
 namespace {
 
@@ -282,5 +283,5 @@ TEST_F(PictureUploadTest, EraseAnsweredNoChangesNothing) {
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_EQ(myPic(), "/old/picture.gif");
     EXPECT_TRUE(w.isVisible());
-    w.grab().save("/tmp/frmUploadPic.png");
+    zortest::keepGrab(w, "frmUploadPic");
 }

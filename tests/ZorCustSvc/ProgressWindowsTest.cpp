@@ -5,6 +5,7 @@
 #include "frmUploading.h"
 #include "frmWaitingForReply.h"
 #include "platform/Clock.h"
+#include "KeepGrab.h"
 
 TEST(UploadingWindow, RotatesFourPicturesWhileShownAndKeepsItsCarriersFlag) {
     bool shown = false;
@@ -111,10 +112,10 @@ TEST(WaitingWindow, WithoutCarrierColoursKeepsItsNavyTexts) {
     w.Form_Load();
     EXPECT_EQ(w.Label1->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     EXPECT_TRUE(w.Label1->autoFillBackground());
-    w.grab().save("/tmp/frmWaitingForReply.png");
+    zortest::keepGrab(w, "frmWaitingForReply");
     bool up = false;
     frmUploading u(up);
     u.setCarrierColors(QColor(0, 0, 0), QColor(255, 0, 0));
     u.Form_Load();
-    u.grab().save("/tmp/frmUploading.png");
+    zortest::keepGrab(u, "frmUploading");
 }

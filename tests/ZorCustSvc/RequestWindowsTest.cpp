@@ -11,6 +11,7 @@
 #include "frmWaitingForReply.h"
 #include "platform/Clock.h"
 #include "platform/UserFolders.h"
+#include "KeepGrab.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(RequestWindowsTest, ARequestOpensItsWindowRingingAndCountingFromSixty) {
     ASSERT_EQ(played.size(), 1);
     EXPECT_EQ(played[0], QDir(platform::installFolder()).filePath("DingDing.wav"));
     EXPECT_TRUE(QFileInfo(played[0]).isFile());
-    w->grab().save("/tmp/frmIncoming.png");
+    zortest::keepGrab(w, "frmIncoming");
 
     // On top once, 200 ms after it opened; the bell swings every 500 ms.
     platform::clock().advance(199);
@@ -218,7 +219,7 @@ TEST_F(RequestWindowsTest, TheDisconnectedNoticeClosesTenSecondsAfterItsFirstLoa
     platform::clock().advance(1);
     EXPECT_FALSE(notice->isVisible());
     EXPECT_FALSE(modZorCS::state().DisconnShown);
-    notice->grab().save("/tmp/frmDisconn.png");
+    zortest::keepGrab(notice, "frmDisconn");
 }
 
 TEST_F(RequestWindowsTest, TheControlsMessageBoxesAreEachTheirOwnInTheControlsColours) {
