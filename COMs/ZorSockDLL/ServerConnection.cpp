@@ -91,9 +91,8 @@ void ServerConnection::resolveUDPServer() {
         return;
     }
     // A name is looked up once, in the background; until the answer comes no datagram is the server's.
-    frmZorSock* f = link_.window();
-    if (!f) return;
-    QHostInfo::lookupHost(host, f, [this, lookUp](const QHostInfo& info) {
+    if (!link_.window()) return;
+    QHostInfo::lookupHost(host, &lookUpReceiver_, [this, lookUp](const QHostInfo& info) {
         if (lookUp == udpLookUp_) udpServerAddresses_ = info.addresses();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHostAddress>
 #include <QList>
+#include <QObject>
 #include <QRandomGenerator>
 #include <QString>
 #include <QVector>
@@ -100,6 +101,7 @@ private:
     ServerEntry chosenTCP_, chosenUDP_;
     QList<QHostAddress> udpServerAddresses_;   // the chosen UDP server's host, resolved once per choice
     int udpLookUp_ = 0;                        // the look-up whose answer counts
+    QObject lookUpReceiver_;                   // a look-up's answer dies with this connection, not later
     QString fallbackHost_;
     int fallbackTCPPort_ = 0;
     int fallbackUDPPort_ = 0;
