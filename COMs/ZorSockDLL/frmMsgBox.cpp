@@ -1,10 +1,8 @@
 #include "frmMsgBox.h"
 
-#include "ZorSockWindows.h"
-
-#include <QCloseEvent>
 #include <QPixmap>
 
+#include "ZorSockWindows.h"
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
 
@@ -17,14 +15,7 @@ constexpr int LogoWidth = 350;
 
 }  // namespace
 
-frmMsgBox::frmMsgBox(QWidget* parent)
-    : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      picLogo(new QLabel(this)),
-      Image2(new QLabel(this)),
-      lblMsg(new QLabel(this)),
-      btnOK(new QPushButton("&OK", this)),
-      btnYES(new QPushButton("&YES", this)),
-      btnNO(new QPushButton("&NO", this)) {
+frmMsgBox::frmMsgBox(QWidget* parent) : AnsweringBox(parent), picLogo(new QLabel(this)), Image2(new QLabel(this)) {
     setFixedFormSize(FormWidth, 1110);
 
     picLogo->setGeometry(0, 0, twips(LogoWidth), height());
@@ -33,9 +24,8 @@ frmMsgBox::frmMsgBox(QWidget* parent)
     QPalette navy = picLogo->palette();
     navy.setColor(QPalette::Window, platform::oleColor(0x800000));
     picLogo->setPalette(navy);
-    QFont arial("Arial");
-    arial.setPointSizeF(9.75);
-    QFont arialBold = arial;
+    QFont arialBold("Arial");
+    arialBold.setPointSizeF(9.75);
     arialBold.setBold(true);
     picLogo->setFont(arialBold);
 
@@ -43,41 +33,13 @@ frmMsgBox::frmMsgBox(QWidget* parent)
     Image2->setScaledContents(true);
 
     place(lblMsg, 1020, 120, 4095, 255);
-    lblMsg->setFont(arial);
-    lblMsg->setTextFormat(Qt::PlainText);
-    lblMsg->setWordWrap(true);
-    lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
     place(btnOK, 3720, 480, 1455, 555);
     place(btnYES, 3720, 480, 1455, 555);
     place(btnNO, 2160, 480, 1455, 555);
-    connect(btnOK, &QPushButton::clicked, this, &frmMsgBox::btnOK_Click);
-    connect(btnYES, &QPushButton::clicked, this, &frmMsgBox::btnYES_Click);
-    connect(btnNO, &QPushButton::clicked, this, &frmMsgBox::btnNO_Click);
-
-    tmrOnTop.setInterval(100);
-    connect(&tmrOnTop, &platform::Timer::timeout, this, &frmMsgBox::tmrOnTop_Timer);
-}
-
-frmMsgBox::~frmMsgBox() {
-    // A box that goes away unanswered must not leave its caller waiting.
-    if (loaded_ && !answered_) answerClosed();
-}
-
-frmMsgBox::Sizes frmMsgBox::SizesFor(int length) {
-    const int lines = length / 28;
-    const int formHeight = lines * 255 + 1485;
-    return {formHeight, formHeight - 1000, (lines + 1) * 255};
 }
 
 void frmMsgBox::setMessage(const QString& mode, const QString& caption, const QString& text) {
-    mode_ = mode;
-    caption_ = caption;
-    text_ = text;
-}
-
-void frmMsgBox::whenAnswered(MsgBoxAnswered f) {
-    if (f) handlers_.append(std::move(f));
+    setQuestion(mode, caption, text);
 }
 
 void frmMsgBox::Form_Load() {
@@ -99,23 +61,9 @@ void frmMsgBox::Form_Load() {
     logo_.setCaption(QString());
     logo_.Draw();
 
-    const bool ok = mode_ == "OK", yn = mode_ == "Y/N";
-    btnOK->setVisible(!yn);
-    btnYES->setVisible(!ok);
-    btnNO->setVisible(!ok);
-
-    setWindowTitle(caption_);
-    lblMsg->setText(text_);
-    const Sizes sz = SizesFor(int(text_.size()));
-    setFixedFormSize(FormWidth, sz.formHeight);
-    for (QPushButton* b : {btnOK, btnYES, btnNO}) b->move(b->x(), twips(sz.buttonTop));
-    lblMsg->resize(lblMsg->width(), twips(sz.labelHeight));
+    loadQuestion(FormWidth);
     Form_Resize();
     centreOnScreen();
-
-    loaded_ = true;
-    answered_ = false;
-    tmrOnTop.start();
 }
 
 void frmMsgBox::Form_Resize() {
@@ -125,40 +73,6 @@ void frmMsgBox::Form_Resize() {
 }
 
 void frmMsgBox::resizeEvent(QResizeEvent* event) {
-    Form::resizeEvent(event);
-    if (loaded_) Form_Resize();
-}
-
-void frmMsgBox::tmrOnTop_Timer() {
-    tmrOnTop.stop();
-    makeTopmost();
-}
-
-void frmMsgBox::btnOK_Click() { answer(MsgBoxAnswer::OK); }
-void frmMsgBox::btnYES_Click() { answer(MsgBoxAnswer::Yes); }
-void frmMsgBox::btnNO_Click() { answer(MsgBoxAnswer::No); }
-
-void frmMsgBox::answer(MsgBoxAnswer a) {
-    if (answered_) return;
-    answered_ = true;
-    close();   // first, so that a handler that asks again opens a box of its own
-    tell(a);
-}
-
-void frmMsgBox::answerClosed() {
-    if (answered_) return;
-    answered_ = true;
-    tell(mode_ == "Y/N" ? MsgBoxAnswer::No : MsgBoxAnswer::OK);
-}
-
-void frmMsgBox::tell(MsgBoxAnswer a) {
-    // Taken out first: a handler may free this box.
-    const QList<MsgBoxAnswered> handlers = std::exchange(handlers_, {});
-    for (const MsgBoxAnswered& f : handlers) f(a);
-}
-
-void frmMsgBox::closeEvent(QCloseEvent* event) {
-    tmrOnTop.stop();
-    if (loaded_ && !answered_) answerClosed();
-    event->accept();
+    AnsweringBox::resizeEvent(event);
+    if (loaded()) Form_Resize();
 }

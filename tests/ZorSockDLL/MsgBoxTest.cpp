@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTimer>
 #include <functional>
 
@@ -21,6 +22,13 @@
 namespace {
 
 QString name(MsgBoxAnswer a) { return a == MsgBoxAnswer::OK ? "OK" : a == MsgBoxAnswer::Yes ? "Yes" : "No"; }
+
+std::function<void(frmMsgBox&)> press(Qt::Key key) {
+    return [key](frmMsgBox& box) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &event);
+    };
+}
 
 }  // namespace
 
@@ -95,6 +103,11 @@ TEST_F(MsgBoxTest, EachWayOfClosingAnswersTheCallerOnce) {
         // Closed by the window manager: a question counts as "No", anything else as "OK".
         {"closed, Y/N", "Y/N", &frmMsgBox::close, "No"},
         {"closed, OK", "OK", &frmMsgBox::close, "OK"},
+        // Escape closes; Enter presses the button that does something.
+        {"Escape, Y/N", "Y/N", press(Qt::Key_Escape), "No"},
+        {"Escape, OK", "OK", press(Qt::Key_Escape), "OK"},
+        {"Enter, Y/N", "Y/N", press(Qt::Key_Return), "Yes"},
+        {"Enter, OK", "OK", press(Qt::Key_Enter), "OK"},
     };
     for (const auto& c : cases) {
         answers.clear();
