@@ -7,6 +7,7 @@
 #include <array>
 
 #include "LineCutter.h"
+#include "EventCounter.h"
 #include "RateKeeper.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/ZorCfxWindows.h"
@@ -24,23 +25,6 @@ public:
     void CloseWaiting() override { modZorCfxCtl::State().WaitingShown = false; }
     void ShowUnableToConnect() override {}
     void ShowServerMessage(const QString&) override {}
-};
-
-// Counts every event the control raises.
-class EventCounter : public QObject {
-    Q_OBJECT
-public:
-    explicit EventCounter(QObject* source) {
-        const QMetaMethod count = metaObject()->method(metaObject()->indexOfSlot("onAny()"));
-        for (int i = QWidget::staticMetaObject.methodCount(); i < source->metaObject()->methodCount(); ++i) {
-            const QMetaMethod m = source->metaObject()->method(i);
-            if (m.methodType() == QMetaMethod::Signal) connect(source, m, this, count);
-        }
-    }
-    long events = 0;
-
-private slots:
-    void onAny() { ++events; }
 };
 
 // Blocks of a user list, a message search and a broadcast history, each complete, with single-line replies
@@ -76,7 +60,7 @@ QStringList segments(const QString& text) {
 void BM_CfxReplies(benchmark::State& state) {
     modZorCfxCtl::ResetState();
     ZorCfx cfx(nullptr, std::make_shared<NoWindows>());
-    EventCounter counter(&cfx);
+    EventCounter counter(&cfx, QWidget::staticMetaObject);
     const QStringList arrivals = segments(mixedReplies());
     long events = 0;
     for (auto _ : state) {
@@ -135,4 +119,3 @@ int main(int argc, char** argv) {
     return 0;
 }
 
-#include "CfxReplyBench.moc"

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "LineCutter.h"
+#include "EventCounter.h"
 #include "RateKeeper.h"
 #include "ServerList.h"
 #include "clsFromZorSock.h"
@@ -18,23 +19,6 @@
 #include "platform/SettingsStore.h"
 
 namespace {
-
-// Counts every event the call-back object raises.
-class EventCounter : public QObject {
-    Q_OBJECT
-public:
-    explicit EventCounter(QObject* source) {
-        const QMetaMethod count = metaObject()->method(metaObject()->indexOfSlot("onAny()"));
-        for (int i = QObject::staticMetaObject.methodCount(); i < source->metaObject()->methodCount(); ++i) {
-            const QMetaMethod m = source->metaObject()->method(i);
-            if (m.methodType() == QMetaMethod::Signal) connect(source, m, this, count);
-        }
-    }
-    long events = 0;
-
-private slots:
-    void onAny() { ++events; }
-};
 
 // A logged-on link with no server behind it: lines are handed to it as if they had arrived.
 struct Link {
@@ -172,4 +156,3 @@ int main(int argc, char** argv) {
     return 0;
 }
 
-#include "ReceiveBench.moc"
