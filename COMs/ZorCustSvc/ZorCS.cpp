@@ -179,8 +179,11 @@ void ZorCS::ProcessStrIN(const QString& strIN) {
 }
 
 void ZorCS::fillGroups(const FieldArray& f) {
-    // Bounded by the triples the line really holds, whatever count it claims.
-    const int present = std::max(0, (f.count() - 3) / 3);
+    // Bounded by the triples the line really holds, whatever count it claims; the empty fields the closing bars
+    // leave at the end are not a group.
+    int last = f.count();
+    while (last > 3 && f.view(last).isEmpty()) --last;
+    const int present = std::max(0, (last - 3) / 3);
     const int n = std::clamp(modZorSock::WholeNumber(f.view(3)), 0, present);
     const QSignalBlocker quiet(List1);   // filling the list is not a member's click
     List1->clear();

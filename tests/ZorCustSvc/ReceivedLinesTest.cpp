@@ -55,6 +55,7 @@ TEST_F(ReceivedLinesTest, EachLineGivesExactlyItsEventsWindowsAndGroups) {
         {"count past the triples", {}, "CUSTSVC|GRPS|5|Acme|Sales|1|Acme|Support|0|||\n", {}, {},
          {"Acme : Sales=1", "Acme : Support=0"}},
         {"huge count", {}, "CUSTSVC|GRPS|2000000000|Acme|Sales|1|||\n", {}, {}, {"Acme : Sales=1"}},
+        {"count past a part of a triple", {}, "CUSTSVC|GRPS|3|Acme|Sales|1|Acme|||\n", {}, {}, {"Acme : Sales=1"}},
         {"negative count", {"CUSTSVC|GRPS|1|Acme|Sales|1|||\n"}, "CUSTSVC|GRPS|-3|Acme|Sales|1|||\n", {}, {}, {}},
         {"lower-case first field", {}, "custsvc|GRPS|2|Acme|Sales|1|Acme|Support|0|||\n", {}, {}, {}},
         {"lower-case word", {}, "CUSTSVC|grps|1|Acme|Sales|1|||\n", {}, {}, {}},
