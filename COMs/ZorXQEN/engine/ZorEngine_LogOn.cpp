@@ -131,8 +131,9 @@ void ZorEngine::EnclosureFrame_Click() { UserControl_Click(); }
 void ZorEngine::tmrLogOn_Timer() {
     auto& s = Module1::state();
     ++s.LogOnTicks;
-    const bool showsFirst = ImgSys->pixmap().cacheKey() == I1Image.cacheKey();
-    ImgSys->setPixmap(showsFirst ? I2Image : I1Image);
+    // Back to the first frame only from the second; from any other picture the second frame comes next.
+    const bool showsSecond = ImgSys->pixmap().cacheKey() == I2Image.cacheKey();
+    ImgSys->setPixmap(showsSecond ? I1Image : I2Image);
     StartTrayFlashing();
     if (s.LogOnTicks < 24) return;
     // Twelve seconds without an answer: give up.
