@@ -210,6 +210,11 @@ void ZorEngine::RegisterMe(const QString& MyEmailAddress, const QString& MyNick,
     // first, and the store takes the new identity only when the server accepts it.
     LoadSettings();
     auto& s = Module1::state();
+    // A registered member keeps logging on as themselves if the server refuses the new identity.
+    restoreIdentity_ = Registered();
+    identityBefore_ = {s.EmailAddress, s.NickName, MyNickName_, s.SUPswd, s.FirstName, s.LastName, s.City,
+                       s.Country, s.ZIP, s.Age, s.Gender, s.Homepage, s.Phone, s.Comments,
+                       s.AuthReq, s.FireWall, s.PromptForPassword};
     s.EmailAddress = MyEmailAddress;
     s.NickName = MyNick;
     MyNickName_ = MyNick;
@@ -265,6 +270,33 @@ void ZorEngine::RegisterMe(const QString& MyEmailAddress, const QString& MyNick,
     ZorSocketSend().Register(s.DeveloperName, s.EmailAddress, s.NickName, s.FirstName, s.LastName, s.SUPswd,
                              s.AuthReq, s.FireWall, s.City, QString(), s.Country, s.ZIP, s.Age, s.Gender, s.Phone,
                              s.Homepage, QString(), s.Comments.left(254), QString(), QString(), QString());
+}
+
+void ZorEngine::RestoreIdentity() {
+    if (!restoreIdentity_) return;
+    restoreIdentity_ = false;
+    auto& s = Module1::state();
+    const IdentityInUse& b = identityBefore_;
+    s.EmailAddress = b.EmailAddress;
+    s.NickName = b.NickName;
+    MyNickName_ = b.MyNickName;
+    s.SUPswd = b.SUPswd;
+    s.FirstName = b.FirstName;
+    s.LastName = b.LastName;
+    s.City = b.City;
+    s.Country = b.Country;
+    s.ZIP = b.ZIP;
+    s.Age = b.Age;
+    s.Gender = b.Gender;
+    s.Homepage = b.Homepage;
+    s.Phone = b.Phone;
+    s.Comments = b.Comments;
+    s.AuthReq = b.AuthReq;
+    s.FireWall = b.FireWall;
+    s.PromptForPassword = b.PromptForPassword;
+    identityBefore_ = {};
+    // The link was set up for the refused identity: the next log-on must speak for the member in use.
+    InitializeZorSock(false);
 }
 
 void ZorEngine::StoreRegistration() {
