@@ -68,12 +68,14 @@ TEST_F(EngineTest, AnAnimationFrameAlternatesEachTick) {
     engine->I1Image = QPixmap(4, 4);
     engine->I2Image = QPixmap(4, 4);
     engine->tmrLogOn.start();
+    // The offline picture is shown before the first tick: the second frame follows it.
+    engine->ImgSys->setPixmap(engine->BuddyOffLineImage);
     engine->tmrLogOn_Timer();
-    const qint64 first = imgSys();
+    EXPECT_EQ(imgSys(), engine->I2Image.cacheKey());
     engine->tmrLogOn_Timer();
-    EXPECT_NE(imgSys(), first);
+    EXPECT_EQ(imgSys(), engine->I1Image.cacheKey());
     engine->tmrLogOn_Timer();
-    EXPECT_EQ(imgSys(), first);
+    EXPECT_EQ(imgSys(), engine->I2Image.cacheKey());
     EXPECT_EQ(Module1::state().LogOnTicks, 3);
 }
 

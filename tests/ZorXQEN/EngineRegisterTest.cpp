@@ -93,6 +93,28 @@ TEST_F(EngineRegisterTest, EachFailureGivesItsReasonAndLeavesTheStoredIdentity) 
     EXPECT_TRUE(server.linesOf("LOGON").isEmpty());
 }
 
+TEST_F(EngineRegisterTest, ARefusedRegistrationLeavesARegisteredMemberLoggingOnAsThemselves) {
+    registeredAnn();
+    engine->setLogOnAfterGoZor(false);
+    start();
+    server.answer("REGNEW", "REG|FAILED|ERR:The Email Address you are trying to register already exists|||\n");
+    registerNeo();
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEventsNamed("RcvdRegisterResponse").isEmpty(); }, 3000));
+    EXPECT_EQ(Module1::state().EmailAddress, "ann@ex.net");
+    EXPECT_EQ(Module1::state().SUPswd, "pw1");
+    EXPECT_EQ(engine->MyNickName(), "Ann");
+    server.clearReceived();
+    server.answer("LOGON", "LOGON|OK|Welcome|||\n");
+    engine->GoAvailable();
+    ASSERT_TRUE(server.waitForLine("LOGON"));
+    const QStringList logOn = server.linesOf("LOGON").value(0).split('|');
+    EXPECT_EQ(logOn.value(2), "ann@ex.net");
+    EXPECT_EQ(logOn.value(11), "pw1");
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
+    EXPECT_EQ(setting("Email Address"), "ann@ex.net");
+    EXPECT_EQ(store().getSecret("ZorXKLD", "Settings", "SUPswd"), "pw1");
+}
+
 TEST_F(EngineRegisterTest, BadEntriesAreRefusedBeforeAnythingIsSent) {
     start();
     const struct {

@@ -109,6 +109,22 @@ TEST_F(EngineOnlineTest, HostOfflineHoldsUntilTheHostAsksAgain) {
     EXPECT_TRUE(keepAliveRunning());
 }
 
+TEST_F(EngineOnlineTest, TrayOfflineThenAvailableLetsTheLinkLogOnAgainByItself) {
+    engine->mnuTrayOffline_Click();
+    ASSERT_TRUE(server.waitForLine("LOGOFF"));
+    EXPECT_TRUE(Module1::state().UserChoseOffline);
+    EXPECT_FALSE(keepAliveRunning());
+    server.answer("LOGON", "LOGON|OK|Welcome|||\n");
+    engine->mnuTrayAvailable_Click();
+    EXPECT_EQ(caption(), "Log On");
+    ASSERT_TRUE(server.waitForLine("LOGON", 3000, 2));
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
+    EXPECT_FALSE(Module1::state().UserChoseOffline);
+    // A later drop that nobody asked for: the link keeps trying.
+    engine->ZorReceiver_MyStatusChanged("AVAIL", "OFFLINE");
+    EXPECT_TRUE(keepAliveRunning());
+}
+
 TEST_F(EngineOnlineTest, AwayAndDndWaitForTheLogOn) {
     engine->ChangeMyStatus(OFFLINE);
     ASSERT_TRUE(server.waitForLine("LOGOFF"));

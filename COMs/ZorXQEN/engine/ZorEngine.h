@@ -522,6 +522,15 @@ private:
     QString trayItemTicked_ = "Offline";
     QList<QPair<QString, QString>> pendingRegistration_;   // stored on the server's acceptance only
     QString pendingSocksPassword_;
+    // The identity in use before a registration of a registered member, given back when the server refuses it.
+    struct IdentityInUse {
+        QString EmailAddress, NickName, MyNickName, SUPswd, FirstName, LastName, City, Country, ZIP, Age, Gender,
+            Homepage, Phone, Comments;
+        bool AuthReq = true, FireWall = false, PromptForPassword = false;
+    };
+    bool restoreIdentity_ = false;
+    IdentityInUse identityBefore_;
+    void RestoreIdentity();
     // Wires the timers as the control is made, after them (members are made in this order).
 
 public:

@@ -131,8 +131,9 @@ void ZorEngine::EnclosureFrame_Click() { UserControl_Click(); }
 void ZorEngine::tmrLogOn_Timer() {
     auto& s = Module1::state();
     ++s.LogOnTicks;
-    const bool showsFirst = ImgSys->pixmap().cacheKey() == I1Image.cacheKey();
-    ImgSys->setPixmap(showsFirst ? I2Image : I1Image);
+    // Back to the first frame only from the second; from any other picture the second frame comes next.
+    const bool showsSecond = ImgSys->pixmap().cacheKey() == I2Image.cacheKey();
+    ImgSys->setPixmap(showsSecond ? I1Image : I2Image);
     StartTrayFlashing();
     if (s.LogOnTicks < 24) return;
     // Twelve seconds without an answer: give up.
@@ -209,6 +210,11 @@ void ZorEngine::RegisterMe(const QString& MyEmailAddress, const QString& MyNick,
     // first, and the store takes the new identity only when the server accepts it.
     LoadSettings();
     auto& s = Module1::state();
+    // A registered member keeps logging on as themselves if the server refuses the new identity.
+    restoreIdentity_ = Registered();
+    identityBefore_ = {s.EmailAddress, s.NickName, MyNickName_, s.SUPswd, s.FirstName, s.LastName, s.City,
+                       s.Country, s.ZIP, s.Age, s.Gender, s.Homepage, s.Phone, s.Comments,
+                       s.AuthReq, s.FireWall, s.PromptForPassword};
     s.EmailAddress = MyEmailAddress;
     s.NickName = MyNick;
     MyNickName_ = MyNick;
@@ -264,6 +270,33 @@ void ZorEngine::RegisterMe(const QString& MyEmailAddress, const QString& MyNick,
     ZorSocketSend().Register(s.DeveloperName, s.EmailAddress, s.NickName, s.FirstName, s.LastName, s.SUPswd,
                              s.AuthReq, s.FireWall, s.City, QString(), s.Country, s.ZIP, s.Age, s.Gender, s.Phone,
                              s.Homepage, QString(), s.Comments.left(254), QString(), QString(), QString());
+}
+
+void ZorEngine::RestoreIdentity() {
+    if (!restoreIdentity_) return;
+    restoreIdentity_ = false;
+    auto& s = Module1::state();
+    const IdentityInUse& b = identityBefore_;
+    s.EmailAddress = b.EmailAddress;
+    s.NickName = b.NickName;
+    MyNickName_ = b.MyNickName;
+    s.SUPswd = b.SUPswd;
+    s.FirstName = b.FirstName;
+    s.LastName = b.LastName;
+    s.City = b.City;
+    s.Country = b.Country;
+    s.ZIP = b.ZIP;
+    s.Age = b.Age;
+    s.Gender = b.Gender;
+    s.Homepage = b.Homepage;
+    s.Phone = b.Phone;
+    s.Comments = b.Comments;
+    s.AuthReq = b.AuthReq;
+    s.FireWall = b.FireWall;
+    s.PromptForPassword = b.PromptForPassword;
+    identityBefore_ = {};
+    // The link was set up for the refused identity: the next log-on must speak for the member in use.
+    InitializeZorSock(false);
 }
 
 void ZorEngine::StoreRegistration() {

@@ -166,6 +166,8 @@ void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const Q
     if (Outcome == "ZOR_REGISTER_SUCCESS") {
         emit RcvdRegisterResponse(Zor_Success, Zor_OK_For_Register);
         StoreRegistration();
+        restoreIdentity_ = false;
+        identityBefore_ = {};
         saveSetting("Registered", "True");
         saveSetting("RegisterTRY", "0");
         NotifyCookieReader();
@@ -204,6 +206,7 @@ void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const Q
     // The identity asked for is not stored: a registered one stays as it was.
     pendingRegistration_.clear();
     pendingSocksPassword_.clear();
+    RestoreIdentity();
     ZorSocketSend().setMyStatus(OFFLINE);
     setOwnPresence(OFFLINE);
     ReflectMyStatus();
