@@ -277,3 +277,17 @@ TEST_F(BuddyArrangeTest, AHundredContactsInOneGroupAreAllInSight) {
     engine->VScroll1_Change();
     EXPECT_EQ(top(engine->BigFrame), -engine->VScroll1->maximum());
 }
+
+TEST_F(BuddyArrangeTest, AListThatShrinksInsideItsWindowReturnsFromWhereItWasScrolled) {
+    QStringList records;
+    for (int i = 0; i < 20; ++i) records << rec("OFFLINE", QString("c%1@x").arg(i, 2, 10, QChar('0')));
+    setList(records);
+    ASSERT_FALSE(engine->VScroll1->isHidden());
+    engine->VScroll1->setValue(engine->VScroll1->maximum());
+    ASSERT_LT(top(engine->BigFrame), -100);
+    // Down to a list that fits: no bar, and the rows are back in sight rather than left scrolled away.
+    for (int i = 0; i < 15; ++i) engine->RemoveBuddyRow(QString("c%1@x").arg(i, 2, 10, QChar('0')));
+    EXPECT_TRUE(engine->VScroll1->isHidden());
+    EXPECT_EQ(top(engine->BigFrame), -100);
+    EXPECT_EQ(top(engine->BuddyFrame[0]), 335);
+}
