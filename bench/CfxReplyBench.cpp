@@ -8,6 +8,7 @@
 
 #include "LineCutter.h"
 #include "EventCounter.h"
+#include "FloorSplit.h"
 #include "RateKeeper.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/ZorCfxWindows.h"
@@ -79,26 +80,14 @@ BENCHMARK(BM_CfxReplies)->Unit(benchmark::kMillisecond);
 // fields, look at the first.
 void BM_CfxRepliesFloor(benchmark::State& state) {
     const QStringList arrivals = segments(mixedReplies());
-    std::array<QStringView, 64> fields;
     long seen = 0;
     for (auto _ : state) {
         QString tail;
         for (const QString& arrival : arrivals) {
             const QString text = tail + arrival;
-            QStringView rest(text);
-            for (qsizetype end = rest.indexOf(u'\n'); end >= 0; end = rest.indexOf(u'\n')) {
-                const QStringView line = rest.first(end);
-                rest = rest.sliced(end + 1);
-                std::size_t count = 0;
-                qsizetype start = 0;
-                for (qsizetype i = 0; i < line.size() && count < fields.size(); ++i) {
-                    if (line[i] != u'|') continue;
-                    fields[count++] = line.sliced(start, i - start);
-                    start = i + 1;
-                }
-                if (count > 0) seen += fields[0].size() + fields[count - 1].size();
-            }
-            tail = rest.toString();
+            tail = SplitLinesAndFields(text, [&seen](const auto& fields, std::size_t count) {
+                       if (count > 0) seen += fields[0].size() + fields[count - 1].size();
+                   }).toString();
         }
         benchmark::DoNotOptimize(seen);
     }

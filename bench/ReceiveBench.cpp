@@ -9,6 +9,7 @@
 
 #include "LineCutter.h"
 #include "EventCounter.h"
+#include "FloorSplit.h"
 #include "RateKeeper.h"
 #include "ServerList.h"
 #include "clsFromZorSock.h"
@@ -99,23 +100,12 @@ int wordCode(QStringView word) {
 
 void BM_ReceiveFloor(benchmark::State& state) {
     const QString chunk = mixedChunk(ChunkLines);
-    std::array<QStringView, 64> fields;
     long seen = 0;
     for (auto _ : state) {
         for (int n = 0; n < 100; ++n) {
-            QStringView rest(chunk);
-            for (qsizetype end = rest.indexOf(u'\n'); end >= 0; end = rest.indexOf(u'\n')) {
-                const QStringView line = rest.first(end);
-                rest = rest.sliced(end + 1);
-                std::size_t count = 0;
-                qsizetype start = 0;
-                for (qsizetype i = 0; i < line.size() && count < fields.size(); ++i) {
-                    if (line[i] != u'|') continue;
-                    fields[count++] = line.sliced(start, i - start);
-                    start = i + 1;
-                }
+            SplitLinesAndFields(chunk, [&seen](const auto& fields, std::size_t count) {
                 if (count > 0) seen += wordCode(fields[0]) + fields[count - 1].size();
-            }
+            });
         }
         benchmark::DoNotOptimize(seen);
     }

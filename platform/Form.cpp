@@ -60,18 +60,20 @@ QColor oleColor(quint32 value) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-quint32 colorNumber(const QString& text) {
+std::optional<quint32> colorNumberIfAny(const QString& text) {
     QString t = text.trimmed();
     bool ok = false;
     if (t.startsWith("&H", Qt::CaseInsensitive)) {
         t = t.mid(2);
         if (t.endsWith(u'&')) t.chop(1);
         const quint32 v = t.toUInt(&ok, 16);
-        return ok ? v : 0;
+        return ok ? std::optional(v) : std::nullopt;
     }
-    const qint64 v = t.toLongLong(&ok);
-    return ok ? quint32(v) : 0;
+    const qint64 v = t.toLongLong(&ok);   // a system colour may be stored as a negative number
+    return ok ? std::optional(quint32(v)) : std::nullopt;
 }
+
+quint32 colorNumber(const QString& text) { return colorNumberIfAny(text).value_or(0); }
 
 Form::Form(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
 

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace platform {
 
@@ -15,6 +16,8 @@ QColor oleColor(quint32 value);
 // A colour number as the settings store holds it: decimal ("255") or hexadecimal with the "&H"
 // prefix ("&H800000", also with a trailing "&"). Text that is not a number reads as 0.
 quint32 colorNumber(const QString& text);
+// The same reading, with nothing for text that is not a number (for a caller that keeps its colour then).
+std::optional<quint32> colorNumberIfAny(const QString& text);
 
 // A top-level window placed with the system's twip figures.
 class Form : public QWidget {

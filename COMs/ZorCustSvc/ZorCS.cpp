@@ -25,21 +25,6 @@ const QString UploadAccount = QStringLiteral("IM");
 constexpr int UploadPort = 1958;
 constexpr int PauseAfterUploadMs = 3000;
 
-// A colour setting as a number; nothing when the text is not one.
-std::optional<quint32> colorSetting(const QString& text) {
-    QString t = text.trimmed();
-    bool ok = false;
-    if (t.startsWith("&H", Qt::CaseInsensitive)) {
-        t = t.mid(2);
-        if (t.endsWith(u'&')) t.chop(1);
-        const quint32 v = t.toUInt(&ok, 16);
-        return ok ? std::optional(v) : std::nullopt;
-    }
-    const double v = t.toDouble(&ok);
-    if (!ok || v < 0 || v > 4294967295.0) return std::nullopt;
-    return quint32(v);
-}
-
 // A head and shoulders, the picture a visitor sees of the representative.
 QPixmap personPicture() {
     QPixmap pic(32, 32);
@@ -238,9 +223,11 @@ void ZorCS::ShowSendMessageForm(const QString& BuddyEmailAddress, const QString&
 }
 
 void ZorCS::SetMyColor() {
-    auto& store = platform::settings();
-    if (const auto back = colorSetting(store.get("ZorXKLD", "Appearance", "BackColor"))) setBColor(*back);
-    if (const auto fore = colorSetting(store.get("ZorXKLD", "Appearance", "CaptionForeColor"))) setFColor(*fore);
+    const auto look = [](const char* key) {
+        return platform::colorNumberIfAny(platform::settings().get("ZorXKLD", "Appearance", key));
+    };
+    if (const auto back = look("BackColor")) setBColor(*back);
+    if (const auto fore = look("CaptionForeColor")) setFColor(*fore);
 }
 
 void ZorCS::RequestMyGroups() {

@@ -10,21 +10,12 @@
 #include "ZorEngine.h"
 #include "platform/SettingsStore.h"
 
-class EngineSettingsTest : public ::testing::Test {
+class EngineSettingsTest : public Module1Fixture {
 protected:
-    void SetUp() override {
-        Module1::reset();
-        Module1::setWindows(&fake);
-    }
-    void TearDown() override {
-        Module1::setWindows(nullptr);
-        Module1::reset();
-    }
     platform::SettingsStore& store() { return platform::settings(); }
     QString setting(const QString& key) { return store().get("ZorXKLD", "Settings", key, "<absent>"); }
     void look(const QString& key, const QString& value) { store().save("ZorXKLD", "Appearance", key, value); }
 
-    FakeXQENWindows fake;
     ZorEngine engine;
 };
 

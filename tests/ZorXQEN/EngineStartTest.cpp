@@ -102,13 +102,22 @@ TEST_F(EngineTest, AnAccountNotRegisteredIsNotLoggedOn) {
     EXPECT_TRUE(windows.shown.contains("RegForm"));
 }
 
-TEST_F(EngineTest, FirstStartFileGivesTheServerListsAndIsConsumed) {
+namespace {
+
+// Puts the first-start file with these contents where the engine looks for it; returns its path.
+QString writeFirstStartFile(const QByteArray& contents) {
     const QString folder = platform::programFolder() + "/";
-    save("AppPath", folder);
+    platform::settings().save("ZorXKLD", "Settings", "AppPath", folder);
     QFile file(folder + "ZorIP.Zor");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("127.0.0.1\r\n");
-    file.close();
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    return file.fileName();
+}
+
+}  // namespace
+
+TEST_F(EngineTest, FirstStartFileGivesTheServerListsAndIsConsumed) {
+    const QString path = writeFirstStartFile("127.0.0.1\r\n");
     start();
     platform::DoEventsUntil([] { return false; }, 200);
     EXPECT_TRUE(server.lines().isEmpty());
@@ -116,18 +125,13 @@ TEST_F(EngineTest, FirstStartFileGivesTheServerListsAndIsConsumed) {
     EXPECT_EQ(setting("GLOBAL_ZORVANUDP"), "GLOBAL_ZORVANUDP|1|1|127.0.0.1|1960|||\n");
     EXPECT_EQ(setting("NBuddys"), "0");
     EXPECT_EQ(setting("Registered"), "False");
-    EXPECT_FALSE(QFile::exists(folder + "ZorIP.Zor"));
+    EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(caption(), "Register");
     EXPECT_TRUE(windows.shown.contains("RegForm"));
 }
 
 TEST_F(EngineTest, FirstStartFileAddressNeverSplitsTheServerLists) {
-    const QString folder = platform::programFolder() + "/";
-    save("AppPath", folder);
-    QFile file(folder + "ZorIP.Zor");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\"10.0.0.1|9|||\",second\n");
-    file.close();
+    writeFirstStartFile("\"10.0.0.1|9|||\",second\n");
     start();
     EXPECT_EQ(setting("GLOBAL_ZORVANTCP").count('|'), QString("GLOBAL_ZORVANTCP|1|1|x|1961|||\n").count('|'));
     EXPECT_TRUE(setting("GLOBAL_ZORVANTCP").startsWith("GLOBAL_ZORVANTCP|1|1|10.0.0.1"));

@@ -1,7 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QList>
 #include <QStringList>
 
+#include "Module1.h"
 #include "ZorXQENWindows.h"
 
 // Records what the engine would show. By default every box is answered at once (OK, or Yes to a
@@ -57,4 +60,18 @@ public:
     void CloseRegForm() override { shown << "CloseRegForm"; }
     void ShowNewPasswordForm() override { shown << "NewPasswordForm"; }
     void CloseNewPasswordForm() override { shown << "CloseNewPasswordForm"; }
+};
+
+// A test on a fresh engine module whose windows are the fake.
+class Module1Fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Module1::reset();
+        Module1::setWindows(&fake);
+    }
+    void TearDown() override {
+        Module1::setWindows(nullptr);
+        Module1::reset();
+    }
+    FakeXQENWindows fake;
 };

@@ -8,18 +8,7 @@
 #include "Module1.h"
 #include "ZorEngine.h"
 
-class Module1Test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Module1::reset();
-        Module1::setWindows(&fake);
-    }
-    void TearDown() override {
-        Module1::setWindows(nullptr);
-        Module1::reset();
-    }
-    FakeXQENWindows fake;
-};
+class Module1Test : public Module1Fixture {};
 
 TEST_F(Module1Test, SplittersCutAtTheirOwnSeparatorAndIgnoreTheTextAfterTheLast) {
     struct Case {
