@@ -54,7 +54,6 @@ protected:
                            &engine->DNDImage, &engine->I1Image, &engine->I2Image})
             *p = QPixmap(2, 2);
         events = std::make_unique<EventRecorder>(engine.get());
-        recordHostEvents();
     }
     void TearDown() override {
         if (engine) engine->StopZor();
@@ -67,28 +66,13 @@ protected:
     }
 
     // The events of the log-on, the registration and the own presence, with their values as numbers, in order.
-    QStringList hostEvents;
-    void recordHostEvents() {
-        ZorEngine* e = engine.get();
-        const auto note = [this](const QString& name, int a, int b) {
-            hostEvents << name + "(" + QString::number(a) + "," + QString::number(b) + ")";
-        };
-        QObject::connect(e, &ZorEngine::MyStatusChanged, e, [=](Presence a, Presence b) { note("MyStatusChanged", a, b); });
-        QObject::connect(e, &ZorEngine::RcvdLogOnResponse, e,
-                         [=](ZorEngine::ZorOutCome a, ZorEngine::ZorLogOnReason b) { note("RcvdLogOnResponse", a, b); });
-        QObject::connect(e, &ZorEngine::RcvdRegisterResponse, e, [=](ZorEngine::ZorOutCome a,
-                                                                     ZorEngine::ZorRegisterReason b) {
-            note("RcvdRegisterResponse", a, b);
-        });
-        QObject::connect(e, &ZorEngine::RcvdUNKN, e, [this](const QString& t) { hostEvents << "RcvdUNKN(" + t + ")"; });
-        QObject::connect(e, &ZorEngine::RcvdReleaseMe, e,
-                         [this](int h) { hostEvents << "RcvdReleaseMe(" + QString::number(h) + ")"; });
-        QObject::connect(e, &ZorEngine::UserWantsToExit, e, [this] { hostEvents << "UserWantsToExit()"; });
-        QObject::connect(e, &ZorEngine::ClickWithOutBeingRegistered, e,
-                         [this] { hostEvents << "ClickWithOutBeingRegistered()"; });
+    QStringList hostEvents() const {
+        static const QRegularExpression host("^(MyStatusChanged|RcvdLogOnResponse|RcvdRegisterResponse|RcvdUNKN|"
+                                             "RcvdReleaseMe|UserWantsToExit|ClickWithOutBeingRegistered)\\(");
+        return events->events.filter(host);
     }
 
-    QStringList hostEventsNamed(const QString& name) const { return hostEvents.filter(QRegularExpression("^" + name + "\\(")); }
+    QStringList hostEventsNamed(const QString& name) const { return events->eventsNamed(name); }
 
     static platform::SettingsStore& store() { return platform::settings(); }
     static void save(const QString& key, const QString& value) { store().save("ZorXKLD", "Settings", key, value); }

@@ -53,15 +53,15 @@ TEST_F(EngineTest, LogOnFailureNotesGiveTheirReasons) {
     };
     engine->setAutomaticRegister(false);
     for (const auto& c : cases) {
-        hostEvents.clear();
+        events->events.clear();
         engine->ZorReceiver_RcvdLogOnResponse("ZOR_LOGON_FAIL", c.note);
-        EXPECT_EQ(hostEvents, QStringList{"RcvdLogOnResponse(1," + QString::number(c.reason) + ")"})
+        EXPECT_EQ(hostEvents(), QStringList{"RcvdLogOnResponse(1," + QString::number(c.reason) + ")"})
             << c.note.toStdString();
     }
     EXPECT_TRUE(windows.shown.isEmpty());   // without automatic registration only the host hears of it
-    hostEvents.clear();
+    events->events.clear();
     engine->ZorReceiver_RcvdLogOnResponse("ZOR_SOMETHING", "x");
-    EXPECT_TRUE(hostEvents.isEmpty());
+    EXPECT_TRUE(hostEvents().isEmpty());
 }
 
 TEST_F(EngineTest, AnAnimationFrameAlternatesEachTick) {

@@ -22,7 +22,7 @@ protected:
 TEST_F(EngineRegisterTest, RegistrationSuccessStoresTheIdentityAndLogsOn) {
     start();
     ASSERT_EQ(caption(), "Register");
-    hostEvents.clear();
+    events->events.clear();
     server.answer("REGNEW", "REG|OK|done|||\n");
     server.answer("LOGON", "LOGON|OK|Welcome|||\n");
     registerNeo();
@@ -31,8 +31,8 @@ TEST_F(EngineRegisterTest, RegistrationSuccessStoresTheIdentityAndLogsOn) {
     ASSERT_TRUE(server.waitForLine("LOGON"));
     EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("neo@ex.net", "pw2", 0)});
     ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
-    EXPECT_EQ(hostEvents.value(0), "RcvdRegisterResponse(0,3)");
-    EXPECT_TRUE(hostEvents.contains("RcvdLogOnResponse(0,5)"));
+    EXPECT_EQ(hostEvents().value(0), "RcvdRegisterResponse(0,3)");
+    EXPECT_TRUE(hostEvents().contains("RcvdLogOnResponse(0,5)"));
     EXPECT_TRUE(engine->Registered());
     EXPECT_EQ(engine->MyEmailAddress(), "neo@ex.net");
     EXPECT_EQ(engine->MyNickName(), "Neo");
@@ -75,14 +75,14 @@ TEST_F(EngineRegisterTest, EachFailureGivesItsReasonAndLeavesTheStoredIdentity) 
     for (const QString& key : identity) storedBefore << key + "=" + setting(key);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.note.toStdString());
-        hostEvents.clear();
+        events->events.clear();
         windows.shown.clear();
         server.clearReceived();
         server.answer("REGNEW", "REG|FAILED|" + c.note + "|||\n");
         registerNeo();
         ASSERT_TRUE(server.waitForLine("REGNEW"));
-        ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEvents.isEmpty(); }, 3000));
-        EXPECT_EQ(hostEvents, QStringList{"RcvdRegisterResponse(1," + QString::number(c.reason) + ")"});
+        ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEvents().isEmpty(); }, 3000));
+        EXPECT_EQ(hostEvents(), QStringList{"RcvdRegisterResponse(1," + QString::number(c.reason) + ")"});
         EXPECT_EQ(windows.shown, QStringList{"MsgBox(OK,REGISTRATION FAILED," + c.text + ")"});
         EXPECT_EQ(caption(), "Register");
         QStringList storedAfter;
@@ -132,10 +132,10 @@ TEST_F(EngineRegisterTest, BadEntriesAreRefusedBeforeAnythingIsSent) {
         {"neo@ex.net", "Neo", "p\nw", "RcvdRegisterResponse(1,2)"},
     };
     for (const auto& c : cases) {
-        hostEvents.clear();
+        events->events.clear();
         engine->RegisterMe(c.email, c.nick, c.password, "", "", false, false, "", "", "", "", "", ZorEngine::f, "",
                            "", "");
-        EXPECT_EQ(hostEvents, QStringList{c.event}) << c.email.toStdString() << " " << c.nick.toStdString();
+        EXPECT_EQ(hostEvents(), QStringList{c.event}) << c.email.toStdString() << " " << c.nick.toStdString();
     }
     platform::DoEventsUntil([] { return false; }, 100);
     EXPECT_TRUE(server.lines().isEmpty());
@@ -146,11 +146,11 @@ TEST_F(EngineRegisterTest, RegistrationOnlyWhileOffline) {
     registeredAnn();
     startAndLogOn();
     server.clearReceived();
-    hostEvents.clear();
+    events->events.clear();
     registerNeo();
     platform::DoEventsUntil([] { return false; }, 100);
     EXPECT_TRUE(server.linesOf("REGNEW").isEmpty());
-    EXPECT_TRUE(hostEvents.isEmpty());
+    EXPECT_TRUE(hostEvents().isEmpty());
 }
 
 TEST_F(EngineRegisterTest, SeparatorsAndBreaksInTheProfileNeverSplitALineOrARecord) {
@@ -202,7 +202,7 @@ TEST_F(EngineRegisterTest, RegistrationWithContactsStartsAgainAndLogsOnWithThem)
     server.answer("LOGON", "LOGON|OK|Welcome|||\n");
     registerNeo();
     ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEventsNamed("RcvdRegisterResponse").isEmpty(); }, 3000));
-    EXPECT_EQ(hostEvents.value(0), "RcvdRegisterResponse(0,3)");
+    EXPECT_EQ(hostEvents().value(0), "RcvdRegisterResponse(0,3)");
     EXPECT_TRUE(server.linesOf("LOGON").isEmpty());   // not before the start's pause
     platform::clock().advance(500);
     ASSERT_TRUE(server.waitForLine("LOGON"));

@@ -13,7 +13,7 @@ TEST_F(EngineTest, StartLogsOnAndAsksForTheContactsDetails) {
     EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("ann@ex.net", "pw1", 2)});
     ASSERT_TRUE(server.waitForLine("BUDDYINFO"));
     EXPECT_EQ(server.linesOf("BUDDYINFO"), QStringList{"BUDDYINFO|bob@ex.net,cy@ex.net|ann@ex.net|pw1|||"});
-    EXPECT_EQ(hostEvents, (QStringList{"RcvdLogOnResponse(0,5)", "MyStatusChanged(3,0)"}));
+    EXPECT_EQ(hostEvents(), (QStringList{"RcvdLogOnResponse(0,5)", "MyStatusChanged(3,0)"}));
     EXPECT_EQ(caption(), "Available");
     EXPECT_EQ(engine->StatusMenuTicked(), 2);
     EXPECT_EQ(engine->TrayItemTicked(), "Available");

@@ -8,7 +8,7 @@ protected:
         registeredAnn();
         startAndLogOn();
         ASSERT_TRUE(server.waitForLine("BUDDYINFO"));
-        hostEvents.clear();
+        events->events.clear();
         windows.shown.clear();
     }
     // The link's keep-alive checks run for that long; no silent log-on may go out.
@@ -29,11 +29,11 @@ TEST_F(EngineOnlineTest, ServerDisconnectTakesTheMemberOfflineForGood) {
             ASSERT_TRUE(server.waitForLine("LOGON"));
             ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
             server.clearAnswers();
-            hostEvents.clear();
+            events->events.clear();
         }
         server.sendTCP(line);
         ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == OFFLINE; }, 3000));
-        EXPECT_EQ(hostEvents, QStringList{"MyStatusChanged(0,3)"});
+        EXPECT_EQ(hostEvents(), QStringList{"MyStatusChanged(0,3)"});
         EXPECT_EQ(caption(), "Offline");
         EXPECT_EQ(engine->StatusMenuTicked(), 5);
         EXPECT_TRUE(Module1::state().UserChoseOffline);
@@ -59,7 +59,7 @@ TEST_F(EngineOnlineTest, TrayAwayAsksTheReasonAndTellsTheServer) {
     EXPECT_EQ(windows.shown, QStringList{"StatusForm(Set Away Message,Out to lunch)"});
     ASSERT_TRUE(server.waitForLine("MYSTATE"));
     EXPECT_EQ(server.linesOf("MYSTATE"), QStringList{"MYSTATE|ann@ex.net|AWA|||"});
-    EXPECT_EQ(hostEvents, QStringList{"MyStatusChanged(0,1)"});
+    EXPECT_EQ(hostEvents(), QStringList{"MyStatusChanged(0,1)"});
     EXPECT_EQ(caption(), "Away");
     EXPECT_EQ(engine->MyStatus(), AWAY);
     EXPECT_EQ(engine->TrayItemTicked(), "Away");
@@ -76,11 +76,11 @@ TEST_F(EngineOnlineTest, TrayAwayAsksTheReasonAndTellsTheServer) {
     EXPECT_EQ(imgSys(), engine->DNDImage.cacheKey());
 
     windows.shown.clear();
-    hostEvents.clear();
+    events->events.clear();
     engine->mnuTrayOffline_Click();
     ASSERT_TRUE(server.waitForLine("LOGOFF"));
     EXPECT_EQ(server.lines("UDP").filter("LOGOFF"), QStringList{"LOGOFF|ann@ex.net|||"});
-    EXPECT_EQ(hostEvents, QStringList{"MyStatusChanged(2,3)"});
+    EXPECT_EQ(hostEvents(), QStringList{"MyStatusChanged(2,3)"});
     EXPECT_EQ(caption(), "Offline");
     expectNoLogOnFor(2.5);
 }
@@ -95,7 +95,7 @@ TEST_F(EngineOnlineTest, WithoutAutomaticRepliesNoReasonIsAsked) {
 TEST_F(EngineOnlineTest, HostOfflineHoldsUntilTheHostAsksAgain) {
     engine->ChangeMyStatus(OFFLINE);
     ASSERT_TRUE(server.waitForLine("LOGOFF"));
-    EXPECT_EQ(hostEvents, QStringList{"MyStatusChanged(0,3)"});
+    EXPECT_EQ(hostEvents(), QStringList{"MyStatusChanged(0,3)"});
     EXPECT_TRUE(Module1::state().UserChoseOffline);
     EXPECT_FALSE(keepAliveRunning());
     expectNoLogOnFor(5);
@@ -129,13 +129,13 @@ TEST_F(EngineOnlineTest, AwayAndDndWaitForTheLogOn) {
     engine->ChangeMyStatus(OFFLINE);
     ASSERT_TRUE(server.waitForLine("LOGOFF"));
     server.clearReceived();
-    hostEvents.clear();
+    events->events.clear();
     engine->ChangeMyStatus(AWAY);
     engine->ChangeMyStatus(DND);
     engine->GoAway();
     platform::DoEventsUntil([] { return false; }, 200);
     EXPECT_TRUE(server.lines().isEmpty());
-    EXPECT_TRUE(hostEvents.isEmpty());
+    EXPECT_TRUE(hostEvents().isEmpty());
     EXPECT_EQ(engine->MyStatus(), OFFLINE);
     EXPECT_TRUE(Module1::state().UserChoseOffline);
 }
@@ -153,17 +153,17 @@ TEST_F(EngineOnlineTest, ALinkThatDroppedByItselfKeepsTryingToLogOn) {
     EXPECT_EQ(Module1::Tag(engine->Buddy[1]), "AUTH|cy@ex.net|Cy||Cy|||||||||\n");
     EXPECT_EQ(caption(), "Offline");
     EXPECT_TRUE(keepAliveRunning());
-    EXPECT_EQ(hostEvents, QStringList{"MyStatusChanged(0,3)"});
+    EXPECT_EQ(hostEvents(), QStringList{"MyStatusChanged(0,3)"});
     // A word that is no presence changes nothing.
-    hostEvents.clear();
+    events->events.clear();
     engine->ZorReceiver_MyStatusChanged("OFFLINE", "BUSY");
-    EXPECT_TRUE(hostEvents.isEmpty());
+    EXPECT_TRUE(hostEvents().isEmpty());
 }
 
 TEST_F(EngineOnlineTest, CustomerServiceLinesPassThroughWhole) {
     server.sendTCP("CUSTSVC|GRP|x|||\n");
-    ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEvents.isEmpty(); }, 3000));
-    EXPECT_EQ(hostEvents, QStringList{"RcvdUNKN(CUSTSVC|GRP|x|||)"});
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEvents().isEmpty(); }, 3000));
+    EXPECT_EQ(hostEvents(), QStringList{"RcvdUNKN(CUSTSVC|GRP|x|||)"});
     engine->SendToServerTCP("CUSTSVC|ACK|||\n");
     ASSERT_TRUE(server.waitForLine("CUSTSVC"));
     EXPECT_EQ(server.linesOf("CUSTSVC"), QStringList{"CUSTSVC|ACK|||"});
@@ -173,7 +173,7 @@ TEST_F(EngineOnlineTest, CaptureAsksTheHostToEndAndReleaseIsPassedOn) {
     engine->ZorReceiver_RcvdCaptureMe(5, "4000");
     engine->ZorReceiver_RcvdReleaseMe(7);
     engine->ZorReceiver_InitializeComplete("10.1.2.3");
-    EXPECT_EQ(hostEvents, (QStringList{"UserWantsToExit()", "RcvdReleaseMe(7)"}));
+    EXPECT_EQ(hostEvents(), (QStringList{"UserWantsToExit()", "RcvdReleaseMe(7)"}));
     EXPECT_EQ(engine->MyIPAddress(), "10.1.2.3");
     EXPECT_EQ(Module1::state().MyIPAddress, "10.1.2.3");
 }
