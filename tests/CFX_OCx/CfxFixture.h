@@ -4,33 +4,13 @@
 #include <QStringList>
 #include <memory>
 
+#include "FakeCfxWindows.h"
 #include "FakeServer.h"
 #include "QtPrinters.h"
 #include "TestWait.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/ZorCfxWindows.h"
 #include "ZorCfxCtl/modZorCfxCtl.h"
-
-// Records what the control would show; the waiting window is "up" between ShowWaiting and CloseWaiting, as the
-// desktop's is.
-class FakeCfxWindows : public ZorCfxWindows {
-public:
-    QStringList shown;
-    bool waitingUp = false;
-    void ShowWaiting() override {
-        if (!waitingUp) shown << "Waiting";
-        waitingUp = true;
-        modZorCfxCtl::State().WaitingShown = true;
-    }
-    void CloseWaiting() override {
-        if (waitingUp) shown << "CloseWaiting";
-        waitingUp = false;
-        modZorCfxCtl::State().WaitingShown = false;
-    }
-    void ShowUnableToConnect() override { shown << "UnableToConnect"; }
-    void ShowServerMessage(const QString& text) override { shown << "Message(" + text + ")"; }
-    int count(const QString& what) const { return int(shown.count(what)); }
-};
 
 // Every event of the control as text, in order: "Name(arg,arg,...)"; Booleans as True/False, lists as
 // [i:value ...] for the elements that are set, tables as {row:[cells] ...}.

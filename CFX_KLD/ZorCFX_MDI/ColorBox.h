@@ -1,0 +1,25 @@
+#pragma once
+#include <QFrame>
+
+// A colour box of the settings pages: a sunken swatch that shows one colour number (0x00BBGGRR). A click opens
+// the colour picker; getting the focus (after a choice, or by the keyboard) is what sends its page's record.
+class ColorBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit ColorBox(QWidget* parent = nullptr);
+    quint32 color() const { return color_; }
+    void setColor(quint32 color);
+    // The colour as the lines carry it: a decimal number.
+    QString colorText() const { return QString::number(qint32(color_)); }
+
+signals:
+    void Click();
+    void GotFocus();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    quint32 color_ = 0;
+};

@@ -1,0 +1,34 @@
+#include "ZorCfxAppWindows.h"
+
+#include <QMessageBox>
+
+QMessageBox* DesktopZorCfxAppWindows::makeBox(const QString& text, const QString& title, Icon icon) {
+    auto* box = new QMessageBox(owner_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(title);
+    box->setText(text);
+    switch (icon) {
+    case Icon::Information: box->setIcon(QMessageBox::Information); break;
+    case Icon::Question: box->setIcon(QMessageBox::Question); break;
+    case Icon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box->setIcon(QMessageBox::Critical); break;
+    }
+    return box;
+}
+
+void DesktopZorCfxAppWindows::ShowNote(const QString& text, const QString& title, Icon icon) {
+    auto* box = makeBox(text, title, icon);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->open();
+}
+
+void DesktopZorCfxAppWindows::Ask(const QString& text, const QString& title, std::function<void(bool yes)> answer) {
+    auto* box = makeBox(text, title, Icon::Question);
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+    QObject::connect(box, &QMessageBox::finished, box, [box, answer = std::move(answer)](int) {
+        if (answer) answer(box->clickedButton() == box->button(QMessageBox::Yes));
+    });
+    box->open();
+}

@@ -1,0 +1,78 @@
+#pragma once
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+#include "ZorCfxCtl/CfxClientSettings.h"
+#include "ZorCfxCtl/CfxList.h"
+#include "ZorCfxCtl/CfxRows.h"
+
+class QLabel;
+class QListWidget;
+class ZorCfx;
+class ZorCfxAppWindows;
+class ZorCfxWindows;
+class frmMain;
+namespace platform {
+class ZorFTP;
+}
+
+// The administration program's main window: the toolbar, the page list, the help pane and the child windows,
+// with the admin link control whose replies fill the pages.
+class frmMDI : public QMainWindow {
+    Q_OBJECT
+public:
+    // Without windows the desktop's are used.
+    explicit frmMDI(std::shared_ptr<ZorCfxAppWindows> boxes = nullptr,
+                    std::shared_ptr<ZorCfxWindows> linkWindows = nullptr, QWidget* parent = nullptr);
+    ~frmMDI() override;
+
+    ZorCfxAppWindows& Boxes() { return *boxes_; }
+
+    // ---- The window, the page list, the toolbar and the help pane (frmMDI.cpp).
+    ZorCfx* ZorCfx1 = nullptr;
+    platform::ZorFTP* ZorFTP1 = nullptr;
+    frmMain* Main = nullptr;         // the settings window
+    QListWidget* List1 = nullptr;    // the page list
+    QLabel* lblName = nullptr;       // "ZorX-Server:  " and the owner's name
+    // Selecting a line of the page list shows its page, as a click on it does.
+    void SelectLine(int line);
+    static void ZorToURL(const QString& address);
+
+    // ---- The upload of a staged file to the server's upload account (frmMDI_Upload.cpp). Shows the progress
+    // window while it runs; true when the file was stored. A failure is shown to the administrator.
+    bool UploadFile(const QString& localPath);
+
+    // ---- Replies that fill the pages (frmMDI_Replies.cpp): each fills its page under the fill guard.
+    void ZorCfx1_RcvdClientSettings(const CfxClientSettings& Settings);
+    void ZorCfx1_RcvdGeneralProperties(const QString& MenuStyle, bool ShowChangeUser, bool BroadcastsEnabled,
+                                       bool HasWirelessDelivery, bool ShowEmailSectionInPreferences,
+                                       bool ShowProfileSection, bool UseMultiSendWindow, bool ShowUserNameSearchOnly,
+                                       const QString& UserNameSearchOnlyEmailTrailer, bool ShowHeaderGIF,
+                                       bool IncludeQuickPage, const CfxList& OtherSets);
+    void ZorCfx1_RcvdGenColor(const QString& BordersVisible, const QString& BorderInner, const QString& BorderOuter,
+                              const QString& BackColor, const QString& WaitingColor, const QString& OffLineColor,
+                              const QString& OnlineColor, const QString& CaptionColor, const QString& CaptionText,
+                              const QString& CaptionBoldYN, const QString& CaptionFont, const QString& CaptionItalicYN,
+                              const QString& CaptionSize, const QString& CaptionUnderlineYN);
+    void ZorCfx1_RcvdGraphicFileNames(const CfxList& GFNames);
+    void ZorCfx1_RcvdAffiliateSettings(const QString& Name, const QString& Address, const QString& ContactName,
+                                       const QString& ContacteMailAddress, const QString& PhoneNumber,
+                                       const QString& FaxNumber, const QString& HomePage,
+                                       const QString& RegEmailAddress, bool GetsRegEmail,
+                                       const QString& HasMediaPlayerYN, const QString& ControlsFooterYN,
+                                       const QString& ControlsStockURLYN);
+    void ZorCfx1_PromptForAffiliateInfo();
+    void ZorCfx1_RcvdEmailServerSettings(bool WirelessEnabled, const QString& EmailServerIP,
+                                         const QString& UserNameDumpAcct, const QString& PasswordDumpAcct,
+                                         const QString& EmailTrailer, bool AllowInvitations);
+    void ZorCfx1_RcvdZorHintMateInfo(bool IsEnabled, const QString& HintMateEmail, const QString& HintMateNickName,
+                                     int NStationBuddys, const CfxRows& StationBudArray);
+
+    // ---- end of the shared members
+
+private:
+    void connectReplies();
+
+    std::shared_ptr<ZorCfxAppWindows> boxes_;
+};

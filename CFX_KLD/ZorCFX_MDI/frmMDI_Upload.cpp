@@ -1,0 +1,6 @@
+#include "frmMDI.h"
+
+bool frmMDI::UploadFile(const QString& localPath) {
+    (void)localPath;
+    return false;
+}

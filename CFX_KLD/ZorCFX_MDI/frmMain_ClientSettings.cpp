@@ -1,0 +1,5 @@
+#include "frmMain.h"
+
+void frmMain::createClientSettingsPages() {}
+
+void frmMain::RcvdClientSettings(const CfxClientSettings&) {}

@@ -1,0 +1,6 @@
+#include "frmMain.h"
+
+void frmMain::createGeneralPropertiesPages() {}
+
+void frmMain::RcvdGeneralProperties(const QString&, bool, bool, bool, bool, bool, bool, bool, const QString&, bool,
+                                    bool, const CfxList&) {}

@@ -1,0 +1,5 @@
+#include "frmMain.h"
+
+void frmMain::createGraphicsPages() {}
+
+void frmMain::RcvdGraphicFileNames(const CfxList&) {}

@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "frmMDI.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    frmMDI window;
+    window.show();
+    return app.exec();
+}

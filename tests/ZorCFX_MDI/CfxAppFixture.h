@@ -1,0 +1,60 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <deque>
+#include <memory>
+
+#include "FakeCfxWindows.h"
+#include "FakeServer.h"
+#include "QtPrinters.h"
+#include "TestWait.h"
+#include "ZorCFX_MDI/ZorCfxAppWindows.h"
+#include "ZorCFX_MDI/frmMDI.h"
+#include "ZorCFX_MDI/frmMain.h"
+#include "ZorCFX_MDI/modZorCfx.h"
+
+// Records the program's standard boxes as "title: text" and answers its questions from a queue (Yes when the
+// queue is empty).
+class FakeAppWindows : public ZorCfxAppWindows {
+public:
+    QStringList notes;
+    QStringList questions;
+    std::deque<bool> answers;
+    void ShowNote(const QString& text, const QString& title, Icon) override { notes << title + ": " + text; }
+    void Ask(const QString& text, const QString& title, std::function<void(bool yes)> answer) override {
+        questions << title + ": " + text;
+        bool yes = true;
+        if (!answers.empty()) {
+            yes = answers.front();
+            answers.pop_front();
+        }
+        if (answer) answer(yes);
+    }
+};
+
+// The program's main window against a fake server on port 1959 of a loopback address (the program always sends
+// its settings lines there). The tests skip when that port is taken on this machine.
+class CfxAppTest : public ::testing::Test {
+protected:
+    static constexpr const char* ServerIP = "127.0.0.21";
+
+    CfxAppTest();
+    ~CfxAppTest() override;
+    void SetUp() override;
+
+    // Types the password and the server address, presses "Log On", answers the LOGON line with success and moves
+    // the clock past the 3 s after which the pages send.
+    void logOn(const QString& password = "Secret");
+    // Sends a line from the server and waits until `done` holds (false when it never did).
+    bool push(const QString& line, const std::function<bool()>& done);
+    // Waits for the n-th line of that word at the fake server and returns it ("" if it never came).
+    QString lineAt(const QString& word, int nth = 1);
+
+    std::shared_ptr<FakeCfxWindows> linkWindows = std::make_shared<FakeCfxWindows>();
+    std::shared_ptr<FakeAppWindows> boxes = std::make_shared<FakeAppWindows>();
+    zortest::FakeServer server;
+    bool listening = false;
+    std::unique_ptr<frmMDI> mdi;
+    frmMain* main = nullptr;
+};
