@@ -166,4 +166,8 @@ void ZorHTML::stopPictures() {
         if (r) r->abort();
 }
 
+bool ZorHTML::GoBack() { return false; }
+
+bool ZorHTML::GoForward() { return false; }
+
 }  // namespace platform

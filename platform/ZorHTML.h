@@ -31,6 +31,11 @@ public:
     // Starts loading the page; false, and nothing changes, for an address that is not http or https.
     bool Navigate(const QString& address);
     void Stop();
+    // The program's own pages: file addresses inside this folder are shown as well. None by default.
+    void setLocalFolder(const QString& folder) { localFolder_ = folder; }
+    // One page back or forward in the display's own history of pages shown; false when there is none.
+    bool GoBack();
+    bool GoForward();
     void Refresh();
     // The address of the page shown or being loaded (after redirects, once it has arrived).
     QString LocationURL() const { return location_.toString(); }
@@ -58,6 +63,7 @@ private:
 
     QNetworkAccessManager* net_;
     QPointer<QNetworkReply> page_;
+    QString localFolder_;
     QUrl asked_;          // the address given to Navigate
     QUrl location_;       // where the page came from
     Timer timeout_;

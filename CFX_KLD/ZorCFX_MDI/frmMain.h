@@ -136,6 +136,11 @@ private:
     void createColoringPage();
     void createGraphicsPages();
     void createOwnerPages();
+    // Steps of the window's load that belong to the pages.
+    void HideSearchOnlyControls();   // general properties: the user-name search controls start hidden
+    void FillCaptionLists();         // colouring: the caption font and size lists
+    void LoadPictureKeys();          // graphics: the pictures and sounds of the stored keys, defaults stored
+    void GiveGridColumns();          // station buddies: the grid's columns
 
     frmMDI& mdi_;
     ZorCfxAppWindows& boxes_;

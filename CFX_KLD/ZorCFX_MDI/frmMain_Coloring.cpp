@@ -7,3 +7,5 @@ void frmMain::RcvdGenColor(const QString&, const QString&, const QString&, const
                            const QString&, const QString&, const QString&, const QString&) {}
 
 void frmMain::OpenColorPicker(ColorBox*, const QString&, int) {}
+
+void frmMain::FillCaptionLists() {}

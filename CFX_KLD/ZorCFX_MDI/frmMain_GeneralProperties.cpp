@@ -4,3 +4,5 @@ void frmMain::createGeneralPropertiesPages() {}
 
 void frmMain::RcvdGeneralProperties(const QString&, bool, bool, bool, bool, bool, bool, bool, const QString&, bool,
                                     bool, const CfxList&) {}
+
+void frmMain::HideSearchOnlyControls() {}

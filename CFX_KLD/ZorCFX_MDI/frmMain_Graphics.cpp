@@ -3,3 +3,5 @@
 void frmMain::createGraphicsPages() {}
 
 void frmMain::RcvdGraphicFileNames(const CfxList&) {}
+
+void frmMain::LoadPictureKeys() {}

@@ -1,5 +1,6 @@
 #include "CfxAppFixture.h"
 
+#include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/modZorCfxCtl.h"
 
 CfxAppTest::CfxAppTest() {
@@ -23,6 +24,14 @@ void CfxAppTest::SetUp() {
 void CfxAppTest::logOn(const QString& password) {
     // Filled in with the log-on page.
     (void)password;
+}
+
+void CfxAppTest::loggedIn(const QString& password) {
+    auto& state = modZorCfx::State();
+    state.RemoteIPAddress = ServerIP;
+    state.AdminPassword = password;
+    state.SettingsLoaded = true;
+    mdi->ZorCfx1->InitializeMe(ServerIP, "1959");
 }
 
 bool CfxAppTest::push(const QString& line, const std::function<bool()>& done) {

@@ -46,6 +46,9 @@ protected:
     // Types the password and the server address, presses "Log On", answers the LOGON line with success and moves
     // the clock past the 3 s after which the pages send.
     void logOn(const QString& password = "Secret");
+    // The state after a log-on, set directly (for the pages' tests): the server's address, the password and
+    // the settings loaded, with the link control initialised to the fake server.
+    void loggedIn(const QString& password = "Secret");
     // Sends a line from the server and waits until `done` holds (false when it never did).
     bool push(const QString& line, const std::function<bool()>& done);
     // Waits for the n-th line of that word at the fake server and returns it ("" if it never came).
