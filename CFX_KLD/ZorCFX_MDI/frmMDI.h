@@ -38,6 +38,8 @@ public:
     // Selecting a line of the page list shows its page, as a click on it does.
     void SelectLine(int line);
     static void ZorToURL(const QString& address);
+    // The web-page status images window, made by the graphics pages with the settings window.
+    QWidget* WebPageIcons = nullptr;
 
     // ---- The upload of a staged file to the server's upload account (frmMDI_Upload.cpp). Shows the progress
     // window while it runs; true when the file was stored. A failure is shown to the administrator.
