@@ -1,12 +1,13 @@
 #include "ColorBox.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 #include "platform/Form.h"
 
 ColorBox::ColorBox(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
     setColor(0);
@@ -26,5 +27,13 @@ void ColorBox::mousePressEvent(QMouseEvent* event) {
 
 void ColorBox::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
-    emit GotFocus();
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) emit GotFocus();
+}
+
+void ColorBox::GiveFocus() {
+    window()->activateWindow();
+    // A focus event tells it only when the focus moves here within the active window; otherwise it is told here.
+    const bool focusEventComes = !hasFocus() && window()->isActiveWindow() && isVisible() && isEnabled();
+    setFocus(Qt::OtherFocusReason);
+    if (!focusEventComes) emit GotFocus();
 }

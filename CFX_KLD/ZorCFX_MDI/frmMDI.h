@@ -6,6 +6,7 @@
 #include "ZorCfxCtl/CfxClientSettings.h"
 #include "ZorCfxCtl/CfxList.h"
 #include "ZorCfxCtl/CfxRows.h"
+#include "platform/Timer.h"
 
 class QLabel;
 class QListWidget;
@@ -13,6 +14,7 @@ class ZorCfx;
 class ZorCfxAppWindows;
 class ZorCfxWindows;
 class frmMain;
+class frmUploading;
 namespace platform {
 class ZorFTP;
 }
@@ -72,6 +74,34 @@ public:
                                      int NStationBuddys, const CfxRows& StationBudArray);
 
     // ---- end of the shared members
+
+    // ---- The upload (frmMDI_Upload.cpp): the staging folder, the upload account, the progress window.
+    // One kind of dropped file: its size limit, whether only GIF and JPG pictures are taken, the base of its
+    // staged name, and the setting (application "Vantra", section "Settings") that names it once uploaded.
+    struct UploadKind {
+        QString StagedName;             // "Titlebar": staged as "Titlebar." + the dropped file's extension
+        qint64 MaxBytes = 500000;
+        bool GifOrJpgOnly = false;
+        QString SettingKey;             // "TitleBar"
+        bool KeepsDroppedPath = false;  // the setting names the dropped file itself, not its staged copy
+    };
+    // "FTPDirectory" under the program folder, where dropped files are staged under fixed names.
+    static QString StagingFolder();
+    // The upload account's password: protected in the settings store, else the account's default.
+    static QString UploadPassword();
+    // Checks a dropped file, stages it, shows the staged copy in `shownIn` (when given) and uploads it; the
+    // kind's setting is written only once the server has the file. Refusals and failures are shown to the
+    // administrator, and leave the older staged copy, the picture and the setting as they were. Returns the
+    // staged path, or nothing when the file was refused or not uploaded.
+    QString UploadDropped(const QString& droppedPath, const UploadKind& kind, QLabel* shownIn);
+    // True while an upload is under way (a second one is refused meanwhile).
+    bool Uploading() const { return uploading_; }
+    frmUploading* UploadWindow = nullptr;   // made on the first upload
+    platform::Timer tmrCloseUpload;         // the progress window stays a moment after the upload
+
+private:
+    void uploadFailed(const QString& text);
+    bool uploading_ = false;
 
 private:
     void connectReplies();

@@ -8,12 +8,15 @@
 #include "ZorCfxCtl/CfxRows.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class ColorBox;
 class ZorCfxAppWindows;
+class frmColors;
 class frmMDI;
 
 // The settings window: the log-on page and the configuration pages, one frame shown at a time. The pages send
@@ -120,8 +123,57 @@ public:
     // ---- Controls and handlers of the general-properties pages (frmMain_GeneralProperties.cpp).
 
     // ---- Controls and handlers of the colouring page (frmMain_Coloring.cpp).
+    QCheckBox* chkBordersVisible = nullptr;      // "Borders Visible": shows frameBorderColors
+    ColorBox* picBorderInner = nullptr;          // in frameBorderColors
+    ColorBox* picBorderOutter = nullptr;         // in frameBorderColors
+    ColorBox* picBackColor = nullptr;
+    ColorBox* picWaiting = nullptr;
+    ColorBox* picOffline = nullptr;
+    ColorBox* picOnline = nullptr;
+    QGroupBox* frameCaption = nullptr;           // " Caption "
+    QLineEdit* txtCaption = nullptr;
+    ColorBox* picCaptionForeColor = nullptr;
+    QComboBox* cmbCaptionFont = nullptr;         // sorted; typed names are taken too
+    QComboBox* cmbCaptionSize = nullptr;
+    QCheckBox* chkBold = nullptr;
+    QCheckBox* chkItalic = nullptr;
+    QCheckBox* chkUnderline = nullptr;
+    QPointer<frmColors> Colors;                  // the colour picker, made on first use
+
+    // Sends the whole colouring record as the page shows it (nothing while a reply fills the page).
+    void SendGenColoring();
+    void chkBordersVisible_Click();
+    void chkBold_Click();
+    void chkItalic_Click();
+    void chkUnderline_Click();
+    void cmbCaptionFont_Click();
+    void cmbCaptionSize_Click();
+    void txtCaption_LostFocus();
+    // Any of the seven colour boxes: a click opens the picker; getting the focus sends.
+    void ColorBox_Click(ColorBox* box);
+    void ColorBox_GotFocus();
 
     // ---- Controls and handlers of the graphics pages (frmMain_Graphics.cpp).
+    // Drop targets: each takes a dropped file, stages it under its kind's name and uploads it.
+    QLabel* picSysLogo1 = nullptr;               // frameSystemLogo
+    QLabel* picIcon[10] = {};                    // frameStatusIcons: 5 Online, 6 Away, 7 DND, 8 OffLine, 9 Auth
+    QLabel* picHeaderGIF = nullptr;              // frameAboutLogo
+    QLabel* picTitleBar = nullptr;               // frameGeneralColoring
+    QLabel* picSideLogo = nullptr;               // frameSideBarColor
+    QLabel* picControlButton[2] = {};            // frameDefaultControlButtons: 0 main, 1 add
+    QLabel* Image1[3] = {};                      // frameSoundFiles: 0 IM, 1 authorisation, 2 broadcast
+    QPushButton* btnPlay[3] = {};                // "Play Sound"
+
+    void picSysLogo1_OLEDragDrop(const QString& path);
+    void picIcon_OLEDragDrop(int Index, const QString& path);
+    void picHeaderGIF_OLEDragDrop(const QString& path);
+    void picTitleBar_OLEDragDrop(const QString& path);
+    void picSideLogo_OLEDragDrop(const QString& path);
+    void picControlButton_OLEDragDrop(int Index, const QString& path);
+    void Image1_OLEDragDrop(int Index, const QString& path);
+    void btnPlay_Click(int Index);
+    // Plays a wave file without waiting, when there is a sound device and the file exists.
+    static void PlaySound(const QString& path);
 
     // ---- Controls and handlers of the owner, e-mail and station-buddy pages (frmMain_Owner.cpp).
 
