@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "CfxAppFixture.h"
+#include "KeepGrab.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCFX_MDI/ColorBox.h"
 #include "ZorCFX_MDI/frmColors.h"
@@ -96,6 +97,8 @@ TEST_F(ColoringTest, AChosenSwatchColoursTheBoxAndSendsOneLine) {
     EXPECT_TRUE(picker.isVisible());
     EXPECT_EQ(picker.lblCaption->text(), "Select Online Color");
     EXPECT_EQ(picker.Target(), main->picOnline);
+    zortest::keepGrab(main->frameGeneralColoring, "ZorCfx_GeneralColoring");
+    zortest::keepGrab(picker, "ZorCfx_frmColors");
 
     picker.picColor_Click(20);
     EXPECT_FALSE(picker.isVisible());
@@ -216,4 +219,27 @@ TEST_F(ColoringTest, TabbingIntoABoxOrLeavingTheCaptionSendsTheRecord) {
     main->txtCaption->setText("Buddies");
     main->chkItalic->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(colouringLine(2), "GENCOLOR|1|0|8421504|16777215|32768|8421504|16711680|0|Buddies|Y|ARIAL|N|10|N||||");
+}
+
+TEST(ColorBoxTest, OnlyAMoveOfTheFocusIntoTheBoxOrAGivenFocusIsReported) {
+    QWidget window;
+    auto* box = new ColorBox(&window);
+    int reported = 0;
+    QObject::connect(box, &ColorBox::GotFocus, [&reported] { ++reported; });
+    const std::pair<Qt::FocusReason, int> reasons[] = {
+        {Qt::TabFocusReason, 1},          {Qt::BacktabFocusReason, 1}, {Qt::OtherFocusReason, 1},
+        {Qt::ActiveWindowFocusReason, 0}, {Qt::PopupFocusReason, 0},
+    };
+    for (const auto& [reason, count] : reasons) {
+        reported = 0;
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(box, &in);
+        EXPECT_EQ(reported, count) << reason;
+    }
+    EXPECT_EQ(box->focusPolicy(), Qt::TabFocus);   // a click opens the picker without sending
+
+    // Given the focus in a window that is not shown (so no focus event follows), it still reports once.
+    reported = 0;
+    box->GiveFocus();
+    EXPECT_EQ(reported, 1);
 }

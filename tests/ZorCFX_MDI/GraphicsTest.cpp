@@ -66,13 +66,13 @@ protected:
         return path;
     }
     // Null, with the reason in `skipped`, when the server cannot run here.
-    std::unique_ptr<zortest::DebianFtpServer> serve(const QString& password = "70915") {
-        auto ftp = std::make_unique<zortest::DebianFtpServer>(remote.path(), ServerIP, 1958, "IM", password);
+    std::unique_ptr<zortest::DebianFtpServer> serve(const QString& password = "70915", int port = 1958) {
+        auto ftp = std::make_unique<zortest::DebianFtpServer>(remote.path(), ServerIP, port, "IM", password);
         if (ftp->missing) {
             zortest::missingPackage("pyftpdlib", "python3-pyftpdlib");
             skipped = "python3-pyftpdlib is missing";
         } else if (ftp->taken) {
-            skipped = "port 1958 of " + QString(ServerIP) + " is taken on this machine";
+            skipped = "port " + QString::number(port) + " of " + QString(ServerIP) + " is taken or not open to this user";
         } else if (ftp->port <= 0) {
             skipped = "python3-pyftpdlib will not start here";
         } else {
@@ -129,6 +129,16 @@ TEST_F(GraphicsTest, ARefusedLogInIsShownAndChangesNothing) {
     EXPECT_FALSE(modZorCfx::State().UploadWindowShown);
 }
 
+TEST_F(GraphicsTest, UploadsGoToTheFtpPortChosen) {
+    auto ftp = serve("70915", 21);
+    if (!ftp) GTEST_SKIP() << skipped.toStdString();
+    modZorCfx::State().FTPPortNumber = "21";
+    const QString dropped = file("brand.gif", 700);
+    main->picSysLogo1_OLEDragDrop(dropped);
+    EXPECT_TRUE(boxes->notes.isEmpty()) << boxes->notes.join("\n").toStdString();
+    EXPECT_EQ(contents(uploaded("SysLogo.gif")), contents(dropped));
+}
+
 TEST_F(GraphicsTest, TheUploadPasswordComesFromTheProtectedStore) {
     auto ftp = serve("s3cret-upload");
     if (!ftp) GTEST_SKIP() << skipped.toStdString();
@@ -181,6 +191,12 @@ TEST_F(GraphicsTest, EachKindIsStagedUnderItsOwnNameAndSetting) {
         }
     }
     EXPECT_TRUE(boxes->notes.isEmpty()) << boxes->notes.join("\n").toStdString();
+    webIcons->show();
+    zortest::keepGrab(webIcons, "ZorCfx_frmWebPageIcons");
+    main->frameStatusIcons->show();
+    zortest::keepGrab(main->frameStatusIcons, "ZorCfx_StatusIcons");
+    main->frameSoundFiles->show();
+    zortest::keepGrab(main->frameSoundFiles, "ZorCfx_SoundFiles");
 
     // A dropped sound is what its play button plays.
     QStringList played;
