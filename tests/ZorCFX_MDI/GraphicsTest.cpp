@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -137,6 +138,28 @@ TEST_F(GraphicsTest, UploadsGoToTheFtpPortChosen) {
     main->picSysLogo1_OLEDragDrop(dropped);
     EXPECT_TRUE(boxes->notes.isEmpty()) << boxes->notes.join("\n").toStdString();
     EXPECT_EQ(contents(uploaded("SysLogo.gif")), contents(dropped));
+}
+
+TEST_F(GraphicsTest, TheTargetShowsTheStagedPictureAndAfterAFailureTheOneBefore) {
+    auto ftp = serve();
+    if (!ftp) GTEST_SKIP() << skipped.toStdString();
+    auto picture = [this](const QString& name, const QSize& size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = QDir(work.path()).filePath(name);
+        EXPECT_TRUE(image.save(path, "PNG"));   // read by its content, whatever its name says
+        return path;
+    };
+    main->picHeaderGIF_OLEDragDrop(picture("first.gif", {150, 40}));
+    EXPECT_EQ(main->picHeaderGIF->pixmap().size(), QSize(150, 40));
+    EXPECT_EQ(setting("HeaderFile"), staged("About.gif"));
+
+    ftp.reset();   // the server is gone: the next upload fails
+    main->picHeaderGIF_OLEDragDrop(picture("second.gif", {120, 30}));
+    ASSERT_EQ(boxes->notes.size(), 1);
+    EXPECT_TRUE(boxes->notes[0].startsWith("Upload failed: ")) << boxes->notes[0].toStdString();
+    EXPECT_EQ(main->picHeaderGIF->pixmap().size(), QSize(150, 40));
+    EXPECT_EQ(QImage(staged("About.gif")).size(), QSize(150, 40));
 }
 
 TEST_F(GraphicsTest, TheUploadPasswordComesFromTheProtectedStore) {
