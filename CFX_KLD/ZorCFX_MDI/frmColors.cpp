@@ -31,7 +31,6 @@ frmColors::frmColors(QWidget* parent)
 
     place(lblCaption, 0, 0, 2400, 300);
     lblCaption->setAutoFillBackground(true);
-    setBackColor(palette().color(QPalette::Window));
     QPalette strip = lblCaption->palette();
     strip.setColor(QPalette::Window, platform::oleColor(0x800000));
     strip.setColor(QPalette::WindowText, Qt::white);
