@@ -2,7 +2,6 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 #include "ZorCfxCtl/CfxClientSettings.h"
 #include "ZorCfxCtl/CfxList.h"
@@ -177,9 +176,6 @@ public:
     void lblDownloadLinks_Click(int Index);
 
 private:
-    // Runs `handler` when the control loses the focus, or when it is clicked with the mouse.
-    static void whenFocusLeaves(QWidget* control, std::function<void()> handler);
-    static void whenClicked(QWidget* control, std::function<void()> handler);
     QString congratsText() const;
 
 public:

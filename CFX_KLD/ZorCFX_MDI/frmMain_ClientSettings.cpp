@@ -1,16 +1,11 @@
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
-#include <QFocusEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "ColorBox.h"
+#include "PageControls.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/modZorCfxCtl.h"
 #include "frmMDI.h"
@@ -20,40 +15,9 @@
 #include "platform/Form.h"
 
 using platform::Form;
+using namespace PageControls;
 
 namespace {
-
-// Runs a handler on one kind of event of a control (losing the focus, a click), as the control's own event.
-class EventHook : public QObject {
-public:
-    EventHook(QWidget* control, QEvent::Type type, std::function<void()> handler)
-        : QObject(control), type_(type), handler_(std::move(handler)) {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == type_ && counts(event)) handler_();
-        return false;
-    }
-
-private:
-    static bool counts(QEvent* event) {
-        switch (event->type()) {
-        case QEvent::MouseButtonRelease: return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        case QEvent::FocusOut: {
-            // The focus going to another control; not the window losing its turn or a menu opening over it.
-            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-            return why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason;
-        }
-        default: return true;
-        }
-    }
-
-
-    QEvent::Type type_;
-    std::function<void()> handler_;
-};
 
 // The reply's switches that are on for "1" or a text beginning with "Y".
 bool oneOrY(const QString& text) { return text == u"1" || text.startsWith(u'Y'); }
@@ -61,55 +25,9 @@ bool oneOrY(const QString& text) { return text == u"1" || text.startsWith(u'Y');
 QString yesNo(const QCheckBox* box) { return box->isChecked() ? "Y" : "N"; }
 QString oneZero(const QCheckBox* box) { return box->isChecked() ? "1" : "0"; }
 
-QLabel* caption(const QString& text, QWidget* parent, int left, int top, int width, int height = 255) {
-    auto* label = new QLabel(text, parent);
-    Form::place(label, left, top, width, height);
-    return label;
-}
-
-QLineEdit* textBox(QWidget* parent, int left, int top, int width, int height = 315) {
-    auto* box = new QLineEdit(parent);
-    Form::place(box, left, top, width, height);
-    return box;
-}
-
-QCheckBox* checkBox(const QString& text, QWidget* parent, int left, int top, int width, int height = 255) {
-    auto* box = new QCheckBox(text, parent);
-    Form::place(box, left, top, width, height);
-    return box;
-}
-
-// A label that reads as a link: underlined and blue, with a hand over it.
-void lookLikeLink(QLabel* label) {
-    QFont f = label->font();
-    f.setUnderline(true);
-    label->setFont(f);
-    Form::setForeColor(label, QColor(0, 0, 255));
-    label->setCursor(Qt::PointingHandCursor);
-}
-
-// A note box: a framed, word-wrapped text.
-QLabel* noteBox(const QString& text, QWidget* parent, int left, int top, int width, int height) {
-    auto* note = new QLabel(text, parent);
-    note->setWordWrap(true);
-    note->setFrameStyle(QFrame::Box | QFrame::Plain);
-    note->setMargin(6);
-    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Form::place(note, left, top, width, height);
-    return note;
-}
-
 constexpr int OutOfView = 9000;   // twips: left of the controls that the pages hold but never show
 
 }  // namespace
-
-void frmMain::whenFocusLeaves(QWidget* control, std::function<void()> handler) {
-    new EventHook(control, QEvent::FocusOut, std::move(handler));
-}
-
-void frmMain::whenClicked(QWidget* control, std::function<void()> handler) {
-    new EventHook(control, QEvent::MouseButtonRelease, std::move(handler));
-}
 
 void frmMain::createClientSettingsPages() {
     // "Server Delivery Name"
@@ -133,11 +51,11 @@ void frmMain::createClientSettingsPages() {
     lblClientSearchText = caption("Caption :", frameOtherUsers, 480, 1680, 1000);
     txtClientSearchText = textBox(frameOtherUsers, 1500, 1640, 3600);
     chkAutoLaunchAllUsersPage = new QCheckBox(
-        "Add menu item immediately launches browser to All User's Page and bypasses look-up alternatives",
+        "Add menu item immediately launches browser\nto All User's Page and bypasses look-up alternatives",
         frameOtherUsers);
-    Form::place(chkAutoLaunchAllUsersPage, 480, 2160, 5700, 255);
+    Form::place(chkAutoLaunchAllUsersPage, 480, 2100, 5900, 495);
     btnViewUserPage = new QPushButton("View All User Web Page", frameOtherUsers);
-    Form::place(btnViewUserPage, 480, 2640, 2600, 375);
+    Form::place(btnViewUserPage, 480, 2760, 2600, 375);
     txtClientSearchURL = textBox(frameOtherUsers, OutOfView, 1640, 2000);
 
     // "Help URL"
@@ -184,18 +102,8 @@ void frmMain::createClientSettingsPages() {
     txtClientLogoEndColor = textBox(frameSideBarColor, OutOfView, 2200, 1200);
 
     // "HTTP and FTP SERVER PORT" (the FTP port options are the general properties')
-    auto* httpPorts = new QButtonGroup(frameHTTPServer);
-    const char* portCaptions[2] = {"HTTP Port Number 1957", "HTTP Port Number 80"};
-    for (int i = 0; i < 2; ++i) {
-        optPortNo[i] = new QRadioButton(portCaptions[i], frameHTTPServer);
-        Form::place(optPortNo[i], 240, 480 + i * 360, 3000, 255);
-        httpPorts->addButton(optPortNo[i], i);
-    }
-    optPortNo[0]->setChecked(true);   // before its handler is connected: the web port stays unset until chosen
-    for (int i = 0; i < 2; ++i)
-        connect(optPortNo[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optPortNo_Click(i);
-        });
+    const char* const portCaptions[2] = {"HTTP Port Number 1957", "HTTP Port Number 80"};
+    optionGroup(optPortNo, portCaptions, frameHTTPServer, 240, 480, 3000, 360, 0);
     pic80 = noteBox("With HTTP port 80 the ZorX-Server's web pages are served on the standard web port: no other "
                     "web server may use port 80 on the server's computer.",
                     frameHTTPServer, 240, 1320, 5700, 900);
@@ -214,16 +122,16 @@ void frmMain::createClientSettingsPages() {
         {txtNewsURL, &frmMain::txtNewsURL_LostFocus},
     };
     for (const auto& [control, handler] : lostFocus) whenFocusLeaves(control, [this, h = handler] { (this->*h)(); });
-    // A box's click is a change of its value, by the mouse, the keyboard or a reply.
-    const std::pair<QCheckBox*, void (frmMain::*)()> clicks[] = {
-        {chkIncludeCongratsMessage, &frmMain::chkIncludeCongratsMessage_Click},
-        {chkEnforceAuthorization, &frmMain::chkEnforceAuthorization_Click},
-        {chkIncludeNews, &frmMain::chkIncludeNews_Click},
-        {chkAutoLaunchAllUsersPage, &frmMain::chkAutoLaunchAllUsersPage_Click},
-        {chkAppendASPIdentity, &frmMain::chkAppendASPIdentity_Click},
-        {chkIncludeClientSearchURL, &frmMain::chkIncludeClientSearchURL_Click},
-    };
-    for (const auto& [box, handler] : clicks) connect(box, &QCheckBox::toggled, this, handler);
+    whenClicked(this, {
+                          {chkIncludeCongratsMessage, &frmMain::chkIncludeCongratsMessage_Click},
+                          {chkEnforceAuthorization, &frmMain::chkEnforceAuthorization_Click},
+                          {chkIncludeNews, &frmMain::chkIncludeNews_Click},
+                          {chkAutoLaunchAllUsersPage, &frmMain::chkAutoLaunchAllUsersPage_Click},
+                          {chkAppendASPIdentity, &frmMain::chkAppendASPIdentity_Click},
+                          {chkIncludeClientSearchURL, &frmMain::chkIncludeClientSearchURL_Click},
+                      });
+    // The first port is selected before this: the web port stays unset until one is chosen or received.
+    whenClicked(this, optPortNo, &frmMain::optPortNo_Click);
     connect(txtClientLogoStartColor, &QLineEdit::textChanged, this, &frmMain::txtClientLogoStartColor_Change);
     connect(picStartColor, &ColorBox::GotFocus, this, &frmMain::picStartColor_GotFocus);
     connect(picStartColor, &ColorBox::Click, this, &frmMain::picStartColor_Click);

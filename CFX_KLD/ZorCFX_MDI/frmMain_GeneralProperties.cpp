@@ -1,10 +1,10 @@
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "PageControls.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "frmMDI.h"
 #include "frmMain.h"
@@ -14,42 +14,12 @@
 
 using platform::Form;
 
-namespace {
-
-QCheckBox* checkBox(const QString& text, QWidget* parent, int left, int top, int width, int height = 255) {
-    auto* box = new QCheckBox(text, parent);
-    Form::place(box, left, top, width, height);
-    return box;
-}
-
-QLabel* noteBox(const QString& text, QWidget* parent, int left, int top, int width, int height) {
-    auto* note = new QLabel(text, parent);
-    note->setWordWrap(true);
-    note->setFrameStyle(QFrame::Box | QFrame::Plain);
-    note->setMargin(6);
-    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Form::place(note, left, top, width, height);
-    return note;
-}
-
-// A radio group of its own: options on one frame do not clear each other across groups.
-template <int N>
-void optionGroup(QRadioButton* (&options)[N], const char* const (&captions)[N], QWidget* parent, int left, int top,
-                 int width, int step) {
-    auto* group = new QButtonGroup(parent);
-    for (int i = 0; i < N; ++i) {
-        options[i] = new QRadioButton(captions[i], parent);
-        Form::place(options[i], left, top + i * step, width, 255);
-        group->addButton(options[i], i);
-    }
-}
-
-}  // namespace
+using namespace PageControls;
 
 void frmMain::createGeneralPropertiesPages() {
     // "General Properties"
-    chkShowChangeUser = checkBox("Allow End User to Change Identities (Log-On as a different user)",
-                                 frameGeneralProperties, 240, 480, 6000);
+    chkShowChangeUser =
+        checkBox("Allow End User to Change Identities", frameGeneralProperties, 240, 480, 6000);
     chkBroadcastsEnabled =
         checkBox("Enable IM Broadcast Reception by End User", frameGeneralProperties, 240, 900, 6000);
     chkShowEmailSectionInPreferences = checkBox("Allow End User Ability To Check His/Her POP3 eMail Account",
@@ -66,7 +36,7 @@ void frmMain::createGeneralPropertiesPages() {
     // "Menu Style": the options, and the inner frame that shows what each gives the member.
     const char* const styles[3] = {"Show Bottom Default Control Buttons", "Show Top Menu Style Display",
                                    "Simplest Mode - No Menus"};
-    optionGroup(optControlButtons, styles, frameControlButtons, 240, 480, 5000, 360);
+    optionGroup(optControlButtons, styles, frameControlButtons, 240, 480, 5000, 360, -1);
     for (QFrame* inner : {frameMenuStyle, frameDefaultControlButtons, frameNoMenu})
         Form::place(inner, 240, 1680, 6000, 4200);
     picMenuStyle = new QLabel(frameMenuStyle);
@@ -81,40 +51,34 @@ void frmMain::createGeneralPropertiesPages() {
                         frameNoMenu, 0, 0, 6000, 1200);
 
     // "Searching Other Users": the allow-adding box above the client settings' search controls.
-    chkAllowAddBuddys = checkBox("  Allow end user to look-up and add new             contacts to their buddy list",
+    // The caption's run of blanks was its line break.
+    chkAllowAddBuddys = checkBox("  Allow end user to look-up and add new\ncontacts to their buddy list",
                                  frameOtherUsers, 240, 480, 6000, 495);
     chkAllowAddBuddys->setChecked(true);
     showSearchControls(true);
 
     // "HTTP and FTP SERVER PORT": the FTP options below the web-port ones.
     const char* const ftpPorts[2] = {"FTP Port Number 1958", "FTP Port Number 21"};
-    optionGroup(optFTPPortNo, ftpPorts, frameHTTPServer, 240, 2520, 3000, 360);
-    optFTPPortNo[0]->setChecked(true);   // before its handler is connected: the FTP port stays unset until chosen
+    optionGroup(optFTPPortNo, ftpPorts, frameHTTPServer, 240, 2520, 3000, 360, 0);
     Picture8 = noteBox("With FTP port 21 the ZorX-Server's file service uses the standard FTP port: no other FTP "
                        "server may run on the server's computer, and uploads from this program go to port 21.",
-                       frameHTTPServer, 240, 3360, 5700, 900);
+                       frameHTTPServer, 240, 3360, 5700, 1140);
     Picture8->hide();
 
-    // The events that send the record; a box's click is any change of its value.
-    const std::pair<QCheckBox*, void (frmMain::*)()> clicks[] = {
-        {chkShowChangeUser, &frmMain::chkShowChangeUser_Click},
-        {chkBroadcastsEnabled, &frmMain::chkBroadcastsEnabled_Click},
-        {chkShowEmailSectionInPreferences, &frmMain::chkShowEmailSectionInPreferences_Click},
-        {chkShowProfileSection, &frmMain::chkShowProfileSection_Click},
-        {chkShowUserNameSearchOnly, &frmMain::chkShowUserNameSearchOnly_Click},
-        {chkShowHeaderGIF, &frmMain::chkShowHeaderGIF_Click},
-        {chkAllowAddBuddys, &frmMain::chkAllowAddBuddys_Click},
-    };
-    for (const auto& [box, handler] : clicks) connect(box, &QCheckBox::toggled, this, handler);
+    // The events that send the record.
+    whenClicked(this, {
+                          {chkShowChangeUser, &frmMain::chkShowChangeUser_Click},
+                          {chkBroadcastsEnabled, &frmMain::chkBroadcastsEnabled_Click},
+                          {chkShowEmailSectionInPreferences, &frmMain::chkShowEmailSectionInPreferences_Click},
+                          {chkShowProfileSection, &frmMain::chkShowProfileSection_Click},
+                          {chkShowUserNameSearchOnly, &frmMain::chkShowUserNameSearchOnly_Click},
+                          {chkShowHeaderGIF, &frmMain::chkShowHeaderGIF_Click},
+                          {chkAllowAddBuddys, &frmMain::chkAllowAddBuddys_Click},
+                      });
     whenFocusLeaves(txtShowUserNameSearchOnly, [this] { txtShowUserNameSearchOnly_LostFocus(); });
-    for (int i = 0; i < 3; ++i)
-        connect(optControlButtons[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optControlButtons_Click(i);
-        });
-    for (int i = 0; i < 2; ++i)
-        connect(optFTPPortNo[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optFTPPortNo_Click(i);
-        });
+    // The first FTP port is selected before this: the FTP port stays unset until one is sent or received.
+    whenClicked(this, optFTPPortNo, &frmMain::optFTPPortNo_Click);
+    whenClicked(this, optControlButtons, &frmMain::optControlButtons_Click);
 }
 
 void frmMain::HideSearchOnlyControls() {
