@@ -142,7 +142,10 @@ void ZorHTML::Stop() {
 }
 
 void ZorHTML::Refresh() {
-    if (!asked_.isEmpty()) navigateTo(asked_, historyAt_);
+    if (asked_.isEmpty()) return;
+    // The page shown comes again in its own place; a page that never came is a new one.
+    const bool shown = historyAt_ >= 0 && history_[historyAt_] == location_;
+    navigateTo(asked_, shown ? historyAt_ : -1);
 }
 
 void ZorHTML::limitSize(QNetworkReply* reply) {

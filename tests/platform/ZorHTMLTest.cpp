@@ -261,3 +261,22 @@ TEST_F(ZorHTMLLocalTest, GoesBackAndForwardOverThePagesShown) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(html.LocationURL(), server.url("/one.htm"));
 }
+
+TEST_F(ZorHTMLTest, RefreshKeepsThePagesPlaceInTheHistory) {
+    server.setPage("/one.htm", "<p>page one</p>");
+    ASSERT_TRUE(html.Navigate(server.url("/one.htm")));
+    ASSERT_TRUE(settled());
+    html.Refresh();
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(html.CanGoBack());
+    // A page that failed and then comes on a refresh is a page of its own.
+    ASSERT_TRUE(html.Navigate(server.url("/late.htm")));
+    ASSERT_TRUE(settled());
+    server.setPage("/late.htm", "<p>late page</p>");
+    html.Refresh();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(html.toPlainText().contains("late page"));
+    ASSERT_TRUE(html.GoBack());
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(html.toPlainText().contains("page one"));
+}
