@@ -226,6 +226,7 @@ TEST_F(ClientSettingsTest, TheSearchSwitchTellsTheServerToMakeTheUsersPage) {
 
 TEST_F(ClientSettingsTest, LinksOpenTheServersPagesWithoutThePassword) {
     // No web port chosen yet: the server's default.
+    ASSERT_EQ(modZorCfx::State().WebPortNumber, "");
     main->btnViewUserPage_Click();
     main->lblDistributeMessengers_Click();
     main->SetMainDownloadLink();
@@ -237,4 +238,30 @@ TEST_F(ClientSettingsTest, LinksOpenTheServersPagesWithoutThePassword) {
     main->optPortNo[1]->click();
     main->btnViewUserPage_Click();
     EXPECT_EQ(opened.last(), "http://127.0.0.21:80/users.htm");
+}
+
+TEST_F(ClientSettingsTest, LeavingATextBoxSendsTheLine) {
+    mdi->show();
+    mdi->activateWindow();
+    ASSERT_TRUE(zortest::waitFor([] { return QApplication::activeWindow() != nullptr; }));
+    const QList<std::pair<QLineEdit*, int>> boxes = {
+        {main->txtClientSearchText, 3},   {main->txtClientHeaderURL, 4},  {main->txtClientLogoClickURL, 7},
+        {main->txtZorXServerDeliveryname, 10}, {main->txtNoteFromAffiliate, 16}, {main->txtHTMLLinkToGetApp, 17},
+        {main->txtHelpURL, 20},           {main->txtNewsURL, 22},
+    };
+    QWidget* elsewhere = main->chkEnforceAuthorization;   // taking the focus sends nothing of its own
+    elsewhere->parentWidget()->show();
+    int nth = 0;
+    for (const auto& [box, k] : boxes) {
+        box->parentWidget()->show();
+        box->setText("v" + QString::number(k));
+        box->setFocus(Qt::TabFocusReason);
+        elsewhere->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(value(lineAt("CLNTSETS", ++nth), k), "v" + QString::number(k)) << k;
+    }
+    main->frameFirstTime->show();
+    main->txtCongrats->setPlainText("first\nsecond");
+    main->txtCongrats->setFocus(Qt::TabFocusReason);
+    elsewhere->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(value(lineAt("CLNTSETS", ++nth), 14), "first" + Six + "second");
 }
