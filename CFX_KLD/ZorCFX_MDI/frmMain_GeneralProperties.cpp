@@ -41,7 +41,7 @@ void frmMain::createGeneralPropertiesPages() {
         Form::place(inner, 240, 1680, 6000, 4200);
     picMenuStyle = new QLabel(frameMenuStyle);
     picMenuStyle->setText("<table cellspacing=0 cellpadding=4 style='background:#d4d0c8'><tr>"
-                          "<td><u>M</u>ain</td><td><u>S</u>tatus</td><td><u>C</u>ontacts</td><td><u>H</u>elp</td>"
+                          "<td><u>S</u>tatus</td><td><u>C</u>ontacts</td><td><u>T</u>ools</td>"
                           "</tr></table><p>The member's window shows a menu bar along its top.</p>");
     picMenuStyle->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picMenuStyle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
