@@ -1,5 +1,7 @@
 #include "platform/ZorHTML.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -38,7 +40,9 @@ ZorHTML::ZorHTML(QWidget* parent) : QTextBrowser(parent), net_(new QNetworkAcces
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
         const QUrl target = location_.resolved(link);
-        if (IsLoadableURL(target)) Navigate(target.toString());
+        if (IsLoadableURL(target)) navigateTo(target, -1);
+        // Only the program's own pages lead to other local pages.
+        else if (!LocalPath(location_).isEmpty() && !LocalPath(target).isEmpty()) navigateTo(target, -1);
     });
     timeout_.setSingleShot(true);
     timeout_.setInterval(TimeoutMs);
@@ -55,12 +59,35 @@ bool ZorHTML::IsLoadableURL(const QUrl& url) {
     return url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty();
 }
 
+QString ZorHTML::LocalPath(const QUrl& url) const {
+    if (localFolder_.isEmpty() || !url.isValid() || !url.isLocalFile() || !url.host().isEmpty()) return {};
+    const QString folder = QFileInfo(localFolder_).canonicalFilePath();
+    const QFileInfo file(url.toLocalFile());
+    const QString path = file.canonicalFilePath();   // ".." and links resolved; empty when it does not exist
+    if (folder.isEmpty() || path.isEmpty() || !QFileInfo(path).isFile()) return {};
+    return path.startsWith(folder + u'/') ? path : QString();
+}
+
 bool ZorHTML::Navigate(const QString& address) {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!IsLoadableURL(url)) return false;
+    const QString text = address.trimmed();
+    // An absolute path names a local page; anything else must be a whole address.
+    const QUrl url = text.startsWith(u'/') && !localFolder_.isEmpty() ? QUrl::fromLocalFile(text)
+                                                                       : QUrl(text, QUrl::StrictMode);
+    return navigateTo(url, -1);
+}
+
+bool ZorHTML::navigateTo(const QUrl& url, int historyIndex) {
+    const bool web = IsLoadableURL(url);
+    const QString local = web ? QString() : LocalPath(url);
+    if (!web && local.isEmpty()) return false;
     Stop();
     asked_ = url;
     location_ = url;
+    pendingHistory_ = historyIndex;
+    if (!web) {
+        showLocalPage(local);
+        return true;
+    }
     QNetworkReply* reply = net_->get(requestFor(url));
     page_ = reply;
     limitSize(reply);
@@ -73,6 +100,38 @@ bool ZorHTML::Navigate(const QString& address) {
     return true;
 }
 
+void ZorHTML::showLocalPage(const QString& path) {
+    QFile file(path);
+    if (file.size() > MaxPageBytes || !file.open(QIODevice::ReadOnly)) {
+        emit NavigateError(asked_.toString(), 0);
+        return;
+    }
+    const QByteArray body = file.read(MaxPageBytes + 1);
+    if (body.size() > MaxPageBytes) {
+        emit NavigateError(asked_.toString(), 0);
+        return;
+    }
+    pictures_.clear();
+    tried_.clear();
+    document()->setBaseUrl(location_);
+    setHtml(decodePage(body, {}));
+    pageShown(location_);
+    emit DocumentComplete(location_.toString());
+}
+
+void ZorHTML::pageShown(const QUrl& url) {
+    if (pendingHistory_ >= 0 && pendingHistory_ < history_.size()) {
+        historyAt_ = pendingHistory_;
+        history_[historyAt_] = url;
+    } else {
+        // A new page drops the pages ahead of the one shown.
+        history_.erase(history_.begin() + (historyAt_ + 1), history_.end());
+        if (history_.isEmpty() || history_.last() != url) history_.append(url);
+        historyAt_ = int(history_.size()) - 1;
+    }
+    pendingHistory_ = -1;
+}
+
 void ZorHTML::Stop() {
     timeout_.stop();
     if (QNetworkReply* r = page_) {
@@ -83,7 +142,10 @@ void ZorHTML::Stop() {
 }
 
 void ZorHTML::Refresh() {
-    if (!asked_.isEmpty()) Navigate(asked_.toString());
+    if (asked_.isEmpty()) return;
+    // The page shown comes again in its own place; a page that never came is a new one.
+    const bool shown = historyAt_ >= 0 && history_[historyAt_] == location_;
+    navigateTo(asked_, shown ? historyAt_ : -1);
 }
 
 void ZorHTML::limitSize(QNetworkReply* reply) {
@@ -113,6 +175,7 @@ void ZorHTML::pageArrived() {
     tried_.clear();
     document()->setBaseUrl(finalUrl);
     setHtml(decodePage(body, contentType));
+    pageShown(finalUrl);
     emit DocumentComplete(finalUrl.toString());
 }
 
@@ -130,6 +193,16 @@ QVariant ZorHTML::loadResource(int type, const QUrl& name) {
     const QUrl url = location_.resolved(name);
     if (const auto it = pictures_.constFind(url); it != pictures_.constEnd()) return *it;
     if (IsLoadableURL(url)) fetchPicture(url);
+    else if (!LocalPath(location_).isEmpty()) {
+        // A local page's own pictures, from the same folder only.
+        const QString path = LocalPath(url);
+        QImage image;
+        QFile file(path);
+        if (!path.isEmpty() && file.size() <= MaxPageBytes && file.open(QIODevice::ReadOnly) &&
+            image.loadFromData(file.read(MaxPageBytes)))
+            pictures_.insert(url, image);
+        return image;
+    }
     return QImage();   // shown once it arrives
 }
 
@@ -166,8 +239,8 @@ void ZorHTML::stopPictures() {
         if (r) r->abort();
 }
 
-bool ZorHTML::GoBack() { return false; }
+bool ZorHTML::GoBack() { return CanGoBack() && navigateTo(history_[historyAt_ - 1], historyAt_ - 1); }
 
-bool ZorHTML::GoForward() { return false; }
+bool ZorHTML::GoForward() { return CanGoForward() && navigateTo(history_[historyAt_ + 1], historyAt_ + 1); }
 
 }  // namespace platform

@@ -13,7 +13,9 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class ColorBox;
 class ZorCfxAppWindows;
 class frmColors;
@@ -119,8 +121,109 @@ public:
     // ---- Controls and handlers of the log-on page and the window (frmMain.cpp).
 
     // ---- Controls and handlers of the client-settings pages (frmMain_ClientSettings.cpp).
+    QLineEdit* txtZorXServerDeliveryname = nullptr;   // "Server Delivery Name"
+    QCheckBox* chkEnforceAuthorization = nullptr;     // "Enforce Authorization"
+    QCheckBox* chkIncludeCongratsMessage = nullptr;   // "New Registrants Message"
+    QPlainTextEdit* txtCongrats = nullptr;
+    QCheckBox* chkIncludeClientSearchURL = nullptr;   // "Searching Other Users"
+    QLabel* lblClientSearchText = nullptr;            // "Caption :"
+    QLineEdit* txtClientSearchText = nullptr;
+    QCheckBox* chkAutoLaunchAllUsersPage = nullptr;
+    QPushButton* btnViewUserPage = nullptr;
+    QLineEdit* txtClientSearchURL = nullptr;          // out of view; nothing fills it
+    QLineEdit* txtHelpURL = nullptr;                  // "Help URL"
+    QLineEdit* txtNoteFromAffiliate = nullptr;        // "Email Invitations"
+    QLineEdit* txtHTMLLinkToGetApp = nullptr;
+    QLabel* lblDistributeMessengers = nullptr;        // "Distributing Messengers"
+    QLabel* lblDownloadCaptions[4] = {};              // "Main Page:", "ChatDeckPlain :", ...
+    QLineEdit* txtClientHeaderURL = nullptr;          // "Header URL + Quick Page"
+    QLineEdit* txtNewsURL = nullptr;
+    QCheckBox* chkAppendASPIdentity = nullptr;
+    QLineEdit* txtClientLogoClickURL = nullptr;       // "SideBar Graphic + Coloring"
+    ColorBox* picStartColor = nullptr;
+    ColorBox* picEndColor = nullptr;                  // out of view, as are the two value boxes
+    QLineEdit* txtClientLogoStartColor = nullptr;
+    QLineEdit* txtClientLogoEndColor = nullptr;
+    QRadioButton* optPortNo[2] = {};                  // "HTTP and FTP SERVER PORT": 1957, 80
+    QLabel* pic80 = nullptr;                          // the note shown for port 80
+
+    // The client-settings line as the pages give it now, closed and ready to send.
+    QString ClientSettingsLine() const;
+    // Sends that line to the administration port, once the settings are loaded and unless a reply is filling.
+    void SendClientSettings();
+    // Download link 0 (the server's download page) and links 1 to 3 (the installers, with the FTP port or not).
+    void SetMainDownloadLink();
+    void SetInstallerLinks(bool withPort);
+
+    void txtZorXServerDeliveryname_LostFocus();
+    void txtClientSearchText_LostFocus();
+    void txtClientHeaderURL_LostFocus();
+    void txtClientLogoClickURL_LostFocus();
+    void txtCongrats_LostFocus();
+    void txtNoteFromAffiliate_LostFocus();
+    void txtHTMLLinkToGetApp_LostFocus();
+    void txtHelpURL_LostFocus();
+    void txtNewsURL_LostFocus();
+    void chkIncludeCongratsMessage_Click();
+    void chkEnforceAuthorization_Click();
+    void chkIncludeNews_Click();
+    void chkAutoLaunchAllUsersPage_Click();
+    void chkAppendASPIdentity_Click();
+    void chkIncludeClientSearchURL_Click();
+    void txtClientLogoStartColor_Change();
+    void picStartColor_GotFocus();
+    void picStartColor_Click();
+    void optPortNo_Click(int Index);
+    void btnViewUserPage_Click();
+    void lblDistributeMessengers_Click();
+    void lblDownloadLinks_Click(int Index);
+
+private:
+    QString congratsText() const;
+
+public:
 
     // ---- Controls and handlers of the general-properties pages (frmMain_GeneralProperties.cpp).
+    QCheckBox* chkShowChangeUser = nullptr;                  // "General Properties"
+    QCheckBox* chkBroadcastsEnabled = nullptr;
+    QCheckBox* chkShowEmailSectionInPreferences = nullptr;
+    QCheckBox* chkShowProfileSection = nullptr;
+    QCheckBox* chkShowUserNameSearchOnly = nullptr;          // hidden, but sent
+    QLabel* Label48 = nullptr;                               // "Email Trailer :"
+    QLineEdit* txtShowUserNameSearchOnly = nullptr;
+    QRadioButton* optControlButtons[3] = {};                 // "Menu Style": bottom buttons, top menu, no menus
+    QLabel* picMenuStyle = nullptr;                          // the top menu, in frameMenuStyle
+    QLabel* lblNoMenu = nullptr;                             // the note of frameNoMenu
+    QCheckBox* chkAllowAddBuddys = nullptr;                  // "Searching Other Users"
+    QRadioButton* optFTPPortNo[2] = {};                      // "HTTP and FTP SERVER PORT": 1958, 21
+    QLabel* Picture8 = nullptr;                              // the note shown for port 21
+
+    // Where the general-properties reply carries the allow-adding switch and the FTP port (its other settings
+    // are numbered by the reply's fields). The sent line carries them as other settings 1 and 2.
+    static constexpr int AllowAddBuddysReplyField = 18;
+    static constexpr int FTPPortReplyField = 19;
+
+    CfxList OtherSetsArray;   // elements 1 to 100, rebuilt before each send
+    void FillOtherSetsArray();
+    // Sends the general properties, once the settings are loaded and unless a reply is filling.
+    void SendGeneralProperties();
+
+    void chkShowChangeUser_Click();
+    void chkBroadcastsEnabled_Click();
+    void chkShowEmailSectionInPreferences_Click();
+    void chkShowProfileSection_Click();
+    void chkShowUserNameSearchOnly_Click();
+    void chkShowHeaderGIF_Click();
+    void txtShowUserNameSearchOnly_LostFocus();
+    void chkAllowAddBuddys_Click();
+    void optControlButtons_Click(int Index);
+    void optFTPPortNo_Click(int Index);
+
+private:
+    void showMenuStyleFrames(int style);
+    void showSearchControls(bool shown);
+
+public:
 
     // ---- Controls and handlers of the colouring page (frmMain_Coloring.cpp).
     QCheckBox* chkBordersVisible = nullptr;      // "Borders Visible": shows frameBorderColors

@@ -5,7 +5,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <QUrl>
 
 #include "FakeHttpServer.h"
 #include "TestWait.h"
@@ -147,4 +150,133 @@ TEST_F(ZorHTMLTest, AWebLinkOpensInTheDisplayAndOtherLinksAreIgnored) {
     emit html.anchorClicked(QUrl("two.htm"));
     ASSERT_TRUE(settled());
     EXPECT_TRUE(html.toPlainText().contains("second page"));
+}
+
+namespace {
+
+// A program folder with its own pages, and a file beside it that no page may reach.
+class ZorHTMLLocalTest : public ZorHTMLTest {
+protected:
+    QTemporaryDir root;
+    QString folder, outside;
+
+    void SetUp() override {
+        ZorHTMLTest::SetUp();
+        ASSERT_TRUE(root.isValid());
+        folder = root.filePath("program");
+        ASSERT_TRUE(QDir().mkpath(folder + "/help"));
+        write(folder + "/logon.htm", "<p>Welcome</p><a href=\"help/next.htm\">next</a><img src=\"logo.png\">");
+        write(folder + "/help/next.htm", "<p>Next local page</p>");
+        QImage(6, 3, QImage::Format_RGB32).save(folder + "/logo.png");
+        outside = root.filePath("secret.htm");
+        write(outside, "<p>not for display</p>");
+        html.setLocalFolder(folder);
+    }
+    static void write(const QString& path, const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QString fileUrl(const QString& path) const { return QUrl::fromLocalFile(path).toString(); }
+};
+
+}  // namespace
+
+TEST_F(ZorHTMLLocalTest, ShowsTheProgramsOwnPagesWithTheirPictures) {
+    ASSERT_TRUE(html.Navigate(fileUrl(folder + "/logon.htm")));
+    EXPECT_FALSE(html.Busy());
+    EXPECT_TRUE(html.toPlainText().contains("Welcome"));
+    EXPECT_EQ(html.LocationURL(), fileUrl(folder + "/logon.htm"));
+    EXPECT_EQ(completed, QStringList{fileUrl(folder + "/logon.htm")});
+    const QUrl logo = QUrl::fromLocalFile(folder + "/logo.png");
+    EXPECT_EQ(html.document()->resource(QTextDocument::ImageResource, logo).value<QImage>().size(), QSize(6, 3));
+    // An absolute path is a local page too.
+    ASSERT_TRUE(html.Navigate(folder + "/help/next.htm"));
+    EXPECT_TRUE(html.toPlainText().contains("Next local page"));
+}
+
+TEST_F(ZorHTMLLocalTest, NoFileOutsideTheFolderIsShown) {
+    ASSERT_TRUE(QFile::link(outside, folder + "/link.htm"));
+    ASSERT_TRUE(QFile::link(root.path(), folder + "/up"));
+    ASSERT_TRUE(QDir().mkpath(folder + "x"));   // a folder whose name begins with the program folder's
+    write(folder + "x/logon.htm", "<p>beside</p>");
+    html.setHtml("<p>before</p>");
+    for (const QString& address :
+         {fileUrl(outside), "file://" + folder + "/../secret.htm", folder + "/../secret.htm",
+          fileUrl(folder + "/link.htm"), fileUrl(folder + "/up/secret.htm"), fileUrl(folder + "/none.htm"),
+          fileUrl(folder), QString("file:///etc/passwd"), "file://otherhost" + folder + "/logon.htm",
+          fileUrl(folder + "x/logon.htm")}) {
+        EXPECT_FALSE(html.Navigate(address)) << address.toStdString();
+    }
+    EXPECT_TRUE(html.toPlainText().contains("before"));
+    EXPECT_TRUE(completed.isEmpty());
+    // Without a folder no local page is shown at all.
+    html.setLocalFolder({});
+    EXPECT_FALSE(html.Navigate(fileUrl(folder + "/logon.htm")));
+}
+
+TEST_F(ZorHTMLLocalTest, AWebPageCannotLeadToALocalPageNorShowItsPictures) {
+    server.setPage("/web.htm", "<p>web page</p>");
+    ASSERT_TRUE(html.Navigate(server.url("/web.htm")));
+    ASSERT_TRUE(settled());
+    emit html.anchorClicked(QUrl::fromLocalFile(folder + "/logon.htm"));
+    EXPECT_TRUE(html.toPlainText().contains("web page"));
+    EXPECT_TRUE(html.document()->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(folder + "/logo.png"))
+                    .value<QImage>()
+                    .isNull());
+    // A local page's link to another of the program's pages opens.
+    ASSERT_TRUE(html.Navigate(fileUrl(folder + "/logon.htm")));
+    emit html.anchorClicked(QUrl("help/next.htm"));
+    EXPECT_TRUE(html.toPlainText().contains("Next local page"));
+}
+
+TEST_F(ZorHTMLLocalTest, GoesBackAndForwardOverThePagesShown) {
+    server.setPage("/one.htm", "<p>page one</p>");
+    server.setPage("/two.htm", "<p>page two</p>");
+    EXPECT_FALSE(html.GoBack());
+    EXPECT_FALSE(html.GoForward());
+    ASSERT_TRUE(html.Navigate(fileUrl(folder + "/logon.htm")));
+    ASSERT_TRUE(html.Navigate(server.url("/one.htm")));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(html.Navigate(server.url("/gone.htm")));   // a page that fails is not in the history
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(html.Navigate(server.url("/two.htm")));
+    ASSERT_TRUE(settled());
+
+    ASSERT_TRUE(html.GoBack());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(html.LocationURL(), server.url("/one.htm"));
+    EXPECT_TRUE(html.toPlainText().contains("page one"));
+    ASSERT_TRUE(html.GoBack());
+    EXPECT_EQ(html.LocationURL(), fileUrl(folder + "/logon.htm"));
+    EXPECT_FALSE(html.GoBack());
+    ASSERT_TRUE(html.GoForward());
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(html.toPlainText().contains("page one"));
+
+    // A new page from the middle drops the pages ahead.
+    ASSERT_TRUE(html.Navigate(folder + "/help/next.htm"));
+    EXPECT_FALSE(html.GoForward());
+    ASSERT_TRUE(html.GoBack());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(html.LocationURL(), server.url("/one.htm"));
+}
+
+TEST_F(ZorHTMLTest, RefreshKeepsThePagesPlaceInTheHistory) {
+    server.setPage("/one.htm", "<p>page one</p>");
+    ASSERT_TRUE(html.Navigate(server.url("/one.htm")));
+    ASSERT_TRUE(settled());
+    html.Refresh();
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(html.CanGoBack());
+    // A page that failed and then comes on a refresh is a page of its own.
+    ASSERT_TRUE(html.Navigate(server.url("/late.htm")));
+    ASSERT_TRUE(settled());
+    server.setPage("/late.htm", "<p>late page</p>");
+    html.Refresh();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(html.toPlainText().contains("late page"));
+    ASSERT_TRUE(html.GoBack());
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(html.toPlainText().contains("page one"));
 }
