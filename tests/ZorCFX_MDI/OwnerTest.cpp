@@ -232,6 +232,16 @@ TEST_F(OwnerTest, DeletesTheRowTheBoxesName) {
     EXPECT_EQ(linesUntilMarker().size(), 1);
 }
 
+TEST_F(OwnerTest, AnEditInTheGridGoesOutWithTheNextSend) {
+    setRows({{"a@acme.com", "Ann"}});
+    QAbstractItemModel* cells = main->ZorSGrid2->model();
+    ASSERT_TRUE(cells->flags(cells->index(0, 1)) & Qt::ItemIsEditable);
+    ASSERT_TRUE(cells->setData(cells->index(0, 1), "Annie", Qt::EditRole));   // what the cell's editor hands back
+    main->txtHintMateNickName_LostFocus();
+    EXPECT_EQ(lineAt("ZORHINTMATE"), "ZORHINTMATE|DV-ZOR|N/A|N/A|1|a@acme.com|Annie||||");
+    EXPECT_EQ(linesUntilMarker().size(), 1);   // the edit itself sent nothing
+}
+
 TEST_F(OwnerTest, RepliesFillThePagesAndSendNothing) {
     main->ZorSGrid2_DblClick(0, 1);   // no such row: nothing chosen
     setRows({{"old@acme.com", "Old"}});
