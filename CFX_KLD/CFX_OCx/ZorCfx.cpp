@@ -488,6 +488,8 @@ void ZorCfx::DoTheDataIn(const QString& Text) {
     if (const Reply r = replies().value(f(1))) r(*this, f, Text);
 }
 
+void ZorCfx::ShowMsgBox(const QString& text) { windows_->ShowServerMessage(text); }
+
 void ZorCfx::ExtractZorFTPFiles(const QString& Text) {
     const FieldArray f = modZorSock::SplitToArray(Text);
     CfxList names;

@@ -107,6 +107,10 @@ public:
                                bool IncludeQuickPage, const CfxList& OtherSets);
     void SendSetKeywords(const QString& Email, const QString& Keywords);
 
+    // The control's "Message from Server" box with a text of the program's own: the program shows its short
+    // messages in the same box.
+    void ShowMsgBox(const QString& text);
+
     // The preview windows while they are open.
     ZorXQEN::frmBCast* BCastPreview() const;
     ZorXQEN::frmBCastWebPage* BCastWebPagePreview() const;

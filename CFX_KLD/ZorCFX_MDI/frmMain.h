@@ -20,6 +20,12 @@ class ColorBox;
 class ZorCfxAppWindows;
 class frmColors;
 class frmMDI;
+namespace platform {
+class ZorSGrid;
+}
+namespace ZorXQEN {
+class frmExWireless;
+}
 
 // The settings window: the log-on page and the configuration pages, one frame shown at a time. The pages send
 // their records through the main window's link control; a reply fills a page under the fill guard, so nothing
@@ -279,6 +285,83 @@ public:
     static void PlaySound(const QString& path);
 
     // ---- Controls and handlers of the owner, e-mail and station-buddy pages (frmMain_Owner.cpp).
+    // "OWNER INFO" (frameInfo).
+    QLineEdit* txtName = nullptr;
+    QLineEdit* txtPassword = nullptr;          // masked
+    QLineEdit* txtNewRegEmail = nullptr;
+    QPushButton* btnApplyInfo = nullptr;
+    QLineEdit* txtEmail = nullptr;             // a member whose password to look up
+    QPushButton* btnGetIt = nullptr;
+    // Out of view: filled by the owner reply and sent back as they are by Apply.
+    QLineEdit* txtAppName = nullptr;
+    QLineEdit* txtAddress = nullptr;
+    QLineEdit* txtContactName = nullptr;
+    QLineEdit* txtEmailAddress = nullptr;
+    QLineEdit* txtPhoneNumber = nullptr;
+    QLineEdit* txtFaxNumber = nullptr;
+    QLineEdit* txtHomePage = nullptr;
+    void EnablebtnApplyInfo();
+    void btnApplyInfo_Click();
+    void btnGetIt_Click();
+    void txtEmail_KeyUp(int keyCode);          // 13: Enter
+    // "Email Server" (frameEmailSettings).
+    QLineEdit* txtEmailServer = nullptr;
+    QPushButton* btnCheckEmailServer = nullptr;
+    QLineEdit* e1 = nullptr;                   // to
+    QLineEdit* e2 = nullptr;                   // from name
+    QLineEdit* e3 = nullptr;                   // from address
+    QLineEdit* e4 = nullptr;                   // subject
+    QPlainTextEdit* e5 = nullptr;              // body
+    QPushButton* btnSendTestEmail = nullptr;
+    void btnCheckEmailServer_Click();
+    void btnSendTestEmail_Click();
+    // "Wireless IM" (frameWireless, with chkEnableWireless) and "Email Invitations" (frameInvite).
+    QLineEdit* txtEmailUserName = nullptr;
+    QLineEdit* txtEmailPassword = nullptr;     // masked
+    QLineEdit* txtEmailTrailer = nullptr;
+    QLabel* lblWirelessExamples = nullptr;     // opens "Wireless Address Examples"
+    QCheckBox* chkAllowInvitations = nullptr;
+    void chkEnableWireless_Click();
+    void chkAllowInvitations_Click();
+    void txtEmailServer_LostFocus();
+    void txtEmailUserName_LostFocus();
+    void txtEmailPassword_LostFocus();
+    void txtEmailTrailer_LostFocus();
+    void lblWirelessExamples_Click();
+    ZorXQEN::frmExWireless* ExWirelessWindow() const;   // while it is open
+    // Sends the e-mail record: always with wireless off, with it on only when the four boxes are filled.
+    void SendEmailServerRecord();
+    // "Automatic Buddies" (frameHintMate).
+    QCheckBox* chkIncludeHintMate = nullptr;
+    QLineEdit* txtHintMateNickName = nullptr;
+    QLineEdit* txtHintMateEmail = nullptr;
+    QLineEdit* txtCoName = nullptr;            // registered e-mail address of a station buddy
+    QLineEdit* txtCoGroup = nullptr;           // its nickname
+    QPushButton* btnAddBuddy = nullptr;
+    QPushButton* btnDeleteBuddy = nullptr;
+    platform::ZorSGrid* ZorSGrid2 = nullptr;   // the station buddies: e-mail address, nickname
+    CfxRows StationBuddyArray;                 // (1, i) e-mail address and (2, i) nickname of grid row i
+    void chkIncludeHintMate_Click();
+    void txtHintMateEmail_LostFocus();
+    void txtHintMateNickName_LostFocus();
+    void btnAddBuddy_Click();
+    void btnDeleteBuddy_Click();
+    void ZorSGrid2_DblClick(int row, int column);
+    void FillStationBuddyArray();
+    // Sends the hint mate and every station buddy.
+    void SendStationBuddies();
+    int SelectedBuddyRow() const { return selectedBuddyRow_; }   // 0 when none is chosen
+
+private:
+    void createOwnerPage();
+    void createEmailPages();
+    void createHintMatePage();
+    // The grid row holding this address and nickname (letter case ignored), preferring the chosen row; 0 if none.
+    int stationBuddyRow(const QString& email, const QString& nick) const;
+    int selectedBuddyRow_ = 0;
+    QPointer<ZorXQEN::frmExWireless> exWireless_;
+
+public:
 
     // ---- end of the page members
 

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+
+#include "DialogsFixture.h"
+#include "KeepGrab.h"
+#include "frmExWireless.h"
+#include "platform/Clock.h"
+
+using ZorXQEN::frmExWireless;
+
+using ExWirelessTest = DialogsFixture;
+
+TEST_F(ExWirelessTest, ShowsTheExamplesAndStaysOnTopAfterItsPause) {
+    QPointer<frmExWireless> f = new frmExWireless;
+    f->Form_Load();
+    f->show();
+    EXPECT_EQ(f->windowTitle(), "Wireless Address Examples");
+    EXPECT_TRUE(f->Label4->text().startsWith("If you are offline, you can still receive instant messages"));
+    EXPECT_TRUE(f->Picture1->text().contains("@txt.carrier-one.example"));
+    zortest::keepGrab(f, "engine_frmExWireless");
+
+    platform::clock().advance(199);
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    platform::clock().advance(1);
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(f->isVisible());
+
+    QTest::keyClick(f, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(f.isNull());   // closing unloads it
+}

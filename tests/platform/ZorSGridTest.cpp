@@ -1,0 +1,207 @@
+#include "platform/ZorSGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include "QtPrinters.h"
+
+using platform::ZorSGrid;
+
+namespace {
+
+class ZorSGridTest : public ::testing::Test {
+protected:
+    ZorSGrid grid;
+
+    void SetUp() override {
+        grid.setRedraw(false);
+        grid.AddColumn("Email", "Registered Email Address", Qt::AlignLeft, 0, 150);
+        grid.AddColumn("Nick", "Display Nick Name", Qt::AlignLeft, 0, 150);
+        grid.setRedraw(true);
+    }
+    void fill(const QList<QStringList>& rows) {
+        grid.ClearRows();
+        grid.AppendRows(rows);
+    }
+    QStringList column(int c) const {
+        QStringList out;
+        for (int r = 1; r <= grid.Rows(); ++r) out << grid.CellText(r, c);
+        return out;
+    }
+    // A press and a double click in the middle of a cell, as the mouse gives them.
+    void doubleClick(int row, int column) {
+        const QRect r = grid.visualRect(grid.model()->index(row - 1, column - 1));
+        const QPointF at = r.center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &release);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &dbl);
+    }
+};
+
+TEST_F(ZorSGridTest, RowsAndCellsAreNumberedFromOne) {
+    EXPECT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.ColumnKey(2), "Nick");
+    EXPECT_EQ(grid.ColumnIndex("email"), 1);
+    EXPECT_EQ(grid.ColumnIndex("Other"), 0);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), "Registered Email Address");
+    EXPECT_EQ(grid.columnWidth(1), 150);
+
+    EXPECT_EQ(grid.AddRow(), 1);
+    grid.setCellText(1, 1, "a@x.com");
+    grid.setCellText(1, 2, "A");
+    EXPECT_EQ(grid.AddRow(), 2);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.CellText(1, 1), "a@x.com");
+    EXPECT_EQ(grid.CellText(1, 2), "A");
+    EXPECT_EQ(grid.CellText(2, 1), "");   // a new row is empty
+
+    // Out of range reads empty and writes nothing.
+    for (auto [r, c] : {std::pair{0, 1}, {3, 1}, {1, 0}, {1, 3}, {-1, -1}}) {
+        grid.setCellText(r, c, "x");
+        EXPECT_EQ(grid.CellText(r, c), "") << r << "," << c;
+    }
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.model()->columnCount(), 2);
+}
+
+TEST_F(ZorSGridTest, RemovingARowMovesTheRowsBehindItUp) {
+    fill({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    grid.RemoveRow(2);
+    EXPECT_EQ(column(1), (QStringList{"a", "c"}));
+    grid.RemoveRow(0);   // no such rows: nothing happens
+    grid.RemoveRow(3);
+    EXPECT_EQ(grid.Rows(), 2);
+    grid.ClearRows();
+    EXPECT_EQ(grid.Rows(), 0);
+    EXPECT_EQ(grid.Cols(), 2);   // the columns stay
+}
+
+TEST_F(ZorSGridTest, ABulkAppendInsertsAllRowsAtOnce) {
+    grid.AddRow();
+    int inserts = 0;
+    QObject::connect(grid.model(), &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+    QList<QStringList> rows;
+    for (int i = 0; i < 500; ++i) rows << QStringList{QString("u%1@x.com").arg(i), "n", "extra cell dropped"};
+    grid.AppendRows(rows);
+    EXPECT_EQ(inserts, 1);
+    EXPECT_EQ(grid.Rows(), 501);
+    EXPECT_EQ(grid.CellText(501, 1), "u499@x.com");
+    EXPECT_EQ(grid.CellText(501, 3), "");
+}
+
+TEST_F(ZorSGridTest, ReadsMomentsForTheDateTimeSort) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"1/2/2003", "12/1/2002", 1},             // by date, not by text
+        {"9/30/2004", "10/1/2004", -1},
+        {"3/05/2004", "3/5/2004", 0},
+        {"1/1/99", "1/1/2001", -1},               // two-digit years
+        {"2:05 PM", "11:59 AM", 1},               // times
+        {"12:00 AM", "1:00 AM", -1},              // midnight is the start of the day
+        {"12:30 p", "1:00 p", -1},                // the short "a/p" form
+        {"13:05", "1:06 PM", -1},
+        {"1/1/2004 11:00 PM", "1/1/2004 9:00 PM", 1},
+        {"1/2/2004", "1/1/2004 11:59:59 PM", 1},
+        {"apple", "Banana", -1},                  // text without regard to case
+        {"ABC", "abc", 0},
+        {"2/30/2004", "1/1/2004", 1},             // no such date: compared as text
+        {"", "1/1/2004", -1},
+    };
+    for (const Case& c : cases) {
+        const int got = ZorSGrid::CompareDateTimeText(c.a, c.b);
+        EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " vs " << c.b;
+        const int back = ZorSGrid::CompareDateTimeText(c.b, c.a);
+        EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " vs " << c.a;
+    }
+}
+
+TEST_F(ZorSGridTest, RefreshSortsByTheOneKey) {
+    struct Case {
+        int column, order, type;
+        QStringList firstColumn;
+    };
+    const QList<QStringList> rows = {
+        {"b", "10/2/2004"}, {"B", "9/30/2004"}, {"a", "1/1/2005"}, {"A", "9/30/2004"}};
+    const Case cases[] = {
+        {1, ZorSGrid::SortAscending, ZorSGrid::SortText, {"A", "B", "a", "b"}},          // capitals first
+        {1, ZorSGrid::SortDescending, ZorSGrid::SortText, {"b", "a", "B", "A"}},
+        {1, ZorSGrid::SortAscending, ZorSGrid::SortDateTimeText, {"a", "A", "b", "B"}},  // case ignored, stable
+        {2, ZorSGrid::SortAscending, ZorSGrid::SortDateTimeText, {"B", "A", "b", "a"}},
+        {2, ZorSGrid::SortDescending, ZorSGrid::SortDateTimeText, {"a", "b", "B", "A"}},
+        {2, ZorSGrid::SortAscending, ZorSGrid::SortText, {"a", "b", "B", "A"}},          // as text "1/", "10", "9/"
+        {3, ZorSGrid::SortAscending, ZorSGrid::SortText, {"b", "B", "a", "A"}},          // no such column: kept
+    };
+    for (const Case& c : cases) {
+        fill(rows);
+        grid.ClearSortKeys();
+        grid.AddSortKey(c.column, c.order, c.type);
+        grid.Refresh();
+        EXPECT_EQ(column(1), c.firstColumn) << c.column << " " << c.order << " " << c.type;
+    }
+    // Rows added after a refresh stay at the end until the next one.
+    grid.ClearSortKeys();
+    grid.AddSortKey(1, 1, 102);
+    fill(rows);
+    grid.Refresh();
+    grid.AddRow();
+    grid.setCellText(5, 1, "0");
+    EXPECT_EQ(grid.CellText(5, 1), "0");
+    grid.Refresh();
+    EXPECT_EQ(grid.CellText(1, 1), "0");
+}
+
+TEST_F(ZorSGridTest, TellsHeaderClicksAndDoubleClicksFromOne) {
+    grid.resize(400, 200);
+    grid.show();
+    fill({{"a", "1"}, {"b", "2"}});
+    QList<int> headers;
+    QList<std::pair<int, int>> doubles;
+    QObject::connect(&grid, &ZorSGrid::HeaderClick, [&](int c) { headers << c; });
+    QObject::connect(&grid, &ZorSGrid::DblClick, [&](int r, int c) { doubles.append({r, c}); });
+
+    emit grid.horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(headers, QList<int>{2});
+    doubleClick(2, 1);
+    ASSERT_EQ(doubles.size(), 1);
+    EXPECT_EQ(doubles[0], (std::pair{2, 1}));
+}
+
+TEST_F(ZorSGridTest, EditsInPlaceOnlyWhenSwitchedOn) {
+    fill({{"a", "1"}});
+    const QModelIndex cell = grid.model()->index(0, 1);
+    EXPECT_FALSE(grid.model()->flags(cell) & Qt::ItemIsEditable);
+    EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    grid.setEditable(true);
+    EXPECT_TRUE(grid.Editable());
+    EXPECT_TRUE(grid.model()->flags(cell) & Qt::ItemIsEditable);
+    // A double click chooses the row; it does not open an editor.
+    EXPECT_FALSE(grid.editTriggers() & QAbstractItemView::DoubleClicked);
+    ASSERT_TRUE(grid.model()->setData(cell, "one", Qt::EditRole));   // what the editor hands back
+    EXPECT_EQ(grid.CellText(1, 2), "one");
+}
+
+TEST_F(ZorSGridTest, KeepsItsRowHeightAndRedrawSwitch) {
+    grid.setDefaultRowHeight(19);
+    EXPECT_EQ(grid.DefaultRowHeight(), 19);
+    grid.setRedraw(false);
+    EXPECT_FALSE(grid.Redraw());
+    EXPECT_FALSE(grid.updatesEnabled());
+    grid.setRedraw(true);
+    EXPECT_TRUE(grid.updatesEnabled());
+}
+
+}  // namespace
