@@ -5,8 +5,8 @@
 namespace platform {
 
 // Opens an address as the desktop's "open" would: a web page in the default browser, a "mailto:" address in the
-// mail program. Only http, https and mailto addresses are opened; anything else (a local program, a script, a
-// file: address) is refused, since the text often comes from a server or another user. Returns whether the
+// mail program, a file on an FTP server (the server's installers) as the desktop fetches it. Only http, https,
+// ftp and mailto addresses are opened; anything else (a local program, a script, a file: address) is refused, since the text often comes from a server or another user. Returns whether the
 // address was handed to the desktop.
 bool OpenURL(const QString& address);
 

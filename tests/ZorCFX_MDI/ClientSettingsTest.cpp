@@ -231,9 +231,12 @@ TEST_F(ClientSettingsTest, LinksOpenTheServersPagesWithoutThePassword) {
     main->lblDistributeMessengers_Click();
     main->SetMainDownloadLink();
     main->lblDownloadLinks_Click(0);
+    main->SetInstallerLinks(true);
+    main->lblDownloadLinks_Click(1);
     EXPECT_EQ(opened, (QStringList{"http://127.0.0.21:1957/users.htm",
                                    "http://127.0.0.21:1957/SystemHelp/DistributeMessengers.htm",
-                                   "http://127.0.0.21:1957/MessengerDownloads.htm"}));
+                                   "http://127.0.0.21:1957/MessengerDownloads.htm",
+                                   "ftp://127.0.0.21:1958/ChatDeckPlain_Install.exe"}));
     for (const QString& address : opened) EXPECT_FALSE(address.contains("Secret")) << address.toStdString();
     main->optPortNo[1]->click();
     main->btnViewUserPage_Click();

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OpenCase{"http://example.com/page.htm", true}, OpenCase{"HTTPS://example.com", true},
                       OpenCase{" http://example.com ", true}, OpenCase{"mailto:ann@example.com", true},
                       OpenCase{"file:///etc/passwd", false}, OpenCase{"/usr/bin/xterm", false},
-                      OpenCase{"javascript:alert(1)", false}, OpenCase{"ftp://example.com", false},
+                      OpenCase{"javascript:alert(1)", false}, OpenCase{"ftp://example.com:1958/Setup_Install.exe", true},
+                      OpenCase{"ftp://", false},
                       OpenCase{"http://", false}, OpenCase{"mailto:", false}, OpenCase{"", false},
                       OpenCase{"example.com", false}));
 
