@@ -228,6 +228,7 @@ void frmMain::txtLogOnAppName_Change() {
 }
 
 void frmMain::btnLogOn_Click() {
+    if (Filling()) return;
     if (txtLogOnPassword->text().isEmpty()) {
         mdi_.LinkWindows().ShowServerMessage(QStringLiteral("Password Please"));
         return;
