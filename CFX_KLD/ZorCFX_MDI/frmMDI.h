@@ -86,7 +86,7 @@ public:
     // The page shown in the help pane before the log-on, shipped beside the program.
     static constexpr const char* StartPage = "logon.htm";
 
-    // Runs the start. `screenPixels` is the screen's work area, the real one when empty. False when the program
+    // Runs the start. `screenPixels` is the screen's size, the real one's when empty. False when the program
     // must end: another instance runs (its box has been shown).
     bool MDIForm_Load(QSize screenPixels = QSize());
     // Ends the program; nothing is sent to the server.

@@ -76,17 +76,12 @@ const QString Section = QStringLiteral("Settings");
 
 QString withoutAccelerator(QString text) { return text.remove(u'&'); }
 
-// The owner page's "Apply New Owner Settings" button, which the load and the delayed start disable; the owner
+// The owner page's "Apply New Owner Settings" button, which the load and the delayed start disable. The owner
 // page makes it, so it is found among the window's buttons by its name or its caption.
-QPushButton* applyInfoButton(const frmMain& w) {
-    if (auto* b = w.findChild<QPushButton*>(QStringLiteral("btnApplyInfo"))) return b;
-    for (QPushButton* b : w.findChildren<QPushButton*>())
-        if (withoutAccelerator(b->text()) == u"Apply New Owner Settings") return b;
-    return nullptr;
-}
-
 void disableApplyInfo(const frmMain& w) {
-    if (QPushButton* b = applyInfoButton(w)) b->setEnabled(false);
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->objectName() == u"btnApplyInfo" || withoutAccelerator(b->text()) == u"Apply New Owner Settings")
+            b->setEnabled(false);
 }
 
 // The product logo across the top of the log-on page.

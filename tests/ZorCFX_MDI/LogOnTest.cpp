@@ -201,3 +201,33 @@ TEST_F(LogOnTest, TheFixtureLogsOn) {
     EXPECT_TRUE(mdi->ZorCfx1->IsInitialized());
     EXPECT_EQ(modZorCfx::State().AdminPassword, "Secret");
 }
+
+TEST_F(LogOnTest, OwnerApplyIsDisabledAtLoadAndThreeSecondsAfterTheReply) {
+    // The owner page's button, as that page makes it.
+    auto* apply = new QPushButton("Apply New Owner Settings", main->frameInfo);
+    apply->setEnabled(true);
+    main->Form_Load();
+    EXPECT_FALSE(apply->isEnabled());
+
+    server.answer("LOGON", "LOGON|SUCCESS|||\n");
+    pressLogOn("Secret");
+    ASSERT_TRUE(zortest::waitFor([this] { return main->tmrDisAbleApplyButtons.isActive(); }));
+    apply->setEnabled(true);   // as the owner details arriving now would
+    platform::clock().advance(main->tmrDisAbleApplyButtons.remainingTime() - 1);
+    EXPECT_TRUE(apply->isEnabled());
+    platform::clock().advance(1);
+    EXPECT_FALSE(apply->isEnabled());
+    EXPECT_FALSE(main->tmrDisAbleApplyButtons.isActive());
+}
+
+TEST_F(LogOnTest, NothingIsSentWhileAReplyFillsThePages) {
+    main->txtRemoteIP->setText(ServerIP);
+    main->txtLogOnPassword->setText("Secret");
+    {
+        frmMain::FillGuard guard(*main);
+        main->btnLogOn_Click();
+    }
+    settle();
+    EXPECT_EQ(server.acceptedCount(), 0);
+    EXPECT_TRUE(linkWindows->shown.isEmpty());
+}
