@@ -24,6 +24,12 @@ void CfxAppTest::SetUp() {
     if (!listening) GTEST_SKIP() << "port 1959 of " << ServerIP << " is taken on this machine";
 }
 
+bool CfxAppTest::start() {
+    const bool started = mdi->MDIForm_Load(QSize(1280, 1024));
+    boxes->notes.clear();
+    return started;
+}
+
 void CfxAppTest::logOn(const QString& password) {
     server.answer("LOGON", "LOGON|SUCCESS|||\n");
     main->txtRemoteIP->setText(ServerIP);

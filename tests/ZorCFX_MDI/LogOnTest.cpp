@@ -26,8 +26,7 @@ protected:
     void SetUp() override {
         CfxAppTest::SetUp();
         if (IsSkipped()) return;
-        ASSERT_TRUE(mdi->MDIForm_Load(BigScreen));
-        boxes->notes.clear();
+        ASSERT_TRUE(start());
     }
     void TearDown() override { mdi->MDIForm_Unload(); }
 

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         CfxAppTest::SetUp();
         if (IsSkipped()) return;
-        ASSERT_TRUE(mdi->MDIForm_Load(QSize(1280, 1024)));
+        ASSERT_TRUE(start());
         loggedIn();
     }
     void TearDown() override { mdi->MDIForm_Unload(); }
