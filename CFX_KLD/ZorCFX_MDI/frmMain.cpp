@@ -177,6 +177,7 @@ void frmMain::createLogOnPage() {
 
     setTabOrder(txtLogOnPassword, txtRemoteIP);
     setTabOrder(txtRemoteIP, btnLogOn);
+    setTabOrder(btnLogOn, picMainLogoKLD);
 
     connect(txtRemoteIP, &QLineEdit::textChanged, this, &frmMain::txtRemoteIP_Change);
     connect(txtLogOnAppName, &QLineEdit::textChanged, this, &frmMain::txtLogOnAppName_Change);

@@ -230,3 +230,17 @@ TEST_F(LogOnTest, NothingIsSentWhileAReplyFillsThePages) {
     EXPECT_EQ(server.acceptedCount(), 0);
     EXPECT_TRUE(linkWindows->shown.isEmpty());
 }
+
+TEST_F(LogOnTest, TabGoesFromThePasswordToTheAddressToTheButton) {
+    // The next control that Tab stops at.
+    auto next = [](QWidget* w) {
+        do w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
+        return w;
+    };
+    EXPECT_EQ(next(main->txtLogOnPassword), main->txtRemoteIP);
+    EXPECT_EQ(next(main->txtRemoteIP), main->btnLogOn);
+    EXPECT_EQ(next(main->btnLogOn), main->picMainLogoKLD);
+    EXPECT_EQ(main->txtLogOnAppName->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(main->txtRemotePort->isEnabled());
+}
