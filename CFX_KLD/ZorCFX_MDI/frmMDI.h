@@ -1,6 +1,8 @@
 #pragma once
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
+#include <QStringView>
 #include <memory>
 
 #include "ZorCfxCtl/CfxClientSettings.h"
@@ -19,6 +21,17 @@ namespace platform {
 class ZorFTP;
 }
 
+// The main window's own controls.
+class LinkLabel;
+class QFrame;
+class QLockFile;
+class QMdiArea;
+class QPushButton;
+class QToolButton;
+namespace platform {
+class ZorHTML;
+}
+
 // The administration program's main window: the toolbar, the page list, the help pane and the child windows,
 // with the admin link control whose replies fill the pages.
 class frmMDI : public QMainWindow {
@@ -30,6 +43,8 @@ public:
     ~frmMDI() override;
 
     ZorCfxAppWindows& Boxes() { return *boxes_; }
+    // The link control's windows: its "Message from Server" box is the program's own message box too.
+    ZorCfxWindows& LinkWindows() { return *linkWindows_; }
 
     // ---- The window, the page list, the toolbar and the help pane (frmMDI.cpp).
     ZorCfx* ZorCfx1 = nullptr;
@@ -42,6 +57,65 @@ public:
     static void ZorToURL(const QString& address);
     // The web-page status images window, made by the graphics pages with the settings window.
     QWidget* WebPageIcons = nullptr;
+    // The other child windows, each set by the window that owns it once it exists; a page-list line or button of
+    // a window not made yet shows the settings window with the line's caption and help page only.
+    QWidget* CustSvcForm = nullptr;        // "CUSTOMER SERVICE"
+    QWidget* SysLogForm = nullptr;         // "SERVER LOGGING" and "IM Logging"
+    QWidget* DistributeForm = nullptr;     // "GROUPING and MASS INVITE"
+    QWidget* OtherServersForm = nullptr;   // no line; its button stays disabled
+
+    // The toolbar, from the left.
+    QToolButton* Command2 = nullptr;       // "General Coloring"
+    QToolButton* Command1 = nullptr;       // "Email Settings"
+    QToolButton* btnBCast = nullptr;       // "Wireless Settings"
+    QToolButton* btnSendIt = nullptr;      // "Broadcasting"
+    QToolButton* Command3 = nullptr;       // "IM Logging"
+    QToolButton* Command5 = nullptr;       // "Other ZorX-Servers"
+    QToolButton* Command6 = nullptr;       // "Customer Service"
+    QToolButton* btnConnect = nullptr;     // "Quit"
+    LinkLabel* Label4 = nullptr;           // "Send Bug Report"
+    QFrame* picSidebar = nullptr;          // the dark strip over the page list until the log-on
+    // The help pane.
+    LinkLabel* lblURL[10] = {};
+    QFrame* Shape1[10] = {};               // the links' bullets
+    QPushButton* btnBack = nullptr;
+    QPushButton* btnForward = nullptr;
+    platform::ZorHTML* ZorBrowse1 = nullptr;
+    QMdiArea* ChildArea = nullptr;         // the child windows, one shown at a time at the top left
+
+    // The address the problem reports go to.
+    static constexpr const char* BugReportAddress = "mailto:problems@zorx-admin.example?subject=ZorCfx%20problem";
+    // The page shown in the help pane before the log-on, shipped beside the program.
+    static constexpr const char* StartPage = "logon.htm";
+
+    // Runs the start. `screenPixels` is the screen's size, the real one's when empty. False when the program
+    // must end: another instance runs (its box has been shown).
+    bool MDIForm_Load(QSize screenPixels = QSize());
+    // Ends the program; nothing is sent to the server.
+    void MDIForm_Unload();
+    bool Unloaded() const { return unloaded_; }
+    void List1_Click();
+    void Command2_Click();
+    void Command1_Click();
+    void btnBCast_Click();
+    void btnSendIt_Click();
+    void Command3_Click();
+    void btnConnect_Click();
+    void lblURL_Click(int Index);
+    void btnBack_Click();
+    void btnForward_Click();
+    void Label4_Click();
+    void ZorCfx1_RcvdLogOnResponse(bool Success);
+    void ZorCfx1_RcvdStats(const QString& TheAppName, const QString& TotalUsers, const QString& TotalOnline,
+                           const QString& TotalOnlineLast24HR);
+    void ZorCfx1_RcvdTextFromServer(const QString& Text);
+
+    // Hides the other child windows and shows this one at the top left of the child area.
+    void ShowForm(QWidget* form);
+    static QString NoSpaces(const QString& text);
+    static bool IsTrue(QStringView text);
+    // "http://" + server + ":" + web port + "/SystemHelp/" + page + ".htm"
+    static QString HelpAddress(const QString& page);
 
     // ---- The upload of a staged file to the server's upload account (frmMDI_Upload.cpp). Shows the progress
     // window while it runs; true when the file was stored. A failure is shown to the administrator.
@@ -105,6 +179,18 @@ private:
 
 private:
     void connectReplies();
+    // The main window's own parts (frmMDI.cpp).
+    void createToolbar();
+    void createPageList();
+    void createHelpPane();
+    QWidget* adoptChild(QWidget* form);
+    void colorHelpLinks(quint32 color);
+    void placeFrame(QFrame* frame);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
     std::shared_ptr<ZorCfxAppWindows> boxes_;
+    std::shared_ptr<ZorCfxWindows> linkWindows_;
+    std::unique_ptr<QLockFile> instanceLock_;
+    bool unloaded_ = false;
 };

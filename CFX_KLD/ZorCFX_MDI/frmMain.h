@@ -6,6 +6,7 @@
 #include "ZorCfxCtl/CfxClientSettings.h"
 #include "ZorCfxCtl/CfxList.h"
 #include "ZorCfxCtl/CfxRows.h"
+#include "platform/Timer.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,7 @@ class ZorSGrid;
 namespace ZorXQEN {
 class frmExWireless;
 }
+class LinkLabel;
 
 // The settings window: the log-on page and the configuration pages, one frame shown at a time. The pages send
 // their records through the main window's link control; a reply fills a page under the fill guard, so nothing
@@ -125,6 +127,35 @@ public:
 
     // Controls and handlers of each page, public as the windows' controls are (tests drive them).
     // ---- Controls and handlers of the log-on page and the window (frmMain.cpp).
+    LinkLabel* picMainLogoKLD = nullptr;    // the product logo; a click opens the maker's home page
+    QLabel* Label34 = nullptr;              // "Log-On Password :"
+    QLineEdit* txtLogOnPassword = nullptr;
+    QLabel* Label54 = nullptr;              // "Enter ZorX-Server IP Address :"
+    QLabel* Label9 = nullptr;               // "ZorX-Server  IP Address :"
+    QLineEdit* txtRemoteIP = nullptr;
+    QLabel* Label33 = nullptr;              // "Remote Port Number:"
+    QLineEdit* txtRemotePort = nullptr;     // always "1959", disabled
+    QPushButton* btnLogOn = nullptr;
+    QFrame* frameIPNote = nullptr;          // the framed note on the address
+    QLabel* Label38 = nullptr;              // "Note on IP Address :"
+    QLabel* Label37 = nullptr;              // the note
+    QLabel* Label1_7 = nullptr;             // "UserName :", out of view
+    QLineEdit* txtLogOnAppName = nullptr;   // "DV-ZOR", out of view
+    // Starts the pages' sending 3 s after the log-on reply.
+    platform::Timer tmrDisAbleApplyButtons;
+    int NProfiles = 0;                      // stored broadcast profiles, counted at load
+
+    // The maker's home page, opened by the logo.
+    static constexpr const char* HomePage = "http://www.zorx-server.example/";
+
+    void Form_Load();
+    void Form_Unload();
+    void btnLogOn_Click();
+    void txtLogOnPassword_KeyUp(int KeyCode);
+    void txtRemoteIP_Change();
+    void txtLogOnAppName_Change();
+    void picMainLogoKLD_Click();
+    void tmrDisAbleApplyButtons_Timer();
 
     // ---- Controls and handlers of the client-settings pages (frmMain_ClientSettings.cpp).
     QLineEdit* txtZorXServerDeliveryname = nullptr;   // "Server Delivery Name"

@@ -5,6 +5,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     frmMDI window;
-    window.show();
+    // When another instance runs, this one ends as soon as its box is closed (the last window).
+    if (window.MDIForm_Load()) window.show();
     return app.exec();
 }

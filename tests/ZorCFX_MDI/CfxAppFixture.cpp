@@ -1,7 +1,10 @@
 #include "CfxAppFixture.h"
 
+#include <QLineEdit>
+
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/modZorCfxCtl.h"
+#include "platform/Clock.h"
 
 CfxAppTest::CfxAppTest() {
     modZorCfx::ResetState();
@@ -21,9 +24,21 @@ void CfxAppTest::SetUp() {
     if (!listening) GTEST_SKIP() << "port 1959 of " << ServerIP << " is taken on this machine";
 }
 
+bool CfxAppTest::start() {
+    const bool started = mdi->MDIForm_Load(QSize(1280, 1024));
+    boxes->notes.clear();
+    return started;
+}
+
 void CfxAppTest::logOn(const QString& password) {
-    // Filled in with the log-on page.
-    (void)password;
+    server.answer("LOGON", "LOGON|SUCCESS|||\n");
+    main->txtRemoteIP->setText(ServerIP);
+    main->txtLogOnPassword->setText(password);
+    main->btnLogOn_Click();
+    EXPECT_TRUE(zortest::waitFor([this] { return main->tmrDisAbleApplyButtons.isActive(); }))
+        << "no log-on reply";
+    platform::clock().advance(3000);
+    EXPECT_TRUE(modZorCfx::State().SettingsLoaded);
 }
 
 void CfxAppTest::loggedIn(const QString& password) {

@@ -43,6 +43,9 @@ protected:
     ~CfxAppTest() override;
     void SetUp() override;
 
+    // Runs the program's start on a screen large enough for it (the windows' load steps, the page-list and
+    // log-on states as the program begins) and forgets the first-start note.
+    bool start();
     // Types the password and the server address, presses "Log On", answers the LOGON line with success and moves
     // the clock past the 3 s after which the pages send.
     void logOn(const QString& password = "Secret");
