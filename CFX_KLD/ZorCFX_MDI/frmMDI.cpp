@@ -184,17 +184,6 @@ void setFillColor(QFrame* bullet, quint32 color) {
     bullet->setPalette(pal);
 }
 
-// The colouring page's "Borders Visible" box, found by its name or caption: it decides whether the inner
-// border frame shows with the page.
-bool bordersVisibleTicked(const frmMain& w) {
-    auto* box = w.findChild<QCheckBox*>(QStringLiteral("chkBordersVisible"));
-    if (!box) {
-        for (QCheckBox* c : w.frameGeneralColoring->findChildren<QCheckBox*>())
-            if (QString(c->text()).remove(u'&') == u"Borders Visible") box = c;
-    }
-    return box && box->isChecked();
-}
-
 }  // namespace
 
 frmMDI::frmMDI(std::shared_ptr<ZorCfxAppWindows> boxes, std::shared_ptr<ZorCfxWindows> linkWindows,
@@ -514,7 +503,7 @@ void frmMDI::List1_Click() {
     Main->setWindowTitle(List1->item(row)->text());
     if (line.frame) {
         placeFrame(Main->*line.frame);
-        if (row == LineGeneralColoring) Main->frameBorderColors->setVisible(bordersVisibleTicked(*Main));
+        if (row == LineGeneralColoring) Main->frameBorderColors->setVisible(Main->chkBordersVisible->isChecked());
         if (row == LineMenuStyle) {
             const QString& style = modZorCfx::State().CurrentMenuStyle;
             if (style == u"0" || style == u"1" || style == u"2") {

@@ -74,16 +74,6 @@ namespace {
 const QString App = QStringLiteral("Vantra");
 const QString Section = QStringLiteral("Settings");
 
-QString withoutAccelerator(QString text) { return text.remove(u'&'); }
-
-// The owner page's "Apply New Owner Settings" button, which the load and the delayed start disable. The owner
-// page makes it, so it is found among the window's buttons by its name or its caption.
-void disableApplyInfo(const frmMain& w) {
-    for (QPushButton* b : w.findChildren<QPushButton*>())
-        if (b->objectName() == u"btnApplyInfo" || withoutAccelerator(b->text()) == u"Apply New Owner Settings")
-            b->setEnabled(false);
-}
-
 // The product logo across the top of the log-on page.
 QPixmap mainLogo(QSize size) {
     QPixmap pm(size);
@@ -194,7 +184,7 @@ void frmMain::createLogOnPage() {
 void frmMain::Form_Load() {
     auto& state = modZorCfx::State();
     // The window's fixed size is kept by its place in the main window's child area.
-    disableApplyInfo(*this);
+    btnApplyInfo->setEnabled(false);
     state.AdminAppName = QStringLiteral("DV-ZOR");
     txtLogOnAppName->setText(state.AdminAppName);
     NProfiles = platform::settings().get(App, Section, QStringLiteral("NProfiles"), QStringLiteral("0")).toInt();
@@ -254,7 +244,7 @@ void frmMain::picMainLogoKLD_Click() { ZorToURL(QString::fromLatin1(HomePage)); 
 void frmMain::tmrDisAbleApplyButtons_Timer() {
     tmrDisAbleApplyButtons.stop();
     // The replies have filled the owner page by now; only the administrator's own edit enables Apply again.
-    disableApplyInfo(*this);
+    btnApplyInfo->setEnabled(false);
     modZorCfx::State().SettingsLoaded = true;
     mdi_.ZorCfx1->InitializeMe(txtRemoteIP->text().trimmed(), txtRemotePort->text().trimmed());
 }

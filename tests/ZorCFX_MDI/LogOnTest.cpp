@@ -202,8 +202,7 @@ TEST_F(LogOnTest, TheFixtureLogsOn) {
 }
 
 TEST_F(LogOnTest, OwnerApplyIsDisabledAtLoadAndThreeSecondsAfterTheReply) {
-    // The owner page's button, as that page makes it.
-    auto* apply = new QPushButton("Apply New Owner Settings", main->frameInfo);
+    QPushButton* apply = main->btnApplyInfo;
     apply->setEnabled(true);
     main->Form_Load();
     EXPECT_FALSE(apply->isEnabled());
