@@ -111,6 +111,11 @@ void frmMain::createClientSettingsPages() {
                     frameHTTPServer, 240, 1320, 5700, 900);
     pic80->hide();
 
+    // Out of view, so out of the tab order too: nothing typed goes where the administrator cannot see it.
+    for (QWidget* hidden : std::initializer_list<QWidget*>{txtClientSearchURL, chkShowHeaderGIF, txtClientLogoStartColor,
+                                                           txtClientLogoEndColor})
+        hidden->setFocusPolicy(Qt::NoFocus);
+
     // The events that send the record.
     const std::pair<QWidget*, void (frmMain::*)()> lostFocus[] = {
         {txtZorXServerDeliveryname, &frmMain::txtZorXServerDeliveryname_LostFocus},
