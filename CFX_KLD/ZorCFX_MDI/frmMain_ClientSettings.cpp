@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ColorBox.h"
 #include "PageControls.h"
@@ -26,6 +27,7 @@ QString yesNo(const QCheckBox* box) { return box->isChecked() ? "Y" : "N"; }
 QString oneZero(const QCheckBox* box) { return box->isChecked() ? "1" : "0"; }
 
 constexpr int OutOfView = 9000;   // twips: left of the controls that the pages hold but never show
+constexpr int NewsURLMaxLength = 128;   // what the administrator may type into the quick-news address
 
 }  // namespace
 
@@ -84,7 +86,7 @@ void frmMain::createClientSettingsPages() {
     Form::place(chkIncludeNews, 240, 1320, 4000, 255);
     caption("Quick News URL :", frameURLs, 240, 1740, 2000);
     txtNewsURL = textBox(frameURLs, 240, 2040, 5400);
-    txtNewsURL->setMaxLength(128);
+    txtNewsURL->setMaxLength(NewsURLMaxLength);
     chkAppendASPIdentity = checkBox("Append Identity to Quick News URL ?", frameURLs, 240, 2520, 4000);
     Form::place(chkShowHeaderGIF, OutOfView, 1320, 4000, 255);
 
@@ -108,6 +110,11 @@ void frmMain::createClientSettingsPages() {
                     "web server may use port 80 on the server's computer.",
                     frameHTTPServer, 240, 1320, 5700, 900);
     pic80->hide();
+
+    // Out of view, so out of the tab order too: nothing typed goes where the administrator cannot see it.
+    for (QWidget* hidden : std::initializer_list<QWidget*>{txtClientSearchURL, chkShowHeaderGIF, txtClientLogoStartColor,
+                                                           txtClientLogoEndColor})
+        hidden->setFocusPolicy(Qt::NoFocus);
 
     // The events that send the record.
     const std::pair<QWidget*, void (frmMain::*)()> lostFocus[] = {
@@ -229,6 +236,9 @@ void frmMain::RcvdClientSettings(const CfxClientSettings& Settings) {
     chkEnforceAuthorization->setChecked(oneOrY(s.EnforceAuth));
     txtHelpURL->setText(s.HelpURL);
     chkIncludeNews->setChecked(oneOrY(s.IncludeNews));
+    // The limit is for typing: a longer address from the server is kept whole, so the next line sends it back
+    // as it came.
+    txtNewsURL->setMaxLength(std::max(NewsURLMaxLength, int(s.NewsURL.size())));
     txtNewsURL->setText(s.NewsURL);
     const bool port80 = s.LaunchChannel == u"80";
     optPortNo[port80 ? 1 : 0]->setChecked(true);

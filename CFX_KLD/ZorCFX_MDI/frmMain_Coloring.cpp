@@ -1,12 +1,12 @@
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "ColorBox.h"
+#include "PageControls.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "frmColors.h"
 #include "frmMDI.h"
@@ -17,26 +17,6 @@
 namespace {
 
 using platform::Form;
-
-// Runs `handler` when the watched control loses the focus to another control of the program; a switch to
-// another window or a menu popping up is no change of the administrator's.
-class LostFocusFilter : public QObject {
-public:
-    LostFocusFilter(QWidget* control, std::function<void()> handler)
-        : QObject(control), handler_(std::move(handler)) {
-        control->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) handler_();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> handler_;
-};
 
 QString yesNo(const QCheckBox* box) { return box->isChecked() ? "Y" : "N"; }
 
@@ -97,7 +77,7 @@ void frmMain::createColoringPage() {
     connect(chkUnderline, &QCheckBox::toggled, this, &frmMain::chkUnderline_Click);
     connect(cmbCaptionFont, &QComboBox::activated, this, &frmMain::cmbCaptionFont_Click);
     connect(cmbCaptionSize, &QComboBox::activated, this, &frmMain::cmbCaptionSize_Click);
-    new LostFocusFilter(txtCaption, [this] { txtCaption_LostFocus(); });
+    PageControls::whenFocusLeaves(txtCaption, [this] { txtCaption_LostFocus(); });
 
     frameBorderColors->setVisible(chkBordersVisible->isChecked());
     FillCaptionLists();   // the lists are there from the start; the window's load sets them to their first entries

@@ -1,7 +1,6 @@
 // The owner, e-mail, wireless and automatic-buddies pages: what the server keeps about its owner and its mail,
 // and the contacts every member gets.
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "PageControls.h"
 #include "ZorCfxAppWindows.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/modZorCfxCtl.h"
@@ -21,50 +21,22 @@
 #include "platform/ZorSGrid.h"
 
 using platform::Form;
+using PageControls::caption;
+using PageControls::textBox;
+using PageControls::whenFocusLeaves;
 using Icon = ZorCfxAppWindows::Icon;
 
 namespace {
 
-// Runs a function when a box loses the focus (its LostFocus), whether or not its text changed.
-class LostFocus : public QObject {
-public:
-    LostFocus(QWidget* box, std::function<void()> f) : QObject(box), f_(std::move(f)) { box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        // Another window taking the focus leaves the box's focus where it was.
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) f_();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> f_;
-};
-
-QLabel* caption(const QString& text, QWidget* parent, int left, int top, int width, int height = 255) {
-    auto* l = new QLabel(text, parent);
-    Form::place(l, left, top, width, height);
-    return l;
-}
-
-QLineEdit* box(QWidget* parent, int left, int top, int width, int height = 315) {
-    auto* b = new QLineEdit(parent);
-    Form::place(b, left, top, width, height);
-    return b;
-}
-
 QLineEdit* maskedBox(QWidget* parent, int left, int top, int width) {
-    QLineEdit* b = box(parent, left, top, width);
+    QLineEdit* b = textBox(parent, left, top, width);
     b->setEchoMode(QLineEdit::Password);
     return b;
 }
 
 // A box kept out of view: it holds a reply's value and is never typed in.
 QLineEdit* hiddenBox(const QString& label, QWidget* parent, int top) {
-    QLineEdit* b = box(parent, 10000, top, 3000);
+    QLineEdit* b = textBox(parent, 10000, top, 3000);
     b->setAccessibleName(label);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -89,19 +61,19 @@ void frmMain::createOwnerPages() {
 void frmMain::createOwnerPage() {
     QFrame* f = frameInfo;
     caption("ZorX-Server Name", f, 240, 240, 4000);
-    txtName = box(f, 240, 480, 4000);
+    txtName = textBox(f, 240, 480, 4000);
     caption("Log-On Password", f, 240, 900, 4000);
     txtPassword = maskedBox(f, 240, 1140, 2520);
     caption("Email Address to Send Broadcast Confirmation and Daily Registrations", f, 240, 1560, 6240, 480)
         ->setWordWrap(true);
-    txtNewRegEmail = box(f, 240, 2040, 4000);
+    txtNewRegEmail = textBox(f, 240, 2040, 4000);
     btnApplyInfo = button("Apply New Owner Settings", f, 240, 2580, 2700, 435);
     btnApplyInfo->setEnabled(false);
 
     auto* getPassword = new QGroupBox("Get Password for 1 of your users", f);
     Form::place(getPassword, 240, 3360, 6000, 1440);
     caption("Email Address :", getPassword, 120, 420, 1560);
-    txtEmail = box(getPassword, 1740, 390, 4080);
+    txtEmail = textBox(getPassword, 1740, 390, 4080);
     btnGetIt = button("Get Password", getPassword, 1740, 840, 1680);
 
     txtAppName = hiddenBox("Desktop Application Name / ID", f, 0);
@@ -173,7 +145,7 @@ void frmMain::PromptForAffiliateInfo() {
 void frmMain::createEmailPages() {
     QFrame* f = frameEmailSettings;
     caption("Email Server IP Address:", f, 240, 240, 3600);
-    txtEmailServer = box(f, 240, 480, 3600);
+    txtEmailServer = textBox(f, 240, 480, 3600);
     btnCheckEmailServer = button("Check Email Server", f, 4020, 450, 2100);
 
     auto* test = new QGroupBox("Test Send an Email :", f);
@@ -182,7 +154,7 @@ void frmMain::createEmailPages() {
     QLineEdit** boxes[] = {&e1, &e2, &e3, &e4};
     for (int i = 0; i < 4; ++i) {
         caption(labels[i], test, 120, 390 + 420 * i, 1860);
-        *boxes[i] = box(test, 2040, 360 + 420 * i, 3780);
+        *boxes[i] = textBox(test, 2040, 360 + 420 * i, 3780);
     }
     caption("Body of eMail :", test, 120, 2070, 1860);
     e5 = new QPlainTextEdit(test);
@@ -193,11 +165,11 @@ void frmMain::createEmailPages() {
     QFrame* w = frameWireless;
     Form::place(chkEnableWireless, 240, 240, 3600, 315);
     caption("Email UserName (Pool Account)", w, 240, 780, 3600);
-    txtEmailUserName = box(w, 240, 1020, 3600);
+    txtEmailUserName = textBox(w, 240, 1020, 3600);
     caption("Email Password (Pool Account)", w, 240, 1440, 3600);
     txtEmailPassword = maskedBox(w, 240, 1680, 3600);
     caption("Email Trailer Address (Pool Acct)", w, 240, 2100, 3600);
-    txtEmailTrailer = box(w, 240, 2340, 3600);
+    txtEmailTrailer = textBox(w, 240, 2340, 3600);
     lblWirelessExamples = new QLabel("<a href=\"examples\">Wireless Address Examples</a>", w);
     Form::place(lblWirelessExamples, 240, 2940, 3600, 255);
     lblWirelessExamples->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -211,10 +183,10 @@ void frmMain::createEmailPages() {
     // A box's value changing, by a click or by a reply, is its click (the reply's is not sent back).
     connect(chkEnableWireless, &QCheckBox::toggled, this, &frmMain::chkEnableWireless_Click);
     connect(chkAllowInvitations, &QCheckBox::toggled, this, &frmMain::chkAllowInvitations_Click);
-    new LostFocus(txtEmailServer, [this] { txtEmailServer_LostFocus(); });
-    new LostFocus(txtEmailUserName, [this] { txtEmailUserName_LostFocus(); });
-    new LostFocus(txtEmailPassword, [this] { txtEmailPassword_LostFocus(); });
-    new LostFocus(txtEmailTrailer, [this] { txtEmailTrailer_LostFocus(); });
+    whenFocusLeaves(txtEmailServer, [this] { txtEmailServer_LostFocus(); });
+    whenFocusLeaves(txtEmailUserName, [this] { txtEmailUserName_LostFocus(); });
+    whenFocusLeaves(txtEmailPassword, [this] { txtEmailPassword_LostFocus(); });
+    whenFocusLeaves(txtEmailTrailer, [this] { txtEmailTrailer_LostFocus(); });
     connect(lblWirelessExamples, &QLabel::linkActivated, this, &frmMain::lblWirelessExamples_Click);
 }
 
@@ -293,17 +265,17 @@ void frmMain::createHintMatePage() {
     chkIncludeHintMate = new QCheckBox("Include HintMate", hint);
     Form::place(chkIncludeHintMate, 120, 300, 3000, 315);
     caption("HintMate Nick-Name :", hint, 120, 720, 2520);
-    txtHintMateNickName = box(hint, 2700, 690, 3120);
+    txtHintMateNickName = textBox(hint, 2700, 690, 3120);
     caption("HintMate Email Address :", hint, 120, 1140, 2520);
-    txtHintMateEmail = box(hint, 2700, 1110, 3120);
+    txtHintMateEmail = textBox(hint, 2700, 1110, 3120);
     caption("(Can be non-existant eMail address)", hint, 2040, 1470, 3780)->setAlignment(Qt::AlignRight);
 
     auto* station = new QGroupBox(" Station Buddies ", f);
     Form::place(station, 240, 2100, 6000, 5640);
     caption("Registered Email Address :", station, 120, 330, 2520);
-    txtCoName = box(station, 2700, 300, 3120);
+    txtCoName = textBox(station, 2700, 300, 3120);
     caption("NickName to Display :", station, 120, 750, 2520);
-    txtCoGroup = box(station, 2700, 720, 3120);
+    txtCoGroup = textBox(station, 2700, 720, 3120);
     btnAddBuddy = button("Add Buddy", station, 2700, 1170, 1500);
     btnDeleteBuddy = button("Delete Buddy", station, 4320, 1170, 1500);
     auto* note = caption("To Delete, Dbl Click on Row, then click \"Delete Buddy\" Button.", station, 120, 1680, 5700);
@@ -312,8 +284,8 @@ void frmMain::createHintMatePage() {
     Form::place(ZorSGrid2, 120, 2010, 5700, 3480);
 
     connect(chkIncludeHintMate, &QCheckBox::toggled, this, &frmMain::chkIncludeHintMate_Click);
-    new LostFocus(txtHintMateEmail, [this] { txtHintMateEmail_LostFocus(); });
-    new LostFocus(txtHintMateNickName, [this] { txtHintMateNickName_LostFocus(); });
+    whenFocusLeaves(txtHintMateEmail, [this] { txtHintMateEmail_LostFocus(); });
+    whenFocusLeaves(txtHintMateNickName, [this] { txtHintMateNickName_LostFocus(); });
     connect(btnAddBuddy, &QPushButton::clicked, this, &frmMain::btnAddBuddy_Click);
     connect(btnDeleteBuddy, &QPushButton::clicked, this, &frmMain::btnDeleteBuddy_Click);
     connect(ZorSGrid2, &platform::ZorSGrid::DblClick, this, &frmMain::ZorSGrid2_DblClick);

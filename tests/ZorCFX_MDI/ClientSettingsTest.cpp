@@ -268,3 +268,16 @@ TEST_F(ClientSettingsTest, LeavingATextBoxSendsTheLine) {
     elsewhere->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(value(lineAt("CLNTSETS", ++nth), 14), "first" + Six + "second");
 }
+
+TEST_F(ClientSettingsTest, TheQuickNewsLimitIsForTypingAndAServerAddressIsKeptWhole) {
+    EXPECT_EQ(main->txtNewsURL->maxLength(), 128);
+    const QString longAddress = "http://x/news?" + QString(200, u'a');
+    receive(withValue(ServerSettings, 22, longAddress));
+    EXPECT_EQ(main->txtNewsURL->text(), longAddress);
+    main->chkIncludeNews->click();
+    EXPECT_EQ(value(lineAt("CLNTSETS"), 22), longAddress);
+
+    // A short one brings the typing limit back.
+    receive(withValue(ServerSettings, 22, "http://x/news"));
+    EXPECT_EQ(main->txtNewsURL->maxLength(), 128);
+}

@@ -41,6 +41,7 @@ frmExWireless::frmExWireless(QWidget* parent)
     QPalette navy = picLogo->palette();
     navy.setColor(QPalette::Window, platform::oleColor(0x800000));
     picLogo->setPalette(navy);
+    picLogo->setCursor(Qt::PointingHandCursor);
 
     place(Label4, 420, 60, 5760, 570);
     Label4->setText("If you are offline, you can still receive instant messages and news alerts to your wireless "
