@@ -1,8 +1,10 @@
 #include "CfxAppFixture.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QTest>
 
 #include "platform/Form.h"
 #include "platform/ZorHTML.h"
@@ -214,4 +216,21 @@ TEST_F(PageListTest, ChildWindowsStayAtTheTopLeft) {
     EXPECT_EQ(sub->pos(), QPoint(0, 0));
     sub->close();
     EXPECT_TRUE(showing(main));
+}
+
+TEST_F(PageListTest, ThePageListKeepsTheKeyboard) {
+    mdi->List1->setEnabled(true);
+    mdi->show();
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+    ASSERT_NE(mdi->WebPageIcons, nullptr);
+    mdi->SelectLine(22);
+    mdi->List1->setFocus();
+    // Down through a page of the settings window, a window of its own (24) and back to the settings window.
+    for (int line = 23; line <= 26; ++line) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(mdi->List1->currentRow(), line);
+        EXPECT_EQ(QApplication::focusWidget(), mdi->List1) << line;
+    }
+    EXPECT_TRUE(showing(main->frameBroadcast));
 }

@@ -1,8 +1,10 @@
 #include "CfxAppFixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QSysInfo>
 #include <QToolButton>
 #include <QUrl>
@@ -55,6 +57,7 @@ TEST_F(CfxAppTest, ScreenBelowTheResolutionGetsItsNote) {
         frmMDI w(boxes2, std::make_shared<FakeCfxWindows>());
         ASSERT_TRUE(w.MDIForm_Load(c.screen));
         EXPECT_EQ(boxes2->notes.contains(ScreenNote), c.note) << c.screen.width() << "x" << c.screen.height();
+        if (c.note) EXPECT_EQ(boxes2->iconOf[ScreenNote], ZorCfxAppWindows::Icon::Information);
         w.MDIForm_Unload();
     }
 }
@@ -62,6 +65,7 @@ TEST_F(CfxAppTest, ScreenBelowTheResolutionGetsItsNote) {
 TEST_F(CfxAppTest, FirstStartShowsItsNoteOnceAndStoresNoPassword) {
     ASSERT_TRUE(mdi->MDIForm_Load(BigScreen));
     EXPECT_EQ(boxes->notes, QStringList{FirstStartNote});
+    EXPECT_EQ(boxes->iconOf[FirstStartNote], ZorCfxAppWindows::Icon::Question);
     EXPECT_EQ(platform::settings().get("Vantra", "Settings", "HasRun"), "1");
     EXPECT_FALSE(platform::settings().contains("Vantra", "Settings", "Password"));
     mdi->MDIForm_Unload();
@@ -80,6 +84,9 @@ TEST_F(CfxAppTest, OnlyOneInstanceRuns) {
         frmMDI second(boxes2, std::make_shared<FakeCfxWindows>());
         EXPECT_FALSE(second.MDIForm_Load(BigScreen));
         EXPECT_TRUE(boxes2->notes.contains(InstanceNote));
+        EXPECT_EQ(boxes2->iconOf[InstanceNote], ZorCfxAppWindows::Icon::Critical);
+        // Its box read, the second one has ended.
+        EXPECT_TRUE(second.Unloaded());
     }
     // The first goes on undisturbed and still holds the program.
     EXPECT_FALSE(mdi->Unloaded());
@@ -94,6 +101,24 @@ TEST_F(CfxAppTest, OnlyOneInstanceRuns) {
     EXPECT_TRUE(afterEnd.MDIForm_Load(BigScreen));
     EXPECT_FALSE(boxes2->notes.contains(InstanceNote));
     afterEnd.MDIForm_Unload();
+}
+
+TEST_F(CfxAppTest, ASecondInstanceEndsWhenItsBoxIsClosed) {
+    ASSERT_TRUE(mdi->MDIForm_Load(BigScreen));
+    // The desktop's own boxes, as the program shows them.
+    frmMDI second(nullptr, std::make_shared<FakeCfxWindows>());
+    ASSERT_FALSE(second.MDIForm_Load(BigScreen));
+    QMessageBox* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible() && b->text().startsWith("Only 1")) box = b;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Only 1 Instance of CFX");
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_FALSE(second.Unloaded());
+    box->accept();
+    EXPECT_TRUE(second.Unloaded());
+    EXPECT_FALSE(mdi->Unloaded());
+    mdi->MDIForm_Unload();
 }
 
 TEST_F(CfxAppTest, TheLockOfAProgramNoLongerRunningIsTakenOver) {
