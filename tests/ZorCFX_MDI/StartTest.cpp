@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QSysInfo>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 
@@ -212,4 +214,21 @@ TEST_F(CfxAppTest, QuitAsksAndEndsOnlyOnYes) {
     // Nothing is said to the server on the way out.
     zortest::waitFor([] { return false; }, 200);
     EXPECT_EQ(server.lines().size(), linesBefore);
+}
+
+TEST_F(CfxAppTest, TheLogOnPageStartsInTheBoxStillToFill) {
+    auto focusOnStart = [](frmMDI& w) {
+        EXPECT_TRUE(w.MDIForm_Load(BigScreen));
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        QWidget* focus = QApplication::focusWidget();
+        w.MDIForm_Unload();
+        return focus;
+    };
+    EXPECT_EQ(focusOnStart(*mdi), static_cast<QWidget*>(main->txtRemoteIP));
+    // A server remembered from before needs only the password.
+    platform::settings().save("Vantra", "Settings", "RemoteIP", "127.0.0.21");
+    frmMDI again(std::make_shared<FakeAppWindows>(), std::make_shared<FakeCfxWindows>());
+    EXPECT_EQ(focusOnStart(again), static_cast<QWidget*>(again.Main->txtLogOnPassword));
 }
