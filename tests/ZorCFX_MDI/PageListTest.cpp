@@ -1,6 +1,7 @@
 #include "CfxAppFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QListWidget>
 #include <QMdiArea>
@@ -203,6 +204,21 @@ TEST_F(PageListTest, MenuStyleShowsTheInnerFrameOfTheStyle) {
         EXPECT_EQ(!main->frameMenuStyle->isHidden(), c.menu);
         EXPECT_EQ(!main->frameDefaultControlButtons->isHidden(), c.buttons);
         EXPECT_EQ(!main->frameNoMenu->isHidden(), c.none);
+    }
+}
+
+TEST_F(PageListTest, GeneralColoringShowsItsBorderFrameOnlyWhileBordersAreOn) {
+    for (bool ticked : {true, false, true}) {
+        SCOPED_TRACE(ticked);
+        {
+            frmMain::FillGuard quiet(*main);   // the tick alone, without its line
+            main->chkBordersVisible->setChecked(ticked);
+        }
+        mdi->SelectLine(1);
+        EXPECT_TRUE(main->frameBorderColors->isHidden());
+        mdi->SelectLine(16);
+        EXPECT_EQ(main->frameBorderColors->isHidden(), !ticked);
+        EXPECT_TRUE(showing(main->frameGeneralColoring));
     }
 }
 

@@ -232,3 +232,15 @@ TEST_F(CfxAppTest, TheLogOnPageStartsInTheBoxStillToFill) {
     frmMDI again(std::make_shared<FakeAppWindows>(), std::make_shared<FakeCfxWindows>());
     EXPECT_EQ(focusOnStart(again), static_cast<QWidget*>(again.Main->txtLogOnPassword));
 }
+
+TEST(ZorCfxHelpers, IsTrueReadsTheFirstCharacterOnly) {
+    struct Case {
+        const char* text;
+        bool yes;
+    };
+    // "Y" counts only in capitals, "T" in either case.
+    const Case cases[] = {{"1", true},  {"-1", false}, {"Y", true},     {"y", false},  {"T", true},
+                          {"t", true},  {"TRUE", true}, {"false", false}, {"N", false}, {"0", false},
+                          {"", false},  {" 1", false},  {"Yes", true}};
+    for (const Case& c : cases) EXPECT_EQ(frmMDI::IsTrue(QString::fromLatin1(c.text)), c.yes) << c.text;
+}
