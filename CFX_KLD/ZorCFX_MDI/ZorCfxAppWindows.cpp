@@ -17,8 +17,16 @@ QMessageBox* DesktopZorCfxAppWindows::makeBox(const QString& text, const QString
 }
 
 void DesktopZorCfxAppWindows::ShowNote(const QString& text, const QString& title, Icon icon) {
+    ShowNoteThen(text, title, icon, {});
+}
+
+void DesktopZorCfxAppWindows::ShowNoteThen(const QString& text, const QString& title, Icon icon,
+                                           std::function<void()> closed) {
     auto* box = makeBox(text, title, icon);
     box->setStandardButtons(QMessageBox::Ok);
+    QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)](int) {
+        if (closed) closed();
+    });
     box->open();
 }
 

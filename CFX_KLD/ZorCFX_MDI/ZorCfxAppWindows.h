@@ -13,6 +13,8 @@ public:
     enum class Icon { Information, Question, Exclamation, Critical };
     virtual ~ZorCfxAppWindows() = default;
     virtual void ShowNote(const QString& text, const QString& title, Icon icon) = 0;
+    // A note after which something must still happen: `closed` runs once the note has been closed.
+    virtual void ShowNoteThen(const QString& text, const QString& title, Icon icon, std::function<void()> closed) = 0;
     virtual void Ask(const QString& text, const QString& title, std::function<void(bool yes)> answer) = 0;
 };
 
@@ -22,6 +24,7 @@ public:
     explicit DesktopZorCfxAppWindows(QWidget* owner = nullptr) : owner_(owner) {}
     void setOwner(QWidget* owner) { owner_ = owner; }
     void ShowNote(const QString& text, const QString& title, Icon icon) override;
+    void ShowNoteThen(const QString& text, const QString& title, Icon icon, std::function<void()> closed) override;
     void Ask(const QString& text, const QString& title, std::function<void(bool yes)> answer) override;
 
 private:

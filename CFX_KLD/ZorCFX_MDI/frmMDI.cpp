@@ -1,5 +1,6 @@
 #include "frmMDI.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -389,6 +391,8 @@ bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMDI::ShowForm(QWidget* form) {
     if (!form) return;
+    // The page list or the toolbar keeps the keyboard, so the administrator can go on down the list.
+    const QPointer<QWidget> keyboard = QApplication::focusWidget();
     adoptChild(form);
     for (QWidget* other : {static_cast<QWidget*>(Main), WebPageIcons, CustSvcForm, SysLogForm, DistributeForm,
                            OtherServersForm})
@@ -399,6 +403,8 @@ void frmMDI::ShowForm(QWidget* form) {
         sub->move(0, 0);
         ChildArea->setActiveSubWindow(sub);
     }
+    if (keyboard && keyboard->window() == this && !ChildArea->isAncestorOf(keyboard) && keyboard->isVisible())
+        keyboard->setFocus();
 }
 
 QString frmMDI::NoSpaces(const QString& text) { return modZorCfx::NoSpaces(text); }
@@ -450,8 +456,12 @@ bool frmMDI::MDIForm_Load(QSize screenPixels) {
     if (lock->tryLock(0)) {
         instanceLock_ = std::move(lock);
     } else if (lock->error() == QLockFile::LockFailedError) {
-        boxes_->ShowNote(QStringLiteral("Only 1 Instance of CFX can be running at a time."),
-                         QStringLiteral("Only 1 Instance of CFX"), ZorCfxAppWindows::Icon::Critical);
+        // This one ends once its box has been read; the running one is not disturbed.
+        boxes_->ShowNoteThen(QStringLiteral("Only 1 Instance of CFX can be running at a time."),
+                             QStringLiteral("Only 1 Instance of CFX"), ZorCfxAppWindows::Icon::Critical,
+                             [self = QPointer<frmMDI>(this)] {
+                                 if (self) self->MDIForm_Unload();
+                             });
         return false;
     }
 

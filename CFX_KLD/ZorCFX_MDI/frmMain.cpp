@@ -126,6 +126,7 @@ void frmMain::createLogOnPage() {
     Label34->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtLogOnPassword = box(2880, 1485, 2400);
     txtLogOnPassword->setEchoMode(QLineEdit::Password);
+    txtLogOnPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));   // "*" for each
     Label34->setBuddy(txtLogOnPassword);
 
     Label54 = label(QStringLiteral("Enter ZorX-Server IP Address :"), 240, 2100, 5000, 285);

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QStringList>
 #include <deque>
 #include <memory>
@@ -14,14 +15,22 @@
 #include "ZorCFX_MDI/frmMain.h"
 #include "ZorCFX_MDI/modZorCfx.h"
 
-// Records the program's standard boxes as "title: text" and answers its questions from a queue (Yes when the
-// queue is empty).
+// Records the program's standard boxes as "title: text" (with each note's icon), closes every note at once and
+// answers its questions from a queue (Yes when the queue is empty).
 class FakeAppWindows : public ZorCfxAppWindows {
 public:
     QStringList notes;
+    QHash<QString, Icon> iconOf;   // by note
     QStringList questions;
     std::deque<bool> answers;
-    void ShowNote(const QString& text, const QString& title, Icon) override { notes << title + ": " + text; }
+    void ShowNote(const QString& text, const QString& title, Icon icon) override {
+        notes << title + ": " + text;
+        iconOf[notes.last()] = icon;
+    }
+    void ShowNoteThen(const QString& text, const QString& title, Icon icon, std::function<void()> closed) override {
+        ShowNote(text, title, icon);
+        if (closed) closed();
+    }
     void Ask(const QString& text, const QString& title, std::function<void(bool yes)> answer) override {
         questions << title + ": " + text;
         bool yes = true;

@@ -93,6 +93,8 @@ TEST_F(LogOnTest, EnterInThePasswordBoxLogsOn) {
     main->txtLogOnPassword->setText("Secret");
     QTest::keyClick(main->txtLogOnPassword, Qt::Key_Return);
     EXPECT_EQ(lineAt("LOGON"), "LOGON|DV-ZOR|secret|127.0.0.21|||");
+    settle();
+    EXPECT_EQ(server.linesOf("LOGON").size(), 1);   // one key, one log-on
     main->txtLogOnPassword_KeyUp(65);   // any other key does nothing
     main->txtLogOnPassword_KeyUp(13);
     EXPECT_EQ(lineAt("LOGON", 2), "LOGON|DV-ZOR|secret|127.0.0.21|||");
@@ -184,6 +186,7 @@ TEST_F(LogOnTest, ThePasswordLabelRevealsNothing) {
     EXPECT_TRUE(boxes->notes.isEmpty());
     EXPECT_TRUE(linkWindows->shown.filter("Message(").isEmpty());
     EXPECT_TRUE(main->txtLogOnPassword->echoMode() == QLineEdit::Password);
+    EXPECT_EQ(main->txtLogOnPassword->displayText(), "******");
 }
 
 TEST_F(LogOnTest, TheLogoOpensTheHomePage) {

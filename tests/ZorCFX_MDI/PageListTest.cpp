@@ -1,8 +1,11 @@
 #include "CfxAppFixture.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QTest>
 
 #include "platform/Form.h"
 #include "platform/ZorHTML.h"
@@ -204,6 +207,21 @@ TEST_F(PageListTest, MenuStyleShowsTheInnerFrameOfTheStyle) {
     }
 }
 
+TEST_F(PageListTest, GeneralColoringShowsItsBorderFrameOnlyWhileBordersAreOn) {
+    for (bool ticked : {true, false, true}) {
+        SCOPED_TRACE(ticked);
+        {
+            frmMain::FillGuard quiet(*main);   // the tick alone, without its line
+            main->chkBordersVisible->setChecked(ticked);
+        }
+        mdi->SelectLine(1);
+        EXPECT_TRUE(main->frameBorderColors->isHidden());
+        mdi->SelectLine(16);
+        EXPECT_EQ(main->frameBorderColors->isHidden(), !ticked);
+        EXPECT_TRUE(showing(main->frameGeneralColoring));
+    }
+}
+
 TEST_F(PageListTest, ChildWindowsStayAtTheTopLeft) {
     mdi->show();
     mdi->SelectLine(1);
@@ -214,4 +232,21 @@ TEST_F(PageListTest, ChildWindowsStayAtTheTopLeft) {
     EXPECT_EQ(sub->pos(), QPoint(0, 0));
     sub->close();
     EXPECT_TRUE(showing(main));
+}
+
+TEST_F(PageListTest, ThePageListKeepsTheKeyboard) {
+    mdi->List1->setEnabled(true);
+    mdi->show();
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+    ASSERT_NE(mdi->WebPageIcons, nullptr);
+    mdi->SelectLine(22);
+    mdi->List1->setFocus();
+    // Down through a page of the settings window, a window of its own (24) and back to the settings window.
+    for (int line = 23; line <= 26; ++line) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(mdi->List1->currentRow(), line);
+        EXPECT_EQ(QApplication::focusWidget(), mdi->List1) << line;
+    }
+    EXPECT_TRUE(showing(main->frameBroadcast));
 }

@@ -1,9 +1,13 @@
 #include "CfxAppFixture.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QSysInfo>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 
@@ -55,6 +59,7 @@ TEST_F(CfxAppTest, ScreenBelowTheResolutionGetsItsNote) {
         frmMDI w(boxes2, std::make_shared<FakeCfxWindows>());
         ASSERT_TRUE(w.MDIForm_Load(c.screen));
         EXPECT_EQ(boxes2->notes.contains(ScreenNote), c.note) << c.screen.width() << "x" << c.screen.height();
+        if (c.note) EXPECT_EQ(boxes2->iconOf[ScreenNote], ZorCfxAppWindows::Icon::Information);
         w.MDIForm_Unload();
     }
 }
@@ -62,6 +67,7 @@ TEST_F(CfxAppTest, ScreenBelowTheResolutionGetsItsNote) {
 TEST_F(CfxAppTest, FirstStartShowsItsNoteOnceAndStoresNoPassword) {
     ASSERT_TRUE(mdi->MDIForm_Load(BigScreen));
     EXPECT_EQ(boxes->notes, QStringList{FirstStartNote});
+    EXPECT_EQ(boxes->iconOf[FirstStartNote], ZorCfxAppWindows::Icon::Question);
     EXPECT_EQ(platform::settings().get("Vantra", "Settings", "HasRun"), "1");
     EXPECT_FALSE(platform::settings().contains("Vantra", "Settings", "Password"));
     mdi->MDIForm_Unload();
@@ -80,6 +86,9 @@ TEST_F(CfxAppTest, OnlyOneInstanceRuns) {
         frmMDI second(boxes2, std::make_shared<FakeCfxWindows>());
         EXPECT_FALSE(second.MDIForm_Load(BigScreen));
         EXPECT_TRUE(boxes2->notes.contains(InstanceNote));
+        EXPECT_EQ(boxes2->iconOf[InstanceNote], ZorCfxAppWindows::Icon::Critical);
+        // Its box read, the second one has ended.
+        EXPECT_TRUE(second.Unloaded());
     }
     // The first goes on undisturbed and still holds the program.
     EXPECT_FALSE(mdi->Unloaded());
@@ -94,6 +103,24 @@ TEST_F(CfxAppTest, OnlyOneInstanceRuns) {
     EXPECT_TRUE(afterEnd.MDIForm_Load(BigScreen));
     EXPECT_FALSE(boxes2->notes.contains(InstanceNote));
     afterEnd.MDIForm_Unload();
+}
+
+TEST_F(CfxAppTest, ASecondInstanceEndsWhenItsBoxIsClosed) {
+    ASSERT_TRUE(mdi->MDIForm_Load(BigScreen));
+    // The desktop's own boxes, as the program shows them.
+    frmMDI second(nullptr, std::make_shared<FakeCfxWindows>());
+    ASSERT_FALSE(second.MDIForm_Load(BigScreen));
+    QMessageBox* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible() && b->text().startsWith("Only 1")) box = b;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Only 1 Instance of CFX");
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_FALSE(second.Unloaded());
+    box->accept();
+    EXPECT_TRUE(second.Unloaded());
+    EXPECT_FALSE(mdi->Unloaded());
+    mdi->MDIForm_Unload();
 }
 
 TEST_F(CfxAppTest, TheLockOfAProgramNoLongerRunningIsTakenOver) {
@@ -187,4 +214,33 @@ TEST_F(CfxAppTest, QuitAsksAndEndsOnlyOnYes) {
     // Nothing is said to the server on the way out.
     zortest::waitFor([] { return false; }, 200);
     EXPECT_EQ(server.lines().size(), linesBefore);
+}
+
+TEST_F(CfxAppTest, TheLogOnPageStartsInTheBoxStillToFill) {
+    auto focusOnStart = [](frmMDI& w) {
+        EXPECT_TRUE(w.MDIForm_Load(BigScreen));
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        QWidget* focus = QApplication::focusWidget();
+        w.MDIForm_Unload();
+        return focus;
+    };
+    EXPECT_EQ(focusOnStart(*mdi), static_cast<QWidget*>(main->txtRemoteIP));
+    // A server remembered from before needs only the password.
+    platform::settings().save("Vantra", "Settings", "RemoteIP", "127.0.0.21");
+    frmMDI again(std::make_shared<FakeAppWindows>(), std::make_shared<FakeCfxWindows>());
+    EXPECT_EQ(focusOnStart(again), static_cast<QWidget*>(again.Main->txtLogOnPassword));
+}
+
+TEST(ZorCfxHelpers, IsTrueReadsTheFirstCharacterOnly) {
+    struct Case {
+        const char* text;
+        bool yes;
+    };
+    // "Y" counts only in capitals, "T" in either case.
+    const Case cases[] = {{"1", true},  {"-1", false}, {"Y", true},     {"y", false},  {"T", true},
+                          {"t", true},  {"TRUE", true}, {"false", false}, {"N", false}, {"0", false},
+                          {"", false},  {" 1", false},  {"Yes", true}};
+    for (const Case& c : cases) EXPECT_EQ(frmMDI::IsTrue(QString::fromLatin1(c.text)), c.yes) << c.text;
 }
