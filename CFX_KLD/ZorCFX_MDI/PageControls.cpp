@@ -60,6 +60,11 @@ QLineEdit* textBox(QWidget* parent, int left, int top, int width, int height) {
     return box;
 }
 
+void maskWithStars(QLineEdit* box) {
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+}
+
 QCheckBox* checkBox(const QString& text, QWidget* parent, int left, int top, int width, int height) {
     auto* box = new QCheckBox(text, parent);
     Form::place(box, left, top, width, height);

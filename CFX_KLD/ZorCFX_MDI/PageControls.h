@@ -17,6 +17,8 @@ namespace PageControls {
 
 QLabel* caption(const QString& text, QWidget* parent, int left, int top, int width, int height = 255);
 QLineEdit* textBox(QWidget* parent, int left, int top, int width, int height = 315);
+// Shows a "*" for each character typed, as the program's password boxes do.
+void maskWithStars(QLineEdit* box);
 QCheckBox* checkBox(const QString& text, QWidget* parent, int left, int top, int width, int height = 255);
 // A framed, word-wrapped note.
 QLabel* noteBox(const QString& text, QWidget* parent, int left, int top, int width, int height);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "LinkLabel.h"
+#include "PageControls.h"
 #include "ZorCfxAppWindows.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/ZorCfxWindows.h"
@@ -125,8 +126,7 @@ void frmMain::createLogOnPage() {
     Label34->setFont(bold);
     Label34->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtLogOnPassword = box(2880, 1485, 2400);
-    txtLogOnPassword->setEchoMode(QLineEdit::Password);
-    txtLogOnPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));   // "*" for each
+    PageControls::maskWithStars(txtLogOnPassword);
     Label34->setBuddy(txtLogOnPassword);
 
     Label54 = label(QStringLiteral("Enter ZorX-Server IP Address :"), 240, 2100, 5000, 285);

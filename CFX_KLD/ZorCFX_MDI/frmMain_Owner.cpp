@@ -30,7 +30,7 @@ namespace {
 
 QLineEdit* maskedBox(QWidget* parent, int left, int top, int width) {
     QLineEdit* b = textBox(parent, left, top, width);
-    b->setEchoMode(QLineEdit::Password);
+    PageControls::maskWithStars(b);
     return b;
 }
 

@@ -74,6 +74,7 @@ TEST_F(OwnerTest, ApplySendsTheOwnerRecordWithTheDetailsTheServerGave) {
     ASSERT_TRUE(push(AffInfo, [&] { return main->txtName->text() == "Acme IM"; }));
     EXPECT_EQ(mdi->lblName->text(), "ZorX-Server:  Acme IM");
     EXPECT_EQ(main->txtPassword->text(), "Secret");   // the log-on's, not a reply value
+    EXPECT_EQ(main->txtPassword->displayText(), "******");
     EXPECT_EQ(main->txtPassword->echoMode(), QLineEdit::Password);
     EXPECT_EQ(main->txtAppName->text(), "DV-ZOR");
     EXPECT_EQ(main->txtAddress->text(), "1 Main St");
