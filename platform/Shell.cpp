@@ -1,7 +1,11 @@
 #include "Shell.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
+
+#include "UserFolders.h"
 
 namespace platform {
 namespace {
@@ -29,6 +33,20 @@ bool OpenURL(const QString& address) {
         return true;
     }
     return QDesktopServices::openUrl(QUrl(address.trimmed(), QUrl::StrictMode));
+}
+
+bool OpenProgramFile(const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(programFolder()).canonicalFilePath();
+    const QString real = file.canonicalFilePath();
+    if (real.isEmpty() || folder.isEmpty() || !QFileInfo(real).isFile() || !real.startsWith(folder + QDir::separator()))
+        return false;
+    const QUrl url = QUrl::fromLocalFile(real);
+    if (openHook()) {
+        openHook()(url.toString());
+        return true;
+    }
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace platform

@@ -10,6 +10,10 @@ namespace platform {
 // address was handed to the desktop.
 bool OpenURL(const QString& address);
 
+// Opens a file that the program wrote in its own folder (a list it prints) with the desktop's viewer for it.
+// Only a regular file inside platform::programFolder() is opened. The hook of OpenURL sees its file: address.
+bool OpenProgramFile(const QString& path);
+
 // Whether OpenURL would open this address.
 bool IsOpenableURL(const QString& address);
 

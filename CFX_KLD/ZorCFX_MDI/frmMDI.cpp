@@ -217,6 +217,7 @@ frmMDI::frmMDI(std::shared_ptr<ZorCfxAppWindows> boxes, std::shared_ptr<ZorCfxWi
     Main = new frmMain(*this, *boxes_);
     adoptChild(Main);
     if (WebPageIcons) adoptChild(WebPageIcons)->hide();
+    createPageWindows();
     connectReplies();
     connect(ZorCfx1, &ZorCfx::RcvdLogOnResponse, this, &frmMDI::ZorCfx1_RcvdLogOnResponse);
     connect(ZorCfx1, &ZorCfx::RcvdStats, this, &frmMDI::ZorCfx1_RcvdStats);

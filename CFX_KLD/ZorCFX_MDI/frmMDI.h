@@ -184,6 +184,8 @@ private:
     void createPageList();
     void createHelpPane();
     QWidget* adoptChild(QWidget* form);
+    // The page windows of customer service, other servers, the system log and distribution (frmMDI_Windows.cpp).
+    void createPageWindows();
     void colorHelpLinks(quint32 color);
     void placeFrame(QFrame* frame);
     bool eventFilter(QObject* watched, QEvent* event) override;

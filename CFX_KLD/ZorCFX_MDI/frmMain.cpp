@@ -29,6 +29,8 @@ frmMain::frmMain(frmMDI& mdi, ZorCfxAppWindows& boxes, QWidget* parent)
     createColoringPage();
     createGraphicsPages();
     createOwnerPages();
+    createBroadcastPage();
+    createUsersPage();
 }
 
 frmMain::~frmMain() = default;
@@ -193,8 +195,9 @@ void frmMain::Form_Load() {
     txtRemoteIP->setText(platform::settings().get(App, Section, QStringLiteral("RemoteIP")));
     HideAllFrames();
     HideSearchOnlyControls();
+    GiveUsersGridColumns();
     GiveGridColumns();
-    // The broadcast page fills its own time-to-live lists when it is built.
+    FillTimeToLiveLists();
     LoadPictureKeys();
     FillCaptionLists();
     // A known server needs only the password.

@@ -394,6 +394,10 @@ private:
 
 public:
 
+    // ---- Controls and handlers of the broadcast page, its profiles and its history (frmMain_Broadcast.cpp).
+
+    // ---- Controls and handlers of the users page and its keywords (frmMain_Users.cpp).
+
     // ---- end of the page members
 
 private:
@@ -405,11 +409,15 @@ private:
     void createColoringPage();
     void createGraphicsPages();
     void createOwnerPages();
+    void createBroadcastPage();
+    void createUsersPage();
     // Steps of the window's load that belong to the pages.
     void HideSearchOnlyControls();   // general properties: the user-name search controls start hidden
     void FillCaptionLists();         // colouring: the caption font and size lists
     void LoadPictureKeys();          // graphics: the pictures and sounds of the stored keys, defaults stored
     void GiveGridColumns();          // station buddies: the grid's columns
+    void GiveUsersGridColumns();     // users: the grid's columns and its sort key
+    void FillTimeToLiveLists();      // broadcast: the days, hours and minutes lists
 
     frmMDI& mdi_;
     ZorCfxAppWindows& boxes_;

@@ -1,0 +1,47 @@
+#include "GridFill.h"
+
+#include <QTimer>
+
+#include "platform/ZorSGrid.h"
+
+GridFill::GridFill(platform::ZorSGrid* grid, QObject* parent) : QObject(parent), grid_(grid) {}
+
+void GridFill::Start(int count, RowAt rowAt, Progress progress, Finished finished) {
+    Cancel();
+    if (grid_) grid_->ClearRows();
+    running_ = true;
+    count_ = std::max(0, count);
+    done_ = 0;
+    rowAt_ = std::move(rowAt);
+    progress_ = std::move(progress);
+    finished_ = std::move(finished);
+    nextSlice(++run_);
+}
+
+void GridFill::Cancel() {
+    if (!running_) return;
+    running_ = false;
+    ++run_;
+}
+
+void GridFill::nextSlice(quint64 run) {
+    if (run != run_ || !running_) return;
+    if (!grid_) {
+        running_ = false;
+        return;
+    }
+    const int end = std::min(count_, done_ + SliceRows);
+    QList<QStringList> rows;
+    rows.reserve(end - done_);
+    for (int i = done_ + 1; i <= end; ++i) rows << rowAt_(i);
+    grid_->AppendRows(rows);
+    done_ = end;
+    if (progress_) progress_(done_, count_);
+    if (run != run_) return;   // the progress step started another fill
+    if (done_ < count_) {
+        QTimer::singleShot(0, this, [this, run] { nextSlice(run); });
+        return;
+    }
+    running_ = false;
+    if (finished_) finished_();
+}

@@ -1,0 +1,29 @@
+#include "PrintFile.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "platform/Shell.h"
+#include "platform/UserFolders.h"
+
+namespace PrintFile {
+
+QString Write(const QString& fileName, const QStringList& lines) {
+    const QString path = QDir(platform::programFolder()).filePath(fileName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray bytes;
+    for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+    if (file.write(bytes) != bytes.size() || !file.commit()) return {};
+    platform::makeOwnerOnly(path);
+    return path;
+}
+
+QString WriteAndOpen(const QString& fileName, const QStringList& lines) {
+    const QString path = Write(fileName, lines);
+    if (!path.isEmpty()) platform::OpenProgramFile(path);
+    return path;
+}
+
+}  // namespace PrintFile

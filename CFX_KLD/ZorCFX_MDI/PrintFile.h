@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The pages' "Print": the lines go into a text file in the user's program folder, readable by the user only (the
+// files hold message logs and user lists), each line closed by CR LF, and the file is opened with the desktop's
+// text viewer. Returns the file's path, or an empty text when it could not be written.
+namespace PrintFile {
+QString Write(const QString& fileName, const QStringList& lines);
+QString WriteAndOpen(const QString& fileName, const QStringList& lines);
+}  // namespace PrintFile

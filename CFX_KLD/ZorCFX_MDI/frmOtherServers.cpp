@@ -1,0 +1,5 @@
+#include "frmOtherServers.h"
+
+#include "frmMDI.h"
+
+frmOtherServers::frmOtherServers(frmMDI& mdi, QWidget* parent) : platform::Form(parent), mdi_(mdi) {}

@@ -1,0 +1,5 @@
+#include "frmSysLog.h"
+
+#include "frmMDI.h"
+
+frmSysLog::frmSysLog(frmMDI& mdi, QWidget* parent) : platform::Form(parent), mdi_(mdi) {}
