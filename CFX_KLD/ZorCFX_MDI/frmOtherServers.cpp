@@ -97,8 +97,9 @@ frmOtherServers::frmOtherServers(frmMDI& mdi, QWidget* parent)
     place(btnReConnect, 4080, 1560, 1800, 375);
     place(imgSrch, 3120, 480, 480, 480);
     PageControls::caption("To Delete or ReConnect, Dbl Click on Row, then click Appropriate Button.",
-                          frameConnections, 240, 2010, 5940);
-    place(ZorSGrid2, 240, 2280, 5940, 1260);
+                          frameConnections, 240, 1980, 5940, 420)
+        ->setWordWrap(true);
+    place(ZorSGrid2, 240, 2400, 5940, 1140);
     for (int i = 0; i < 4; ++i) img[i] = searchPicture(i);
 
     setTabOrder(chkAllowOthers, txtDistantPassword);

@@ -4,13 +4,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "CfxAppFixture.h"
+#include "OwnAddressCfxTest.h"
 #include "DebianFtpServer.h"
 #include "KeepGrab.h"
 #include "MissingPackage.h"
 #include "ZorCFX_MDI/frmCustSvc.h"
 #include "ZorCfxCtl/ZorCfx.h"
-#include "ZorCfxCtl/modZorCfxCtl.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/ZorSGrid.h"
@@ -27,21 +26,19 @@ QByteArray contents(const QString& path) {
 QString pictureSetting() { return platform::settings().get("Vantra", "Settings", "WebIMGrphx"); }
 
 // The customer-service window after a log-on, with the link's connection open for the server's lines.
-class CustSvcTest : public CfxAppTest {
+class CustSvcTest : public OwnAddressCfxTest {
 protected:
+    CustSvcTest() : OwnAddressCfxTest("127.0.0.53") {}
     frmCustSvc* form = nullptr;
     QTemporaryDir work, remote;
 
     void SetUp() override {
-        CfxAppTest::SetUp();
+        OwnAddressCfxTest::SetUp();
         if (IsSkipped()) return;
         ASSERT_TRUE(work.isValid() && remote.isValid());
         ASSERT_TRUE(QDir().mkpath(frmMDI::StagingFolder()));
         loggedIn();
-        modZorCfxCtl::State().TheAppName = "DV-ZOR";
-        modZorCfxCtl::State().ThePassword = "secret";
-        mdi->ZorCfx1->ConnectToServer(ServerIP, 1959);
-        ASSERT_TRUE(server.waitForConnection());
+        if (HasFatalFailure()) return;
         form = qobject_cast<frmCustSvc*>(mdi->CustSvcForm);
         ASSERT_NE(form, nullptr);
     }

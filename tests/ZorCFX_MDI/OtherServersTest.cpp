@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 
-#include "CfxAppFixture.h"
+#include "OwnAddressCfxTest.h"
 #include "KeepGrab.h"
 #include "ZorCFX_MDI/frmOtherServers.h"
 #include "ZorCfxCtl/ZorCfx.h"
@@ -18,16 +18,16 @@ const QString Links = "ZORIS_ME2S|2|1|North|10.0.0.5|np1|1|x|Main office|\n"
                       "ZORIS_ME2S|2|2|South|10.0.0.6|np2|0|x|Branch|\n";
 
 // The other-servers window after a log-on, with the link's connection open for the server's lines.
-class OtherServersTest : public CfxAppTest {
+class OtherServersTest : public OwnAddressCfxTest {
 protected:
+    OtherServersTest() : OwnAddressCfxTest("127.0.0.54") {}
     frmOtherServers* form = nullptr;
 
     void SetUp() override {
-        CfxAppTest::SetUp();
+        OwnAddressCfxTest::SetUp();
         if (IsSkipped()) return;
         loggedIn();
-        mdi->ZorCfx1->ConnectToServer(ServerIP, 1959);
-        ASSERT_TRUE(server.waitForConnection());
+        if (HasFatalFailure()) return;
         form = qobject_cast<frmOtherServers*>(mdi->OtherServersForm);
         ASSERT_NE(form, nullptr);
     }
