@@ -84,6 +84,8 @@ private:
 double totalSeconds = 0;
 double longestSliceMs = 0;
 double peakMB = 0;   // after the page's fills, before the floor runs
+double parseSeconds = 0;   // the rows before the last through the parser
+double sortSeconds = 0;    // one sort of the full grid on the nickname, as the fill ends with
 
 double peakMemoryMB() {
     rusage usage{};
@@ -105,6 +107,7 @@ void BM_UsersPageFill(benchmark::State& state) {
         QElapsedTimer total;
         total.start();
         for (int i = 0; i < Users - 1; ++i) mdi.ZorCfx1->DoTheDataIn(lines[i]);
+        parseSeconds = total.nsecsElapsed() / 1e9;
         // From the last row on the window's turns are watched: the widest gap between two is the longest slice.
         QElapsedTimer gap;
         gap.start();
@@ -119,6 +122,10 @@ void BM_UsersPageFill(benchmark::State& state) {
         if (main.ZorSGrid1->Rows() != Users) state.SkipWithError("the grid is not full");
     }
     longestSliceMs = longest;
+    QElapsedTimer sort;
+    sort.start();
+    main.ZorSGrid1->Refresh();
+    sortSeconds = sort.nsecsElapsed() / 1e9;
     peakMB = peakMemoryMB();
     state.counters["rows/s"] = benchmark::Counter(double(Users) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -154,6 +161,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("users page: %d rows, last fill %.2f s, longest slice %.1f ms, peak memory %.1f MB\n", Users,
                 totalSeconds, longestSliceMs, peakMB);
+    std::printf("of which: parser %.2f s; one sort of the full grid %.2f s\n", parseSeconds, sortSeconds);
     reporter.PrintRatio("BM_UsersPageFill", "BM_UsersFillFloor", "fill/floor",
                         "the page's time per row over the floor's");
     return 0;
