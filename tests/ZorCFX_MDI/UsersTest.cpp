@@ -34,18 +34,34 @@ QString longListLine(int n, int total) {
 
 class UsersTest : public CfxAppTest {
 protected:
+    // A loopback address of this suite's own, so that suites running at the same time do not take its port.
+    static constexpr const char* UsersServerIP = "127.0.0.182";
+
     void SetUp() override {
-        CfxAppTest::SetUp();
-        if (IsSkipped()) return;
+        server.stopListening();
+        if (!server.listenOn(UsersServerIP, 1959)) GTEST_SKIP() << "port 1959 of " << UsersServerIP << " is taken";
         ASSERT_TRUE(start());
         loggedIn();
+        modZorCfx::State().RemoteIPAddress = UsersServerIP;
+        mdi->ZorCfx1->InitializeMe(UsersServerIP, "1959");
         modZorCfxCtl::State().TheAppName = "DV-ZOR";
         modZorCfxCtl::State().ThePassword = "secret";
         // The server's lines come on the link's connection, open as after the log-on.
-        mdi->ZorCfx1->ConnectToServer(ServerIP, 1959);
+        mdi->ZorCfx1->ConnectToServer(UsersServerIP, 1959);
         ASSERT_TRUE(server.waitForConnection());
     }
 
+    // The log-on as the operator does it, on this suite's address.
+    void scriptedLogOn() {
+        modZorCfxCtl::State().TheAppName.clear();
+        modZorCfxCtl::State().ThePassword.clear();
+        server.answer("LOGON", "LOGON|SUCCESS|||\n");
+        main->txtRemoteIP->setText(UsersServerIP);
+        main->txtLogOnPassword->setText("Secret");
+        main->btnLogOn_Click();
+        ASSERT_TRUE(zortest::waitFor([this] { return main->tmrDisAbleApplyButtons.isActive(); }));
+        platform::clock().advance(3000);
+    }
     platform::ZorSGrid& grid() const { return *main->ZorSGrid1; }
     bool fillDone() const { return !main->UsersFill->Running(); }
     bool complete(int times = 1) const { return linkWindows->count("Message(All End User Retrieval Complete.)") >= times; }
@@ -62,6 +78,7 @@ protected:
 };
 
 TEST_F(UsersTest, TheListIsFilledSortedPrintedAndAKeywordLandsOnItsUserAfterTheListMoves) {
+    scriptedLogOn();
     main->btnRefresh_Click();
     EXPECT_EQ(lineAt("USERS"), "USERS|DV-ZOR|secret|||");
     ASSERT_TRUE(push(AnnLine + BobLine, [this] { return complete(); }));
@@ -170,6 +187,22 @@ TEST_F(UsersTest, ARefreshDuringAFillStopsItAndEmptiesTheList) {
     zortest::waitFor([] { return false; }, 100);
     EXPECT_EQ(grid().Rows(), 0);
     EXPECT_FALSE(complete());
+}
+
+TEST_F(UsersTest, AHeaderClickSortsDatesAsDatesAndTextsWithoutRegardToCase) {
+    feed("USERS|3|1|c@acme.com|C|C|zed|p|5/10/2024||\n"
+         "USERS|3|2|a@acme.com|A|A|Amy|p|12/01/2023||\n"
+         "USERS|3|3|b@acme.com|B|B|bob|p|5/9/2024||");
+    ASSERT_TRUE(zortest::waitFor([this] { return complete(); }));
+    auto column = [this](int c) {
+        QStringList cells;
+        for (int r = 1; r <= grid().Rows(); ++r) cells << grid().CellText(r, c);
+        return cells;
+    };
+    EXPECT_EQ(column(2), (QStringList{"Amy", "bob", "zed"}));   // the fill ends sorted on the nickname
+    main->ZorSGrid1_HeaderClick(6);
+    EXPECT_EQ(column(6), (QStringList{"12/01/2023", "5/9/2024", "5/10/2024"}));
+    EXPECT_EQ(column(1), (QStringList{"a@acme.com", "b@acme.com", "c@acme.com"}));
 }
 
 TEST_F(UsersTest, ChoosingThePageEmptiesTheList) {
