@@ -104,6 +104,7 @@ constexpr int LineEmailServer = 9;
 constexpr int LineWireless = 13;
 constexpr int LineBroadcasting = 26;
 constexpr int LineLogging = 29;
+constexpr int LineUserMaint = 30;
 
 // The help page of a line: its text without blanks, in small letters; the port page keeps its older name.
 QString helpPageOf(int line) {
@@ -523,7 +524,7 @@ void frmMDI::List1_Click() {
                 Main->frameNoMenu->setVisible(style == u"2");
             }
         }
-        // "USER MAINTENANCE" also empties the users' grid, made with the users' page.
+        if (row == LineUserMaint) Main->ClearUsersGrid();
     } else if (line.window) {
         // A window not made yet leaves the settings window shown with the line's caption.
         ShowForm(this->*line.window);

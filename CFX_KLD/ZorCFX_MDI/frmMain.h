@@ -21,6 +21,8 @@ class ColorBox;
 class ZorCfxAppWindows;
 class frmColors;
 class frmMDI;
+class frmSetKeywords;
+class GridFill;
 namespace platform {
 class ZorSGrid;
 }
@@ -397,6 +399,31 @@ public:
     // ---- Controls and handlers of the broadcast page, its profiles and its history (frmMain_Broadcast.cpp).
 
     // ---- Controls and handlers of the users page and its keywords (frmMain_Users.cpp).
+    QPushButton* btnRefresh = nullptr;             // "&Retreive All End Users"
+    QLabel* picUsersStrip = nullptr;               // the dark-blue strip under it
+    QPushButton* btnPrintUsers = nullptr;          // "Print", on the strip
+    QLabel* lblGettingUsers = nullptr;             // the fill's progress, then its count and time
+    QLabel* lblUsersNote = nullptr;                // "Click Column Header to Sort ..."
+    platform::ZorSGrid* ZorSGrid1 = nullptr;       // the end users: seven columns
+    GridFill* UsersFill = nullptr;                 // fills ZorSGrid1 from the users reply
+    QPointer<frmSetKeywords> SetKeywords;          // the keyword window, while it is open
+
+    // The password column never holds a password, only this.
+    static constexpr const char* PasswordMask = "********";
+
+    void btnRefresh_Click();
+    void btnPrintUsers_Click();
+    void ZorSGrid1_HeaderClick(int column);
+    void ZorSGrid1_DblClick(int row, int column);
+    // The users reply: fills the grid from the rows received (at most the number of users given).
+    void RcvdAllUsers(const QString& NumberOfUsers, const CfxRows& UserArray);
+    // The all-users web page answer: ticks or clears the searching box as a click does, sending nothing.
+    void RcvdUserPageSettings(bool IsEnabled);
+    // Stops a fill that runs and empties the grid.
+    void ClearUsersGrid();
+    // The grid row of that e-mail address (letter case ignored), preferring `hint`; 0 if none.
+    int UsersGridRow(const QString& email, int hint = 0) const;
+
 
     // ---- end of the page members
 

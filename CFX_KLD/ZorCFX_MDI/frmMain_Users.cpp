@@ -1,5 +1,196 @@
+// The users page: every end user the server has registered, sorted and printed here, and the keywords of one of
+// them set in the keyword window. Also the server's answer about the all-users web page.
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+#include "GridFill.h"
+#include "PrintFile.h"
+#include "ZorCfxCtl/ZorCfx.h"
+#include "frmMDI.h"
 #include "frmMain.h"
+#include "frmSetKeywords.h"
+#include "modZorSock.h"
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/ZorSGrid.h"
 
-void frmMain::createUsersPage() {}
+using platform::Form;
 
-void frmMain::GiveUsersGridColumns() {}
+namespace {
+
+// The users reply's columns: 2 address, 3 first name, 4 last name, 5 nickname, 6 password, 7 date, 8 keywords.
+enum ReplyColumn { ReplyEmail = 2, ReplyFirst, ReplyLast, ReplyNick, ReplyPassword, ReplyDate, ReplyKeywords };
+// The grid's columns.
+enum UsersColumn { ColEmail = 1, ColNick, ColFirst, ColLast, ColPassword, ColDate, ColKeywords };
+
+QString keywordsOrNone(const QString& keywords) { return keywords.isEmpty() ? QStringLiteral("None") : keywords; }
+
+// A whole percentage without leading zeros, as "###" shows it (nothing for 0).
+QString percentText(int done, int count) {
+    const int percent = count > 0 ? int(100.0 * done / count + 0.5) : 0;
+    return percent == 0 ? QString() : QString::number(percent);
+}
+
+// "mm/dd/yy hh:mm a/p": 05/01/24 09:05 a
+QString asOfText(const QDateTime& t) {
+    const int hour12 = t.time().hour() % 12 == 0 ? 12 : t.time().hour() % 12;
+    return t.toString(QStringLiteral("MM/dd/yy ")) + QStringLiteral("%1:%2 %3")
+                                                          .arg(hour12, 2, 10, QLatin1Char('0'))
+                                                          .arg(t.time().minute(), 2, 10, QLatin1Char('0'))
+                                                          .arg(t.time().hour() < 12 ? 'a' : 'p');
+}
+
+}  // namespace
+
+void frmMain::createUsersPage() {
+    QFrame* f = frameUserMaint;
+    auto* page = new QGroupBox(" User Maintenance ", f);
+    Form::place(page, 60, 60, 6435, 7815);
+
+    btnRefresh = new QPushButton("&Retreive All End Users", page);
+    Form::place(btnRefresh, 120, 300, 2400, 375);
+
+    // The dark-blue strip: "Print", the fill's progress and the note, in white.
+    picUsersStrip = new QLabel(page);
+    Form::place(picUsersStrip, 120, 780, 6195, 600);
+    picUsersStrip->setAutoFillBackground(true);
+    QPalette blue = picUsersStrip->palette();
+    blue.setColor(QPalette::Window, platform::oleColor(0x800000));
+    picUsersStrip->setPalette(blue);
+    btnPrintUsers = new QPushButton("Print", picUsersStrip);
+    Form::place(btnPrintUsers, 60, 60, 780, 300);
+    lblGettingUsers = new QLabel(picUsersStrip);
+    Form::place(lblGettingUsers, 960, 90, 5160, 255);
+    lblUsersNote =
+        new QLabel("Click Column Header to Sort           Dbl Click Row to Set KeyWords", picUsersStrip);
+    Form::place(lblUsersNote, 60, 360, 6060, 225);
+    for (QLabel* text : {lblGettingUsers, lblUsersNote}) Form::setForeColor(text, Qt::white);
+    QFont small = lblUsersNote->font();
+    small.setPointSizeF(7.5);
+    lblUsersNote->setFont(small);
+
+    ZorSGrid1 = new platform::ZorSGrid(page);
+    Form::place(ZorSGrid1, 120, 1440, 6195, 6255);
+    UsersFill = new GridFill(ZorSGrid1, this);
+
+    connect(btnRefresh, &QPushButton::clicked, this, &frmMain::btnRefresh_Click);
+    connect(btnPrintUsers, &QPushButton::clicked, this, &frmMain::btnPrintUsers_Click);
+    connect(ZorSGrid1, &platform::ZorSGrid::HeaderClick, this, &frmMain::ZorSGrid1_HeaderClick);
+    connect(ZorSGrid1, &platform::ZorSGrid::DblClick, this, &frmMain::ZorSGrid1_DblClick);
+
+    // The replies of this page, each filling under the guard as the main window's replies do.
+    connect(mdi_.ZorCfx1, &ZorCfx::RcvdAllUsers, this, [this](const QString& number, const CfxRows& users) {
+        FillGuard guard(*this);
+        RcvdAllUsers(number, users);
+    });
+    connect(mdi_.ZorCfx1, &ZorCfx::RcvdUserPageSettings, this, [this](bool isEnabled, const CfxList&) {
+        FillGuard guard(*this);
+        RcvdUserPageSettings(isEnabled);
+    });
+}
+
+void frmMain::GiveUsersGridColumns() {
+    // The columns come once; the window's load finds them there when it runs again.
+    if (ZorSGrid1->Cols() > 0) return;
+    ZorSGrid1->setRedraw(false);
+    ZorSGrid1->setDefaultRowHeight(19);
+    const struct {
+        const char* header;
+        int width;
+    } columns[] = {{"Email", 120},    {"Nick Name", 80}, {"First Name", 80}, {"Last Name", 80},
+                   {"Password", 60},  {"Reg. Date", 60}, {"KeyWords", 80}};
+    for (const auto& c : columns) ZorSGrid1->AddColumn(c.header, c.header, Qt::AlignLeft, -1, c.width);
+    ZorSGrid1->setRedraw(true);
+    ZorSGrid1->ClearSortKeys();
+    ZorSGrid1->AddSortKey(ColNick, platform::ZorSGrid::SortAscending, platform::ZorSGrid::SortDateTimeText);
+}
+
+void frmMain::ClearUsersGrid() {
+    UsersFill->Cancel();
+    ZorSGrid1->ClearRows();
+}
+
+void frmMain::btnRefresh_Click() {
+    ClearUsersGrid();
+    mdi_.ZorCfx1->SendGetAllUsers();
+}
+
+void frmMain::RcvdAllUsers(const QString& NumberOfUsers, const CfxRows& UserArray) {
+    if (NumberOfUsers.trimmed() == u"0") {
+        mdi_.ZorCfx1->ShowMsgBox("There are 0 End Users in the Server Database.");
+        return;
+    }
+    // Only the rows that arrived, in their order, and never more than the number the reply gives.
+    const int number = modZorSock::WholeNumber(NumberOfUsers);
+    auto rows = std::make_shared<CfxRows>(UserArray);
+    auto numbers = std::make_shared<QList<int>>();
+    for (int n : rows->rowNumbers())
+        if (n >= 1 && n <= number) numbers->append(n);
+    const int count = int(numbers->size());
+    auto rowAt = [rows, numbers](int i) {
+        const QStringList u = rows->row(numbers->at(i - 1));   // columns from 1: u[0] is column 1
+        auto cell = [&u](int column) { return u.value(column - 1); };
+        // The password stays in the reply: the grid gets only the mask.
+        return QStringList{cell(ReplyEmail), cell(ReplyNick),        cell(ReplyFirst),
+                           cell(ReplyLast),  QString(PasswordMask), cell(ReplyDate),
+                           keywordsOrNone(cell(ReplyKeywords))};
+    };
+    auto progress = [this](int done, int count) {
+        lblGettingUsers->setText(QStringLiteral("Retrieving %1 of %2 (%3%)")
+                                     .arg(done)
+                                     .arg(count)
+                                     .arg(percentText(done, count)));
+    };
+    auto finished = [this, rows, numbers, count] {
+        rows->clear();   // the reply's copy, passwords and all, is not kept past the fill
+        numbers->clear();
+        mdi_.ZorCfx1->ShowMsgBox("All End User Retrieval Complete.");
+        lblGettingUsers->setText(QString::number(count) + " End Users as of " +
+                                 asOfText(platform::clock().now()));
+        ZorSGrid1->Refresh();
+    };
+    UsersFill->Start(count, rowAt, progress, finished);
+}
+
+void frmMain::ZorSGrid1_HeaderClick(int column) {
+    ZorSGrid1->ClearSortKeys();
+    ZorSGrid1->AddSortKey(column, platform::ZorSGrid::SortAscending, platform::ZorSGrid::SortDateTimeText);
+    ZorSGrid1->Refresh();
+}
+
+void frmMain::ZorSGrid1_DblClick(int row, int column) {
+    if (row < 1 || row > ZorSGrid1->Rows()) return;
+    if (!SetKeywords) SetKeywords = new frmSetKeywords(mdi_, mdi_.window());
+    SetKeywords->ShowFor(ZorSGrid1->CellText(row, ColEmail), ZorSGrid1->CellText(row, ColNick),
+                         ZorSGrid1->CellText(row, ColKeywords), row, column);
+}
+
+int frmMain::UsersGridRow(const QString& email, int hint) const {
+    auto holds = [&](int row) { return ZorSGrid1->CellText(row, ColEmail).compare(email, Qt::CaseInsensitive) == 0; };
+    if (hint >= 1 && hint <= ZorSGrid1->Rows() && holds(hint)) return hint;
+    for (int row = 1; row <= ZorSGrid1->Rows(); ++row)
+        if (holds(row)) return row;
+    return 0;
+}
+
+void frmMain::btnPrintUsers_Click() {
+    QStringList lines{"Last, First, Email, NickName, Password, InstallDate, KeyWords", QString(), QString()};
+    for (int row = 1; row <= ZorSGrid1->Rows(); ++row) {
+        auto cell = [&](int column) { return ZorSGrid1->CellText(row, column); };
+        lines << QStringList{cell(ColLast),     cell(ColFirst),      cell(ColEmail),
+                             cell(ColNick),     QString(PasswordMask), cell(ColDate),
+                             keywordsOrNone(cell(ColKeywords))}
+                     .join(',');
+    }
+    PrintFile::WriteAndOpen("Users.txt", lines);
+}
+
+void frmMain::RcvdUserPageSettings(bool IsEnabled) {
+    chkIncludeClientSearchURL->setChecked(IsEnabled);
+    // As a click on the box shows and hides its controls; the guard keeps it from sending.
+    chkIncludeClientSearchURL_Click();
+}
