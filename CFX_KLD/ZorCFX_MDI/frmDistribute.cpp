@@ -74,7 +74,10 @@ frmDistribute::frmDistribute(frmMDI& mdi, QWidget* parent)
     using namespace PageControls;
     setWindowTitle("Distribute Messengers");
     setFixedSize(twips(6690), twips(8370));
-    QFont bold = font();
+    QFont small = font();   // the window's figures are made for small type
+    small.setPointSizeF(8.25);
+    setFont(small);
+    QFont bold = small;
     bold.setBold(true);
     const auto step = [this, &bold](const QString& text, int top) {
         QLabel* heading = caption(text, this, 120, top, 6400);
@@ -89,11 +92,11 @@ frmDistribute::frmDistribute(frmMDI& mdi, QWidget* parent)
     picPeople->setWordWrap(true);
     Label3[1] = caption("Click Here", this, 3780, 450, 1000);
     lookLikeLink(Label3[1]);
-    Label3[0] = caption("to see an example People List file.", this, 3780, 690, 2800);
+    Label3[0] = caption("to see an example People List file.", this, 3780, 690, 2880);
     for (int i = 0; i < 2; ++i) whenClicked(Label3[i], [this, i] { Label3_Click(i); });
 
     step("2. Verify that the list is OK: ", 1110);
-    lblMany = caption("0", this, 2700, 1110, 900);
+    lblMany = caption("0", this, 3000, 1110, 900);
     btnPrint = new QPushButton("Print", this);
     btnPrint->setToolTip("Print");
     place(btnPrint, 4440, 1050, 840, 330);
@@ -104,34 +107,34 @@ frmDistribute::frmDistribute(frmMDI& mdi, QWidget* parent)
     Fill = new GridFill(ZorSGrid1, this);
 
     step("3. Select Dept. Name, Messenger type, Download link, and Auto Add", 3030);
-    caption("Department Name:", this, 120, 3360, 1500);
-    txtDeptName = textBox(this, 1680, 3330, 2000);
+    caption("Department Name:", this, 120, 3360, 1680);
+    txtDeptName = textBox(this, 1800, 3330, 1920);
     caption("Which Messenger :", this, 120, 3735, 1500);
     cmbMessengerType = new QComboBox(this);
     cmbMessengerType->setEditable(true);
-    place(cmbMessengerType, 1680, 3705, 2000, 315);
+    place(cmbMessengerType, 1800, 3705, 1920, 315);
     caption("Download Link :", this, 120, 4110, 1500);
-    txtLink = textBox(this, 1680, 4080, 2000);
+    txtLink = textBox(this, 1800, 4080, 1920);
     caption("Dept. Names Already in Use", this, 3840, 3360, 2640);
     lstDeptNames = new QListWidget(this);
     place(lstDeptNames, 3840, 3600, 2640, 795);
-    chkAutoAdd = checkBox("Auto Add", this, 120, 4515, 1080);
+    chkAutoAdd = checkBox("Auto Add", this, 120, 4515, 1200);
     QLabel* autoAddNote = caption("(Each Person in this people list should be automatically added to each other's "
                                   "contact list).",
-                                  this, 1260, 4470, 5220, 390);
+                                  this, 1380, 4470, 5100, 390);
     autoAddNote->setWordWrap(true);
 
     step("4. Draft the Invitation Email that will be emailed to these people", 4950);
     caption("From Name:", this, 120, 5280, 1500);
-    txtFromName = textBox(this, 1680, 5250, 4800);
-    caption("From eMail Address :", this, 120, 5640, 1560);
-    txtFromEmailAddress = textBox(this, 1680, 5610, 4800);
+    txtFromName = textBox(this, 1800, 5250, 4680);
+    caption("From eMail Address :", this, 120, 5640, 1680);
+    txtFromEmailAddress = textBox(this, 1800, 5610, 4680);
     caption("Subject : ", this, 120, 6000, 1500);
-    txtSubject = textBox(this, 1680, 5970, 4800);
+    txtSubject = textBox(this, 1800, 5970, 4680);
     caption("Body of eMail :", this, 120, 6360, 1500);
     txtBody = new QPlainTextEdit(this);
     txtBody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(txtBody, 1680, 6330, 4800, 1020);
+    place(txtBody, 1800, 6330, 4680, 1020);
 
     step("5. Group These People and/or Send Invitation Emails", 7440);
     chkDoNotInvite = checkBox("Do Not Send Invitation Emails", this, 120, 7770, 3600);

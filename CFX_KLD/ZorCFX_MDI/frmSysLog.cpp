@@ -44,22 +44,25 @@ frmSysLog::frmSysLog(frmMDI& mdi, QWidget* parent) : platform::Form(parent), mdi
     using namespace PageControls;
     setWindowTitle("System Logging");
     setFixedSize(twips(6690), twips(8370));
+    QFont small = font();   // the window's figures are made for small type
+    small.setPointSizeF(8.25);
+    setFont(small);
 
     chkSystemLogging = checkBox("Enable System Logging of All Instant Messages", this, 240, 180, 6000);
-    caption("Automatically Delete Messages over", this, 240, 600, 2700);
+    caption("Automatically Delete Messages over", this, 240, 600, 3120);
     cmbPurgeDays = new QComboBox(this);
     cmbPurgeDays->setEditable(true);   // a purge time the server gives that is not listed shows as typed
-    place(cmbPurgeDays, 2880, 555, 960, 315);
-    caption("days old", this, 3960, 600, 1200);
+    place(cmbPurgeDays, 3360, 555, 960, 315);
+    caption("days old", this, 4440, 600, 1200);
 
     Frame1 = new QGroupBox(" Search ", this);
     place(Frame1, 120, 1020, 6390, 7140);
-    caption("Sender's Email Address :", Frame1, 120, 390, 2040);
-    txtSendersEmail = textBox(Frame1, 2220, 360, 3960);
-    caption("Recipient's Email Address :", Frame1, 120, 810, 2040);
-    txtRecipEmail = textBox(Frame1, 2220, 780, 3960);
-    caption("Message Includes :", Frame1, 120, 1230, 2040)->hide();
-    txtMessageIncludes = textBox(Frame1, 2220, 1200, 3960);
+    caption("Sender's Email Address :", Frame1, 120, 390, 2400);
+    txtSendersEmail = textBox(Frame1, 2580, 360, 3600);
+    caption("Recipient's Email Address :", Frame1, 120, 810, 2400);
+    txtRecipEmail = textBox(Frame1, 2580, 780, 3600);
+    caption("Message Includes :", Frame1, 120, 1230, 2400)->hide();
+    txtMessageIncludes = textBox(Frame1, 2580, 1200, 3600);
     txtMessageIncludes->hide();
     chkDates = checkBox("Include Dates", Frame1, 120, 1260, 1800);
     frameDates = new QFrame(Frame1);

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "CfxAppFixture.h"
+#include "CfxAppTestAt.h"
 #include "DebianFtpServer.h"
 #include "KeepGrab.h"
 #include "MissingPackage.h"
@@ -53,8 +53,10 @@ TEST(SplitAtComma, FieldsAreTheTextsBetweenTheCommas) {
 }
 
 // The distribution window of a logged-on program, with the e-mail server set and a folder for people lists.
-class DistributeTest : public CfxAppTest {
+class DistributeTest : public CfxAppTestAt {
 protected:
+    static constexpr const char* ServerIP = "127.0.0.42";
+    DistributeTest() : CfxAppTestAt(ServerIP) {}
     frmDistribute* w = nullptr;
     QTemporaryDir work, remote;
 
@@ -137,9 +139,9 @@ TEST_F(DistributeTest, TheDownloadLinkFollowsTheMessengerChosen) {
         int type;
         const char* link;
     } cases[] = {
-        {"1957", 0, "http://127.0.0.21:1957/ChatDeckPlain.htm"},
-        {"1957", 1, "http://127.0.0.21:1957/ChatDeckCare.htm"},
-        {"80", 2, "http://127.0.0.21/ChatDeckWeb.htm"},
+        {"1957", 0, "http://127.0.0.42:1957/ChatDeckPlain.htm"},
+        {"1957", 1, "http://127.0.0.42:1957/ChatDeckCare.htm"},
+        {"80", 2, "http://127.0.0.42/ChatDeckWeb.htm"},
         {"80", 3, ""},   // "Ombrix App." has no page
     };
     for (const auto& c : cases) {
@@ -236,7 +238,7 @@ TEST_F(DistributeTest, WithoutInvitationsTheirBoxesAreGreyedAndMayStayEmpty) {
     EXPECT_EQ(w->PeopleListLines(),
               (QStringList{"<FromName></FromName>", "<FromEmail></FromEmail>", "<Subject>kept</Subject>", "<Body>", "",
                            "</Body>", "<DeptName>SALES</DeptName>", "<MessengerType>ChatDeckPlain</MessengerType>",
-                           "<DownloadLink>http://127.0.0.21:1957/ChatDeckPlain.htm</DownloadLink>",
+                           "<DownloadLink>http://127.0.0.42:1957/ChatDeckPlain.htm</DownloadLink>",
                            "<AutoAdd>0</AutoAdd>", "<SendInvitations>0</SendInvitations>", "<PList>",
                            "Ann,Lee,ann@acme.com,annie", ",,,", "</PList>,</PList>,</PList>,</PList>"}));
     // The checks pass without the invitation; the two questions come, the second answered No.
@@ -270,7 +272,7 @@ TEST_F(DistributeTest, TheListArrivesAtTheServersUploadAccountByteForByte) {
         "</Body>\r\n"
         "<DeptName>SALES EAST</DeptName>\r\n"
         "<MessengerType>ChatDeckPlain</MessengerType>\r\n"
-        "<DownloadLink>http://127.0.0.21:1957/ChatDeckPlain.htm</DownloadLink>\r\n"
+        "<DownloadLink>http://127.0.0.42:1957/ChatDeckPlain.htm</DownloadLink>\r\n"
         "<AutoAdd>0</AutoAdd>\r\n"
         "<SendInvitations>1</SendInvitations>\r\n"
         "<PList>\r\n"
@@ -287,7 +289,7 @@ TEST_F(DistributeTest, TheListArrivesAtTheServersUploadAccountByteForByte) {
 }
 
 TEST_F(DistributeTest, AFailedUploadIsTold) {
-    modZorCfx::State().RemoteIPAddress = "127.0.0.22";   // no FTP server there
+    modZorCfx::State().RemoteIPAddress = "127.0.0.43";   // no FTP server there
     fillIn();
     w->btnGO_Click();
     platform::clock().advance(0);

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "CfxAppFixture.h"
+#include "CfxAppTestAt.h"
 #include "KeepGrab.h"
 #include "ZorCFX_MDI/frmSysLog.h"
 #include "ZorCfxCtl/ZorCfx.h"
@@ -21,8 +21,10 @@
 namespace {
 
 // The system log window of a logged-on program, with the administration connection open for pushed replies.
-class SysLogTest : public CfxAppTest {
+class SysLogTest : public CfxAppTestAt {
 protected:
+    static constexpr const char* ServerIP = "127.0.0.41";
+    SysLogTest() : CfxAppTestAt(ServerIP) {}
     frmSysLog* w = nullptr;
 
     void SetUp() override {
