@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 
 #include "CfxAppTestAt.h"
@@ -60,7 +61,9 @@ TEST_F(SysLogTest, TheServersSettingsShowWithoutBeingSentBackAndAChoiceIsSent) {
     EXPECT_EQ(w->cmbPurgeDays->currentText(), "45");
     ASSERT_TRUE(push("SYSLOG|True|90|||\n", [this] { return w->chkSystemLogging->isChecked(); }));
 
-    mdi->Command3_Click();   // "IM Logging", as the page-list line "SERVER LOGGING"
+    const auto lines = mdi->List1->findItems("SERVER LOGGING", Qt::MatchExactly);
+    ASSERT_EQ(lines.size(), 1);
+    mdi->SelectLine(mdi->List1->row(lines[0]));
     EXPECT_FALSE(w->isHidden());
     w->cmbPurgeDays->setCurrentIndex(w->cmbPurgeDays->findText("60"));
     emit w->cmbPurgeDays->activated(w->cmbPurgeDays->currentIndex());
