@@ -25,4 +25,6 @@ QString WebPort() { return shared().WebPortNumber.isEmpty() ? QStringLiteral("19
 
 QString FTPPort() { return shared().FTPPortNumber.isEmpty() ? QStringLiteral("1958") : shared().FTPPortNumber; }
 
+CfxList SplitAtComma(const QString& line) { return CfxList::from(line.split(u','), 1); }
+
 }  // namespace modZorCfx

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "ZorCfxCtl/CfxList.h"
+
 // The administration program's shared values and small helpers. The line helpers and the "Message from Server"
 // box are the admin link control's (modZorCfxCtl).
 namespace modZorCfx {
@@ -29,5 +31,9 @@ QString NoSpaces(const QString& text);
 // The web and FTP ports to put into an address: the ones set, or the server's defaults before any is set.
 QString WebPort();
 QString FTPPort();
+
+// The fields of a people-list line (from 1): the texts between the commas, without quoting or trimming; the last
+// field is everything after the last comma, and a line without a comma is one field.
+CfxList SplitAtComma(const QString& line);
 
 }  // namespace modZorCfx
