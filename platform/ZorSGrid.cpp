@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QVector>
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace platform {
@@ -94,12 +95,16 @@ public:
         rows_.removeAt(row);
         endRemoveRows();
     }
-    template <class Less>
-    void sortRows(Less less) {
+    // Puts the rows into the given order (order[i] is the old index of the new row i).
+    void reorder(const std::vector<int>& order) {
         emit layoutAboutToBeChanged();
-        std::stable_sort(rows_.begin(), rows_.end(), less);
+        QVector<QStringList> sorted;
+        sorted.reserve(rows_.size());
+        for (int i : order) sorted.push_back(std::move(rows_[i]));
+        rows_ = std::move(sorted);
         emit layoutChanged();
     }
+    const QVector<QStringList>& rows() const { return rows_; }
 
     bool editable = false;
 
@@ -224,16 +229,39 @@ void ZorSGrid::Refresh() {
     for (const SortKey& k : sortKeys_)
         if (k.column >= 1 && k.column <= Cols()) keys.append(k);
     if (!keys.isEmpty()) {
-        model_->sortRows([&keys](const QStringList& a, const QStringList& b) {
-            for (const SortKey& k : keys) {
-                const QString& x = a.value(k.column - 1);
-                const QString& y = b.value(k.column - 1);
-                int c = k.type == SortDateTimeText ? CompareDateTimeText(x, y) : QString::compare(x, y);
-                if (k.order == SortDescending) c = -c;
+        // Each cell of a key column is read once (a date-and-time reading is far dearer than a comparison).
+        struct Cell {
+            std::optional<qint64> moment;
+            QString text;
+        };
+        const QVector<QStringList>& rows = model_->rows();
+        const int n = int(rows.size());
+        std::vector<std::vector<Cell>> cells(keys.size(), std::vector<Cell>(n));
+        for (int k = 0; k < keys.size(); ++k)
+            for (int r = 0; r < n; ++r) {
+                Cell& c = cells[k][r];
+                c.text = rows[r].value(keys[k].column - 1);
+                if (keys[k].type == SortDateTimeText) c.moment = momentOf(c.text);
+            }
+        std::vector<int> order(n);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            for (int k = 0; k < keys.size(); ++k) {
+                const Cell& x = cells[k][a];
+                const Cell& y = cells[k][b];
+                int c;
+                if (keys[k].type != SortDateTimeText)
+                    c = QString::compare(x.text, y.text);
+                else if (x.moment && y.moment)
+                    c = *x.moment < *y.moment ? -1 : (*x.moment > *y.moment ? 1 : 0);
+                else
+                    c = QString::compare(x.text, y.text, Qt::CaseInsensitive);
+                if (keys[k].order == SortDescending) c = -c;
                 if (c != 0) return c < 0;
             }
             return false;
         });
+        model_->reorder(order);
     }
     viewport()->update();
 }
