@@ -6,7 +6,7 @@
 #include "ZorCfxCtl/modZorCfxCtl.h"
 #include "platform/Clock.h"
 
-CfxAppTest::CfxAppTest() {
+CfxAppTest::CfxAppTest(const char* serverIP) : ServerIP(serverIP) {
     modZorCfx::ResetState();
     modZorCfxCtl::ResetState();
     listening = server.listenOn(ServerIP, 1959);
@@ -47,6 +47,11 @@ void CfxAppTest::loggedIn(const QString& password) {
     state.AdminPassword = password;
     state.SettingsLoaded = true;
     mdi->ZorCfx1->InitializeMe(ServerIP, "1959");
+}
+
+void CfxAppTest::openLink() {
+    mdi->ZorCfx1->ConnectToServer(ServerIP, 1959);
+    ASSERT_TRUE(server.waitForConnection());
 }
 
 bool CfxAppTest::push(const QString& line, const std::function<bool()>& done) {

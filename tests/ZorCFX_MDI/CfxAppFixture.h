@@ -46,9 +46,10 @@ public:
 // its settings lines there). The tests skip when that port is taken on this machine.
 class CfxAppTest : public ::testing::Test {
 protected:
-    static constexpr const char* ServerIP = "127.0.0.21";
+    static constexpr const char* DefaultServerIP = "127.0.0.21";
 
-    CfxAppTest();
+    // A suite may take a loopback address of its own, so that suites run at the same time do not take its port.
+    explicit CfxAppTest(const char* serverIP = DefaultServerIP);
     ~CfxAppTest() override;
     void SetUp() override;
 
@@ -61,11 +62,15 @@ protected:
     // The state after a log-on, set directly (for the pages' tests): the server's address, the password and
     // the settings loaded, with the link control initialised to the fake server.
     void loggedIn(const QString& password = "Secret");
+    // Opens the link's connection to the fake server now, as after a log-on, so that lines the server pushes
+    // reach the program.
+    void openLink();
     // Sends a line from the server and waits until `done` holds (false when it never did).
     bool push(const QString& line, const std::function<bool()>& done);
     // Waits for the n-th line of that word at the fake server and returns it ("" if it never came).
     QString lineAt(const QString& word, int nth = 1);
 
+    const char* const ServerIP;
     std::shared_ptr<FakeCfxWindows> linkWindows = std::make_shared<FakeCfxWindows>();
     std::shared_ptr<FakeAppWindows> boxes = std::make_shared<FakeAppWindows>();
     zortest::FakeServer server;

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "OwnAddressCfxTest.h"
+#include "CfxAppFixture.h"
 #include "DebianFtpServer.h"
 #include "KeepGrab.h"
 #include "MissingPackage.h"
@@ -26,18 +26,19 @@ QByteArray contents(const QString& path) {
 QString pictureSetting() { return platform::settings().get("Vantra", "Settings", "WebIMGrphx"); }
 
 // The customer-service window after a log-on, with the link's connection open for the server's lines.
-class CustSvcTest : public OwnAddressCfxTest {
+class CustSvcTest : public CfxAppTest {
 protected:
-    CustSvcTest() : OwnAddressCfxTest("127.0.0.53") {}
+    CustSvcTest() : CfxAppTest("127.0.0.53") {}
     frmCustSvc* form = nullptr;
     QTemporaryDir work, remote;
 
     void SetUp() override {
-        OwnAddressCfxTest::SetUp();
+        CfxAppTest::SetUp();
         if (IsSkipped()) return;
         ASSERT_TRUE(work.isValid() && remote.isValid());
         ASSERT_TRUE(QDir().mkpath(frmMDI::StagingFolder()));
         loggedIn();
+        openLink();
         if (HasFatalFailure()) return;
         form = qobject_cast<frmCustSvc*>(mdi->CustSvcForm);
         ASSERT_NE(form, nullptr);

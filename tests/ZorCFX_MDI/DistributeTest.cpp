@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "CfxAppTestAt.h"
+#include "CfxAppFixture.h"
 #include "DebianFtpServer.h"
 #include "KeepGrab.h"
 #include "MissingPackage.h"
@@ -53,10 +53,9 @@ TEST(SplitAtComma, FieldsAreTheTextsBetweenTheCommas) {
 }
 
 // The distribution window of a logged-on program, with the e-mail server set and a folder for people lists.
-class DistributeTest : public CfxAppTestAt {
+class DistributeTest : public CfxAppTest {
 protected:
-    static constexpr const char* ServerIP = "127.0.0.42";
-    DistributeTest() : CfxAppTestAt(ServerIP) {}
+    DistributeTest() : CfxAppTest("127.0.0.42") {}
     frmDistribute* w = nullptr;
     QTemporaryDir work, remote;
 

@@ -31,7 +31,7 @@ protected:
     void TearDown() override { mdi->MDIForm_Unload(); }
 
     // Fills the page and presses "Log On"; the server answers nothing by itself.
-    void pressLogOn(const QString& password, const QString& address = CfxAppTest::ServerIP) {
+    void pressLogOn(const QString& password, const QString& address = CfxAppTest::DefaultServerIP) {
         main->txtRemoteIP->setText(address);
         main->txtLogOnPassword->setText(password);
         main->btnLogOn_Click();

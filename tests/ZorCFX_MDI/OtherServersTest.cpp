@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 
-#include "OwnAddressCfxTest.h"
+#include "CfxAppFixture.h"
 #include "KeepGrab.h"
 #include "ZorCFX_MDI/frmOtherServers.h"
 #include "ZorCfxCtl/ZorCfx.h"
@@ -18,15 +18,16 @@ const QString Links = "ZORIS_ME2S|2|1|North|10.0.0.5|np1|1|x|Main office|\n"
                       "ZORIS_ME2S|2|2|South|10.0.0.6|np2|0|x|Branch|\n";
 
 // The other-servers window after a log-on, with the link's connection open for the server's lines.
-class OtherServersTest : public OwnAddressCfxTest {
+class OtherServersTest : public CfxAppTest {
 protected:
-    OtherServersTest() : OwnAddressCfxTest("127.0.0.54") {}
+    OtherServersTest() : CfxAppTest("127.0.0.54") {}
     frmOtherServers* form = nullptr;
 
     void SetUp() override {
-        OwnAddressCfxTest::SetUp();
+        CfxAppTest::SetUp();
         if (IsSkipped()) return;
         loggedIn();
+        openLink();
         if (HasFatalFailure()) return;
         form = qobject_cast<frmOtherServers*>(mdi->OtherServersForm);
         ASSERT_NE(form, nullptr);

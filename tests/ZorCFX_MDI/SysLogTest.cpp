@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QTimer>
 
-#include "CfxAppTestAt.h"
+#include "CfxAppFixture.h"
 #include "KeepGrab.h"
 #include "ZorCFX_MDI/frmSysLog.h"
 #include "ZorCfxCtl/ZorCfx.h"
@@ -22,10 +22,9 @@
 namespace {
 
 // The system log window of a logged-on program, with the administration connection open for pushed replies.
-class SysLogTest : public CfxAppTestAt {
+class SysLogTest : public CfxAppTest {
 protected:
-    static constexpr const char* ServerIP = "127.0.0.41";
-    SysLogTest() : CfxAppTestAt(ServerIP) {}
+    SysLogTest() : CfxAppTest("127.0.0.41") {}
     frmSysLog* w = nullptr;
 
     void SetUp() override {
@@ -35,8 +34,7 @@ protected:
         loggedIn();
         w = qobject_cast<frmSysLog*>(mdi->SysLogForm);
         ASSERT_NE(w, nullptr);
-        mdi->ZorCfx1->ConnectToServer(ServerIP, 1959);
-        ASSERT_TRUE(server.waitForConnection());
+        openLink();
     }
     // The results of the search under way arrive and fill the grid.
     bool results(const QString& lines) {

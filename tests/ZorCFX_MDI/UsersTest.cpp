@@ -34,21 +34,16 @@ QString longListLine(int n, int total) {
 
 class UsersTest : public CfxAppTest {
 protected:
-    // A loopback address of this suite's own, so that suites running at the same time do not take its port.
-    static constexpr const char* UsersServerIP = "127.0.0.182";
+    UsersTest() : CfxAppTest("127.0.0.182") {}
 
     void SetUp() override {
-        server.stopListening();
-        if (!server.listenOn(UsersServerIP, 1959)) GTEST_SKIP() << "port 1959 of " << UsersServerIP << " is taken";
+        CfxAppTest::SetUp();
+        if (IsSkipped()) return;
         ASSERT_TRUE(start());
         loggedIn();
-        modZorCfx::State().RemoteIPAddress = UsersServerIP;
-        mdi->ZorCfx1->InitializeMe(UsersServerIP, "1959");
         modZorCfxCtl::State().TheAppName = "DV-ZOR";
         modZorCfxCtl::State().ThePassword = "secret";
-        // The server's lines come on the link's connection, open as after the log-on.
-        mdi->ZorCfx1->ConnectToServer(UsersServerIP, 1959);
-        ASSERT_TRUE(server.waitForConnection());
+        openLink();
     }
 
     // The log-on as the operator does it, on this suite's address.
@@ -56,7 +51,7 @@ protected:
         modZorCfxCtl::State().TheAppName.clear();
         modZorCfxCtl::State().ThePassword.clear();
         server.answer("LOGON", "LOGON|SUCCESS|||\n");
-        main->txtRemoteIP->setText(UsersServerIP);
+        main->txtRemoteIP->setText(ServerIP);
         main->txtLogOnPassword->setText("Secret");
         main->btnLogOn_Click();
         ASSERT_TRUE(zortest::waitFor([this] { return main->tmrDisAbleApplyButtons.isActive(); }));
