@@ -22,31 +22,31 @@ frmFilter::frmFilter(frmMain& main, ZorCfxAppWindows& boxes, QWidget* parent)
     setWindowTitle(QStringLiteral("Broadcast Filtering "));
 
     auto* trailerFrame = new QGroupBox(QStringLiteral("Filter by eMail Trailer Address "), this);
-    place(trailerFrame, 120, 60, 4275, 1455);
+    place(trailerFrame, 120, 60, 4275, 1740);
     PageControls::caption(QStringLiteral("eMail Trailer :"), trailerFrame, 120, 330, 1150);
     txtEmail = PageControls::textBox(trailerFrame, 1290, 300, 2820);
     PageControls::noteBox(QStringLiteral("The broadcast goes only to end users whose registered eMail address ends "
                                          "in this trailer (a domain such as acme.com)."),
-                          trailerFrame, 120, 720, 4035, 615);
+                          trailerFrame, 120, 720, 4035, 900);
 
     auto* keywordFrame = new QGroupBox(QStringLiteral(" Filter by Keyword "), this);
-    place(keywordFrame, 120, 1620, 4275, 2715);
+    place(keywordFrame, 120, 1905, 4275, 3510);
     PageControls::caption(QStringLiteral("Keywords :"), keywordFrame, 120, 330, 1150);
     txtKeyword = PageControls::textBox(keywordFrame, 1290, 300, 2820);
-    PageControls::caption(QStringLiteral("Seperate Keywords with a comma."), keywordFrame, 1290, 660, 2820);
+    PageControls::caption(QStringLiteral("Seperate Keywords with a comma."), keywordFrame, 120, 660, 4035);
     PageControls::noteBox(
         QStringLiteral("Send Broadcast to only those users with the following Keywords in their Comments section of "
                        "their personal profile. Seperate keywords with a comma. If you want to create a keyword "
                        "broadcast group, inform all those people in  this group to perform a personal profile update "
                        "and in the Comments section put in a Keyword that you designate."),
-        keywordFrame, 120, 975, 4035, 1620);
+        keywordFrame, 120, 975, 4035, 2400);
 
     picStrip = new QFrame(this);
     picStrip->setAutoFillBackground(true);
     QPalette pal = picStrip->palette();
     pal.setColor(QPalette::Window, DarkBlue);
     picStrip->setPalette(pal);
-    place(picStrip, 0, 4440, 4515, 780);
+    place(picStrip, 0, 5520, 4515, 780);
     // The buttons sit on the strip; at this width the window shows only the trailer and keyword frames.
     btnViewIt = new QPushButton(QStringLiteral("Exit"), picStrip);
     btnViewIt->setToolTip(QStringLiteral("View broadcast before sending"));
@@ -55,7 +55,7 @@ frmFilter::frmFilter(frmMain& main, ZorCfxAppWindows& boxes, QWidget* parent)
     btnSendIt->setToolTip(QStringLiteral("Send broadcast"));
     place(btnSendIt, 3960, 120, 540, 420);
     lblSend = PageControls::caption(QString(), picStrip, 3960, 555, 540, 195);
-    setFixedFormSize(4650, 5640);
+    setFixedFormSize(4650, 6750);
 
     btnSendIt->setDefault(true);
     setTabOrder(txtEmail, txtKeyword);

@@ -104,6 +104,13 @@ QList<QIcon> profileMenuIcons() {
     return icons;
 }
 
+// The page's notes in a smaller print, as they fill their boxes.
+void smallPrint(QLabel* note) {
+    QFont f = note->font();
+    f.setPointSizeF(f.pointSizeF() * 0.8);
+    note->setFont(f);
+}
+
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -143,44 +150,47 @@ void frmMain::createBroadcastPage() {
     }
 
     auto* priorityFrame = new QGroupBox(QStringLiteral(" Priority"), page);
-    Form::place(priorityFrame, 120, 780, 2055, 1935);
+    Form::place(priorityFrame, 120, 720, 2055, 2160);
     optionGroup(optBroadCastPriority, PriorityCaptions, priorityFrame, 120, 270, 1800, 285, PriorityLow);
-    noteBox(QStringLiteral("End User can block Low and Medium, but High is always delivered."), priorityFrame, 120,
-            1170, 1815, 645);
+    smallPrint(noteBox(QStringLiteral("End User can block Low and Medium, but High is always delivered."),
+                       priorityFrame, 120, 1140, 1815, 930));
 
     auto* styleFrame = new QGroupBox(QStringLiteral("Style "), page);
-    Form::place(styleFrame, 2280, 780, 1935, 1935);
+    Form::place(styleFrame, 2280, 720, 1935, 2160);
     optionGroup(optStyle, StyleCaptions, styleFrame, 120, 270, 1695, 285, 0);
-    noteBox(QStringLiteral("Click View to see how broadcast will look to end user."), styleFrame, 120, 1170, 1695,
-            645);
+    smallPrint(noteBox(QStringLiteral("Click View to see how broadcast will look to end user."), styleFrame, 120,
+                       1140, 1695, 930));
 
     auto* ttlFrame = new QGroupBox(QStringLiteral(" Time To Live "), page);
-    Form::place(ttlFrame, 4320, 780, 2115, 1935);
+    Form::place(ttlFrame, 4320, 720, 2115, 2160);
     QComboBox** lists[] = {&cmbDays, &cmbHrs, &cmbMins};
     const char* const listCaptions[] = {"Days", "Hrs", "Mins"};
     for (int i = 0; i < 3; ++i) {
-        caption(QString::fromLatin1(listCaptions[i]), ttlFrame, 120 + i * 660, 240, 600);
+        caption(QString::fromLatin1(listCaptions[i]), ttlFrame, 120 + i * 660, 300, 600);
         *lists[i] = new QComboBox(ttlFrame);
         (*lists[i])->setEditable(true);
-        Form::place(*lists[i], 120 + i * 660, 480, 615, 315);
+        Form::place(*lists[i], 120 + i * 660, 570, 615, 315);
     }
-    noteBox(QStringLiteral("Specifies time duration to store on Server. 0,0,0 means deliver only to users currently "
-                           "online. 0,24,0 means deliver to all online now Plus every log-on in next 24 hrs."),
-            ttlFrame, 120, 870, 1875, 975);
+    smallPrint(noteBox(QStringLiteral("Specifies time duration to store on Server. 0,0,0 means deliver only to users "
+                                      "currently online. 0,24,0 means deliver to all online now Plus every log-on in "
+                                      "next 24 hrs."),
+                       page, 120, 2940, 6315, 720));
 
-    caption(QStringLiteral("Subject :"), page, 120, 2850, 1500);
-    txtSubject = textBox(page, 1680, 2820, 4755);
+    constexpr int boxLeft = 2160;
+    constexpr int boxWidth = 4275;
+    caption(QStringLiteral("Subject :"), page, 120, 3780, 2040);
+    txtSubject = textBox(page, boxLeft, 3750, boxWidth);
     txtSubject->setMaxLength(254);
-    caption(QStringLiteral("From Name :"), page, 120, 3225, 1500);
-    txtFromName = textBox(page, 1680, 3195, 4755);
+    caption(QStringLiteral("From Name :"), page, 120, 4155, 2040);
+    txtFromName = textBox(page, boxLeft, 4125, boxWidth);
     txtFromName->setMaxLength(64);
-    caption(QStringLiteral("Return Email :"), page, 120, 3600, 1500);
-    txtReturnEmail = textBox(page, 1680, 3570, 4755);
+    caption(QStringLiteral("Return Email :"), page, 120, 4530, 2040);
+    txtReturnEmail = textBox(page, boxLeft, 4500, boxWidth);
     txtReturnEmail->setMaxLength(64);
-    caption(QStringLiteral("Text Msg :"), page, 120, 3975, 1500);
+    caption(QStringLiteral("Text Msg :"), page, 120, 4905, 2040);
     txtBCastMessage = new QPlainTextEdit(page);
     txtBCastMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Form::place(txtBCastMessage, 1680, 3945, 4755, 1455);
+    Form::place(txtBCastMessage, boxLeft, 4875, boxWidth, 1125);
     // The box takes no more than its limit, typed or pasted.
     connect(txtBCastMessage, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = txtBCastMessage->toPlainText();
@@ -192,18 +202,17 @@ void frmMain::createBroadcastPage() {
     auto* justifyGroup = new QButtonGroup(page);
     for (int i = 0; i < 3; ++i) {
         optJustify[i] = new QRadioButton(QString::fromLatin1(JustifyCaptions[i]), page);
-        placeOption(optJustify[i], 1680 + i * 1590, 5460, 1560);
+        placeOption(optJustify[i], 120 + i * 2160, 6045, 2040);
         justifyGroup->addButton(optJustify[i], i);
     }
     optJustify[0]->setChecked(true);
-    caption(QStringLiteral("More Info HTML Link :"), page, 120, 5865, 1560);
-    txtMoreInfoHTMLLink = textBox(page, 1680, 5835, 4755);
+    caption(QStringLiteral("More Info HTML Link :"), page, 120, 6405, 2040);
+    txtMoreInfoHTMLLink = textBox(page, boxLeft, 6375, boxWidth);
     txtMoreInfoHTMLLink->setMaxLength(96);
-    caption(QStringLiteral("Use a full web address, such as http://www.yourcompany.com/news.htm"), page, 1680, 6180,
-            4755);
+    caption(QStringLiteral("A full web address, starting with http://"), page, boxLeft, 6705, boxWidth);
 
     auto* filterFrame = new QGroupBox(QStringLiteral(" Filter "), page);
-    Form::place(filterFrame, 120, 6600, 6315, 975);
+    Form::place(filterFrame, 120, 7005, 6315, 915);
     Command4 = new QPushButton(QStringLiteral("Filter"), filterFrame);
     Form::place(Command4, 120, 330, 1200, 420);
     caption(QStringLiteral("Select only targeted end users."), filterFrame, 1440, 390, 4000);
