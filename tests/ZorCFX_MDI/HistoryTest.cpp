@@ -54,6 +54,29 @@ TEST_F(HistoryTest, TheListArrivesInPiecesAndEndsWithItsCountAndDate) {
     zortest::keepGrab(main->History.data(), "broadcast_history");
 }
 
+TEST_F(HistoryTest, ALongListShowsItsProgressInTheCaption) {
+    askForHistory();
+    QStringList titles;
+    QObject::connect(main->History.data(), &QWidget::windowTitleChanged, [&](const QString& t) { titles << t; });
+    QString lines;
+    for (int i = 1; i <= 2500; ++i)
+        lines += QString("BHIST|2500|%1|%1|6/01/2024|6/02/2024|LOW|Ann|ann@acme.com|Note %1|\n").arg(i);
+    server.sendTCP(lines);
+    ASSERT_TRUE(zortest::waitFor([&] { return complete(); }, 10000));
+    EXPECT_EQ(main->History->ZorSGrid1->Rows(), 2500);
+    ASSERT_GE(titles.size(), 3);
+    EXPECT_EQ(titles[0], "Retrieving 2000 of 2500 (80%)");
+    EXPECT_EQ(titles[1], "Retrieving 2500 of 2500 (100%)");
+    EXPECT_TRUE(titles.last().startsWith("2500 Broadcasts Issued as of "));
+}
+
+TEST_F(HistoryTest, AnsweringNoAsksNothingOfTheServer) {
+    boxes->answers = {false};
+    main->btnHistory_Click();
+    EXPECT_FALSE(main->History);
+    EXPECT_TRUE(linesBeforeMarker().isEmpty());
+}
+
 TEST_F(HistoryTest, ANewRequestStartsAnOpenListAgain) {
     askForHistory();
     server.sendTCP(Piece1 + Piece2);
