@@ -71,20 +71,23 @@ TEST_F(BroadcastTest, TheFilterNarrowsEverySendUntilItIsClosed) {
     main->Filter->txtEmail->setText(" acme.com ");
     main->Filter->txtKeyword->setText("SALES");
     zortest::keepGrab(main->Filter.data(), "broadcast_filter");
-    main->txtSubject->clear();   // the filter's own send asks, but does not test the subject
     main->Filter->btnSendIt_Click();
     EXPECT_EQ(boxes->questions.value(0),
               "Send Filtered Broadcast: You are about to send a filtered broadcast.\n\nSend it now ?");
-    ASSERT_FALSE(lineAt("BCAST").isEmpty());
-    EXPECT_EQ(lineAt("BCAST"), QString(Filtered).replace("|Fire drill|", "||"));
+    EXPECT_EQ(lineAt("BCAST"), Filtered);
     EXPECT_TRUE(main->Filter);   // stays open after sending
 
     // The page's own send, through the confirmation window, is filtered too.
-    main->txtSubject->setText("Fire drill");
     main->btnSendIt_Click();
     ASSERT_TRUE(main->ViewBeforeSending);
     main->ViewBeforeSending->btnSendIt_Click();
     EXPECT_EQ(lineAt("BCAST", 2), Filtered);
+
+    // The filter's own send asks, but does not test the subject.
+    main->txtSubject->clear();
+    main->Filter->btnSendIt_Click();
+    EXPECT_EQ(lineAt("BCAST", 3), QString(Filtered).replace("|Fire drill|", "||"));
+    main->txtSubject->setText("Fire drill");
 
     main->Filter->btnViewIt_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -93,7 +96,7 @@ TEST_F(BroadcastTest, TheFilterNarrowsEverySendUntilItIsClosed) {
     main->btnSendIt_Click();
     ASSERT_TRUE(main->ViewBeforeSending);
     main->ViewBeforeSending->btnSendIt_Click();
-    EXPECT_EQ(lineAt("BCAST", 3), QString(Filtered).replace("|acme.com|SALES|", "|||"));
+    EXPECT_EQ(lineAt("BCAST", 4), QString(Filtered).replace("|acme.com|SALES|", "|||"));
 }
 
 TEST_F(BroadcastTest, AnsweringNoToTheFilteredSendSendsNothing) {
@@ -102,6 +105,15 @@ TEST_F(BroadcastTest, AnsweringNoToTheFilteredSendSendsNothing) {
     boxes->answers = {false};
     main->Filter->btnSendIt_Click();
     EXPECT_TRUE(linesBeforeMarker().isEmpty());
+}
+
+TEST_F(BroadcastTest, BlankFilterBoxesFilterNothing) {
+    fillPage();
+    main->Command4_Click();
+    main->Filter->txtEmail->setText("   ");
+    main->Filter->txtKeyword->setText(" ");
+    main->Filter->btnSendIt_Click();
+    EXPECT_EQ(lineAt("BCAST"), QString(Filtered).replace("|acme.com|SALES|", "|||"));
 }
 
 TEST_F(BroadcastTest, AnEmptySubjectIsRefusedButBlanksPass) {
