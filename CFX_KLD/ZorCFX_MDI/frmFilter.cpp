@@ -54,7 +54,6 @@ frmFilter::frmFilter(frmMain& main, ZorCfxAppWindows& boxes, QWidget* parent)
     btnSendIt = new QPushButton(QStringLiteral("Send"), picStrip);
     btnSendIt->setToolTip(QStringLiteral("Send broadcast"));
     place(btnSendIt, 3960, 120, 540, 420);
-    lblSend = PageControls::caption(QString(), picStrip, 3960, 555, 540, 195);
     setFixedFormSize(4650, 6750);
 
     btnSendIt->setDefault(true);

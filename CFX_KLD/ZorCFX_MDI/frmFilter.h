@@ -21,7 +21,6 @@ public:
     QFrame* picStrip;          // the strip at the bottom
     QPushButton* btnViewIt;    // "Exit"
     QPushButton* btnSendIt;    // "Send"
-    QLabel* lblSend;           // the "Send" button's label
 
     void Form_Load();
     void Form_Unload();
