@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "PageControls.h"
 #include "ZorCfxAppWindows.h"
@@ -23,6 +24,11 @@ frmDeleteProfile::frmDeleteProfile(frmMain& main, ZorCfxAppWindows& boxes, QWidg
     setTabOrder(List1, Command2);
     connect(List1, &QListWidget::itemDoubleClicked, this, &frmDeleteProfile::List1_DblClick);
     connect(Command2, &QPushButton::clicked, this, &frmDeleteProfile::Command2_Click);
+    // Enter on the chosen entry asks as a double-click does.
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), List1, List1, [this] { List1_DblClick(); });
+    enter->setContext(Qt::WidgetShortcut);
+    // Escape closes the window, as its close box does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, [this] { close(); });
     centreOnScreen();
 }
 

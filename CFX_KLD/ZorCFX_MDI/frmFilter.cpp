@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "PageControls.h"
 #include "ZorCfxAppWindows.h"
@@ -61,6 +62,8 @@ frmFilter::frmFilter(frmMain& main, ZorCfxAppWindows& boxes, QWidget* parent)
     setTabOrder(txtKeyword, btnSendIt);
     setTabOrder(btnSendIt, btnViewIt);
     connect(btnViewIt, &QPushButton::clicked, this, &frmFilter::btnViewIt_Click);
+    // Escape closes the window, as its close box does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, [this] { close(); });
     connect(btnSendIt, &QPushButton::clicked, this, &frmFilter::btnSendIt_Click);
     centreOnScreen();
     Form_Load();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "GridFill.h"
 #include "PrintFile.h"
@@ -33,6 +34,8 @@ frmHistory::frmHistory(QWidget* parent) : platform::Form(parent, Qt::Window | Qt
     setTabOrder(btnSave, btnViewIt);
     connect(btnSave, &QPushButton::clicked, this, &frmHistory::btnSave_Click);
     connect(btnViewIt, &QPushButton::clicked, this, &frmHistory::btnViewIt_Click);
+    // Escape closes the window, as its close box does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, [this] { close(); });
     centreOnScreen();
     Form_Load();
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "PageControls.h"
 #include "frmMain.h"
@@ -27,6 +28,8 @@ frmSaveProfile::frmSaveProfile(frmMain& main, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &frmSaveProfile::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmSaveProfile::Command2_Click);
     connect(txtProfile, &QLineEdit::returnPressed, this, &frmSaveProfile::Command1_Click);
+    // Escape closes the window, as its close box does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, [this] { close(); });
 
     tmrOnTop.setSingleShot(true);
     tmrOnTop.setInterval(100);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "frmMain.h"
 
@@ -23,6 +24,9 @@ frmViewBeforeSending::frmViewBeforeSending(frmMain& main, QWidget* parent)
     // Enter previews: the harmless choice.
     btnViewIt->setDefault(true);
     setTabOrder(btnViewIt, btnSendIt);
+    // Escape closes the window, as its close box does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, [this] { close(); });
+    new QShortcut(QKeySequence(Qt::Key_Return), this, this, [this] { btnViewIt_Click(); });
     connect(btnViewIt, &QPushButton::clicked, this, &frmViewBeforeSending::btnViewIt_Click);
     connect(btnSendIt, &QPushButton::clicked, this, &frmViewBeforeSending::btnSendIt_Click);
 

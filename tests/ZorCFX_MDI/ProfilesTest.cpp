@@ -35,6 +35,7 @@ protected:
         EXPECT_TRUE(w->isModal());
         EXPECT_EQ(w->lblCaption->text(), "Enter Name of Broadcast Profile to Save As");
         w->txtProfile->setText(name);
+        zortest::keepGrab(w, "save_profile");
         w->Command1_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
