@@ -45,6 +45,8 @@ protected:
 };
 
 TEST_F(ProfilesTest, WithoutProfilesTheMenuOffersSaveAndClearOnly) {
+    ASSERT_TRUE(main->SaveMenu);   // made at the start, owned by the main window
+    EXPECT_EQ(main->SaveMenu->Owner(), mdi.get());
     choose(4);   // "No Saved Profiles" changes nothing
     EXPECT_EQ(offered, (QStringList{"Save Broadcast Profile/SAVE/0", "Clear Input Boxes/CLEAR/3",
                                     "[Existing Profiles]//-1", "No Saved Profiles/NO/-1"}));
