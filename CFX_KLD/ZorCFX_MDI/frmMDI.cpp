@@ -467,6 +467,8 @@ bool frmMDI::MDIForm_Load(QSize screenPixels) {
         return false;
     }
 
+    // The pop-up menu of the broadcast profiles, owned by this window.
+    Main->CreateMenuObject(this);
     for (QToolButton* b : {Command2, Command1, btnBCast, btnSendIt, Command3, Command5, Command6, btnConnect})
         b->setEnabled(false);
     Main->Form_Load();

@@ -23,8 +23,12 @@ class frmColors;
 class frmMDI;
 class frmSetKeywords;
 class GridFill;
+class frmFilter;
+class frmHistory;
+class frmViewBeforeSending;
 namespace platform {
 class ZorSGrid;
+class cPSave;
 }
 namespace ZorXQEN {
 class frmExWireless;
@@ -397,6 +401,65 @@ private:
 public:
 
     // ---- Controls and handlers of the broadcast page, its profiles and its history (frmMain_Broadcast.cpp).
+    QRadioButton* optBroadCastPriority[3] = {};   // "H I G H", "M E D I U M", "L O W"
+    QRadioButton* optStyle[2] = {};               // "All Text", "Send to Web"
+    QComboBox* cmbDays = nullptr;                 // time to live: editable, "00" to "30"
+    QComboBox* cmbHrs = nullptr;                  // "00" to "23"
+    QComboBox* cmbMins = nullptr;                 // "00" to "59"
+    QLineEdit* txtSubject = nullptr;              // at most 254 characters
+    QLineEdit* txtFromName = nullptr;             // 64
+    QLineEdit* txtReturnEmail = nullptr;          // 64
+    QPlainTextEdit* txtBCastMessage = nullptr;    // 2048
+    QRadioButton* optJustify[3] = {};             // left, centre, right
+    QLineEdit* txtMoreInfoHTMLLink = nullptr;     // 96
+    QPushButton* Command4 = nullptr;              // "Filter"
+    QFrame* picMenu = nullptr;                    // the page's toolbar strip
+    QPushButton* btnSave = nullptr;               // "File": the profile menu
+    QPushButton* btnViewIt = nullptr;             // "View"
+    QPushButton* btnSendIt = nullptr;             // "Send"
+    QPushButton* btnHistory = nullptr;            // "Hist"
+    static constexpr int MessageLimit = 2048;
+
+    // The windows of the page while they are open.
+    QPointer<frmViewBeforeSending> ViewBeforeSending;
+    QPointer<frmFilter> Filter;
+    QPointer<frmHistory> History;
+    // Set from the filter window's load until it unloads: sends then carry its trailer and keywords.
+    bool FilterOpen = false;
+    // The profile menu, owned by the main window (made at its start).
+    QPointer<platform::cPSave> SaveMenu;
+    void CreateMenuObject(QWidget* owner);
+
+    // Sends the broadcast as the page holds it; filtered while the filter window is open.
+    void SendIt();
+    // Shows the broadcast as an end user would see it; sends nothing.
+    void ViewIt();
+    void btnSendIt_Click();
+    void btnViewIt_Click();
+    void Command4_Click();
+    void btnSave_Click();
+    void btnHistory_Click();
+
+    // Profiles: "NProfiles" and "BCP<n>" in the settings.
+    QString BCastProfileRecord(const QString& Name) const;
+    void SaveBCastProfile(const QString& Name);
+    void CreateSaveMenu();
+    void ShowSaveMenu();
+    void ShowProfileValues(int n);
+    void ClearInputBoxes();
+    // Removes profile n (from 1); the later ones move down one number.
+    void DeleteBCastProfile(int n);
+    QStringList ProfileNames() const;
+
+    // The history reply: fills the open history window.
+    void RcvdBCastHistory(const QString& NumberOfBCasts, const CfxRows& BCastArray);
+
+private:
+    QString timeToLive() const;
+    int selectedPriority() const;
+    int selectedJustify() const;
+
+public:
 
     // ---- Controls and handlers of the users page and its keywords (frmMain_Users.cpp).
     QPushButton* btnRefresh = nullptr;             // "&Retreive All End Users"

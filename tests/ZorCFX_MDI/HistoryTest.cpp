@@ -1,0 +1,128 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "BroadcastFixture.h"
+#include "KeepGrab.h"
+#include "ZorCFX_MDI/GridFill.h"
+#include "ZorCFX_MDI/frmHistory.h"
+#include "platform/Clock.h"
+#include "platform/Shell.h"
+#include "platform/UserFolders.h"
+#include "platform/ZorSGrid.h"
+
+namespace {
+
+class HistoryTest : public BroadcastFixture {
+protected:
+    void TearDown() override { platform::setOpenURLHook({}); }
+
+    // "Hist", answered Yes: the request goes out and the window opens.
+    void askForHistory() {
+        main->btnHistory_Click();
+        ASSERT_TRUE(main->History);
+    }
+    QStringList row(int r) const {
+        QStringList cells;
+        for (int c = 1; c <= 6; ++c) cells << main->History->ZorSGrid1->CellText(r, c);
+        return cells;
+    }
+    bool shown(const QString& message) const { return linkWindows->shown.contains("Message(" + message + ")"); }
+    bool complete() const { return shown("BroadCast History Retrieval Complete."); }
+
+    const QString Piece1 =
+        "BHIST|2|1|101|6/01/2024|6/02/2024|HIGH|Admin|admin@acme.com|Fire drill|\nBHIST|2|2|102|6/03/2024|6/0";
+    const QString Piece2 = "4/2024|LOW|Ann|ann@acme.com|Lunch|\n";
+};
+
+TEST_F(HistoryTest, TheListArrivesInPiecesAndEndsWithItsCountAndDate) {
+    platform::clock().setNow(QDateTime(QDate(2024, 6, 5), QTime(15, 7)));
+    askForHistory();
+    EXPECT_EQ(boxes->questions.value(0), "Retrieve Broadcast History: Retrieve broadcast history from server ?");
+    EXPECT_EQ(lineAt("BHIST"), "BHIST|DV-ZOR|secret|||");
+    EXPECT_EQ(main->History->windowTitle(), "Broadcast History for");
+    EXPECT_EQ(main->History->ZorSGrid1->Cols(), 6);
+    server.sendTCP(Piece1);
+    server.sendTCP(Piece2);
+    ASSERT_TRUE(zortest::waitFor([&] { return complete(); }));
+    ASSERT_EQ(main->History->ZorSGrid1->Rows(), 2);
+    EXPECT_EQ(row(1), (QStringList{"6/01/2024", "101", "H", "6/02/2024", "Admin<admin@acme.com>", "Fire drill"}));
+    EXPECT_EQ(row(2), (QStringList{"6/03/2024", "102", "L", "6/04/2024", "Ann<ann@acme.com>", "Lunch"}));
+    EXPECT_EQ(main->History->windowTitle(), "2 Broadcasts Issued as of 06/05/24 03:07 p");
+    zortest::keepGrab(main->History.data(), "broadcast_history");
+}
+
+TEST_F(HistoryTest, ALongListShowsItsProgressInTheCaption) {
+    askForHistory();
+    QStringList titles;
+    QObject::connect(main->History.data(), &QWidget::windowTitleChanged, [&](const QString& t) { titles << t; });
+    QString lines;
+    for (int i = 1; i <= 2500; ++i)
+        lines += QString("BHIST|2500|%1|%1|6/01/2024|6/02/2024|LOW|Ann|ann@acme.com|Note %1|\n").arg(i);
+    server.sendTCP(lines);
+    ASSERT_TRUE(zortest::waitFor([&] { return complete(); }, 10000));
+    EXPECT_EQ(main->History->ZorSGrid1->Rows(), 2500);
+    ASSERT_GE(titles.size(), 3);
+    EXPECT_EQ(titles[0], "Retrieving 2000 of 2500 (80%)");
+    EXPECT_EQ(titles[1], "Retrieving 2500 of 2500 (100%)");
+    EXPECT_TRUE(titles.last().startsWith("2500 Broadcasts Issued as of "));
+}
+
+TEST_F(HistoryTest, AnsweringNoAsksNothingOfTheServer) {
+    boxes->answers = {false};
+    main->btnHistory_Click();
+    EXPECT_FALSE(main->History);
+    EXPECT_TRUE(linesBeforeMarker().isEmpty());
+}
+
+TEST_F(HistoryTest, ANewRequestStartsAnOpenListAgain) {
+    askForHistory();
+    server.sendTCP(Piece1 + Piece2);
+    ASSERT_TRUE(zortest::waitFor([&] { return complete(); }));
+    askForHistory();
+    EXPECT_EQ(main->History->ZorSGrid1->Rows(), 0);
+    linkWindows->shown.clear();
+    server.sendTCP(Piece1 + Piece2);
+    ASSERT_TRUE(zortest::waitFor([&] { return complete(); }));
+    EXPECT_EQ(main->History->ZorSGrid1->Rows(), 2);
+    EXPECT_EQ(main->findChildren<frmHistory*>().size(), 1);
+}
+
+TEST_F(HistoryTest, NoBroadcastsIsToldEvenWithTheWindowClosedOtherListsAreDropped) {
+    ASSERT_TRUE(push("BHIST|0|0|\n", [&] { return shown("You have not Issued any Broadcasts to your users."); }));
+    EXPECT_FALSE(main->History);
+    // A list while no window is open shows nothing; the marker line proves the list was read.
+    ASSERT_TRUE(push(Piece1 + Piece2 + "BHIST|0|0|\n", [&] { return linkWindows->shown.size() == 2; }));
+    EXPECT_FALSE(complete());
+    EXPECT_FALSE(main->History);
+}
+
+TEST_F(HistoryTest, AClosedWindowTakesNoMoreRows) {
+    askForHistory();
+    main->History->btnViewIt_Click();
+    EXPECT_FALSE(main->History && main->History->HistoryOpen);
+    ASSERT_TRUE(push(Piece1 + Piece2 + "BHIST|0|0|\n", [&] { return !linkWindows->shown.isEmpty(); }));
+    EXPECT_FALSE(complete());
+}
+
+TEST_F(HistoryTest, PrintWritesEachBroadcastWithItsSubjectAndTwoEmptyLines) {
+    askForHistory();
+    ASSERT_TRUE(push("BHIST|2|1|101|6/01/2024|6/02/2024|HIGH|Admin|admin@acme.com|Fire\x06" "drill|\n"
+                     "BHIST|2|2|102|6/03/2024|6/04/2024|LOW|Ann|ann@acme.com|Lunch|\n",
+                     [&] { return complete(); }));
+    QStringList opened;
+    platform::setOpenURLHook([&](const QString& a) { opened << a; });
+    main->History->btnSave_Click();
+    const QString path = QDir(platform::programFolder()).filePath("Msgs.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("6/01/2024\t101\tH\t6/02/2024\tAdmin<admin@acme.com>\r\n"
+                                         "SUBJECT:  Fire\r\ndrill\r\n\r\n\r\n"
+                                         "6/03/2024\t102\tL\t6/04/2024\tAnn<ann@acme.com>\r\n"
+                                         "SUBJECT:  Lunch\r\n\r\n\r\n"));
+    EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()).toString()});
+}
+
+}  // namespace

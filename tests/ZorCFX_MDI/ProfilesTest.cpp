@@ -1,0 +1,158 @@
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "BroadcastFixture.h"
+#include "KeepGrab.h"
+#include "ZorCFX_MDI/frmDeleteProfile.h"
+#include "ZorCFX_MDI/frmSaveProfile.h"
+#include "platform/SettingsStore.h"
+#include "platform/cPSave.h"
+
+namespace {
+
+class ProfilesTest : public BroadcastFixture {
+protected:
+    void TearDown() override { platform::cPSave::setChooseHook({}); }
+
+    // Opens the page's profile menu and chooses item `choice` (0: dismissed); keeps what the menu offered.
+    void choose(int choice) {
+        platform::cPSave::setChooseHook([this, choice](const platform::cPSave& m) {
+            offered.clear();
+            for (int i = 1; i <= m.Count(); ++i) {
+                const auto item = m.ItemAt(i);
+                offered << (item.heading ? "[" + item.caption + "]" : item.caption) + "/" + item.key + "/" +
+                               QString::number(item.iconIndex);
+            }
+            return choice;
+        });
+        main->btnSave_Click();
+    }
+    void saveAs(const QString& name) {
+        choose(1);
+        auto* w = main->findChild<frmSaveProfile*>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isModal());
+        EXPECT_EQ(w->lblCaption->text(), "Enter Name of Broadcast Profile to Save As");
+        w->txtProfile->setText(name);
+        zortest::keepGrab(w, "save_profile");
+        w->Command1_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QString stored(const QString& key) { return platform::settings().get("Vantra", "Settings", key); }
+
+    QStringList offered;
+};
+
+TEST_F(ProfilesTest, WithoutProfilesTheMenuOffersSaveAndClearOnly) {
+    ASSERT_TRUE(main->SaveMenu);   // made at the start, owned by the main window
+    EXPECT_EQ(main->SaveMenu->Owner(), mdi.get());
+    choose(4);   // "No Saved Profiles" changes nothing
+    EXPECT_EQ(offered, (QStringList{"Save Broadcast Profile/SAVE/0", "Clear Input Boxes/CLEAR/3",
+                                    "[Existing Profiles]//-1", "No Saved Profiles/NO/-1"}));
+    EXPECT_TRUE(main->optBroadCastPriority[2]->isChecked());
+    EXPECT_TRUE(main->txtSubject->text().isEmpty());
+}
+
+TEST_F(ProfilesTest, ASavedRecordHoldsThePageAndTheMenuListsItsName) {
+    fillPage();
+    saveAs("Drill");
+    EXPECT_EQ(stored("NProfiles"), "1");
+    EXPECT_EQ(stored("BCP1"), "BCProfile|Drill|HIGH|ALLTEXT|00:24:00|Fire drill|Admin|admin@acme.com|"
+                              "Leave now\r\nUse stairs|http://acme/info||||||\n");
+    main->optStyle[1]->setChecked(true);
+    saveAs("Drill");   // a name may repeat
+    EXPECT_EQ(main->NProfiles, 2);
+    EXPECT_TRUE(stored("BCP2").startsWith("BCProfile|Drill|HIGH|SENDWEB|"));
+    choose(0);
+    EXPECT_EQ(offered, (QStringList{"Save Broadcast Profile/SAVE/0", "Delete a Profile/DELETE/2",
+                                    "Clear Input Boxes/CLEAR/3", "[Existing Profiles]//-1", "Drill//1",
+                                    "Drill//1"}));
+}
+
+TEST_F(ProfilesTest, ChoosingAProfileFillsThePage) {
+    fillPage();
+    saveAs("Drill");
+    main->optStyle[1]->setChecked(true);
+    main->optBroadCastPriority[1]->setChecked(true);
+    main->txtSubject->setText("Lunch");
+    main->cmbDays->setEditText("1");
+    main->cmbHrs->setEditText("5");
+    main->cmbMins->setEditText("7");
+    saveAs("Lunch");
+    choose(3);   // "Clear Input Boxes" selects High, not the Low the page starts with
+    EXPECT_TRUE(main->optBroadCastPriority[0]->isChecked());
+    EXPECT_TRUE(main->optStyle[0]->isChecked());
+    EXPECT_TRUE(main->optJustify[0]->isChecked());
+    for (QLineEdit* box : {main->txtSubject, main->txtFromName, main->txtReturnEmail, main->txtMoreInfoHTMLLink})
+        EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_TRUE(main->txtBCastMessage->toPlainText().isEmpty());
+    EXPECT_EQ(main->cmbHrs->currentText(), "00");
+
+    choose(6);   // the second profile
+    EXPECT_TRUE(main->optBroadCastPriority[1]->isChecked());
+    EXPECT_TRUE(main->optStyle[1]->isChecked());
+    EXPECT_EQ(main->txtSubject->text(), "Lunch");
+    EXPECT_EQ(main->txtFromName->text(), "Admin");
+    EXPECT_EQ(main->txtBCastMessage->toPlainText(), "Leave now\nUse stairs");
+    EXPECT_EQ(main->txtMoreInfoHTMLLink->text(), "http://acme/info");
+    // A time to live typed without its zeros comes back as it was typed.
+    EXPECT_EQ(main->cmbDays->currentText(), "1");
+    EXPECT_EQ(main->cmbHrs->currentText(), "5");
+    EXPECT_EQ(main->cmbMins->currentText(), "7");
+    choose(5);
+    EXPECT_EQ(main->txtSubject->text(), "Fire drill");
+    EXPECT_EQ(main->cmbHrs->currentText(), "24");
+}
+
+TEST_F(ProfilesTest, ABarTypedIntoATextKeepsTheOtherFields) {
+    fillPage();
+    main->txtSubject->setText("Sales | Support");
+    saveAs("A|B");
+    main->txtSubject->clear();
+    main->txtFromName->clear();
+    choose(5);
+    EXPECT_EQ(main->txtSubject->text(), QString("Sales ") + QChar(0xA6) + " Support");
+    EXPECT_EQ(main->txtFromName->text(), "Admin");
+    EXPECT_EQ(main->txtReturnEmail->text(), "admin@acme.com");
+    choose(0);
+    EXPECT_EQ(offered.value(4), QString("A") + QChar(0xA6) + "B//1");
+}
+
+TEST_F(ProfilesTest, DeleteRemovesTheEntryChosenEvenWhenNamesRepeat) {
+    fillPage();
+    for (const char* subject : {"first", "second", "third"}) {
+        main->txtSubject->setText(subject);
+        saveAs(QString(subject) == "third" ? "Other" : "Same");
+    }
+    choose(2);
+    auto* w = main->findChild<frmDeleteProfile*>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isModal());
+    ASSERT_EQ(w->List1->count(), 3);
+    zortest::keepGrab(w, "delete_profile");
+    w->List1->setCurrentRow(0);   // the first of the two "Same"
+    boxes->answers = {false};
+    w->List1_DblClick();
+    EXPECT_EQ(stored("NProfiles"), "3");
+    EXPECT_EQ(boxes->questions.value(0), "Delete Profile ?: Are you sure you want to delete this profile:\nSame ?");
+    w->List1_DblClick();   // Yes
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main->findChild<frmDeleteProfile*>(), nullptr);
+    EXPECT_EQ(stored("NProfiles"), "2");
+    EXPECT_EQ(main->NProfiles, 2);
+    EXPECT_TRUE(stored("BCP1").contains("|second|"));
+    EXPECT_TRUE(stored("BCP2").contains("|third|"));
+    EXPECT_FALSE(platform::settings().contains("Vantra", "Settings", "BCP3"));
+
+    // The last one only lowers the count.
+    choose(2);
+    w = main->findChild<frmDeleteProfile*>();
+    ASSERT_NE(w, nullptr);
+    w->List1->setCurrentRow(1);
+    w->List1_DblClick();
+    EXPECT_EQ(stored("NProfiles"), "1");
+    EXPECT_TRUE(stored("BCP1").contains("|second|"));
+}
+
+}  // namespace
