@@ -6,9 +6,10 @@
 #include <QMetaMethod>
 #include <array>
 
-#include "LineCutter.h"
 #include "EventCounter.h"
 #include "FloorSplit.h"
+#include "LineCutter.h"
+#include "NoCfxWindows.h"
 #include "RateKeeper.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/ZorCfxWindows.h"
@@ -18,15 +19,6 @@ namespace {
 
 constexpr int Lines = 100000;
 constexpr qsizetype Segment = 1460;   // what one TCP arrival brings, so rows are cut between arrivals
-
-// Windows that show nothing.
-class NoWindows : public ZorCfxWindows {
-public:
-    void ShowWaiting() override { modZorCfxCtl::State().WaitingShown = true; }
-    void CloseWaiting() override { modZorCfxCtl::State().WaitingShown = false; }
-    void ShowUnableToConnect() override {}
-    void ShowServerMessage(const QString&) override {}
-};
 
 // Blocks of a user list, a message search and a broadcast history, each complete, with single-line replies
 // between them, up to `Lines` lines.
@@ -60,7 +52,7 @@ QStringList segments(const QString& text) {
 
 void BM_CfxReplies(benchmark::State& state) {
     modZorCfxCtl::ResetState();
-    ZorCfx cfx(nullptr, std::make_shared<NoWindows>());
+    ZorCfx cfx(nullptr, std::make_shared<NoCfxWindows>());
     EventCounter counter(&cfx, QWidget::staticMetaObject);
     const QStringList arrivals = segments(mixedReplies());
     long events = 0;

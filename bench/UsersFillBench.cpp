@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 
 #include "FloorSplit.h"
+#include "NoCfxWindows.h"
 #include "RateKeeper.h"
 #include "ZorCFX_MDI/GridFill.h"
 #include "ZorCFX_MDI/ZorCfxAppWindows.h"
@@ -38,14 +39,6 @@ public:
     void Ask(const QString&, const QString&, std::function<void(bool)> answer) override {
         if (answer) answer(false);
     }
-};
-
-class NoWindows : public ZorCfxWindows {
-public:
-    void ShowWaiting() override { modZorCfxCtl::State().WaitingShown = true; }
-    void CloseWaiting() override { modZorCfxCtl::State().WaitingShown = false; }
-    void ShowUnableToConnect() override {}
-    void ShowServerMessage(const QString&) override {}
 };
 
 QStringList userLines() {
@@ -97,7 +90,7 @@ void BM_UsersPageFill(benchmark::State& state) {
     QTemporaryDir home;
     qputenv("ZOR_HOME", home.path().toUtf8());
     modZorCfxCtl::ResetState();
-    frmMDI mdi(std::make_shared<NoBoxes>(), std::make_shared<NoWindows>());
+    frmMDI mdi(std::make_shared<NoBoxes>(), std::make_shared<NoCfxWindows>());
     mdi.MDIForm_Load(QSize(1280, 1024));   // the load gives the users grid its columns
     frmMain& main = *mdi.Main;
     const QStringList lines = userLines();
