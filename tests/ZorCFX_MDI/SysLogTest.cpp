@@ -148,6 +148,16 @@ TEST_F(SysLogTest, OnlyTheRowsThatCameAreListedWhateverTheCountSays) {
     ASSERT_EQ(w->ZorSGrid1->Rows(), 2);
     EXPECT_EQ(row(1)[3], "three");
     EXPECT_EQ(row(2)[3], "one");
+
+    // An unfinished reply of five leaves rows 3 and 4 behind; the next reply of two lists two, not four.
+    w->btn24_Click();
+    server.sendTCP("MSGSRCH|5|1|a@x.com|A|b@x.com||6/01/2024 9:00 a|old one|\n"
+                   "MSGSRCH|5|3|a@x.com|A|b@x.com||6/01/2024 9:00 a|old three|\n"
+                   "MSGSRCH|5|4|a@x.com|A|b@x.com||6/01/2024 9:00 a|old four|\n");
+    ASSERT_TRUE(results("MSGSRCH|2|2|d@x.com|D|b@x.com||6/02/2024 8:00 a|two|\n"));
+    EXPECT_EQ(w->lblTotalMsgs->text(), "2 Records");
+    ASSERT_EQ(w->ZorSGrid1->Rows(), 2);
+    EXPECT_EQ(row(1)[3], "two");
 }
 
 TEST_F(SysLogTest, PrintWritesEachMessageWithTwoEmptyLinesAfterIt) {
