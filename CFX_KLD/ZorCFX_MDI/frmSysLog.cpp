@@ -52,6 +52,8 @@ frmSysLog::frmSysLog(frmMDI& mdi, QWidget* parent) : platform::Form(parent), mdi
     caption("Automatically Delete Messages over", this, 240, 600, 3120);
     cmbPurgeDays = new QComboBox(this);
     cmbPurgeDays->setEditable(true);   // a purge time the server gives that is not listed shows as typed
+    // Only a choice from the list goes to the server: text typed into the box is neither listed nor sent.
+    cmbPurgeDays->setInsertPolicy(QComboBox::NoInsert);
     place(cmbPurgeDays, 3360, 555, 960, 315);
     caption("days old", this, 4440, 600, 1200);
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "CfxAppFixture.h"
@@ -68,6 +69,12 @@ TEST_F(SysLogTest, TheServersSettingsShowWithoutBeingSentBackAndAChoiceIsSent) {
     EXPECT_EQ(lineAt("SYSLOG"), "SYSLOG|True|60|||");
     w->chkSystemLogging->click();
     EXPECT_EQ(lineAt("SYSLOG", 2), "SYSLOG|False|60|||");
+    // Only a choice from the list is sent: a purge time typed into the box is neither sent nor added to the list.
+    w->cmbPurgeDays->lineEdit()->setText("45x");
+    QTest::keyClick(w->cmbPurgeDays->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->cmbPurgeDays->count(), 8);
+    w->btn24_Click();   // a line that does go, to know one sent before it would have arrived by now
+    ASSERT_FALSE(lineAt("MSGSRCH").isEmpty());
     EXPECT_EQ(server.linesOf("SYSLOG").size(), 2);
     zortest::keepGrab(w, "frmSysLog");
 }
