@@ -112,6 +112,7 @@ frmDistribute::frmDistribute(frmMDI& mdi, QWidget* parent)
     caption("Which Messenger :", this, 120, 3735, 1500);
     cmbMessengerType = new QComboBox(this);
     cmbMessengerType->setEditable(true);
+    cmbMessengerType->setInsertPolicy(QComboBox::NoInsert);   // a type typed in is used, not added to the list
     place(cmbMessengerType, 1800, 3705, 1920, 315);
     caption("Download Link :", this, 120, 4110, 1500);
     txtLink = textBox(this, 1800, 4080, 1920);

@@ -14,6 +14,7 @@
 #include "ZorCfxCtl/ZorCfx.h"
 #include "frmMDI.h"
 #include "modZorCfx.h"
+#include "modZorSock.h"
 #include "platform/ZorSGrid.h"
 
 namespace {
@@ -179,16 +180,16 @@ void frmOtherServers::btnAddServer_Click() {
     const QString address = txtIP->text(), password = txtPass->text();
     auto& boxes = mdi_.Boxes();
     if (address.isEmpty())
-        return boxes.ShowNote("Please Enter Numeric IP Address of the Remote ZorX-Server.\r"
+        return boxes.ShowNote("Please Enter Numeric IP Address of the Remote ZorX-Server.\n"
                               "IP Address must be in the form xxx.xxx.xxx.xxx",
                               "Please Enter IP Address", Icon::Exclamation);
     if (password.isEmpty())
-        return boxes.ShowNote("Please Enter the Password for Connection to \rthe Remote ZorX-Server.",
+        return boxes.ShowNote("Please Enter the Password for Connection to \nthe Remote ZorX-Server.",
                               "Please Enter Password", Icon::Exclamation);
     stopFill();
     for (int row = 1; row <= ZorSGrid2->Rows(); ++row)
         if (ZorSGrid2->CellText(row, 2) == address)
-            return boxes.ShowNote("Cannot Add. You Already have a ZorX-Server\rat this IP Address in the list.",
+            return boxes.ShowNote("Cannot Add. You Already have a ZorX-Server\nat this IP Address in the list.",
                                   "Cannot Add ZorX-Server", Icon::Exclamation);
 
     const int row = ZorSGrid2->AddRow();
@@ -250,7 +251,7 @@ void frmOtherServers::ZorCfx1_RcvdZorXInterServerInfo(const QString&, const QStr
 
 void frmOtherServers::ZorCfx1_RcvdMe2Servers(const QString& NMe2Servers, const CfxRows& Me2Servers) {
     QList<int> received = Me2Servers.rowNumbers();
-    const int count = std::clamp(NMe2Servers.toInt(), 0, int(received.size()));
+    const int count = std::clamp(modZorSock::WholeNumber(NMe2Servers), 0, int(received.size()));
     received = received.mid(0, count);
     selectedRow_ = 0;
     passwords_.clear();
@@ -265,7 +266,7 @@ void frmOtherServers::ZorCfx1_RcvdMe2Servers(const QString& NMe2Servers, const C
 
 void frmOtherServers::ZorCfx1_RcvdServers2Me(const QString& NServers2Me, const CfxRows& Servers2Me) {
     QList<int> received = Servers2Me.rowNumbers();
-    received = received.mid(0, std::clamp(NServers2Me.toInt(), 0, int(received.size())));
+    received = received.mid(0, std::clamp(modZorSock::WholeNumber(NServers2Me), 0, int(received.size())));
     lstDistantServers->clear();
     // Column 1 is the row number: an entry shows the server's name, and its address when the reply gives one.
     for (int row : received) {

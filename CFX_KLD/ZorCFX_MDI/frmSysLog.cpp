@@ -1,6 +1,5 @@
 #include "frmSysLog.h"
 
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +15,7 @@
 #include "ZorCfxCtl/ZorCfx.h"
 #include "frmMDI.h"
 #include "modZorCfx.h"
+#include "modZorSock.h"
 #include "platform/ZorDatePicker.h"
 #include "platform/ZorSGrid.h"
 
@@ -52,6 +52,8 @@ frmSysLog::frmSysLog(frmMDI& mdi, QWidget* parent) : platform::Form(parent), mdi
     caption("Automatically Delete Messages over", this, 240, 600, 3120);
     cmbPurgeDays = new QComboBox(this);
     cmbPurgeDays->setEditable(true);   // a purge time the server gives that is not listed shows as typed
+    // Only a choice from the list goes to the server: text typed into the box is neither listed nor sent.
+    cmbPurgeDays->setInsertPolicy(QComboBox::NoInsert);
     place(cmbPurgeDays, 3360, 555, 960, 315);
     caption("days old", this, 4440, 600, 1200);
 
@@ -195,9 +197,12 @@ void frmSysLog::ZorCfx1_RcvdMsgSrchResults(const QString& NumberOfMessages, cons
     lblTotalMsgs->setText(NumberOfMessages + " Records");
     tmrRotate.stop();
     imgSrch->clear();
-    // The last message of the reply first; only the rows that came are listed, whatever the count says.
-    QList<int> rows = MsgArray.rowNumbers();
-    std::reverse(rows.begin(), rows.end());
+    // The last message of the reply first; only the rows that came are listed, and none past the count (a row
+    // left from an earlier, unfinished reply is not one of these results).
+    const int count = modZorSock::WholeNumber(NumberOfMessages);
+    QList<int> rows;
+    for (int n : MsgArray.rowNumbers())
+        if (n >= 1 && n <= count) rows.prepend(n);
     Fill->Start(int(rows.size()), [MsgArray, rows](int i) {
         const int row = rows[i - 1];
         return QStringList{MsgArray(3, row) + "<" + MsgArray(2, row) + ">", MsgArray(4, row), MsgArray(6, row),

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include "CfxAppFixture.h"
@@ -155,6 +156,13 @@ TEST_F(DistributeTest, TheDownloadLinkFollowsTheMessengerChosen) {
     w->cmbMessengerType->setEditText("Other");
     w->cmbMessengerType_Click();
     EXPECT_EQ(w->txtLink->text(), "http://downloads.acme.com/im");
+    // Typed and entered, it stays out of the list; a listed type typed and entered counts as chosen.
+    QTest::keyClick(w->cmbMessengerType->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->cmbMessengerType->count(), 4);
+    EXPECT_EQ(w->txtLink->text(), "http://downloads.acme.com/im");
+    w->cmbMessengerType->setEditText("ChatDeckWeb");
+    QTest::keyClick(w->cmbMessengerType->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->txtLink->text(), "http://127.0.0.42/ChatDeckWeb.htm");
 }
 
 TEST_F(DistributeTest, GoChecksEachEntryInTurn) {

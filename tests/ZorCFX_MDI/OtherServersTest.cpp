@@ -110,12 +110,12 @@ TEST_F(OtherServersTest, AddAndReConnectTurnTheIndicatorUntilTheOutcomeArrives) 
         const char* note;
     };
     const Refusal refused[] = {
-        {"", "pw", "Please Enter IP Address: Please Enter Numeric IP Address of the Remote ZorX-Server.\r"
+        {"", "pw", "Please Enter IP Address: Please Enter Numeric IP Address of the Remote ZorX-Server.\n"
                    "IP Address must be in the form xxx.xxx.xxx.xxx"},
-        {"10.0.0.7", "", "Please Enter Password: Please Enter the Password for Connection to \r"
+        {"10.0.0.7", "", "Please Enter Password: Please Enter the Password for Connection to \n"
                          "the Remote ZorX-Server."},
         // Refused even though the first attempt failed: "ReConnect" retries.
-        {"10.0.0.6", "np2", "Cannot Add ZorX-Server: Cannot Add. You Already have a ZorX-Server\r"
+        {"10.0.0.6", "np2", "Cannot Add ZorX-Server: Cannot Add. You Already have a ZorX-Server\n"
                             "at this IP Address in the list."},
     };
     for (const Refusal& r : refused) {

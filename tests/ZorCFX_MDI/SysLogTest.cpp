@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "CfxAppFixture.h"
@@ -68,6 +69,12 @@ TEST_F(SysLogTest, TheServersSettingsShowWithoutBeingSentBackAndAChoiceIsSent) {
     EXPECT_EQ(lineAt("SYSLOG"), "SYSLOG|True|60|||");
     w->chkSystemLogging->click();
     EXPECT_EQ(lineAt("SYSLOG", 2), "SYSLOG|False|60|||");
+    // Only a choice from the list is sent: a purge time typed into the box is neither sent nor added to the list.
+    w->cmbPurgeDays->lineEdit()->setText("45x");
+    QTest::keyClick(w->cmbPurgeDays->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->cmbPurgeDays->count(), 8);
+    w->btn24_Click();   // a line that does go, to know one sent before it would have arrived by now
+    ASSERT_FALSE(lineAt("MSGSRCH").isEmpty());
     EXPECT_EQ(server.linesOf("SYSLOG").size(), 2);
     zortest::keepGrab(w, "frmSysLog");
 }
@@ -148,6 +155,16 @@ TEST_F(SysLogTest, OnlyTheRowsThatCameAreListedWhateverTheCountSays) {
     ASSERT_EQ(w->ZorSGrid1->Rows(), 2);
     EXPECT_EQ(row(1)[3], "three");
     EXPECT_EQ(row(2)[3], "one");
+
+    // An unfinished reply of five leaves rows 3 and 4 behind; the next reply of two lists two, not four.
+    w->btn24_Click();
+    server.sendTCP("MSGSRCH|5|1|a@x.com|A|b@x.com||6/01/2024 9:00 a|old one|\n"
+                   "MSGSRCH|5|3|a@x.com|A|b@x.com||6/01/2024 9:00 a|old three|\n"
+                   "MSGSRCH|5|4|a@x.com|A|b@x.com||6/01/2024 9:00 a|old four|\n");
+    ASSERT_TRUE(results("MSGSRCH|2|2|d@x.com|D|b@x.com||6/02/2024 8:00 a|two|\n"));
+    EXPECT_EQ(w->lblTotalMsgs->text(), "2 Records");
+    ASSERT_EQ(w->ZorSGrid1->Rows(), 2);
+    EXPECT_EQ(row(1)[3], "two");
 }
 
 TEST_F(SysLogTest, PrintWritesEachMessageWithTwoEmptyLinesAfterIt) {
