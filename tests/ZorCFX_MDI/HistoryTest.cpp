@@ -79,6 +79,30 @@ TEST_F(HistoryTest, TheGridHasItsSixColumnsAndSortsOnTheNumber) {
     EXPECT_EQ(row(3).mid(1, 2), (QStringList{"110", "L"}));
 }
 
+TEST_F(HistoryTest, OnlyTheRowsThatCameAreListedWhateverTheCountSays) {
+    askForHistory();
+    const struct {
+        const char* reply;
+        QStringList numbers;
+    } cases[] = {
+        // Row 2 of 3 never came: the two that did, and no empty row for the lost one.
+        {"BHIST|3|1|101|6/01/2024|6/02/2024|HIGH|Admin|admin@acme.com|A|\n"
+         "BHIST|3|3|103|6/01/2024|6/02/2024|HIGH|Admin|admin@acme.com|C|\n",
+         {"101", "103"}},
+        // A row numbered past the count is not one of the broadcasts counted.
+        {"BHIST|1|1|104|6/01/2024|6/02/2024|LOW|Ann|ann@acme.com|D|\n"
+         "BHIST|1|2|105|6/01/2024|6/02/2024|LOW|Ann|ann@acme.com|E|\n",
+         {"104"}},
+    };
+    for (const auto& c : cases) {
+        linkWindows->shown.clear();
+        ASSERT_TRUE(push(c.reply, [&] { return complete(); })) << c.reply;
+        QStringList numbers;
+        for (int r = 1; r <= main->History->ZorSGrid1->Rows(); ++r) numbers << main->History->ZorSGrid1->CellText(r, 2);
+        EXPECT_EQ(numbers, c.numbers) << c.reply;
+    }
+}
+
 TEST_F(HistoryTest, ALongListShowsItsProgressInTheCaption) {
     askForHistory();
     QStringList titles;
