@@ -34,12 +34,17 @@ frmDeleteProfile::frmDeleteProfile(frmMain& main, ZorCfxAppWindows& boxes, QWidg
 
 void frmDeleteProfile::List1_DblClick() {
     const int index = List1->currentRow();
-    if (index < 0) return;
+    if (index < 0 || asking_) return;
     const QString name = List1->item(index)->text();
-    // The entry chosen is held by its place in the list: names may repeat.
+    // The entry chosen is held by its place in the list: names may repeat. The question does not block the
+    // window, so a second double-click while it is open is ignored: two deletes would each move the later
+    // profiles down, and the second would take the wrong one.
+    asking_ = true;
     boxes_.Ask(QStringLiteral("Are you sure you want to delete this profile:\n") + name + QStringLiteral(" ?"),
                QStringLiteral("Delete Profile ?"), [self = QPointer<frmDeleteProfile>(this), index](bool yes) {
-                   if (!yes || !self) return;
+                   if (!self) return;
+                   self->asking_ = false;
+                   if (!yes) return;
                    self->main_.DeleteBCastProfile(index + 1);
                    self->close();
                });

@@ -23,4 +23,5 @@ public:
 private:
     frmMain& main_;
     ZorCfxAppWindows& boxes_;
+    bool asking_ = false;   // a question is open: the list it was asked from must stay as it was
 };

@@ -24,16 +24,16 @@ frmFilter::frmFilter(frmMain& main, ZorCfxAppWindows& boxes, QWidget* parent)
 
     auto* trailerFrame = new QGroupBox(QStringLiteral("Filter by eMail Trailer Address "), this);
     place(trailerFrame, 120, 60, 4275, 1740);
-    PageControls::caption(QStringLiteral("eMail Trailer :"), trailerFrame, 120, 330, 1150);
-    txtEmail = PageControls::textBox(trailerFrame, 1290, 300, 2820);
+    PageControls::caption(QStringLiteral("eMail Trailer :"), trailerFrame, 120, 330, 1440);
+    txtEmail = PageControls::textBox(trailerFrame, 1560, 300, 2550);
     PageControls::noteBox(QStringLiteral("The broadcast goes only to end users whose registered eMail address ends "
                                          "in this trailer (a domain such as acme.com)."),
                           trailerFrame, 120, 720, 4035, 900);
 
     auto* keywordFrame = new QGroupBox(QStringLiteral(" Filter by Keyword "), this);
     place(keywordFrame, 120, 1905, 4275, 3510);
-    PageControls::caption(QStringLiteral("Keywords :"), keywordFrame, 120, 330, 1150);
-    txtKeyword = PageControls::textBox(keywordFrame, 1290, 300, 2820);
+    PageControls::caption(QStringLiteral("Keywords :"), keywordFrame, 120, 330, 1440);
+    txtKeyword = PageControls::textBox(keywordFrame, 1560, 300, 2550);
     PageControls::caption(QStringLiteral("Seperate Keywords with a comma."), keywordFrame, 120, 660, 4035);
     PageControls::noteBox(
         QStringLiteral("Send Broadcast to only those users with the following Keywords in their Comments section of "

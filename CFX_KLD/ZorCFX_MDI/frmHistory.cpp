@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -44,10 +45,12 @@ void frmHistory::Form_Load() {
     HistoryOpen = true;
     ZorSGrid1->setRedraw(false);
     ZorSGrid1->setDefaultRowHeight(RowHeight);
+    // The priority column holds one letter: narrower than a header's usual least width.
+    ZorSGrid1->horizontalHeader()->setMinimumSectionSize(PriorityWidth);
     const struct {
         const char* header;
         int width;
-    } columns[] = {{"Issue Date", 100}, {"ID #", 36},  {"P", 18},
+    } columns[] = {{"Issue Date", 100}, {"ID #", 36},  {"P", PriorityWidth},
                    {"Exp. Date", 100},  {"From", 84}, {"Subject", 256}};
     for (const auto& c : columns)
         ZorSGrid1->AddColumn(QString::fromLatin1(c.header), QString::fromLatin1(c.header), Qt::AlignLeft, -1, c.width);

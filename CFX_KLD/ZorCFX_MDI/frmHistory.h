@@ -27,6 +27,7 @@ public:
 
     static constexpr const char* PrintFileName = "Msgs.txt";
     static constexpr int RowHeight = 19;
+    static constexpr int PriorityWidth = 18;
 
     void Form_Load();
     void Form_Unload();

@@ -54,6 +54,55 @@ TEST_F(HistoryTest, TheListArrivesInPiecesAndEndsWithItsCountAndDate) {
     zortest::keepGrab(main->History.data(), "broadcast_history");
 }
 
+TEST_F(HistoryTest, TheGridHasItsSixColumnsAndSortsOnTheNumber) {
+    askForHistory();
+    platform::ZorSGrid* grid = main->History->ZorSGrid1;
+    const std::pair<QString, int> columns[] = {{"Issue Date", 100}, {"ID #", 36},  {"P", 18},
+                                               {"Exp. Date", 100},  {"From", 84}, {"Subject", 256}};
+    ASSERT_EQ(grid->Cols(), 6);
+    for (int c = 1; c <= 6; ++c) {
+        const auto& [header, width] = columns[c - 1];
+        EXPECT_EQ(grid->model()->headerData(c - 1, Qt::Horizontal).toString(), header) << c;
+        EXPECT_EQ(grid->ColumnKey(c), header) << c;
+        EXPECT_EQ(grid->columnWidth(c - 1), width) << c;
+    }
+    EXPECT_EQ(grid->DefaultRowHeight(), frmHistory::RowHeight);
+    EXPECT_EQ(frmHistory::RowHeight, 19);
+    // Listed newest first, with the issue dates in the other order: the window shows them by number.
+    ASSERT_TRUE(push("BHIST|3|1|110|6/01/2024|6/02/2024|LOW|Ann|ann@acme.com|Third|\n"
+                     "BHIST|3|2|102|6/03/2024|6/04/2024|MEDIUM|Bob|bob@acme.com|Second|\n"
+                     "BHIST|3|3|101|6/05/2024|6/06/2024|high|Cy|cy@acme.com|First|\n",
+                     [&] { return complete(); }));
+    ASSERT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(row(1), (QStringList{"6/05/2024", "101", "H", "6/06/2024", "Cy<cy@acme.com>", "First"}));
+    EXPECT_EQ(row(2).mid(1, 2), (QStringList{"102", "M"}));
+    EXPECT_EQ(row(3).mid(1, 2), (QStringList{"110", "L"}));
+}
+
+TEST_F(HistoryTest, OnlyTheRowsThatCameAreListedWhateverTheCountSays) {
+    askForHistory();
+    const struct {
+        const char* reply;
+        QStringList numbers;
+    } cases[] = {
+        // Row 2 of 3 never came: the two that did, and no empty row for the lost one.
+        {"BHIST|3|1|101|6/01/2024|6/02/2024|HIGH|Admin|admin@acme.com|A|\n"
+         "BHIST|3|3|103|6/01/2024|6/02/2024|HIGH|Admin|admin@acme.com|C|\n",
+         {"101", "103"}},
+        // A row numbered past the count is not one of the broadcasts counted.
+        {"BHIST|1|1|104|6/01/2024|6/02/2024|LOW|Ann|ann@acme.com|D|\n"
+         "BHIST|1|2|105|6/01/2024|6/02/2024|LOW|Ann|ann@acme.com|E|\n",
+         {"104"}},
+    };
+    for (const auto& c : cases) {
+        linkWindows->shown.clear();
+        ASSERT_TRUE(push(c.reply, [&] { return complete(); })) << c.reply;
+        QStringList numbers;
+        for (int r = 1; r <= main->History->ZorSGrid1->Rows(); ++r) numbers << main->History->ZorSGrid1->CellText(r, 2);
+        EXPECT_EQ(numbers, c.numbers) << c.reply;
+    }
+}
+
 TEST_F(HistoryTest, ALongListShowsItsProgressInTheCaption) {
     askForHistory();
     QStringList titles;

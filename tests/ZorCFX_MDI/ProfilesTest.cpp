@@ -11,6 +11,23 @@
 
 namespace {
 
+// Questions that stay open until the test answers them, as a person's boxes do.
+class OpenQuestions : public FakeAppWindows {
+public:
+    std::deque<std::function<void(bool)>> pending;
+    void Ask(const QString& text, const QString& title, std::function<void(bool yes)> answer) override {
+        questions << title + ": " + text;
+        pending.push_back(std::move(answer));
+    }
+    void answerAll(bool yes) {
+        while (!pending.empty()) {
+            auto answer = std::move(pending.front());
+            pending.pop_front();
+            answer(yes);
+        }
+    }
+};
+
 class ProfilesTest : public BroadcastFixture {
 protected:
     void TearDown() override { platform::cPSave::setChooseHook({}); }
@@ -151,6 +168,38 @@ TEST_F(ProfilesTest, DeleteRemovesTheEntryChosenEvenWhenNamesRepeat) {
     ASSERT_NE(w, nullptr);
     w->List1->setCurrentRow(1);
     w->List1_DblClick();
+    EXPECT_EQ(stored("NProfiles"), "1");
+    EXPECT_TRUE(stored("BCP1").contains("|second|"));
+}
+
+TEST_F(ProfilesTest, ASecondDoubleClickWhileTheQuestionIsOpenDeletesNothingMore) {
+    fillPage();
+    for (const char* subject : {"first", "second", "third"}) {
+        main->txtSubject->setText(subject);
+        saveAs(subject);
+    }
+    OpenQuestions open;
+    auto* w = new frmDeleteProfile(*main, open, main);
+    w->List1->addItems(main->ProfileNames());
+    w->List1->setCurrentRow(0);
+    w->List1_DblClick();
+    w->List1->setCurrentRow(1);
+    w->List1_DblClick();   // the first question is still open
+    EXPECT_EQ(open.questions.size(), 1);
+    open.answerAll(true);
+    EXPECT_EQ(stored("NProfiles"), "2");
+    EXPECT_TRUE(stored("BCP1").contains("|second|"));
+    EXPECT_TRUE(stored("BCP2").contains("|third|"));
+
+    // After a No the list takes a double-click again.
+    w = new frmDeleteProfile(*main, open, main);
+    w->List1->addItems(main->ProfileNames());
+    w->List1->setCurrentRow(1);
+    w->List1_DblClick();
+    open.answerAll(false);
+    w->List1_DblClick();
+    EXPECT_EQ(open.questions.size(), 3);
+    open.answerAll(true);
     EXPECT_EQ(stored("NProfiles"), "1");
     EXPECT_TRUE(stored("BCP1").contains("|second|"));
 }
