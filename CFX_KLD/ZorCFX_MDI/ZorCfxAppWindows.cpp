@@ -30,10 +30,23 @@ void DesktopZorCfxAppWindows::ShowNoteThen(const QString& text, const QString& t
     box->open();
 }
 
+QMessageBox* DesktopZorCfxAppWindows::OpenQuestion() const { return question_; }
+
 void DesktopZorCfxAppWindows::Ask(const QString& text, const QString& title, std::function<void(bool yes)> answer) {
+    ask(text, title, std::move(answer), true);
+}
+
+void DesktopZorCfxAppWindows::AskDefaultNo(const QString& text, const QString& title,
+                                           std::function<void(bool yes)> answer) {
+    ask(text, title, std::move(answer), false);
+}
+
+void DesktopZorCfxAppWindows::ask(const QString& text, const QString& title, std::function<void(bool yes)> answer,
+                                  bool defaultYes) {
     auto* box = makeBox(text, title, Icon::Question);
+    question_ = box;
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box->setDefaultButton(QMessageBox::Yes);
+    box->setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     QObject::connect(box, &QMessageBox::finished, box, [box, answer = std::move(answer)](int) {
         if (answer) answer(box->clickedButton() == box->button(QMessageBox::Yes));

@@ -40,7 +40,7 @@ void frmDeleteProfile::List1_DblClick() {
     // window, so a second double-click while it is open is ignored: two deletes would each move the later
     // profiles down, and the second would take the wrong one.
     asking_ = true;
-    boxes_.Ask(QStringLiteral("Are you sure you want to delete this profile:\n") + name + QStringLiteral(" ?"),
+    boxes_.AskDefaultNo(QStringLiteral("Are you sure you want to delete this profile:\n") + name + QStringLiteral(" ?"),
                QStringLiteral("Delete Profile ?"), [self = QPointer<frmDeleteProfile>(this), index](bool yes) {
                    if (!self) return;
                    self->asking_ = false;

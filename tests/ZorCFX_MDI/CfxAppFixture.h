@@ -40,6 +40,11 @@ public:
         }
         if (answer) answer(yes);
     }
+    QStringList defaultNo;   // the questions asked with No as the default button
+    void AskDefaultNo(const QString& text, const QString& title, std::function<void(bool yes)> answer) override {
+        defaultNo << title + ": " + text;
+        Ask(text, title, std::move(answer));
+    }
 };
 
 // The program's main window against a fake server on port 1959 of a loopback address (the program always sends

@@ -153,6 +153,7 @@ TEST_F(ProfilesTest, DeleteRemovesTheEntryChosenEvenWhenNamesRepeat) {
     w->List1_DblClick();
     EXPECT_EQ(stored("NProfiles"), "3");
     EXPECT_EQ(boxes->questions.value(0), "Delete Profile ?: Are you sure you want to delete this profile:\nSame ?");
+    EXPECT_EQ(boxes->defaultNo, QStringList{boxes->questions.value(0)});   // Enter keeps the profile
     w->List1_DblClick();   // Yes
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(main->findChild<frmDeleteProfile*>(), nullptr);
