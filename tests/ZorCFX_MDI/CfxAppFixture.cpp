@@ -47,6 +47,9 @@ void CfxAppTest::loggedIn(const QString& password) {
     state.AdminPassword = password;
     state.SettingsLoaded = true;
     mdi->ZorCfx1->InitializeMe(ServerIP, "1959");
+    // What the link keeps from the log-on, for the commands that carry it.
+    modZorCfxCtl::State().TheAppName = "DV-ZOR";
+    modZorCfxCtl::State().ThePassword = password.toLower();
 }
 
 void CfxAppTest::openLink() {

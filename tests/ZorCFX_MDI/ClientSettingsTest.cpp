@@ -43,14 +43,9 @@ protected:
     }
     void TearDown() override { platform::setOpenURLHook({}); }
 
-    // Opens the link to the fake server, so that it can send its lines.
-    void connectLink() {
-        mdi->ZorCfx1->ConnectToServer(ServerIP, 1959);
-        ASSERT_TRUE(server.waitForConnection());
-    }
     // The server sends its client settings; returns once the pages are filled.
     void receive(const QString& line) {
-        if (server.connectionCount() == 0) connectLink();
+        if (server.connectionCount() == 0) openLink();
         const int before = filled;
         ASSERT_TRUE(push(line + "\n", [&] { return filled > before; }));
     }
@@ -180,7 +175,7 @@ TEST_F(ClientSettingsTest, TheValuesThePagesDoNotEditAreConstants) {
 
 TEST_F(ClientSettingsTest, NothingIsSentBeforeTheSettingsAreLoaded) {
     modZorCfx::State().SettingsLoaded = false;
-    connectLink();
+    openLink();
     main->chkEnforceAuthorization->click();
     main->chkIncludeClientSearchURL->click();
     main->txtZorXServerDeliveryname->setText("Zor Delivery");

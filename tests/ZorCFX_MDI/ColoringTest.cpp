@@ -26,9 +26,7 @@ protected:
         CfxAppTest::SetUp();
         if (IsSkipped()) return;
         loggedIn();
-        // The server pushes its records on the open administration connection.
-        mdi->ZorCfx1->ConnectToServer(ServerIP, 1959);
-        ASSERT_TRUE(server.waitForConnection());
+        openLink();
         mdi->show();
         main->show();
         main->frameGeneralColoring->show();

@@ -29,10 +29,7 @@ protected:
         loggedIn();
     }
     void receive(const QString& line) {
-        if (server.connectionCount() == 0) {
-            mdi->ZorCfx1->ConnectToServer(ServerIP, 1959);
-            ASSERT_TRUE(server.waitForConnection());
-        }
+        if (server.connectionCount() == 0) openLink();
         const int before = filled;
         ASSERT_TRUE(push(line + "\n", [&] { return filled > before; }));
     }

@@ -52,11 +52,6 @@ protected:
         ASSERT_TRUE(QDir().mkpath(frmMDI::StagingFolder()));
         loggedIn();
     }
-    // The server pushes its records on the open administration connection.
-    void connectToServer() {
-        mdi->ZorCfx1->ConnectToServer(ServerIP, 1959);
-        ASSERT_TRUE(server.waitForConnection());
-    }
     void TearDown() override { platform::setPlayWaveHook({}); }
 
     QString file(const QString& name, qint64 size, int seed = 3) {
@@ -309,7 +304,7 @@ TEST_F(GraphicsTest, TheServersFileNamesAreFiledByTheirFirstLetters) {
         "ONLINE|1|online.ico|OFFLINE|1|OffLine.ico|AWAY|1|Away.ico|DND|1|DND.ico|NOTIFY|1|Notify_Wav.wav|"
         "NEWS|1|NewsAlert_Wav.wav|ABOUT|1|About.gif|SIDE|1|SideLogo.jpg|ALERT|1|AlertLogo.gif|MAIN|1|"
         "MAINBUTTON.gif|OTHER|1|Other.gif|||\n";
-    connectToServer();
+    openLink();
     ASSERT_TRUE(push(line, [] { return !setting("File_ALERTLOGO", "Graphics").isEmpty(); }));
     const std::pair<const char*, const char*> filed[] = {
         {"File_TITLEBAR", "Titlebar.GIF"},     {"File_SYSLOGO", "SysLogo.gif"},   {"File_AUTH_WAV", "Auth_Wav.wav"},

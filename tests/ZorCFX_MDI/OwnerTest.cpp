@@ -22,12 +22,7 @@ protected:
         CfxAppTest::SetUp();
         if (IsSkipped()) return;
         loggedIn();
-        // What the log-on line left in the link control.
-        modZorCfxCtl::State().TheAppName = "DV-ZOR";
-        modZorCfxCtl::State().ThePassword = "secret";
-        // The server's lines come on the link's connection, open as after the log-on.
-        mdi->ZorCfx1->ConnectToServer(ServerIP, 1959);
-        ASSERT_TRUE(server.waitForConnection());
+        openLink();
     }
 
     // Sends a line that the page always sends and waits for it: the lines before it are all that went out.

@@ -41,8 +41,6 @@ protected:
         if (IsSkipped()) return;
         ASSERT_TRUE(start());
         loggedIn();
-        modZorCfxCtl::State().TheAppName = "DV-ZOR";
-        modZorCfxCtl::State().ThePassword = "secret";
         openLink();
     }
 
