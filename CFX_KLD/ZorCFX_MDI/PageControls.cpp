@@ -81,6 +81,13 @@ QLabel* noteBox(const QString& text, QWidget* parent, int left, int top, int wid
     return note;
 }
 
+QFont useSmallType(QWidget* window) {
+    QFont small = window->font();
+    small.setPointSizeF(8.25);
+    window->setFont(small);
+    return small;
+}
+
 void lookLikeLink(QLabel* label) {
     QFont f = label->font();
     f.setUnderline(true);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFont>
 #include <QRadioButton>
 #include <QString>
 #include <functional>
@@ -22,6 +23,8 @@ void maskWithStars(QLineEdit* box);
 QCheckBox* checkBox(const QString& text, QWidget* parent, int left, int top, int width, int height = 255);
 // A framed, word-wrapped note.
 QLabel* noteBox(const QString& text, QWidget* parent, int left, int top, int width, int height);
+// Gives a window the small type (8.25 points) its figures are made for; returns that font.
+QFont useSmallType(QWidget* window);
 // Underlined and blue, with a hand over it.
 void lookLikeLink(QLabel* label);
 

@@ -74,9 +74,7 @@ frmDistribute::frmDistribute(frmMDI& mdi, QWidget* parent)
     using namespace PageControls;
     setWindowTitle("Distribute Messengers");
     setFixedSize(twips(6690), twips(8370));
-    QFont small = font();   // the window's figures are made for small type
-    small.setPointSizeF(8.25);
-    setFont(small);
+    const QFont small = useSmallType(this);
     QFont bold = small;
     bold.setBold(true);
     const auto step = [this, &bold](const QString& text, int top) {

@@ -44,9 +44,7 @@ frmSysLog::frmSysLog(frmMDI& mdi, QWidget* parent) : platform::Form(parent), mdi
     using namespace PageControls;
     setWindowTitle("System Logging");
     setFixedSize(twips(6690), twips(8370));
-    QFont small = font();   // the window's figures are made for small type
-    small.setPointSizeF(8.25);
-    setFont(small);
+    const QFont small = useSmallType(this);
 
     chkSystemLogging = checkBox("Enable System Logging of All Instant Messages", this, 240, 180, 6000);
     caption("Automatically Delete Messages over", this, 240, 600, 3120);
