@@ -139,11 +139,11 @@ void frmMain::RcvdAllUsers(const QString& NumberOfUsers, const CfxRows& UserArra
                            cell(ReplyLast),  QString(PasswordMask), cell(ReplyDate),
                            keywordsOrNone(cell(ReplyKeywords))};
     };
-    auto progress = [this](int done, int count) {
+    auto progress = [this](int done, int total) {
         lblGettingUsers->setText(QStringLiteral("Retrieving %1 of %2 (%3%)")
                                      .arg(done)
-                                     .arg(count)
-                                     .arg(percentText(done, count)));
+                                     .arg(total)
+                                     .arg(percentText(done, total)));
     };
     auto finished = [this, rows, numbers, count] {
         rows->clear();   // the reply's copy, passwords and all, is not kept past the fill
