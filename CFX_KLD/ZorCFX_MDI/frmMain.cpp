@@ -105,7 +105,7 @@ void frmMain::createLogOnPage() {
     picMainLogoKLD = new LinkLabel(QString(), frameLogOn);
     Form::place(picMainLogoKLD, 0, 0, 5775, 1140);
     picMainLogoKLD->setPixmap(mainLogo(picMainLogoKLD->size()));
-    picMainLogoKLD->setToolTip(HomePage);
+    picMainLogoKLD->setToolTip(MakersHomePage);
     connect(picMainLogoKLD, &LinkLabel::Click, this, &frmMain::picMainLogoKLD_Click);
 
     QFont bold = font();
@@ -240,7 +240,7 @@ void frmMain::txtLogOnPassword_KeyUp(int KeyCode) {
     if (KeyCode == 13) btnLogOn_Click();
 }
 
-void frmMain::picMainLogoKLD_Click() { ZorToURL(QString::fromLatin1(HomePage)); }
+void frmMain::picMainLogoKLD_Click() { ZorToURL(QString::fromLatin1(MakersHomePage)); }
 
 void frmMain::tmrDisAbleApplyButtons_Timer() {
     tmrDisAbleApplyButtons.stop();

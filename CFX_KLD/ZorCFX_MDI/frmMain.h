@@ -146,7 +146,7 @@ public:
     int NProfiles = 0;                      // stored broadcast profiles, counted at load
 
     // The maker's home page, opened by the logo.
-    static constexpr const char* HomePage = "http://www.zorx-server.example/";
+    static constexpr const char* MakersHomePage = "http://www.zorx-server.example/";
 
     void Form_Load();
     void Form_Unload();

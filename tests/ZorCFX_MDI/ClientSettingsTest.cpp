@@ -247,7 +247,7 @@ TEST_F(ClientSettingsTest, LeavingATextBoxSendsTheLine) {
     mdi->show();
     mdi->activateWindow();
     ASSERT_TRUE(zortest::waitFor([] { return QApplication::activeWindow() != nullptr; }));
-    const QList<std::pair<QLineEdit*, int>> boxes = {
+    const QList<std::pair<QLineEdit*, int>> textBoxes = {
         {main->txtClientSearchText, 3},   {main->txtClientHeaderURL, 4},  {main->txtClientLogoClickURL, 7},
         {main->txtZorXServerDeliveryname, 10}, {main->txtNoteFromAffiliate, 16}, {main->txtHTMLLinkToGetApp, 17},
         {main->txtHelpURL, 20},           {main->txtNewsURL, 22},
@@ -255,7 +255,7 @@ TEST_F(ClientSettingsTest, LeavingATextBoxSendsTheLine) {
     QWidget* elsewhere = main->chkEnforceAuthorization;   // taking the focus sends nothing of its own
     elsewhere->parentWidget()->show();
     int nth = 0;
-    for (const auto& [box, k] : boxes) {
+    for (const auto& [box, k] : textBoxes) {
         box->parentWidget()->show();
         box->setText("v" + QString::number(k));
         box->setFocus(Qt::TabFocusReason);

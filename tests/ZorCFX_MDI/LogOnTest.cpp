@@ -194,7 +194,7 @@ TEST_F(LogOnTest, TheLogoOpensTheHomePage) {
     platform::setOpenURLHook([&opened](const QString& a) { opened << a; });
     main->picMainLogoKLD_Click();
     platform::setOpenURLHook({});
-    EXPECT_EQ(opened, QStringList{frmMain::HomePage});
+    EXPECT_EQ(opened, QStringList{frmMain::MakersHomePage});
 }
 
 TEST_F(LogOnTest, TheFixtureLogsOn) {

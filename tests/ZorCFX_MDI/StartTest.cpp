@@ -59,7 +59,9 @@ TEST_F(CfxAppTest, ScreenBelowTheResolutionGetsItsNote) {
         frmMDI w(boxes2, std::make_shared<FakeCfxWindows>());
         ASSERT_TRUE(w.MDIForm_Load(c.screen));
         EXPECT_EQ(boxes2->notes.contains(ScreenNote), c.note) << c.screen.width() << "x" << c.screen.height();
-        if (c.note) EXPECT_EQ(boxes2->iconOf[ScreenNote], ZorCfxAppWindows::Icon::Information);
+        if (c.note) {
+            EXPECT_EQ(boxes2->iconOf[ScreenNote], ZorCfxAppWindows::Icon::Information);
+        }
         w.MDIForm_Unload();
     }
 }
