@@ -12,17 +12,9 @@
 
 // The broadcast page after a log-on, with the link's connection open to the fake server. The server listens on
 // an address of its own, so that these tests do not wait for others that use the common one.
-class BroadcastFixture : public CfxAppTest {
+class BroadcastFixture : public LinkedPageTest {
 protected:
-    BroadcastFixture() : CfxAppTest("127.0.0.83") {}
-
-    void SetUp() override {
-        CfxAppTest::SetUp();
-        if (IsSkipped()) return;
-        ASSERT_TRUE(start());
-        loggedIn();
-        openLink();
-    }
+    BroadcastFixture() : LinkedPageTest("127.0.0.83") {}
 
     // The page as the administrator filled it in for the fire drill.
     void fillPage() {

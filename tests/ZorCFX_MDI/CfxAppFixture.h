@@ -83,3 +83,17 @@ protected:
     std::unique_ptr<frmMDI> mdi;
     frmMain* main = nullptr;
 };
+
+// A page's tests: the program started and logged on, with the link's connection open to the fake server.
+class LinkedPageTest : public CfxAppTest {
+protected:
+    using CfxAppTest::CfxAppTest;
+
+    void SetUp() override {
+        CfxAppTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(start());
+        loggedIn();
+        openLink();
+    }
+};

@@ -32,17 +32,9 @@ QString longListLine(int n, int total) {
         .arg(total + 1 - n, 6, 10, QLatin1Char('0'));
 }
 
-class UsersTest : public CfxAppTest {
+class UsersTest : public LinkedPageTest {
 protected:
-    UsersTest() : CfxAppTest("127.0.0.182") {}
-
-    void SetUp() override {
-        CfxAppTest::SetUp();
-        if (IsSkipped()) return;
-        ASSERT_TRUE(start());
-        loggedIn();
-        openLink();
-    }
+    UsersTest() : LinkedPageTest("127.0.0.182") {}
 
     // The log-on as the operator does it, on this suite's address.
     void scriptedLogOn() {
