@@ -1,4 +1,6 @@
 #pragma once
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QSize>
 #include <QString>
@@ -75,6 +77,7 @@ public:
     QToolButton* btnConnect = nullptr;     // "Quit"
     LinkLabel* Label4 = nullptr;           // "Send Bug Report"
     QFrame* picSidebar = nullptr;          // the dark strip over the page list until the log-on
+    QList<QIcon> ilsIcons;                 // the toolbar's image list: 0 save, 1 a profile, 2 delete, 3 clear
     // The help pane.
     LinkLabel* lblURL[10] = {};
     QFrame* Shape1[10] = {};               // the links' bullets
@@ -146,6 +149,12 @@ public:
                                          const QString& EmailTrailer, bool AllowInvitations);
     void ZorCfx1_RcvdZorHintMateInfo(bool IsEnabled, const QString& HintMateEmail, const QString& HintMateNickName,
                                      int NStationBuddys, const CfxRows& StationBudArray);
+    void ZorCfx1_RcvdBCastHistory(const QString& NumberOfBCasts, const CfxRows& BCastArray);
+
+    // ---- The broadcast profiles' menu, under the broadcast page's "File" (frmMain_Broadcast.cpp).
+    void CreateSaveMenu();
+    void ShowSaveMenu();
+    void ShowProfileValues(int n);
 
     // ---- end of the shared members
 

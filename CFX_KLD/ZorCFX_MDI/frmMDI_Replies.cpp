@@ -11,6 +11,7 @@ void frmMDI::connectReplies() {
     connect(ZorCfx1, &ZorCfx::PromptForAffiliateInfo, this, &frmMDI::ZorCfx1_PromptForAffiliateInfo);
     connect(ZorCfx1, &ZorCfx::RcvdEmailServerSettings, this, &frmMDI::ZorCfx1_RcvdEmailServerSettings);
     connect(ZorCfx1, &ZorCfx::RcvdZorHintMateInfo, this, &frmMDI::ZorCfx1_RcvdZorHintMateInfo);
+    connect(ZorCfx1, &ZorCfx::RcvdBCastHistory, this, &frmMDI::ZorCfx1_RcvdBCastHistory);
 }
 
 void frmMDI::ZorCfx1_RcvdClientSettings(const CfxClientSettings& Settings) {
@@ -75,4 +76,9 @@ void frmMDI::ZorCfx1_RcvdZorHintMateInfo(bool IsEnabled, const QString& HintMate
                                          const CfxRows& StationBudArray) {
     frmMain::FillGuard guard(*Main);
     Main->RcvdZorHintMateInfo(IsEnabled, HintMateEmail, HintMateNickName, NStationBuddys, StationBudArray);
+}
+
+void frmMDI::ZorCfx1_RcvdBCastHistory(const QString& NumberOfBCasts, const CfxRows& BCastArray) {
+    frmMain::FillGuard guard(*Main);
+    Main->RcvdBCastHistory(NumberOfBCasts, BCastArray);
 }

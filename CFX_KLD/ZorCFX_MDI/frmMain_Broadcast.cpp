@@ -223,8 +223,6 @@ void frmMain::createBroadcastPage() {
                         btnSave, btnViewIt, btnSendIt, btnHistory};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     txtBCastMessage->setTabChangesFocus(true);
-
-    connect(mdi_.ZorCfx1, &ZorCfx::RcvdBCastHistory, this, &frmMain::RcvdBCastHistory);
 }
 
 void frmMain::FillTimeToLiveLists() {
@@ -238,6 +236,7 @@ void frmMain::FillTimeToLiveLists() {
 
 void frmMain::CreateMenuObject(QWidget* owner) {
     if (SaveMenu) return;
+    if (mdi_.ilsIcons.isEmpty()) mdi_.ilsIcons = profileMenuIcons();
     SaveMenu = new platform::cPSave(owner);
 }
 
@@ -307,7 +306,7 @@ void frmMain::Command4_Click() {
 
 // ---- Profiles
 
-void frmMain::btnSave_Click() { ShowSaveMenu(); }
+void frmMain::btnSave_Click() { mdi_.ShowSaveMenu(); }
 
 QString frmMain::BCastProfileRecord(const QString& Name) const {
     const QStringList fields = {
@@ -346,7 +345,7 @@ void frmMain::CreateSaveMenu() {
     if (!SaveMenu) return;
     platform::cPSave& menu = *SaveMenu;
     menu.Clear();
-    menu.SetImageList(profileMenuIcons());
+    menu.SetImageList(mdi_.ilsIcons);
     if (mdi_.picSidebar)
         menu.SetSideStrip(mdi_.picSidebar->palette().color(QPalette::Window), platform::twips(300));
     menu.AddItem(QStringLiteral("Save Broadcast Profile"), QStringLiteral("SAVE"), 0);
@@ -406,19 +405,11 @@ void frmMain::ShowProfileValues(int n) {
         if (field(fields, 3) == QLatin1String(PriorityWords[i])) optBroadCastPriority[i]->setChecked(true);
     if (field(fields, 4) == u"ALLTEXT") optStyle[0]->setChecked(true);
     if (field(fields, 4) == u"SENDWEB") optStyle[1]->setChecked(true);
-    // The time to live was stored as days, hours and minutes joined by ":"; taken apart there, a typed value
-    // without its leading zero comes back as it was. Another form is read at the two-digit places.
+    // The time to live is read at its two-digit places, as the page stores it ("00:24:00").
     const QString ttl = field(fields, 5);
-    const QStringList parts = ttl.split(u':');
-    if (parts.size() == 3) {
-        cmbDays->setEditText(parts[0]);
-        cmbHrs->setEditText(parts[1]);
-        cmbMins->setEditText(parts[2]);
-    } else {
-        cmbDays->setEditText(ttl.mid(0, 2));
-        cmbHrs->setEditText(ttl.mid(3, 2));
-        cmbMins->setEditText(ttl.right(2));
-    }
+    cmbDays->setEditText(ttl.mid(0, 2));
+    cmbHrs->setEditText(ttl.mid(3, 2));
+    cmbMins->setEditText(ttl.right(2));
     txtSubject->setText(field(fields, 6));
     txtFromName->setText(field(fields, 7));
     txtReturnEmail->setText(field(fields, 8));
@@ -435,8 +426,8 @@ void frmMain::DeleteBCastProfile(int n) {
     for (int i = n + 1; i <= NProfiles; ++i) moved.append({profileKey(i - 1), store.get(App, Section, profileKey(i))});
     --NProfiles;
     moved.append({QStringLiteral("NProfiles"), QString::number(NProfiles)});
+    // The record under the old highest number stays; the count leaves it out, and the next save writes over it.
     store.saveAll(App, Section, moved);
-    store.deleteKey(App, Section, profileKey(NProfiles + 1));
 }
 
 // ---- History
@@ -459,12 +450,12 @@ void frmMain::btnHistory_Click() {
 }
 
 void frmMain::RcvdBCastHistory(const QString& NumberOfBCasts, const CfxRows& BCastArray) {
-    const double total = platform::ParseVal(NumberOfBCasts).value_or(0);
-    if (total < 1) {
+    if (NumberOfBCasts == u"0") {
         mdi_.ZorCfx1->ShowMsgBox(QStringLiteral("You have not Issued any Broadcasts to your users."));
         return;
     }
     if (!History || !History->HistoryOpen) return;
+    const double total = platform::ParseVal(NumberOfBCasts).value_or(0);
     // Only the rows that came, never more than the count says.
     QList<int> numbers;
     for (int n : BCastArray.rowNumbers())
@@ -479,20 +470,28 @@ void frmMain::RcvdBCastHistory(const QString& NumberOfBCasts, const CfxRows& BCa
                                BCastArray(4, r), BCastArray(6, r) + u'<' + BCastArray(7, r) + u'>', BCastArray(8, r)};
         },
         [window](int done, int all) {
-            if (!window) return;
+            if (!window || all < 1) return;
             window->setWindowTitle(QStringLiteral("Retrieving %1 of %2 (%3%)")
                                        .arg(done)
                                        .arg(all)
                                        .arg(int(std::lround(100.0 * done / all))));
         },
-        [this, window, count] {
+        [this, window, NumberOfBCasts] {
             mdi_.ZorCfx1->ShowMsgBox(QStringLiteral("BroadCast History Retrieval Complete."));
             if (!window || !window->HistoryOpen) return;
             const QDateTime now = platform::clock().now();
             const int hour = now.time().hour();
             const QString when = now.toString(QStringLiteral("MM/dd/yy ")) + twoDigits(hour % 12 == 0 ? 12 : hour % 12) +
                                  now.toString(QStringLiteral(":mm ")) + (hour < 12 ? u'a' : u'p');
-            window->setWindowTitle(QString::number(count) + QStringLiteral(" Broadcasts Issued as of ") + when);
+            window->setWindowTitle(NumberOfBCasts + QStringLiteral(" Broadcasts Issued as of ") + when);
             window->ZorSGrid1->Refresh();
         });
 }
+
+// ---- The profile menu as the main window's
+
+void frmMDI::CreateSaveMenu() { Main->CreateSaveMenu(); }
+
+void frmMDI::ShowSaveMenu() { Main->ShowSaveMenu(); }
+
+void frmMDI::ShowProfileValues(int n) { Main->ShowProfileValues(n); }

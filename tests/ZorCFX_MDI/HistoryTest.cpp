@@ -84,15 +84,18 @@ TEST_F(HistoryTest, OnlyTheRowsThatCameAreListedWhateverTheCountSays) {
     const struct {
         const char* reply;
         QStringList numbers;
+        const char* caption;   // the count as the server gave it
     } cases[] = {
         // Row 2 of 3 never came: the two that did, and no empty row for the lost one.
         {"BHIST|3|1|101|6/01/2024|6/02/2024|HIGH|Admin|admin@acme.com|A|\n"
          "BHIST|3|3|103|6/01/2024|6/02/2024|HIGH|Admin|admin@acme.com|C|\n",
-         {"101", "103"}},
+         {"101", "103"}, "3 Broadcasts Issued as of "},
         // A row numbered past the count is not one of the broadcasts counted.
         {"BHIST|1|1|104|6/01/2024|6/02/2024|LOW|Ann|ann@acme.com|D|\n"
          "BHIST|1|2|105|6/01/2024|6/02/2024|LOW|Ann|ann@acme.com|E|\n",
-         {"104"}},
+         {"104"}, "1 Broadcasts Issued as of "},
+        // Only the count "0" itself means no broadcasts: "00" is an empty list.
+        {"BHIST|00|0|\n", {}, "00 Broadcasts Issued as of "},
     };
     for (const auto& c : cases) {
         linkWindows->shown.clear();
@@ -100,6 +103,8 @@ TEST_F(HistoryTest, OnlyTheRowsThatCameAreListedWhateverTheCountSays) {
         QStringList numbers;
         for (int r = 1; r <= main->History->ZorSGrid1->Rows(); ++r) numbers << main->History->ZorSGrid1->CellText(r, 2);
         EXPECT_EQ(numbers, c.numbers) << c.reply;
+        EXPECT_TRUE(main->History->windowTitle().startsWith(c.caption)) << main->History->windowTitle().toStdString();
+        EXPECT_FALSE(shown("You have not Issued any Broadcasts to your users.")) << c.reply;
     }
 }
 
