@@ -150,7 +150,7 @@ void frmCustSvc::btnDelete_Click() {
 void frmCustSvc::Picture2_OLEDragDrop(const QString& path) { mdi_.UploadDropped(path, DefaultPicture, Picture2); }
 
 void frmCustSvc::ZorCfx1_RcvdCustomerServiceGroups(int NGrps, const CfxRows& CoGrpArray) {
-    // Loaded hidden: the window stays as the administrator left it.
+    hide();
     selectedRow_ = 0;
     QList<int> received = CoGrpArray.rowNumbers();
     while (received.size() > std::max(0, NGrps)) received.removeLast();

@@ -48,7 +48,9 @@ QString asOfText(const QDateTime& t) {
 
 void frmMain::createUsersPage() {
     QFrame* f = frameUserMaint;
-    auto* page = new QGroupBox(" User Maintenance ", f);
+    // The frame's own caption, which the page list clears when it shows the page.
+    f->setWindowTitle(QStringLiteral(" User Maintenance "));
+    auto* page = new QGroupBox(f);
     Form::place(page, 60, 60, 6435, 7815);
 
     btnRefresh = new QPushButton("&Retreive All End Users", page);

@@ -207,19 +207,19 @@ void frmOtherServers::btnReConnect_Click() {
 }
 
 void frmOtherServers::btnDeleteServer_Click() {
-    const QString address = txtIP->text();
-    // The row removed is the one whose address the box holds, and the server is told of that same link.
-    if (address.isEmpty() || txtPass->text().isEmpty() || rowOfAddress(address) == 0)
+    const QString address = txtIP->text(), password = txtPass->text();
+    // The row removed is the one whose address the box holds, and the server is told of that same link with the
+    // boxes' address and password.
+    if (address.isEmpty() || password.isEmpty() || rowOfAddress(address) == 0)
         return mdi_.Boxes().ShowNote("Dbl Click on Row to select ZorX-Server to delete",
                                      "Please Select ZorX-Server First", Icon::Exclamation);
-    mdi_.Boxes().Ask("Delete This ZorX-Server ?", "Confirm Delete", [this, address](bool yes) {
+    mdi_.Boxes().Ask("Delete This ZorX-Server ?", "Confirm Delete", [this, address, password](bool yes) {
         if (!yes) return;
         // The grid may have been refilled while the question was open: the address is looked up again.
         stopFill();
         const int row = rowOfAddress(address);
         selectedRow_ = 0;
         if (row == 0) return;
-        const QString password = PasswordOf(row);
         ZorSGrid2->RemoveRow(row);
         passwords_.removeAt(row - 1);
         mdi_.ZorCfx1->SendRemoveInterServer(address, password);
@@ -242,6 +242,7 @@ void frmOtherServers::tmrRotate_Timer() {
 
 void frmOtherServers::ZorCfx1_RcvdZorXInterServerInfo(const QString&, const QString& ZorXServerPassword,
                                                       bool AllowCons) {
+    hide();
     ++filling_;   // what the server reports is not sent back to it
     txtDistantPassword->setText(ZorXServerPassword);
     chkAllowOthers->setChecked(AllowCons);
@@ -253,6 +254,7 @@ void frmOtherServers::ZorCfx1_RcvdMe2Servers(const QString& NMe2Servers, const C
     QList<int> received = Me2Servers.rowNumbers();
     const int count = std::clamp(modZorSock::WholeNumber(NMe2Servers), 0, int(received.size()));
     received = received.mid(0, count);
+    hide();
     selectedRow_ = 0;
     passwords_.clear();
     for (int row : received) passwords_ << Me2Servers(4, row);
@@ -267,6 +269,7 @@ void frmOtherServers::ZorCfx1_RcvdMe2Servers(const QString& NMe2Servers, const C
 void frmOtherServers::ZorCfx1_RcvdServers2Me(const QString& NServers2Me, const CfxRows& Servers2Me) {
     QList<int> received = Servers2Me.rowNumbers();
     received = received.mid(0, std::clamp(modZorSock::WholeNumber(NServers2Me), 0, int(received.size())));
+    hide();
     lstDistantServers->clear();
     // Column 1 is the row number: an entry shows the server's name, and its address when the reply gives one.
     for (int row : received) {

@@ -185,6 +185,14 @@ TEST_F(CustSvcTest, DeleteRemovesThePairTheBoxesNameAndTellsTheServerOfThatPair)
     EXPECT_EQ(form->ZorSGrid2->Rows(), 0);
 }
 
+TEST_F(CustSvcTest, TheServersListPutsAnOpenWindowAway) {
+    mdi->SelectLine(27);
+    ASSERT_FALSE(form->isHidden());
+    ASSERT_TRUE(reply("CSCOGRPS|1|ACME|SALES|"));
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_EQ(rows(), QStringList{"ACME/SALES"});
+}
+
 TEST_F(CustSvcTest, ARowCountBeyondThePairsReceivedFillsOnlyThePairsReceived) {
     ASSERT_TRUE(reply("CSCOGRPS|99999999|ACME|SALES|BETA|HELP|"));
     EXPECT_EQ(rows(), (QStringList{"BETA/HELP", "ACME/SALES"}));

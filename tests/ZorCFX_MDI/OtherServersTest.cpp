@@ -73,6 +73,33 @@ TEST_F(OtherServersTest, RepliesFillTheWindowHiddenWithThePasswordsMasked) {
     EXPECT_EQ(form->lstDistantServers->item(1)->text(), "West");
 }
 
+// Each of the server's replies about the links puts the window away, also when the administrator had it open.
+TEST_F(OtherServersTest, TheLinkRepliesHideAnOpenWindow) {
+    const struct {
+        const char* line;
+        void (ZorCfx::*event)(const QString&, const CfxRows&);
+    } replies[] = {
+        {"ZORIS_ME2S|1|1|North|10.0.0.5|np1|1|x|Main office|\n", &ZorCfx::RcvdMe2Servers},
+        {"ZORIS_S2ME|1|1|East|10.0.0.9|\n", &ZorCfx::RcvdServers2Me},
+    };
+    for (const auto& r : replies) {
+        SCOPED_TRACE(r.line);
+        mdi->ShowForm(form);
+        ASSERT_FALSE(form->isHidden());
+        QSignalSpy spy(mdi->ZorCfx1, r.event);
+        ASSERT_TRUE(push(r.line, [&] { return spy.count() == 1; }));
+        EXPECT_TRUE(form->isHidden());
+    }
+    mdi->ShowForm(form);
+    QSignalSpy info(mdi->ZorCfx1, &ZorCfx::RcvdZorXInterServerInfo);
+    ASSERT_TRUE(push("ZORIS_INFO|ZorX-Server|pw9|0|\n", [&] { return info.count() == 1; }));
+    EXPECT_TRUE(form->isHidden());
+    // The outcome of an attempt is not one of them.
+    mdi->ShowForm(form);
+    ASSERT_TRUE(outcome("ZORIS_OUTCON|10.0.0.5|North|1||\n"));
+    EXPECT_FALSE(form->isHidden());
+}
+
 TEST_F(OtherServersTest, ThisServersSettingsAreShownAndSentOnlyWhenChangedHere) {
     QSignalSpy info(mdi->ZorCfx1, &ZorCfx::RcvdZorXInterServerInfo);
     ASSERT_TRUE(push("ZORIS_INFO|ZorX-Server|pw9|1|\n", [&] { return info.count() == 1; }));
@@ -176,15 +203,15 @@ TEST_F(OtherServersTest, DeleteRemovesTheServerOfTheAddressBoxAndTellsTheServerO
               QStringList{"Please Select ZorX-Server First: Dbl Click on Row to select ZorX-Server to delete"});
     EXPECT_TRUE(boxes->questions.isEmpty());
 
-    // The address typed after the double-click names the link that goes, with that link's own password.
+    // The address typed after the double-click names the link that goes; the server is told the boxes' texts.
     form->ZorSGrid2_DblClick(2, 1);
-    form->txtIP->setText("10.0.0.5");
+    boxesHold("10.0.0.5", "typed");
     boxes->answers = {false, true};
     form->btnDeleteServer_Click();   // No keeps it
     EXPECT_EQ(form->ZorSGrid2->Rows(), 2);
     form->btnDeleteServer_Click();
     EXPECT_EQ(boxes->questions, QStringList(2, "Confirm Delete: Delete This ZorX-Server ?"));
-    EXPECT_EQ(lineAt("ZORIS_RMV"), "ZORIS_RMV|10.0.0.5|np1|||");
+    EXPECT_EQ(lineAt("ZORIS_RMV"), "ZORIS_RMV|10.0.0.5|typed|||");
     ASSERT_EQ(form->ZorSGrid2->Rows(), 1);
     EXPECT_EQ(form->ZorSGrid2->CellText(1, 2), "10.0.0.6");
     EXPECT_EQ(form->PasswordOf(1), "np2");   // the kept passwords follow their rows

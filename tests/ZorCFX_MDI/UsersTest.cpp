@@ -192,8 +192,10 @@ TEST_F(UsersTest, AHeaderClickSortsDatesAsDatesAndTextsWithoutRegardToCase) {
 
 TEST_F(UsersTest, ChoosingThePageEmptiesTheList) {
     ASSERT_TRUE(push(AnnLine + BobLine, [this] { return complete(); }));
+    EXPECT_EQ(main->frameUserMaint->windowTitle(), " User Maintenance ");
     mdi->SelectLine(30);
     EXPECT_FALSE(main->frameUserMaint->isHidden());
+    EXPECT_EQ(main->frameUserMaint->windowTitle(), "");   // the page list shows the page without its caption
     EXPECT_EQ(grid().Rows(), 0);
 }
 
