@@ -196,15 +196,15 @@ void frmDistribute::picPeople_OLEDragDrop(const QString& path) {
 
 void frmDistribute::Label3_Click(int Index) {
     if (Index != 1) return;
-    // The shipped example is read only beside the program: the user gets a copy of it in the program's folder.
+    // The shipped example is read only beside the program: the user gets a copy of it in the program's folder the
+    // first time, and from then on sees that copy as it is, changes and all.
     const QString shipped = QDir(platform::installFolder()).filePath(ExampleFile);
     const QString copy = QDir(platform::programFolder()).filePath(ExampleFile);
-    if (!QFile::exists(shipped)) return;
-    QFile::remove(copy);
-    if (QFile::copy(shipped, copy)) {
+    if (!QFile::exists(copy)) {
+        if (!QFile::copy(shipped, copy)) return;
         QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        platform::OpenProgramFile(copy);
     }
+    platform::OpenProgramFile(copy);
 }
 
 void frmDistribute::Command1_Click() {
@@ -248,7 +248,7 @@ void frmDistribute::btnGO_Click() {
     const auto refuse = [this](const QString& text, const QString& title) {
         mdi_.Boxes().ShowNote(text, title, Icon::Information);
     };
-    if (mdi_.Main->txtEmailServer->text().trimmed().isEmpty())
+    if (mdi_.Main->txtEmailServer->text().isEmpty())
         return refuse("No Email Server Specified\nSee Email Server Settings", "No Email Server Specified");
     if (ZorSGrid1->Rows() == 0) return refuse("No People in List", "No People in List");
     if (txtDeptName->text().isEmpty())
@@ -311,12 +311,11 @@ QStringList frmDistribute::PeopleListLines() const {
     return lines;
 }
 
-QString frmDistribute::UploadPath() { return QDir(frmMDI::StagingFolder()).filePath(ListFile); }
+QString frmDistribute::UploadPath() { return QDir(platform::programFolder()).filePath(ListFile); }
 
 void frmDistribute::submit() {
-    // The list holds the people's addresses: the file is the user's own, like the staged uploads.
+    // The list holds the people's addresses: the file is the user's own, like the print files.
     const QString path = UploadPath();
-    QDir().mkpath(frmMDI::StagingFolder());
     QByteArray bytes;
     for (const QString& line : PeopleListLines()) bytes += platform::toWire(line) + "\r\n";
     QSaveFile file(path);
@@ -334,7 +333,6 @@ void frmDistribute::submit() {
 }
 
 void frmDistribute::ZorCfx1_RcvdPeopleListGroups(int NGroups, const CfxList& Grps) {
-    // Each reply is the server's whole list of department names.
-    lstDeptNames->clear();
+    // The names go after those already listed; nothing takes an entry out.
     for (int i = 1; i <= NGroups; ++i) lstDeptNames->addItem(Grps[i]);
 }

@@ -17,6 +17,7 @@
 #include "KeepGrab.h"
 #include "MissingPackage.h"
 #include "ZorCFX_MDI/GridFill.h"
+#include "ZorCFX_MDI/PrintFile.h"
 #include "ZorCFX_MDI/frmDistribute.h"
 #include "ZorCFX_MDI/modZorCfx.h"
 #include "ZorCfxCtl/ZorCfx.h"
@@ -166,6 +167,7 @@ TEST_F(DistributeTest, TheDownloadLinkFollowsTheMessengerChosen) {
 }
 
 TEST_F(DistributeTest, GoChecksEachEntryInTurn) {
+    QFile::remove(frmDistribute::UploadPath());   // left by an earlier print or submission
     main->txtEmailServer->clear();
     // Each step: what "Go !!" then says, and what fills that gap for the next step.
     const struct {
@@ -265,6 +267,7 @@ TEST_F(DistributeTest, TheListArrivesAtTheServersUploadAccountByteForByte) {
     if (ftp->missing || ftp->taken || ftp->port <= 0) GTEST_SKIP() << "no FTP server on port 1958 here";
     fillIn();
     w->chkAutoAdd->setChecked(false);
+    PrintFile::Write("PList.txt", {"printed before"});
     w->btnGO_Click();   // both questions answered Yes
     platform::clock().advance(0);
     EXPECT_TRUE(boxes->notes.isEmpty()) << boxes->notes.join("\n").toStdString();
@@ -287,8 +290,10 @@ TEST_F(DistributeTest, TheListArrivesAtTheServersUploadAccountByteForByte) {
         "Bob,Ray,bob@acme.com,bobby\r\n"
         "</PList>,</PList>,</PList>,</PList>\r\n";
     EXPECT_EQ(contents(QDir(remote.path()).filePath("PList.txt")), expected);
-    EXPECT_EQ(contents(frmDistribute::UploadPath()), expected);
-    EXPECT_EQ(QFile::permissions(frmDistribute::UploadPath()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+    // The submitted list replaces the printed one in the program's folder, for the user only.
+    const QString local = QDir(platform::programFolder()).filePath("PList.txt");
+    EXPECT_EQ(contents(local), expected);
+    EXPECT_EQ(QFile::permissions(local) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
               QFileDevice::Permissions());
     // The window keeps what it holds for the next submission.
     EXPECT_EQ(w->ZorSGrid1->Rows(), 2);
@@ -324,17 +329,27 @@ TEST_F(DistributeTest, PrintWritesTheReviewedList) {
     ASSERT_TRUE(zortest::waitFor([this] { return !w->Fill->Running(); }));
     EXPECT_GT(w->ZorSGrid1->Rows(), 0);
     EXPECT_FALSE(w->ZorSGrid1->CellText(1, 3).isEmpty());
+
+    // The user's copy, once changed, opens as it is.
+    {
+        QFile own(example);
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("Eve,Ng,eve@acme.com,eve\r\n");
+    }
+    w->Label3_Click(1);
+    EXPECT_EQ(contents(example), QByteArray("Eve,Ng,eve@acme.com,eve\r\n"));
 }
 
-TEST_F(DistributeTest, DepartmentNamesShowTheServersLatestList) {
+TEST_F(DistributeTest, DepartmentNamesFromTheServerAccumulate) {
     mdi->ZorCfx1->ConnectToServer(ServerIP, 1959);
     ASSERT_TRUE(server.waitForConnection());
     ASSERT_TRUE(push("PLIST_GRPS|2|SALES|SUPPORT|\n", [this] { return w->lstDeptNames->count() == 2; }));
     EXPECT_TRUE(w->isHidden());
-    ASSERT_TRUE(push("PLIST_GRPS|3|SALES|SUPPORT|TECH|\n", [this] { return w->lstDeptNames->count() == 3; }));
+    // A later reply adds its names after those listed; nothing takes an entry out.
+    ASSERT_TRUE(push("PLIST_GRPS|3|SALES|SUPPORT|TECH|\n", [this] { return w->lstDeptNames->count() == 5; }));
     QStringList names;
     for (int i = 0; i < w->lstDeptNames->count(); ++i) names << w->lstDeptNames->item(i)->text();
-    EXPECT_EQ(names, (QStringList{"SALES", "SUPPORT", "TECH"}));
+    EXPECT_EQ(names, (QStringList{"SALES", "SUPPORT", "SALES", "SUPPORT", "TECH"}));
 
     fillIn();
     w->cmbMessengerType->setCurrentIndex(2);
