@@ -107,7 +107,7 @@ frmDistribute::frmDistribute(frmMDI& mdi, QWidget* parent)
     step("3. Select Dept. Name, Messenger type, Download link, and Auto Add", 3030);
     caption("Department Name:", this, 120, 3360, 1680);
     txtDeptName = textBox(this, 1800, 3330, 1920);
-    caption("Which Messenger :", this, 120, 3735, 1500);
+    caption("Which Messenger :", this, 120, 3735, 1680);
     cmbMessengerType = new QComboBox(this);
     cmbMessengerType->setEditable(true);
     cmbMessengerType->setInsertPolicy(QComboBox::NoInsert);   // a type typed in is used, not added to the list
@@ -125,15 +125,15 @@ frmDistribute::frmDistribute(frmMDI& mdi, QWidget* parent)
 
     step("4. Draft the Invitation Email that will be emailed to these people", 4950);
     caption("From Name:", this, 120, 5280, 1500);
-    txtFromName = textBox(this, 1800, 5250, 4680);
-    caption("From eMail Address :", this, 120, 5640, 1680);
-    txtFromEmailAddress = textBox(this, 1800, 5610, 4680);
+    txtFromName = textBox(this, 1980, 5250, 4500);
+    caption("From eMail Address :", this, 120, 5640, 1860);
+    txtFromEmailAddress = textBox(this, 1980, 5610, 4500);
     caption("Subject : ", this, 120, 6000, 1500);
-    txtSubject = textBox(this, 1800, 5970, 4680);
+    txtSubject = textBox(this, 1980, 5970, 4500);
     caption("Body of eMail :", this, 120, 6360, 1500);
     txtBody = new QPlainTextEdit(this);
     txtBody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(txtBody, 1800, 6330, 4680, 1020);
+    place(txtBody, 1980, 6330, 4500, 1020);
 
     step("5. Group These People and/or Send Invitation Emails", 7440);
     chkDoNotInvite = checkBox("Do Not Send Invitation Emails", this, 120, 7770, 3600);
@@ -316,6 +316,12 @@ QString frmDistribute::UploadPath() { return QDir(platform::programFolder()).fil
 void frmDistribute::submit() {
     // The list holds the people's addresses: the file is the user's own, like the print files.
     const QString path = UploadPath();
+    if (mdi_.Uploading()) {
+        // The file going up now is left as it is; this list waits for another "Go !!".
+        mdi_.Boxes().ShowNote(QString(ListFile) + " was not uploaded: another upload is still under way.",
+                              "Upload failed", Icon::Critical);
+        return;
+    }
     QByteArray bytes;
     for (const QString& line : PeopleListLines()) bytes += platform::toWire(line) + "\r\n";
     QSaveFile file(path);

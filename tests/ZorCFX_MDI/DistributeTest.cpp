@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "CfxAppFixture.h"
@@ -298,6 +299,24 @@ TEST_F(DistributeTest, TheListArrivesAtTheServersUploadAccountByteForByte) {
     // The window keeps what it holds for the next submission.
     EXPECT_EQ(w->ZorSGrid1->Rows(), 2);
     EXPECT_EQ(w->txtDeptName->text(), "Sales East");
+}
+
+TEST_F(DistributeTest, ASubmissionWhileAnUploadRunsIsToldAndLeavesThatUploadAlone) {
+    auto ftp = std::make_unique<zortest::DebianFtpServer>(remote.path(), ServerIP, 1958, "IM", "70915");
+    if (ftp->missing) zortest::missingPackage("pyftpdlib", "python3-pyftpdlib");
+    if (ftp->missing || ftp->taken || ftp->port <= 0) GTEST_SKIP() << "no FTP server on port 1958 here";
+    fillIn();   // with "Auto Add": one question each
+    // A second "Go !!" while the first list is still going up.
+    bool again = false;
+    QTimer::singleShot(0, w, [&] {
+        again = mdi->Uploading();
+        w->txtDeptName->setText("Other");
+        w->btnGO_Click();
+    });
+    w->btnGO_Click();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(boxes->notes, QStringList{"Upload failed: PList.txt was not uploaded: another upload is still under way."});
+    EXPECT_TRUE(contents(QDir(remote.path()).filePath("PList.txt")).contains("<DeptName>SALES EAST</DeptName>"));
 }
 
 TEST_F(DistributeTest, AFailedUploadIsTold) {
