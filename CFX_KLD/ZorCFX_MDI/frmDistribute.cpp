@@ -214,6 +214,12 @@ void frmDistribute::Command1_Click() {
 }
 
 void frmDistribute::btnPrint_Click() {
+    if (sending_) {
+        // The print would write over the list while it goes up.
+        mdi_.Boxes().ShowNote(QString(ListFile) + " was not printed: the people list is still being uploaded.",
+                              "Print", Icon::Exclamation);
+        return;
+    }
     QStringList lines;
     for (int row = 1; row <= ZorSGrid1->Rows(); ++row) {
         QStringList cells;
@@ -335,7 +341,9 @@ void frmDistribute::submit() {
                               Icon::Critical);
         return;
     }
+    sending_ = true;
     mdi_.UploadFile(path);   // a failure is shown by the upload itself
+    sending_ = false;
 }
 
 void frmDistribute::ZorCfx1_RcvdPeopleListGroups(int NGroups, const CfxList& Grps) {

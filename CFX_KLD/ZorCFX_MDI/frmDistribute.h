@@ -79,4 +79,5 @@ public:
 private:
     void submit();
     frmMDI& mdi_;
+    bool sending_ = false;   // "PList.txt" is going up
 };

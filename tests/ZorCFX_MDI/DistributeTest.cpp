@@ -306,17 +306,31 @@ TEST_F(DistributeTest, ASubmissionWhileAnUploadRunsIsToldAndLeavesThatUploadAlon
     if (ftp->missing) zortest::missingPackage("pyftpdlib", "python3-pyftpdlib");
     if (ftp->missing || ftp->taken || ftp->port <= 0) GTEST_SKIP() << "no FTP server on port 1958 here";
     fillIn();   // with "Auto Add": one question each
-    // A second "Go !!" while the first list is still going up.
+    // A second "Go !!" and a print while the first list is still going up.
     bool again = false;
     QTimer::singleShot(0, w, [&] {
         again = mdi->Uploading();
         w->txtDeptName->setText("Other");
         w->btnGO_Click();
+        w->btnPrint_Click();
     });
     w->btnGO_Click();
     ASSERT_TRUE(again);
-    EXPECT_EQ(boxes->notes, QStringList{"Upload failed: PList.txt was not uploaded: another upload is still under way."});
-    EXPECT_TRUE(contents(QDir(remote.path()).filePath("PList.txt")).contains("<DeptName>SALES EAST</DeptName>"));
+    EXPECT_EQ(boxes->notes,
+              (QStringList{"Upload failed: PList.txt was not uploaded: another upload is still under way.",
+                           "Print: PList.txt was not printed: the people list is still being uploaded."}));
+    const QByteArray sent = contents(QDir(remote.path()).filePath("PList.txt"));
+    EXPECT_TRUE(sent.contains("<DeptName>SALES EAST</DeptName>")) << sent.toStdString();
+    EXPECT_EQ(contents(frmDistribute::UploadPath()), sent);
+
+    // Once it is up, the print writes the file again.
+    QStringList opened;
+    platform::setOpenURLHook([&](const QString& a) { opened << a; });
+    w->btnPrint_Click();
+    platform::setOpenURLHook({});
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(boxes->notes.size(), 2);
+    EXPECT_TRUE(contents(frmDistribute::UploadPath()).startsWith("Ann, Lee, ann@acme.com, annie\r\n"));
 }
 
 TEST_F(DistributeTest, AFailedUploadIsTold) {
