@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -46,12 +47,11 @@ QString fileText(const QByteArray& bytes) {
     return utf8.hasError() ? platform::fromWire(bytes) : text;
 }
 
-// The file's lines, without their ends; a last line end adds no empty line.
+// The file's lines, without their ends (CR LF, LF or CR); a last line end adds no empty line.
 QStringList fileLines(const QString& text) {
-    QStringList lines = text.split(u'\n');
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = text.split(lineEnd);
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(u'\r')) line.chop(1);
     return lines;
 }
 

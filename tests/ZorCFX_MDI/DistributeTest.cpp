@@ -106,14 +106,16 @@ TEST_F(DistributeTest, APeopleListFillsTheFourColumns) {
          "Cher\r\n"                               // no comma: the first column only
          "\r\n"                                   // an empty line: an empty row
          "Bob,Ray\n"                              // a bare line feed ends a line too; missing fields stay empty
-         "Zoë,Ünal,zoe@acme.com,zo\r\n");         // written as UTF-8
-    ASSERT_EQ(w->ZorSGrid1->Rows(), 5);
+         "Zoë,Ünal,zoe@acme.com,zo\r"             // written as UTF-8; a bare carriage return ends a line
+         "Tom,Oz,tom@acme.com,tom");               // the last line needs no end
+    ASSERT_EQ(w->ZorSGrid1->Rows(), 6);
     EXPECT_EQ(row(1), (QStringList{"Ann", "Lee", "ann@acme.com", "annie"}));
     EXPECT_EQ(row(2), (QStringList{"Cher", "", "", ""}));
     EXPECT_EQ(row(3), (QStringList{"", "", "", ""}));
     EXPECT_EQ(row(4), (QStringList{"Bob", "Ray", "", ""}));
     EXPECT_EQ(row(5), (QStringList{"Zoë", "Ünal", "zoe@acme.com", "zo"}));
-    EXPECT_EQ(w->lblMany->text(), "5");
+    EXPECT_EQ(row(6), (QStringList{"Tom", "Oz", "tom@acme.com", "tom"}));
+    EXPECT_EQ(w->lblMany->text(), "6");
 
     // A list saved in the Windows code page reads as well, and replaces the one before.
     drop(QByteArray("Ren\xe9,Roy,rene@acme.com,ren\r\n"));
