@@ -133,6 +133,7 @@ frmDistribute::frmDistribute(frmMDI& mdi, QWidget* parent)
     caption("Body of eMail :", this, 120, 6360, 1500);
     txtBody = new QPlainTextEdit(this);
     txtBody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtBody->setTabChangesFocus(true);   // Tab goes on to the next box, as in the one-line boxes
     place(txtBody, 1980, 6330, 4500, 1020);
 
     step("5. Group These People and/or Send Invitation Emails", 7440);
