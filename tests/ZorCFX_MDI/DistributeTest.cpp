@@ -171,6 +171,10 @@ TEST_F(DistributeTest, TheDownloadLinkFollowsTheMessengerChosen) {
 
 TEST_F(DistributeTest, GoChecksEachEntryInTurn) {
     QFile::remove(frmDistribute::UploadPath());   // left by an earlier print or submission
+    // Only an empty box counts as no e-mail server; what is typed there is the settings page's to judge.
+    main->txtEmailServer->setText(" ");
+    w->btnGO_Click();
+    EXPECT_EQ(boxes->notes, QStringList{"No People in List: No People in List"});
     main->txtEmailServer->clear();
     // Each step: what "Go !!" then says, and what fills that gap for the next step.
     const struct {
