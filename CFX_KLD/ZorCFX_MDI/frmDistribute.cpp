@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -46,12 +47,11 @@ QString fileText(const QByteArray& bytes) {
     return utf8.hasError() ? platform::fromWire(bytes) : text;
 }
 
-// The file's lines, without their ends; a last line end adds no empty line.
+// The file's lines, without their ends (CR LF, LF or CR); a last line end adds no empty line.
 QStringList fileLines(const QString& text) {
-    QStringList lines = text.split(u'\n');
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = text.split(lineEnd);
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(u'\r')) line.chop(1);
     return lines;
 }
 
@@ -107,7 +107,7 @@ frmDistribute::frmDistribute(frmMDI& mdi, QWidget* parent)
     step("3. Select Dept. Name, Messenger type, Download link, and Auto Add", 3030);
     caption("Department Name:", this, 120, 3360, 1680);
     txtDeptName = textBox(this, 1800, 3330, 1920);
-    caption("Which Messenger :", this, 120, 3735, 1500);
+    caption("Which Messenger :", this, 120, 3735, 1680);
     cmbMessengerType = new QComboBox(this);
     cmbMessengerType->setEditable(true);
     cmbMessengerType->setInsertPolicy(QComboBox::NoInsert);   // a type typed in is used, not added to the list
@@ -125,15 +125,16 @@ frmDistribute::frmDistribute(frmMDI& mdi, QWidget* parent)
 
     step("4. Draft the Invitation Email that will be emailed to these people", 4950);
     caption("From Name:", this, 120, 5280, 1500);
-    txtFromName = textBox(this, 1800, 5250, 4680);
-    caption("From eMail Address :", this, 120, 5640, 1680);
-    txtFromEmailAddress = textBox(this, 1800, 5610, 4680);
+    txtFromName = textBox(this, 1980, 5250, 4500);
+    caption("From eMail Address :", this, 120, 5640, 1860);
+    txtFromEmailAddress = textBox(this, 1980, 5610, 4500);
     caption("Subject : ", this, 120, 6000, 1500);
-    txtSubject = textBox(this, 1800, 5970, 4680);
+    txtSubject = textBox(this, 1980, 5970, 4500);
     caption("Body of eMail :", this, 120, 6360, 1500);
     txtBody = new QPlainTextEdit(this);
     txtBody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(txtBody, 1800, 6330, 4680, 1020);
+    txtBody->setTabChangesFocus(true);   // Tab goes on to the next box, as in the one-line boxes
+    place(txtBody, 1980, 6330, 4500, 1020);
 
     step("5. Group These People and/or Send Invitation Emails", 7440);
     chkDoNotInvite = checkBox("Do Not Send Invitation Emails", this, 120, 7770, 3600);
@@ -196,15 +197,15 @@ void frmDistribute::picPeople_OLEDragDrop(const QString& path) {
 
 void frmDistribute::Label3_Click(int Index) {
     if (Index != 1) return;
-    // The shipped example is read only beside the program: the user gets a copy of it in the program's folder.
+    // The shipped example is read only beside the program: the user gets a copy of it in the program's folder the
+    // first time, and from then on sees that copy as it is, changes and all.
     const QString shipped = QDir(platform::installFolder()).filePath(ExampleFile);
     const QString copy = QDir(platform::programFolder()).filePath(ExampleFile);
-    if (!QFile::exists(shipped)) return;
-    QFile::remove(copy);
-    if (QFile::copy(shipped, copy)) {
+    if (!QFile::exists(copy)) {
+        if (!QFile::copy(shipped, copy)) return;
         QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        platform::OpenProgramFile(copy);
     }
+    platform::OpenProgramFile(copy);
 }
 
 void frmDistribute::Command1_Click() {
@@ -214,6 +215,12 @@ void frmDistribute::Command1_Click() {
 }
 
 void frmDistribute::btnPrint_Click() {
+    if (sending_) {
+        // The print would write over the list while it goes up.
+        mdi_.Boxes().ShowNote(QString(ListFile) + " was not printed: the people list is still being uploaded.",
+                              "Print", Icon::Exclamation);
+        return;
+    }
     QStringList lines;
     for (int row = 1; row <= ZorSGrid1->Rows(); ++row) {
         QStringList cells;
@@ -248,7 +255,7 @@ void frmDistribute::btnGO_Click() {
     const auto refuse = [this](const QString& text, const QString& title) {
         mdi_.Boxes().ShowNote(text, title, Icon::Information);
     };
-    if (mdi_.Main->txtEmailServer->text().trimmed().isEmpty())
+    if (mdi_.Main->txtEmailServer->text().isEmpty())
         return refuse("No Email Server Specified\nSee Email Server Settings", "No Email Server Specified");
     if (ZorSGrid1->Rows() == 0) return refuse("No People in List", "No People in List");
     if (txtDeptName->text().isEmpty())
@@ -311,12 +318,17 @@ QStringList frmDistribute::PeopleListLines() const {
     return lines;
 }
 
-QString frmDistribute::UploadPath() { return QDir(frmMDI::StagingFolder()).filePath(ListFile); }
+QString frmDistribute::UploadPath() { return QDir(platform::programFolder()).filePath(ListFile); }
 
 void frmDistribute::submit() {
-    // The list holds the people's addresses: the file is the user's own, like the staged uploads.
+    // The list holds the people's addresses: the file is the user's own, like the print files.
     const QString path = UploadPath();
-    QDir().mkpath(frmMDI::StagingFolder());
+    if (mdi_.Uploading()) {
+        // The file going up now is left as it is; this list waits for another "Go !!".
+        mdi_.Boxes().ShowNote(QString(ListFile) + " was not uploaded: another upload is still under way.",
+                              "Upload failed", Icon::Critical);
+        return;
+    }
     QByteArray bytes;
     for (const QString& line : PeopleListLines()) bytes += platform::toWire(line) + "\r\n";
     QSaveFile file(path);
@@ -330,11 +342,12 @@ void frmDistribute::submit() {
                               Icon::Critical);
         return;
     }
+    sending_ = true;
     mdi_.UploadFile(path);   // a failure is shown by the upload itself
+    sending_ = false;
 }
 
 void frmDistribute::ZorCfx1_RcvdPeopleListGroups(int NGroups, const CfxList& Grps) {
-    // Each reply is the server's whole list of department names.
-    lstDeptNames->clear();
+    // The names go after those already listed; nothing takes an entry out.
     for (int i = 1; i <= NGroups; ++i) lstDeptNames->addItem(Grps[i]);
 }

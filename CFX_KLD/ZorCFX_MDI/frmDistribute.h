@@ -73,10 +73,11 @@ public:
 
     // The lines of "PList.txt" as it goes to the server.
     QStringList PeopleListLines() const;
-    // Where "PList.txt" is written for the upload (the print's file stays apart).
+    // Where "PList.txt" is written for the upload: the program's folder, where the print writes it too.
     static QString UploadPath();
 
 private:
     void submit();
     frmMDI& mdi_;
+    bool sending_ = false;   // "PList.txt" is going up
 };

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 
@@ -24,6 +25,7 @@ using platform::twips;
 namespace {
 
 const char* const PurgeDays[] = {"30", "60", "90", "120", "240", "365", "730", "1095"};
+constexpr int PurgeGapBlanks = 35;   // the blanks of the purge line that the list box covers
 
 // One picture of the busy indicator: a quarter arc, turned a quarter further in each picture.
 QPixmap busyPicture(int quarter) {
@@ -47,13 +49,18 @@ frmSysLog::frmSysLog(frmMDI& mdi, QWidget* parent) : platform::Form(parent), mdi
     const QFont small = useSmallType(this);
 
     chkSystemLogging = checkBox("Enable System Logging of All Instant Messages", this, 240, 180, 6000);
-    caption("Automatically Delete Messages over", this, 240, 600, 3120);
+    const QString before = "Automatically Delete Messages over";
+    const QString gap(PurgeGapBlanks, u' ');
+    QLabel* purgeLine = caption(before + gap + "days old", this, 240, 600, 6000);
     cmbPurgeDays = new QComboBox(this);
     cmbPurgeDays->setEditable(true);   // a purge time the server gives that is not listed shows as typed
     // Only a choice from the list goes to the server: text typed into the box is neither listed nor sent.
     cmbPurgeDays->setInsertPolicy(QComboBox::NoInsert);
-    place(cmbPurgeDays, 3360, 555, 960, 315);
-    caption("days old", this, 4440, 600, 1200);
+    // The box sits in the blanks of its line.
+    const QFontMetrics metrics(purgeLine->font());
+    const int blank = metrics.horizontalAdvance(u' ');
+    cmbPurgeDays->setGeometry(purgeLine->x() + metrics.horizontalAdvance(before) + blank, twips(555),
+                              metrics.horizontalAdvance(gap) - 2 * blank, twips(315));
 
     Frame1 = new QGroupBox(" Search ", this);
     place(Frame1, 120, 1020, 6390, 7140);

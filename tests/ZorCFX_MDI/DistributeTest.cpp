@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "CfxAppFixture.h"
@@ -17,6 +18,7 @@
 #include "KeepGrab.h"
 #include "MissingPackage.h"
 #include "ZorCFX_MDI/GridFill.h"
+#include "ZorCFX_MDI/PrintFile.h"
 #include "ZorCFX_MDI/frmDistribute.h"
 #include "ZorCFX_MDI/modZorCfx.h"
 #include "ZorCfxCtl/ZorCfx.h"
@@ -104,14 +106,16 @@ TEST_F(DistributeTest, APeopleListFillsTheFourColumns) {
          "Cher\r\n"                               // no comma: the first column only
          "\r\n"                                   // an empty line: an empty row
          "Bob,Ray\n"                              // a bare line feed ends a line too; missing fields stay empty
-         "Zoë,Ünal,zoe@acme.com,zo\r\n");         // written as UTF-8
-    ASSERT_EQ(w->ZorSGrid1->Rows(), 5);
+         "Zoë,Ünal,zoe@acme.com,zo\r"             // written as UTF-8; a bare carriage return ends a line
+         "Tom,Oz,tom@acme.com,tom");               // the last line needs no end
+    ASSERT_EQ(w->ZorSGrid1->Rows(), 6);
     EXPECT_EQ(row(1), (QStringList{"Ann", "Lee", "ann@acme.com", "annie"}));
     EXPECT_EQ(row(2), (QStringList{"Cher", "", "", ""}));
     EXPECT_EQ(row(3), (QStringList{"", "", "", ""}));
     EXPECT_EQ(row(4), (QStringList{"Bob", "Ray", "", ""}));
     EXPECT_EQ(row(5), (QStringList{"Zoë", "Ünal", "zoe@acme.com", "zo"}));
-    EXPECT_EQ(w->lblMany->text(), "5");
+    EXPECT_EQ(row(6), (QStringList{"Tom", "Oz", "tom@acme.com", "tom"}));
+    EXPECT_EQ(w->lblMany->text(), "6");
 
     // A list saved in the Windows code page reads as well, and replaces the one before.
     drop(QByteArray("Ren\xe9,Roy,rene@acme.com,ren\r\n"));
@@ -166,6 +170,11 @@ TEST_F(DistributeTest, TheDownloadLinkFollowsTheMessengerChosen) {
 }
 
 TEST_F(DistributeTest, GoChecksEachEntryInTurn) {
+    QFile::remove(frmDistribute::UploadPath());   // left by an earlier print or submission
+    // Only an empty box counts as no e-mail server; what is typed there is the settings page's to judge.
+    main->txtEmailServer->setText(" ");
+    w->btnGO_Click();
+    EXPECT_EQ(boxes->notes, QStringList{"No People in List: No People in List"});
     main->txtEmailServer->clear();
     // Each step: what "Go !!" then says, and what fills that gap for the next step.
     const struct {
@@ -265,6 +274,7 @@ TEST_F(DistributeTest, TheListArrivesAtTheServersUploadAccountByteForByte) {
     if (ftp->missing || ftp->taken || ftp->port <= 0) GTEST_SKIP() << "no FTP server on port 1958 here";
     fillIn();
     w->chkAutoAdd->setChecked(false);
+    PrintFile::Write("PList.txt", {"printed before"});
     w->btnGO_Click();   // both questions answered Yes
     platform::clock().advance(0);
     EXPECT_TRUE(boxes->notes.isEmpty()) << boxes->notes.join("\n").toStdString();
@@ -287,12 +297,46 @@ TEST_F(DistributeTest, TheListArrivesAtTheServersUploadAccountByteForByte) {
         "Bob,Ray,bob@acme.com,bobby\r\n"
         "</PList>,</PList>,</PList>,</PList>\r\n";
     EXPECT_EQ(contents(QDir(remote.path()).filePath("PList.txt")), expected);
-    EXPECT_EQ(contents(frmDistribute::UploadPath()), expected);
-    EXPECT_EQ(QFile::permissions(frmDistribute::UploadPath()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+    // The submitted list replaces the printed one in the program's folder, for the user only.
+    const QString local = QDir(platform::programFolder()).filePath("PList.txt");
+    EXPECT_EQ(contents(local), expected);
+    EXPECT_EQ(QFile::permissions(local) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
               QFileDevice::Permissions());
     // The window keeps what it holds for the next submission.
     EXPECT_EQ(w->ZorSGrid1->Rows(), 2);
     EXPECT_EQ(w->txtDeptName->text(), "Sales East");
+}
+
+TEST_F(DistributeTest, ASubmissionWhileAnUploadRunsIsToldAndLeavesThatUploadAlone) {
+    auto ftp = std::make_unique<zortest::DebianFtpServer>(remote.path(), ServerIP, 1958, "IM", "70915");
+    if (ftp->missing) zortest::missingPackage("pyftpdlib", "python3-pyftpdlib");
+    if (ftp->missing || ftp->taken || ftp->port <= 0) GTEST_SKIP() << "no FTP server on port 1958 here";
+    fillIn();   // with "Auto Add": one question each
+    // A second "Go !!" and a print while the first list is still going up.
+    bool again = false;
+    QTimer::singleShot(0, w, [&] {
+        again = mdi->Uploading();
+        w->txtDeptName->setText("Other");
+        w->btnGO_Click();
+        w->btnPrint_Click();
+    });
+    w->btnGO_Click();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(boxes->notes,
+              (QStringList{"Upload failed: PList.txt was not uploaded: another upload is still under way.",
+                           "Print: PList.txt was not printed: the people list is still being uploaded."}));
+    const QByteArray sent = contents(QDir(remote.path()).filePath("PList.txt"));
+    EXPECT_TRUE(sent.contains("<DeptName>SALES EAST</DeptName>")) << sent.toStdString();
+    EXPECT_EQ(contents(frmDistribute::UploadPath()), sent);
+
+    // Once it is up, the print writes the file again.
+    QStringList opened;
+    platform::setOpenURLHook([&](const QString& a) { opened << a; });
+    w->btnPrint_Click();
+    platform::setOpenURLHook({});
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(boxes->notes.size(), 2);
+    EXPECT_TRUE(contents(frmDistribute::UploadPath()).startsWith("Ann, Lee, ann@acme.com, annie\r\n"));
 }
 
 TEST_F(DistributeTest, AFailedUploadIsTold) {
@@ -324,17 +368,27 @@ TEST_F(DistributeTest, PrintWritesTheReviewedList) {
     ASSERT_TRUE(zortest::waitFor([this] { return !w->Fill->Running(); }));
     EXPECT_GT(w->ZorSGrid1->Rows(), 0);
     EXPECT_FALSE(w->ZorSGrid1->CellText(1, 3).isEmpty());
+
+    // The user's copy, once changed, opens as it is.
+    {
+        QFile own(example);
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("Eve,Ng,eve@acme.com,eve\r\n");
+    }
+    w->Label3_Click(1);
+    EXPECT_EQ(contents(example), QByteArray("Eve,Ng,eve@acme.com,eve\r\n"));
 }
 
-TEST_F(DistributeTest, DepartmentNamesShowTheServersLatestList) {
+TEST_F(DistributeTest, DepartmentNamesFromTheServerAccumulate) {
     mdi->ZorCfx1->ConnectToServer(ServerIP, 1959);
     ASSERT_TRUE(server.waitForConnection());
     ASSERT_TRUE(push("PLIST_GRPS|2|SALES|SUPPORT|\n", [this] { return w->lstDeptNames->count() == 2; }));
     EXPECT_TRUE(w->isHidden());
-    ASSERT_TRUE(push("PLIST_GRPS|3|SALES|SUPPORT|TECH|\n", [this] { return w->lstDeptNames->count() == 3; }));
+    // A later reply adds its names after those listed; nothing takes an entry out.
+    ASSERT_TRUE(push("PLIST_GRPS|3|SALES|SUPPORT|TECH|\n", [this] { return w->lstDeptNames->count() == 5; }));
     QStringList names;
     for (int i = 0; i < w->lstDeptNames->count(); ++i) names << w->lstDeptNames->item(i)->text();
-    EXPECT_EQ(names, (QStringList{"SALES", "SUPPORT", "TECH"}));
+    EXPECT_EQ(names, (QStringList{"SALES", "SUPPORT", "SALES", "SUPPORT", "TECH"}));
 
     fillIn();
     w->cmbMessengerType->setCurrentIndex(2);

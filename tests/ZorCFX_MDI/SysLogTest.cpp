@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,20 @@ TEST_F(SysLogTest, TheServersSettingsShowWithoutBeingSentBackAndAChoiceIsSent) {
     ASSERT_FALSE(lineAt("MSGSRCH").isEmpty());
     EXPECT_EQ(server.linesOf("SYSLOG").size(), 2);
     zortest::keepGrab(w, "frmSysLog");
+}
+
+TEST_F(SysLogTest, ThePurgeListSitsInTheBlanksOfItsLine) {
+    const QString text = "Automatically Delete Messages over" + QString(35, u' ') + "days old";
+    QLabel* line = nullptr;
+    for (QLabel* label : w->findChildren<QLabel*>())
+        if (label->text() == text) line = label;
+    ASSERT_NE(line, nullptr);
+    const QFontMetrics metrics(line->font());
+    const int left = line->x() + metrics.horizontalAdvance("Automatically Delete Messages over");
+    const int right = line->x() + metrics.horizontalAdvance(text) - metrics.horizontalAdvance("days old");
+    EXPECT_GE(w->cmbPurgeDays->x(), left);
+    EXPECT_LE(w->cmbPurgeDays->geometry().right(), right);
+    EXPECT_EQ(w->cmbPurgeDays->currentText(), "30");
 }
 
 TEST_F(SysLogTest, NothingIsSentBeforeTheSettingsAreLoaded) {
