@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include "ZorCfxAppWindows.h"
 #include "platform/Shell.h"
 #include "platform/UserFolders.h"
 
@@ -20,9 +21,13 @@ QString Write(const QString& fileName, const QStringList& lines) {
     return path;
 }
 
-QString WriteAndOpen(const QString& fileName, const QStringList& lines) {
+QString WriteAndOpen(ZorCfxAppWindows& boxes, const QString& fileName, const QStringList& lines) {
     const QString path = Write(fileName, lines);
-    if (!path.isEmpty()) platform::OpenProgramFile(path);
+    if (path.isEmpty())
+        boxes.ShowNote(fileName + " could not be written in " + QDir::toNativeSeparators(platform::programFolder()) + ".",
+                       "Print", ZorCfxAppWindows::Icon::Exclamation);
+    else
+        platform::OpenProgramFile(path);
     return path;
 }
 

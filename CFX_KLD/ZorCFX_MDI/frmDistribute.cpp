@@ -227,7 +227,7 @@ void frmDistribute::btnPrint_Click() {
         for (int column = 1; column <= 4; ++column) cells << ZorSGrid1->CellText(row, column);
         lines << cells.join(", ");
     }
-    PrintFile::WriteAndOpen(ListFile, lines);
+    PrintFile::WriteAndOpen(mdi_.Boxes(), ListFile, lines);
 }
 
 void frmDistribute::cmbMessengerType_Click() {

@@ -14,7 +14,8 @@ namespace {
 const QColor DarkBlue(0, 0, 128);
 }
 
-frmHistory::frmHistory(QWidget* parent) : platform::Form(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+frmHistory::frmHistory(ZorCfxAppWindows& boxes, QWidget* parent)
+    : platform::Form(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), boxes_(boxes) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Broadcast History for"));
     setFixedFormSize(9660, 6300);
@@ -89,4 +90,4 @@ QStringList frmHistory::PrintLines() const {
     return lines;
 }
 
-void frmHistory::btnSave_Click() { PrintFile::WriteAndOpen(QString::fromLatin1(PrintFileName), PrintLines()); }
+void frmHistory::btnSave_Click() { PrintFile::WriteAndOpen(boxes_, QString::fromLatin1(PrintFileName), PrintLines()); }

@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 
 class GridFill;
+class ZorCfxAppWindows;
 class QFrame;
 class QPushButton;
 namespace platform {
@@ -15,7 +16,7 @@ class ZorSGrid;
 class frmHistory : public platform::Form {
     Q_OBJECT
 public:
-    explicit frmHistory(QWidget* parent = nullptr);
+    explicit frmHistory(ZorCfxAppWindows& boxes, QWidget* parent = nullptr);
 
     QFrame* picStrip;                  // the dark-blue strip with the buttons
     QPushButton* btnSave;              // "Print"
@@ -40,4 +41,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    ZorCfxAppWindows& boxes_;
 };

@@ -438,7 +438,7 @@ void frmMain::btnHistory_Click() {
                    if (!yes || !self) return;
                    self->mdi_.ZorCfx1->SendGetBCastHist();
                    if (!self->History || !self->History->HistoryOpen) {
-                       self->History = new frmHistory(self);
+                       self->History = new frmHistory(self->boxes_, self);
                    } else {
                        // A new request starts the list again.
                        self->History->Fill->Cancel();

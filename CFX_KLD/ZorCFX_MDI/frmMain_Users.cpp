@@ -188,7 +188,7 @@ void frmMain::btnPrintUsers_Click() {
                              keywordsOrNone(cell(ColKeywords))}
                      .join(',');
     }
-    PrintFile::WriteAndOpen("Users.txt", lines);
+    PrintFile::WriteAndOpen(mdi_.Boxes(), "Users.txt", lines);
 }
 
 void frmMain::RcvdUserPageSettings(bool IsEnabled) {

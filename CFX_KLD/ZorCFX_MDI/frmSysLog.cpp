@@ -190,7 +190,7 @@ void frmSysLog::btnPrint_Click() {
                      "   Date: " + ZorSGrid1->CellText(row, 3)
               << "MSG: " + ZorSGrid1->CellText(row, 4) << QString() << QString();
     }
-    PrintFile::WriteAndOpen("IMLog.txt", lines);
+    PrintFile::WriteAndOpen(mdi_.Boxes(), "IMLog.txt", lines);
 }
 
 void frmSysLog::tmrRotate_Timer() {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "CfxAppFixture.h"
 #include "ZorCFX_MDI/PrintFile.h"
 #include "platform/Shell.h"
 #include "platform/UserFolders.h"
@@ -10,7 +11,8 @@
 TEST(PrintFile, WritesCrLfLinesForTheUserOnlyAndOpensThem) {
     QStringList opened;
     platform::setOpenURLHook([&](const QString& a) { opened << a; });
-    const QString path = PrintFile::WriteAndOpen("Users.txt", {"Email  Nick", "ann@example.com  Ann"});
+    FakeAppWindows boxes;
+    const QString path = PrintFile::WriteAndOpen(boxes, "Users.txt", {"Email  Nick", "ann@example.com  Ann"});
     platform::setOpenURLHook({});
     ASSERT_EQ(path, QDir(platform::programFolder()).filePath("Users.txt"));
     QFile file(path);
@@ -20,6 +22,21 @@ TEST(PrintFile, WritesCrLfLinesForTheUserOnlyAndOpensThem) {
                                     QFileDevice::WriteOther),
               QFileDevice::Permissions());
     EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()).toString()});
+}
+
+TEST(PrintFile, AFileThatCannotBeWrittenIsToldAndNothingOpens) {
+    const QString blocked = QDir(platform::programFolder()).filePath("Blocked.txt");
+    ASSERT_TRUE(QDir().mkpath(blocked));   // a folder where the file would go
+    QStringList opened;
+    platform::setOpenURLHook([&](const QString& a) { opened << a; });
+    FakeAppWindows boxes;
+    EXPECT_EQ(PrintFile::WriteAndOpen(boxes, "Blocked.txt", {"line"}), QString());
+    platform::setOpenURLHook({});
+    QDir(blocked).removeRecursively();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(boxes.notes.size(), 1);
+    EXPECT_TRUE(boxes.notes[0].startsWith("Print: Blocked.txt could not be written in ")) << boxes.notes[0].toStdString();
+    EXPECT_EQ(boxes.iconOf[boxes.notes[0]], ZorCfxAppWindows::Icon::Exclamation);
 }
 
 TEST(PrintFile, ASecondPrintReplacesTheFile) {
