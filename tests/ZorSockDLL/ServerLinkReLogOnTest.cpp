@@ -67,7 +67,9 @@ TEST_P(LostBeforeOrAfterImHereTest, NextConnectionStartsWithTheSilentLogOn) {
     logOn();
     const int accepted = server.acceptedCount();
     platform::clock().advance(c.dropAtMs);
-    if (c.dropAtMs >= 3000) ASSERT_TRUE(server.waitForLine("IMHERE"));
+    if (c.dropAtMs >= 3000) {
+        ASSERT_TRUE(server.waitForLine("IMHERE"));
+    }
     dropConnection();
 
     if (QString(c.word) == "IMHERE") platform::clock().advance(3000 - c.dropAtMs);

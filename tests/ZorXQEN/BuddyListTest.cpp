@@ -194,8 +194,11 @@ TEST_F(BuddyListTest, OptionsChangeOnlyTheFieldsGiven) {
     engine->SetBuddyProperties("a@x", "TRUE", "", "", "", "", "", "", "", "url", "id", "", "");
     const BuddyRecord after(record(0));
     EXPECT_EQ(after(6), "TRUE");
-    for (int i = 1; i <= 30; ++i)
-        if (i != 6) EXPECT_EQ(after(i), before(i)) << i;   // paging values without a provider stay
+    for (int i = 1; i <= 30; ++i) {
+        if (i != 6) {
+            EXPECT_EQ(after(i), before(i)) << i;   // paging values without a provider stay
+        }
+    }
     EXPECT_TRUE(struck(0));
     engine->SetBuddyProperties("a@x", "FALSE", "busy|now", "", "", "", "", "", "Prov", "", "77", "App\r\n", "Dev");
     const BuddyRecord third(record(0));

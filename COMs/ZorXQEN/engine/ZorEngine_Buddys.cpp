@@ -170,10 +170,10 @@ void ZorEngine::SetBuddyProperties(const QString& BuddyEmailAddress, const QStri
                                    const QString& TheAppName, const QString& TheDeveloperName) {
     const int i = buddyRowOfKey(BuddyEmailAddress, Qt::CaseSensitive);
     if (i < 0) return;
-    QStringList f = BuddyRecord(Tag(Buddy[i])).range(1, BuddyRecord::MaxFields);
+    QStringList fields = BuddyRecord(Tag(Buddy[i])).range(1, BuddyRecord::MaxFields);
     // A value given replaces its field, an empty one leaves it; no value may bring "|" or a line break.
-    auto put = [&f](int field, const QString& value) {
-        if (!value.isEmpty()) f[field - 1] = Module1::FieldText(value);
+    auto put = [&fields](int field, const QString& value) {
+        if (!value.isEmpty()) fields[field - 1] = Module1::FieldText(value);
     };
     put(BuddyRecord::Ignore, Ignore);
     put(BuddyRecord::IgnoreMsg, IgnoreMsg);
@@ -185,11 +185,11 @@ void ZorEngine::SetBuddyProperties(const QString& BuddyEmailAddress, const QStri
     put(BuddyRecord::AppName, TheAppName);
     put(BuddyRecord::DeveloperName, TheDeveloperName);
     if (!PagingProviderNameHOLD.isEmpty()) {   // the three paging values travel together
-        f[BuddyRecord::PagingProviderName - 1] = Module1::FieldText(PagingProviderNameHOLD);
-        f[BuddyRecord::PagingProviderURL - 1] = Module1::FieldText(PagingProviderURLHOLD);
-        f[BuddyRecord::PagerID - 1] = Module1::FieldText(PagerIDHOLD);
+        fields[BuddyRecord::PagingProviderName - 1] = Module1::FieldText(PagingProviderNameHOLD);
+        fields[BuddyRecord::PagingProviderURL - 1] = Module1::FieldText(PagingProviderURLHOLD);
+        fields[BuddyRecord::PagerID - 1] = Module1::FieldText(PagerIDHOLD);
     }
-    SetTag(Buddy[i], BuddyRecord::Join(f, 3));
+    SetTag(Buddy[i], BuddyRecord::Join(fields, 3));
     showIgnored(i);
 }
 
@@ -403,11 +403,11 @@ const QPixmap& ZorEngine::groupPicture(const QString& record) const {
 
 // The strike-through belongs to the contact: it follows the record's ignore field wherever the record goes.
 void ZorEngine::showIgnored(int i) {
-    QFont f = Buddy[i]->font();
+    QFont font = Buddy[i]->font();
     const bool ignored = isIgnored(BuddyRecord(Tag(Buddy[i])));
-    if (f.strikeOut() == ignored) return;
-    f.setStrikeOut(ignored);
-    Buddy[i]->setFont(f);
+    if (font.strikeOut() == ignored) return;
+    font.setStrikeOut(ignored);
+    Buddy[i]->setFont(font);
 }
 
 void ZorEngine::showRowDetails(int i, bool clearPhoneTag) {

@@ -257,9 +257,9 @@ void ZorEngine::UserControl_Resize() {
     PlaceTwips(btnClientStatus, statusLeft, buttonTop, statusWidth, Twips(btnClientStatus).Height);
 
     // The groups' frames and their rules.
-    for (QFrame* f : {FrameOnline, FrameOffline, FrameWaiting}) {
-        const TwipRect r = Twips(f);
-        PlaceTwips(f, r.Left, r.Top, W - 180, r.Height);
+    for (QFrame* frame : {FrameOnline, FrameOffline, FrameWaiting}) {
+        const TwipRect r = Twips(frame);
+        PlaceTwips(frame, r.Left, r.Top, W - 180, r.Height);
     }
     for (const int k : {1, 3, 4}) PlaceTwips(Frame2[k], 1080, 120, W - 1300, 15);
     PlaceTwips(Frame2[7], 1380, 120, W - 1780, 15);
@@ -276,9 +276,9 @@ void ZorEngine::UserControl_Resize() {
 
     // The status button's text fits its width.
     const double statusButtonWidth = Twips(btnClientStatus).Width;
-    QFont f = btnClientStatus->font();
-    f.setPointSize(statusButtonWidth < 740 ? 6 : statusButtonWidth < 870 ? 7 : statusButtonWidth < 950 ? 8 : 10);
-    btnClientStatus->setFont(f);
+    QFont font = btnClientStatus->font();
+    font.setPointSize(statusButtonWidth < 740 ? 6 : statusButtonWidth < 870 ? 7 : statusButtonWidth < 950 ? 8 : 10);
+    btnClientStatus->setFont(font);
 
     emit WidthChanged(float(W));
     emit ListBottomPositionChanged(float(Twips(EnclosureFrame).Top + Twips(EnclosureFrame).Height));

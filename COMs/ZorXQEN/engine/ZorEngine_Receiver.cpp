@@ -289,9 +289,9 @@ void ZorEngine::SetBuddysOffline() {
     for (int i = 0; i < rows; ++i) {
         const QString record = Module1::Tag(Buddy[i]);
         if (record.isEmpty()) continue;
-        const FieldArray f = Module1::SplitFields(record);
-        if (f.view(1) == u"AUTH") continue;
-        QStringList fields = f.range(1, 30);
+        const FieldArray split = Module1::SplitFields(record);
+        if (split.view(1) == u"AUTH") continue;
+        QStringList fields = split.range(1, 30);
         fields[0] = "OFFLINE";
         Module1::SetTag(Buddy[i], fields.join('|') + "|||\n");
     }
