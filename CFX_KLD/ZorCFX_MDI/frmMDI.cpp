@@ -294,7 +294,17 @@ void frmMDI::createPageList() {
     List1->setGeometry(0, twips(645), panel->width(), panel->height() - twips(645));
     for (const PageLine& line : PageLines) List1->addItem(QString::fromLatin1(line.text));
     List1->setEnabled(false);
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    // A line is chosen when it becomes the current line and is selected: by a click, the arrow keys or the
+    // program. The keyboard coming into the list marks its first line current without choosing it.
+    const auto chosen = [this] {
+        if (QListWidgetItem* item = List1->currentItem(); item && item->isSelected()) List1_Click();
+    };
+    connect(List1, &QListWidget::currentRowChanged, this, chosen);
+    // A click selects after it has made the line current, and on a line current but not selected only selects.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this, chosen] {
+        const QList<QListWidgetItem*> selected = List1->selectedItems();
+        if (selected.size() == 1 && selected.front() == List1->currentItem()) chosen();
+    });
     picSidebar = new QFrame(panel);
     picSidebar->setGeometry(List1->x(), List1->y(), twips(300), List1->height());
     picSidebar->setAutoFillBackground(true);

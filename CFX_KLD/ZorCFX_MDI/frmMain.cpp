@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <functional>
 
 #include "LinkLabel.h"
 #include "PageControls.h"
@@ -97,6 +99,34 @@ QPixmap mainLogo(QSize size) {
     return pm;
 }
 
+// Runs the handler when Enter (either key) is released in the box. Only a key pressed in the box counts: the
+// release of an Enter that closed a box elsewhere, with the keyboard back here, does nothing.
+class EnterRelease : public QObject {
+public:
+    EnterRelease(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) pressed_ = false;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (event->type() == QEvent::KeyPress) {
+            pressed_ = true;
+            return true;   // the box has no use for it
+        }
+        if (key->isAutoRepeat() || !pressed_) return true;
+        pressed_ = false;
+        handler_();
+        return true;
+    }
+
+private:
+    std::function<void()> handler_;
+    bool pressed_ = false;
+};
+
 }  // namespace
 
 void frmMain::createLogOnPage() {
@@ -132,7 +162,6 @@ void frmMain::createLogOnPage() {
     Label34->setBuddy(txtLogOnPassword);
 
     Label54 = label(QStringLiteral("Enter ZorX-Server IP Address :"), 240, 2100, 5000, 285);
-    Label54->setFont(bold);
     Label9 = label(QStringLiteral("ZorX-Server  IP Address :"), 240, 2520, 2500, 285);
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtRemoteIP = box(2880, 2505, 2400);
@@ -154,7 +183,6 @@ void frmMain::createLogOnPage() {
     frameIPNote->setFrameShadow(QFrame::Sunken);
     Label38 = new QLabel(QStringLiteral("Note on IP Address :"), frameIPNote);
     Form::place(Label38, 120, 90, 5000, 255);
-    Label38->setFont(bold);
     Label37 = new QLabel(QStringLiteral("Enter the external IP Address of the ZorX-Server (for example 203.0.113.25) "
                                         "or its DNS name (for example im.example.com), not an internal address "
                                         "(such as 192.168.1.10) or the server machine's network name."),
@@ -175,8 +203,8 @@ void frmMain::createLogOnPage() {
     connect(txtRemoteIP, &QLineEdit::textChanged, this, &frmMain::txtRemoteIP_Change);
     connect(txtLogOnAppName, &QLineEdit::textChanged, this, &frmMain::txtLogOnAppName_Change);
     connect(btnLogOn, &QPushButton::clicked, this, &frmMain::btnLogOn_Click);
-    // Enter in either box logs on, as the button does.
-    connect(txtLogOnPassword, &QLineEdit::returnPressed, this, [this] { txtLogOnPassword_KeyUp(13); });
+    // Enter logs on when it is released in the password box; in the address box, as it is pressed.
+    txtLogOnPassword->installEventFilter(new EnterRelease(txtLogOnPassword, [this] { txtLogOnPassword_KeyUp(13); }));
     connect(txtRemoteIP, &QLineEdit::returnPressed, this, &frmMain::btnLogOn_Click);
 
     tmrDisAbleApplyButtons.setSingleShot(true);

@@ -1,5 +1,9 @@
 #include "modZorCfx.h"
 
+#include <QDir>
+
+#include "platform/UserFolders.h"
+
 namespace modZorCfx {
 
 namespace {
@@ -24,6 +28,8 @@ QString NoSpaces(const QString& text) { return QString(text).remove(u' ').toLowe
 QString WebPort() { return shared().WebPortNumber.isEmpty() ? QStringLiteral("1957") : shared().WebPortNumber; }
 
 QString FTPPort() { return shared().FTPPortNumber.isEmpty() ? QStringLiteral("1958") : shared().FTPPortNumber; }
+
+QString GetWindowsFolder() { return QDir::cleanPath(platform::windowsFolder()); }
 
 CfxList SplitAtComma(const QString& line) { return CfxList::from(line.split(u','), 1); }
 

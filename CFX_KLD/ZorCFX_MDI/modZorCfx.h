@@ -32,6 +32,9 @@ QString NoSpaces(const QString& text);
 QString WebPort();
 QString FTPPort();
 
+// The system folder the print commands' text viewer is started from; no trailing separator.
+QString GetWindowsFolder();
+
 // The fields of a people-list line (from 1): the texts between the commas, without quoting or trimming; the last
 // field is everything after the last comma, and a line without a comma is one field.
 CfxList SplitAtComma(const QString& line);

@@ -91,13 +91,21 @@ TEST_F(LogOnTest, LogOnOpensThePagesAndNothingButTheLogOnGoesOut) {
 TEST_F(LogOnTest, EnterInThePasswordBoxLogsOn) {
     main->txtRemoteIP->setText(ServerIP);
     main->txtLogOnPassword->setText("Secret");
-    QTest::keyClick(main->txtLogOnPassword, Qt::Key_Return);
+    // The log-on goes when the key is let go; the release of an Enter pressed elsewhere (one that closed a box)
+    // does nothing.
+    QTest::keyPress(main->txtLogOnPassword, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(server.acceptedCount(), 0);
+    QTest::keyRelease(main->txtLogOnPassword, Qt::Key_Return);
     EXPECT_EQ(lineAt("LOGON"), "LOGON|DV-ZOR|secret|127.0.0.21|||");
+    QTest::keyRelease(main->txtLogOnPassword, Qt::Key_Return);
     settle();
     EXPECT_EQ(server.linesOf("LOGON").size(), 1);   // one key, one log-on
+    QTest::keyClick(main->txtLogOnPassword, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(lineAt("LOGON", 2), "LOGON|DV-ZOR|secret|127.0.0.21|||");
     main->txtLogOnPassword_KeyUp(65);   // any other key does nothing
     main->txtLogOnPassword_KeyUp(13);
-    EXPECT_EQ(lineAt("LOGON", 2), "LOGON|DV-ZOR|secret|127.0.0.21|||");
+    EXPECT_EQ(lineAt("LOGON", 3), "LOGON|DV-ZOR|secret|127.0.0.21|||");
 }
 
 TEST_F(LogOnTest, PasswordGoesInSmallLettersButIsKeptAsTyped) {

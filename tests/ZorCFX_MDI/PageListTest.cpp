@@ -250,3 +250,29 @@ TEST_F(PageListTest, ThePageListKeepsTheKeyboard) {
     }
     EXPECT_TRUE(showing(main->frameBroadcast));
 }
+
+TEST_F(PageListTest, TheKeyboardComingIntoTheListChoosesNoLine) {
+    QListWidget* list = mdi->List1;
+    list->setEnabled(true);
+    mdi->picSidebar->hide();
+    mdi->show();
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+    main->setWindowTitle("Log-On");
+    const QString before = help();
+    list->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(main->windowTitle(), "Log-On");
+    EXPECT_EQ(help(), before);
+
+    // Clicks choose lines: the one the keyboard marked, then another.
+    const auto click = [list](int line) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+    };
+    click(list->currentRow() < 0 ? 0 : list->currentRow());
+    EXPECT_EQ(main->windowTitle(), list->item(list->currentRow())->text());
+    click(3);
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_EQ(main->windowTitle(), "   New Registrants Message");
+    EXPECT_EQ(shownFrames(), QList<QFrame*>{main->frameFirstTime});
+    EXPECT_EQ(help(), Help + "newregistrantsmessage.htm");
+}
