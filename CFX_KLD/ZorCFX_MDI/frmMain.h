@@ -216,6 +216,7 @@ public:
     void txtClientLogoStartColor_Change();
     void picStartColor_GotFocus();
     void picStartColor_Click();
+    void picEndColor_Click();
     void optPortNo_Click(int Index);
     void btnViewUserPage_Click();
     void lblDistributeMessengers_Click();

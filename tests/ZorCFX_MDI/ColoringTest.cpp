@@ -141,6 +141,41 @@ TEST_F(ColoringTest, ThePickerOpensBesideItsBoxAndCloseOrEscapeChoosesNothing) {
     EXPECT_EQ(colouringLine(1), "GENCOLOR|1|0|8421504|16777215|32768|8421504|16711680|0|Friends|Y|ARIAL|N|10|Y||||");
 }
 
+TEST_F(ColoringTest, EachColourBoxOpensThePickerWithItsCaptionAndOffset) {
+    fillFromServer();
+    main->frameSideBarColor->show();
+    const struct {
+        ColorBox* box;
+        const char* caption;
+        int offsetY;   // twips below the box
+    } pickerBoxes[] = {
+        {main->picWaiting, "Select Waiting Color", 600},
+        {main->picOffline, "Select OffLine Color", 600},
+        {main->picOnline, "Select Online Color", 600},
+        {main->picCaptionForeColor, "Select Caption Color", 600},
+        {main->picBorderInner, "Select Border Inner Color", 600},
+        {main->picBorderOutter, "Select Border Outer Color", 600},
+        {main->picBackColor, "Select Back Color", 600},
+        {main->picStartColor, "Choose Start Color", 1400},
+        {main->picEndColor, "Choose End Color", 1400},
+    };
+    for (const auto& c : pickerBoxes) {
+        click(c.box);
+        ASSERT_TRUE(main->Colors) << c.caption;
+        const frmColors& picker = *main->Colors;
+        EXPECT_TRUE(picker.isVisible()) << c.caption;
+        EXPECT_EQ(picker.Target(), c.box) << c.caption;
+        EXPECT_EQ(picker.lblCaption->text(), c.caption);
+        const int bottom = c.box->mapToGlobal(QPoint(0, c.box->height())).y();
+        EXPECT_NEAR(picker.y(), bottom + c.offsetY / 15, 1) << c.caption;
+        main->Colors->btnClose_Click();
+    }
+    // The end of the side bar takes a chosen colour like the others.
+    click(main->picEndColor);
+    main->Colors->picColor_Click(17);
+    EXPECT_EQ(main->picEndColor->color(), 255u);
+}
+
 TEST_F(ColoringTest, TheSwatchesFollowTheirRowsAndColumns) {
     const std::pair<int, quint32> swatches[] = {
         {0, 0xFFFFFF}, {7, 0xFFC0FF}, {20, 0x00FF00}, {22, 0xFF0000}, {43, 0x004040}, {44, 0x004040}, {47, 0x400040},
