@@ -1,10 +1,9 @@
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QRadioButton>
+#include <QTest>
 
 #include "CfxAppFixture.h"
 #include "KeepGrab.h"
@@ -199,13 +198,7 @@ TEST_F(GeneralPropertiesTest, TheSearchPagesLongCaptionsReadAsGivenAndTakeAClick
         EXPECT_EQ(box->text(), text);
         // A click on the end of the caption's last line ticks or clears the box as a click on its square does.
         const bool before = box->isChecked();
-        const QPointF at(box->width() - 4, box->height() - 3);
-        QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(box, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(box, &release);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() - 3));
         EXPECT_NE(box->isChecked(), before) << text.toStdString();
     }
     main->chkIncludeClientSearchURL->click();   // shows the second box with its caption
