@@ -285,7 +285,7 @@ public:
     QCheckBox* chkBold = nullptr;
     QCheckBox* chkItalic = nullptr;
     QCheckBox* chkUnderline = nullptr;
-    QPointer<frmColors> Colors;                  // the colour picker, made on first use
+    QPointer<frmColors> Colors;                  // the colour picker while it is open
 
     // Sends the whole colouring record as the page shows it (nothing while a reply fills the page).
     void SendGenColoring();

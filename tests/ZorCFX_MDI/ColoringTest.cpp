@@ -102,6 +102,7 @@ TEST_F(ColoringTest, AChosenSwatchColoursTheBoxAndSendsOneLine) {
     EXPECT_FALSE(picker.isVisible());
     EXPECT_EQ(main->picOnline->color(), 65280u);
     EXPECT_EQ(colouringLine(1), "GENCOLOR|1|0|8421504|16777215|32768|8421504|65280|0|Friends|Y|ARIAL|N|10|N||||");
+    EXPECT_TRUE(main->Colors.isNull());   // a choice ends the picker
 
     // The box holds the focus now; a second choice for it still sends, once.
     click(main->picOnline);
@@ -126,14 +127,18 @@ TEST_F(ColoringTest, ThePickerOpensBesideItsBoxAndCloseOrEscapeChoosesNothing) {
     EXPECT_EQ(picker.lblCaption->text(), "Select Border Inner Color");
     picker.btnClose->click();
     EXPECT_FALSE(picker.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->Colors.isNull());   // closed, the picker is gone
 
     main->OpenColorPicker(main->picWaiting, "Choose Start Color", 1400);   // as the side-bar page opens it
+    ASSERT_FALSE(main->Colors.isNull());
+    frmColors& again = *main->Colors;
     const QPoint waiting = main->picWaiting->mapToGlobal(QPoint(main->picWaiting->width(),
                                                                 main->picWaiting->height()));
-    EXPECT_NEAR(picker.y(), waiting.y() + 1400 / 15, 1);
+    EXPECT_NEAR(again.y(), waiting.y() + 1400 / 15, 1);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&picker, &escape);
-    EXPECT_FALSE(picker.isVisible());
+    QApplication::sendEvent(&again, &escape);
+    EXPECT_FALSE(again.isVisible());
     EXPECT_EQ(main->picWaiting->color(), 32768u);
 
     // Nothing was chosen: the first line is the administrator's next change.
