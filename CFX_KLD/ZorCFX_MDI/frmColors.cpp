@@ -74,7 +74,7 @@ void frmColors::SetControl(ColorBox* target, int x, int y, const QString& captio
 void frmColors::picColor_Click(int Index) {
     QPointer<ColorBox> target = target_;
     target_ = nullptr;
-    hide();
+    close();
     if (!target || Index < 0 || Index >= SwatchCount) return;
     target->setColor(Swatches[Index]);
     target->GiveFocus();   // which sends the colour
@@ -87,5 +87,5 @@ void frmColors::keyPressEvent(QKeyEvent* event) {
 
 void frmColors::btnClose_Click() {
     target_ = nullptr;
-    hide();
+    close();
 }

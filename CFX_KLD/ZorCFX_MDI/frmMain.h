@@ -216,6 +216,7 @@ public:
     void txtClientLogoStartColor_Change();
     void picStartColor_GotFocus();
     void picStartColor_Click();
+    void picEndColor_Click();
     void optPortNo_Click(int Index);
     void btnViewUserPage_Click();
     void lblDistributeMessengers_Click();
@@ -284,7 +285,7 @@ public:
     QCheckBox* chkBold = nullptr;
     QCheckBox* chkItalic = nullptr;
     QCheckBox* chkUnderline = nullptr;
-    QPointer<frmColors> Colors;                  // the colour picker, made on first use
+    QPointer<frmColors> Colors;                  // the colour picker while it is open
 
     // Sends the whole colouring record as the page shows it (nothing while a reply fills the page).
     void SendGenColoring();

@@ -7,6 +7,7 @@
 
 #include "ColorBox.h"
 #include "PageControls.h"
+#include "WrapCheckBox.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/modZorCfxCtl.h"
 #include "frmMDI.h"
@@ -52,8 +53,8 @@ void frmMain::createClientSettingsPages() {
         checkBox("Enable Searching of the All User's Web Page", frameOtherUsers, 240, 1260, 5400);
     lblClientSearchText = caption("Caption :", frameOtherUsers, 480, 1680, 1000);
     txtClientSearchText = textBox(frameOtherUsers, 1500, 1640, 3600);
-    chkAutoLaunchAllUsersPage = new QCheckBox(
-        "Add menu item immediately launches browser\nto All User's Page and bypasses look-up alternatives",
+    chkAutoLaunchAllUsersPage = new WrapCheckBox(
+        "Add menu item immediately launches browser to All User's Page and bypasses look-up alternatives",
         frameOtherUsers);
     Form::place(chkAutoLaunchAllUsersPage, 480, 2100, 5900, 495);
     btnViewUserPage = new QPushButton("View All User Web Page", frameOtherUsers);
@@ -142,6 +143,7 @@ void frmMain::createClientSettingsPages() {
     connect(txtClientLogoStartColor, &QLineEdit::textChanged, this, &frmMain::txtClientLogoStartColor_Change);
     connect(picStartColor, &ColorBox::GotFocus, this, &frmMain::picStartColor_GotFocus);
     connect(picStartColor, &ColorBox::Click, this, &frmMain::picStartColor_Click);
+    connect(picEndColor, &ColorBox::Click, this, &frmMain::picEndColor_Click);
     connect(btnViewUserPage, &QPushButton::clicked, this, &frmMain::btnViewUserPage_Click);
 
     // As the search box starts clear.
@@ -282,6 +284,7 @@ void frmMain::picStartColor_GotFocus() {
 }
 
 void frmMain::picStartColor_Click() { OpenColorPicker(picStartColor, "Choose Start Color", 1400); }
+void frmMain::picEndColor_Click() { OpenColorPicker(picEndColor, "Choose End Color", 1400); }
 
 void frmMain::optPortNo_Click(int Index) {
     const bool port80 = Index == 1;

@@ -133,7 +133,11 @@ void frmMain::ColorBox_Click(ColorBox* box) {
 
 void frmMain::OpenColorPicker(ColorBox* box, const QString& caption, int offsetY) {
     if (!box) return;
-    if (!Colors) Colors = new frmColors(window());
+    // The picker lives from a click on a box until a choice or its closing; one that is open is retargeted.
+    if (!Colors || !Colors->isVisible()) {
+        Colors = new frmColors(window());
+        Colors->setAttribute(Qt::WA_DeleteOnClose);
+    }
     // Below and to the right of the box, measured on the screen in twips.
     const QPoint corner = box->mapToGlobal(QPoint(box->width(), box->height()));
     Colors->SetControl(box, corner.x() * platform::TwipsPerPixel + 200, corner.y() * platform::TwipsPerPixel + offsetY,

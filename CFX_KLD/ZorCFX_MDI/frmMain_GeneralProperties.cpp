@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "PageControls.h"
+#include "WrapCheckBox.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "frmMDI.h"
 #include "frmMain.h"
@@ -51,9 +52,10 @@ void frmMain::createGeneralPropertiesPages() {
                         frameNoMenu, 0, 0, 6000, 1200);
 
     // "Searching Other Users": the allow-adding box above the client settings' search controls.
-    // The caption's run of blanks was its line break.
-    chkAllowAddBuddys = checkBox("  Allow end user to look-up and add new\ncontacts to their buddy list",
-                                 frameOtherUsers, 240, 480, 6000, 495);
+    // The caption's run of blanks is where it breaks onto its second line at this width.
+    chkAllowAddBuddys = new WrapCheckBox(
+        "  Allow end user to look-up and add new             contacts to their buddy list", frameOtherUsers);
+    Form::place(chkAllowAddBuddys, 240, 480, 4200, 495);
     chkAllowAddBuddys->setChecked(true);
     showSearchControls(true);
 

@@ -102,6 +102,7 @@ TEST_F(ColoringTest, AChosenSwatchColoursTheBoxAndSendsOneLine) {
     EXPECT_FALSE(picker.isVisible());
     EXPECT_EQ(main->picOnline->color(), 65280u);
     EXPECT_EQ(colouringLine(1), "GENCOLOR|1|0|8421504|16777215|32768|8421504|65280|0|Friends|Y|ARIAL|N|10|N||||");
+    EXPECT_TRUE(main->Colors.isNull());   // a choice ends the picker
 
     // The box holds the focus now; a second choice for it still sends, once.
     click(main->picOnline);
@@ -126,19 +127,58 @@ TEST_F(ColoringTest, ThePickerOpensBesideItsBoxAndCloseOrEscapeChoosesNothing) {
     EXPECT_EQ(picker.lblCaption->text(), "Select Border Inner Color");
     picker.btnClose->click();
     EXPECT_FALSE(picker.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->Colors.isNull());   // closed, the picker is gone
 
     main->OpenColorPicker(main->picWaiting, "Choose Start Color", 1400);   // as the side-bar page opens it
+    ASSERT_FALSE(main->Colors.isNull());
+    frmColors& again = *main->Colors;
     const QPoint waiting = main->picWaiting->mapToGlobal(QPoint(main->picWaiting->width(),
                                                                 main->picWaiting->height()));
-    EXPECT_NEAR(picker.y(), waiting.y() + 1400 / 15, 1);
+    EXPECT_NEAR(again.y(), waiting.y() + 1400 / 15, 1);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&picker, &escape);
-    EXPECT_FALSE(picker.isVisible());
+    QApplication::sendEvent(&again, &escape);
+    EXPECT_FALSE(again.isVisible());
     EXPECT_EQ(main->picWaiting->color(), 32768u);
 
     // Nothing was chosen: the first line is the administrator's next change.
     main->chkUnderline->click();
     EXPECT_EQ(colouringLine(1), "GENCOLOR|1|0|8421504|16777215|32768|8421504|16711680|0|Friends|Y|ARIAL|N|10|Y||||");
+}
+
+TEST_F(ColoringTest, EachColourBoxOpensThePickerWithItsCaptionAndOffset) {
+    fillFromServer();
+    main->frameSideBarColor->show();
+    const struct {
+        ColorBox* box;
+        const char* caption;
+        int offsetY;   // twips below the box
+    } pickerBoxes[] = {
+        {main->picWaiting, "Select Waiting Color", 600},
+        {main->picOffline, "Select OffLine Color", 600},
+        {main->picOnline, "Select Online Color", 600},
+        {main->picCaptionForeColor, "Select Caption Color", 600},
+        {main->picBorderInner, "Select Border Inner Color", 600},
+        {main->picBorderOutter, "Select Border Outer Color", 600},
+        {main->picBackColor, "Select Back Color", 600},
+        {main->picStartColor, "Choose Start Color", 1400},
+        {main->picEndColor, "Choose End Color", 1400},
+    };
+    for (const auto& c : pickerBoxes) {
+        click(c.box);
+        ASSERT_TRUE(main->Colors) << c.caption;
+        const frmColors& picker = *main->Colors;
+        EXPECT_TRUE(picker.isVisible()) << c.caption;
+        EXPECT_EQ(picker.Target(), c.box) << c.caption;
+        EXPECT_EQ(picker.lblCaption->text(), c.caption);
+        const int bottom = c.box->mapToGlobal(QPoint(0, c.box->height())).y();
+        EXPECT_NEAR(picker.y(), bottom + c.offsetY / 15, 1) << c.caption;
+        main->Colors->btnClose_Click();
+    }
+    // The end of the side bar takes a chosen colour like the others.
+    click(main->picEndColor);
+    main->Colors->picColor_Click(17);
+    EXPECT_EQ(main->picEndColor->color(), 255u);
 }
 
 TEST_F(ColoringTest, TheSwatchesFollowTheirRowsAndColumns) {

@@ -3,9 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "CfxAppFixture.h"
+#include "KeepGrab.h"
 #include "ZorCfxCtl/ZorCfx.h"
+#include "platform/Form.h"
 
 namespace {
 
@@ -181,4 +184,25 @@ TEST_F(GeneralPropertiesTest, RepliesWithOtherValues) {
     EXPECT_TRUE(main->optControlButtons[0]->isChecked());
     EXPECT_EQ(shownStyleFrames(), "-B-");
     EXPECT_TRUE(server.lines().isEmpty());
+}
+
+TEST_F(GeneralPropertiesTest, TheSearchPagesLongCaptionsReadAsGivenAndTakeAClickOnEveryLine) {
+    const std::pair<QCheckBox*, QString> longCaptions[] = {
+        {main->chkAllowAddBuddys,
+         "  Allow end user to look-up and add new             contacts to their buddy list"},
+        {main->chkAutoLaunchAllUsersPage,
+         "Add menu item immediately launches browser to All User's Page and bypasses look-up alternatives"},
+    };
+    modZorCfx::State().SettingsLoaded = false;   // only the box is looked at here
+    for (const auto& [box, text] : longCaptions) {
+        EXPECT_EQ(box->text(), text);
+        // A click on the end of the caption's last line ticks or clears the box as a click on its square does.
+        const bool before = box->isChecked();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() - 3));
+        EXPECT_NE(box->isChecked(), before) << text.toStdString();
+    }
+    main->chkIncludeClientSearchURL->click();   // shows the second box with its caption
+    platform::Form::place(main->frameOtherUsers, 20, 60, 6555, 7955);   // where the page list puts it
+    main->frameOtherUsers->show();
+    zortest::keepGrab(main->frameOtherUsers, "ZorCfx_SearchingOtherUsers");
 }
