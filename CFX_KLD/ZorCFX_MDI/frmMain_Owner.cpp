@@ -217,10 +217,9 @@ void frmMain::btnSendTestEmail_Click() {
 void frmMain::SendEmailServerRecord() {
     if (Filling()) return;
     const bool wireless = chkEnableWireless->isChecked();
-    // The line trims these, so a box of blanks counts as empty.
     if (wireless) {
         for (const QLineEdit* b : {txtEmailServer, txtEmailUserName, txtEmailPassword, txtEmailTrailer})
-            if (b->text().trimmed().isEmpty()) return;
+            if (b->text().isEmpty()) return;
     }
     mdi_.ZorCfx1->SendEmailServerSettings(wireless, txtEmailServer->text(), txtEmailUserName->text(),
                                           txtEmailPassword->text(), txtEmailTrailer->text(),

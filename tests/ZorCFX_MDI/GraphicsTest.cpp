@@ -322,6 +322,45 @@ TEST_F(GraphicsTest, TheServersFileNamesAreFiledByTheirFirstLetters) {
     EXPECT_TRUE(setting("File_ADDBUTTON", "Graphics").isEmpty());
 }
 
+TEST_F(GraphicsTest, TheLoadShowsTheStoredPicturesAndStoresDefaultsForEmptyKeys) {
+    auto picture = [](const QString& path, const QSize& size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    };
+    const QString ownTitleBar = picture(QDir(work.path()).filePath("bar.gif"), {200, 20});
+    platform::settings().save("Vantra", "Settings", "TitleBar", ownTitleBar);
+    platform::settings().save("Vantra", "Settings", "AuthSoundFile", "/elsewhere/knock.wav");
+    picture(staged("SysLogo.gif"), {128, 25});
+    picture(staged("picWebOnline.gif"), {60, 20});
+
+    main->Form_Load();
+    // A stored key is kept and its picture shown; an empty one gets the staged default first.
+    EXPECT_EQ(setting("TitleBar"), ownTitleBar);
+    EXPECT_EQ(main->picTitleBar->pixmap().size(), QSize(200, 20));
+    EXPECT_EQ(main->picSysLogo1->pixmap().size(), QSize(128, 25));
+    const std::pair<const char*, const char*> defaults[] = {
+        {"SysLogoFile", "SysLogo.gif"}, {"SideLogoFile", "SideLogo.gif"}, {"HeaderFile", "About.gif"},
+        {"Online", "Online.ico"},       {"Away", "Away.ico"},             {"DND", "DND.ico"},
+        {"Offline", "OffLine.ico"},     {"Auth", "Auth.ico"},             {"MainButton", "MAINBUTTON.ico"},
+        {"AddButton", "ADDBUTTON.ico"},
+        // The sounds are stored anew at every load, whatever they named before.
+        {"NotifySoundFile", "Notify_Wav.wav"}, {"AuthSoundFile", "Auth_Wav.wav"},
+        {"NewsAlertSoundFile", "NewsAlert_Wav.wav"},
+    };
+    for (const auto& [key, name] : defaults) EXPECT_EQ(setting(key), staged(name)) << key;
+    EXPECT_TRUE(main->picIcon[5]->pixmap().isNull());   // a missing default file leaves its box empty
+
+    // The web-image window shows its default picture while no key names one, and stores nothing.
+    auto* webIcons = qobject_cast<frmWebPageIcons*>(mdi->WebPageIcons);
+    ASSERT_NE(webIcons, nullptr);
+    webIcons->Form_Load();
+    EXPECT_EQ(webIcons->picWebOnline->pixmap().size(), QSize(60, 20));
+    EXPECT_TRUE(webIcons->picWebOffline->pixmap().isNull());
+    EXPECT_TRUE(setting("picWebOnline").isEmpty());
+}
+
 TEST_F(GraphicsTest, PlayButtonsPlayOnlyASoundThatIsThere) {
     QStringList played;
     platform::setPlayWaveHook([&played](const QString& path) { played << path; });

@@ -59,9 +59,10 @@ const QString AffInfo =
 TEST_F(OwnerTest, AskedForOwnerDetailsOpensTheOwnerPageWithItsMessage) {
     const QString text = "Please Enter Your Company Information and Then Click the Apply Button";
     ASSERT_TRUE(push("NEEDAFFSETS|\n", [&] { return linkWindows->shown.contains("Message(" + text + ")"); }));
-    if (mdi->List1->count() > 32) {
-        EXPECT_EQ(mdi->List1->currentRow(), 32);
-    }
+    // The owner page is the list's last line.
+    EXPECT_EQ(mdi->List1->currentRow(), mdi->List1->count() - 1);
+    EXPECT_EQ(mdi->List1->currentItem()->text(), "OWNER INFO");
+    EXPECT_TRUE(main->frameInfo->isVisibleTo(main));
     EXPECT_TRUE(linesUntilMarker().isEmpty());
 }
 
@@ -115,14 +116,18 @@ TEST_F(OwnerTest, SendsTheEmailRecordOnlyWhenWirelessHasItsFourBoxes) {
     main->chkEnableWireless->setChecked(true);
     EXPECT_EQ(lineAt("ZOR_EMLSVR"), "ZOR_EMLSVR|1|mail.acme.com|pool|pw|wl.acme.com|1|||");
 
-    main->txtEmailTrailer->setText("  ");
+    main->txtEmailTrailer->setText("");
     main->txtEmailTrailer_LostFocus();   // wireless on, a box empty: nothing
+    main->txtEmailTrailer->setText("  ");
+    main->txtEmailTrailer_LostFocus();   // blanks are not an empty box; the line trims them
+    EXPECT_EQ(lineAt("ZOR_EMLSVR", 2), "ZOR_EMLSVR|1|mail.acme.com|pool|pw||1|||");
+    main->txtEmailTrailer->setText("");
     main->chkEnableWireless->setChecked(false);
-    EXPECT_EQ(lineAt("ZOR_EMLSVR", 2), "ZOR_EMLSVR|0|mail.acme.com|pool|pw||1|||");
+    EXPECT_EQ(lineAt("ZOR_EMLSVR", 3), "ZOR_EMLSVR|0|mail.acme.com|pool|pw||1|||");
     main->txtEmailServer->setText("");
     main->txtEmailServer_LostFocus();   // wireless off: always sent
-    EXPECT_EQ(lineAt("ZOR_EMLSVR", 3), "ZOR_EMLSVR|0||pool|pw||1|||");
-    EXPECT_EQ(linesUntilMarker().size(), 3);
+    EXPECT_EQ(lineAt("ZOR_EMLSVR", 4), "ZOR_EMLSVR|0||pool|pw||1|||");
+    EXPECT_EQ(linesUntilMarker().size(), 4);
 }
 
 TEST_F(OwnerTest, TestEmailChecksItsBoxesInOrder) {

@@ -19,6 +19,8 @@ TEST_F(ExWirelessTest, ShowsTheExamplesAndStaysOnTopAfterItsPause) {
     EXPECT_EQ(f->windowTitle(), "Wireless Address Examples");
     EXPECT_TRUE(f->Label4->text().startsWith("If you are offline, you can still receive instant messages"));
     EXPECT_TRUE(f->Picture1->text().contains("@txt.carrier-one.example"));
+    EXPECT_EQ(f->size(), QSize(platform::twips(6225), platform::twips(8610)));
+    EXPECT_EQ(f->Picture1->size(), QSize(platform::twips(5895), platform::twips(7995)));
     zortest::keepGrab(f, "engine_frmExWireless");
 
     platform::clock().advance(199);

@@ -51,7 +51,7 @@ frmExWireless::frmExWireless(QWidget* parent)
     note.setPointSizeF(8.25);
     Label4->setFont(note);
 
-    place(Picture1, 360, 660, 5895 - 60, 7995 - 60);
+    place(Picture1, 360, 660, 5895, 7995);   // as designed, a little past the client area
     Picture1->setAutoFillBackground(true);
     QPalette white = Picture1->palette();
     white.setColor(QPalette::Window, Qt::white);
