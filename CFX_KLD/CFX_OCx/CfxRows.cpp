@@ -6,6 +6,12 @@ QString CfxRows::operator()(int column, int row) const {
     return it->at(column - 1);
 }
 
+QList<int> CfxRows::rowsUpTo(int count) const {
+    QList<int> numbers;
+    for (auto it = rows_.lowerBound(1); it != rows_.cend() && it.key() <= count; ++it) numbers << it.key();
+    return numbers;
+}
+
 void CfxRows::setRow(int row, const QStringList& columns) { rows_.insert(row, columns); }
 
 void CfxRows::setCell(int column, int row, const QString& value) {

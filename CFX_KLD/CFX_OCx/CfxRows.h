@@ -17,6 +17,9 @@ public:
     QStringList row(int row) const { return rows_.value(row); }
     bool hasRow(int row) const { return rows_.contains(row); }
     QList<int> rowNumbers() const { return rows_.keys(); }
+    // The numbers of the rows that came, from 1 up to the count a reply gives, in order: what a list shows,
+    // however large the count read from the wire and whatever rows were left out.
+    QList<int> rowsUpTo(int count) const;
     int rowCount() const { return int(rows_.size()); }
     void clear() { rows_.clear(); }
     bool operator==(const CfxRows& other) const = default;

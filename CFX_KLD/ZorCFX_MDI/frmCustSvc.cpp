@@ -152,8 +152,7 @@ void frmCustSvc::Picture2_OLEDragDrop(const QString& path) { mdi_.UploadDropped(
 void frmCustSvc::ZorCfx1_RcvdCustomerServiceGroups(int NGrps, const CfxRows& CoGrpArray) {
     hide();
     selectedRow_ = 0;
-    QList<int> received = CoGrpArray.rowNumbers();
-    while (received.size() > std::max(0, NGrps)) received.removeLast();
+    const QList<int> received = CoGrpArray.rowsUpTo(NGrps);
     fill_->Start(
         int(received.size()),
         [CoGrpArray, received](int i) {

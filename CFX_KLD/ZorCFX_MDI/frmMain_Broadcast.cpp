@@ -24,9 +24,9 @@
 #include "frmSaveProfile.h"
 #include "frmViewBeforeSending.h"
 #include "modZorCfx.h"
+#include "modZorSock.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
-#include "platform/ParseVal.h"
 #include "platform/SettingsStore.h"
 #include "platform/ZorSGrid.h"
 #include "platform/cPSave.h"
@@ -455,11 +455,7 @@ void frmMain::RcvdBCastHistory(const QString& NumberOfBCasts, const CfxRows& BCa
         return;
     }
     if (!History || !History->HistoryOpen) return;
-    const double total = platform::ParseVal(NumberOfBCasts).value_or(0);
-    // Only the rows that came, never more than the count says.
-    QList<int> numbers;
-    for (int n : BCastArray.rowNumbers())
-        if (n >= 1 && n <= total) numbers << n;
+    const QList<int> numbers = BCastArray.rowsUpTo(modZorSock::WholeNumber(NumberOfBCasts));
     const int count = int(numbers.size());
     QPointer<frmHistory> window = History;
     window->Fill->Start(

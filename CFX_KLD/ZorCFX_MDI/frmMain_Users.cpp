@@ -127,11 +127,8 @@ void frmMain::RcvdAllUsers(const QString& NumberOfUsers, const CfxRows& UserArra
         return;
     }
     // Only the rows that arrived, in their order, and never more than the number the reply gives.
-    const int number = modZorSock::WholeNumber(NumberOfUsers);
     auto rows = std::make_shared<CfxRows>(UserArray);
-    auto numbers = std::make_shared<QList<int>>();
-    for (int n : rows->rowNumbers())
-        if (n >= 1 && n <= number) numbers->append(n);
+    auto numbers = std::make_shared<QList<int>>(rows->rowsUpTo(modZorSock::WholeNumber(NumberOfUsers)));
     const int count = int(numbers->size());
     auto rowAt = [rows, numbers](int i) {
         const QStringList u = rows->row(numbers->at(i - 1));   // columns from 1: u[0] is column 1

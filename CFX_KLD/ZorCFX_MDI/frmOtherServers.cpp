@@ -251,14 +251,12 @@ void frmOtherServers::ZorCfx1_RcvdZorXInterServerInfo(const QString&, const QStr
 }
 
 void frmOtherServers::ZorCfx1_RcvdMe2Servers(const QString& NMe2Servers, const CfxRows& Me2Servers) {
-    QList<int> received = Me2Servers.rowNumbers();
-    const int count = std::clamp(modZorSock::WholeNumber(NMe2Servers), 0, int(received.size()));
-    received = received.mid(0, count);
+    const QList<int> received = Me2Servers.rowsUpTo(modZorSock::WholeNumber(NMe2Servers));
     hide();
     selectedRow_ = 0;
     passwords_.clear();
     for (int row : received) passwords_ << Me2Servers(4, row);
-    fill_->Start(count, [Me2Servers, received](int i) {
+    fill_->Start(int(received.size()), [Me2Servers, received](int i) {
         const int row = received[i - 1];
         return QStringList{Me2Servers(2, row), Me2Servers(3, row),
                            Me2Servers(4, row).isEmpty() ? QString() : QString(PasswordMask),
@@ -267,8 +265,7 @@ void frmOtherServers::ZorCfx1_RcvdMe2Servers(const QString& NMe2Servers, const C
 }
 
 void frmOtherServers::ZorCfx1_RcvdServers2Me(const QString& NServers2Me, const CfxRows& Servers2Me) {
-    QList<int> received = Servers2Me.rowNumbers();
-    received = received.mid(0, std::clamp(modZorSock::WholeNumber(NServers2Me), 0, int(received.size())));
+    const QList<int> received = Servers2Me.rowsUpTo(modZorSock::WholeNumber(NServers2Me));
     hide();
     lstDistantServers->clear();
     // Column 1 is the row number: an entry shows the server's name, and its address when the reply gives one.

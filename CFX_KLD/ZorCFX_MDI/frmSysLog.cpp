@@ -204,12 +204,9 @@ void frmSysLog::ZorCfx1_RcvdMsgSrchResults(const QString& NumberOfMessages, cons
     imgSrch->clear();
     // The last message of the reply first; only the rows that came are listed, and none past the count (a row
     // left from an earlier, unfinished reply is not one of these results).
-    const int count = modZorSock::WholeNumber(NumberOfMessages);
-    QList<int> rows;
-    for (int n : MsgArray.rowNumbers())
-        if (n >= 1 && n <= count) rows.prepend(n);
+    const QList<int> rows = MsgArray.rowsUpTo(modZorSock::WholeNumber(NumberOfMessages));
     Fill->Start(int(rows.size()), [MsgArray, rows](int i) {
-        const int row = rows[i - 1];
+        const int row = rows[rows.size() - i];
         return QStringList{MsgArray(3, row) + "<" + MsgArray(2, row) + ">", MsgArray(4, row), MsgArray(6, row),
                            MsgArray(7, row)};
     });

@@ -1,8 +1,6 @@
 #include "modZorCfx.h"
 
-#include <QDir>
-
-#include "platform/UserFolders.h"
+#include "modZorSock.h"
 
 namespace modZorCfx {
 
@@ -29,7 +27,7 @@ QString WebPort() { return shared().WebPortNumber.isEmpty() ? QStringLiteral("19
 
 QString FTPPort() { return shared().FTPPortNumber.isEmpty() ? QStringLiteral("1958") : shared().FTPPortNumber; }
 
-QString GetWindowsFolder() { return QDir::cleanPath(platform::windowsFolder()); }
+QString GetWindowsFolder() { return modZorSock::WindowsDir(); }
 
 CfxList SplitAtComma(const QString& line) { return CfxList::from(line.split(u','), 1); }
 

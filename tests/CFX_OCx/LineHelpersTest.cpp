@@ -62,6 +62,20 @@ TEST(CfxTablesTest, MissingCellsAndElementsReadEmpty) {
     EXPECT_EQ(list.count(), 13);
 }
 
+// A list shows the rows that came, numbered from 1 up to the reply's count: never a row the count leaves out,
+// never a row that did not come, however large the count.
+TEST(CfxTablesTest, TheRowsUpToACountAreThoseThatCameWithinIt) {
+    CfxRows rows;
+    for (int n : {5, 0, 2, 1, -3}) rows.setRow(n, {QString::number(n)});
+    const struct {
+        int count;
+        QList<int> rows;
+    } cases[] = {
+        {0, {}}, {-1, {}}, {1, {1}}, {4, {1, 2}}, {5, {1, 2, 5}}, {2147483647, {1, 2, 5}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rows.rowsUpTo(c.count), c.rows) << c.count;
+}
+
 TEST(CfxClientSettingsTest, ValuesLandInTheirNamedMembersInOrder) {
     CfxClientSettings s;
     for (int k = 1; k <= 39; ++k) s.set(k, "v" + QString::number(k));
