@@ -361,7 +361,7 @@ void frmMain::CreateSaveMenu() {
 }
 
 void frmMain::ShowSaveMenu() {
-    CreateSaveMenu();
+    mdi_.CreateSaveMenu();
     if (!SaveMenu) return;
     platform::cPSave& menu = *SaveMenu;
     menu.Restore(SaveMenuName);
@@ -384,7 +384,7 @@ void frmMain::ShowSaveMenu() {
     } else if (key == u"CLEAR") {
         ClearInputBoxes();
     } else {
-        ShowProfileValues(chosen - ItemsBeforeProfiles);
+        mdi_.ShowProfileValues(chosen - ItemsBeforeProfiles);
     }
     menu.Store(SaveMenuName);
 }
