@@ -18,6 +18,14 @@ void GridFill::Start(int count, RowAt rowAt, Progress progress, Finished finishe
     nextSlice(++run_);
 }
 
+QString GridFill::ProgressText(int done, int count) {
+    const int percent = count > 0 ? int(100.0 * done / count + 0.5) : 0;
+    return QStringLiteral("Retrieving %1 of %2 (%3%)")
+        .arg(done)
+        .arg(count)
+        .arg(percent == 0 ? QString() : QString::number(percent));
+}
+
 void GridFill::Cancel() {
     if (!running_) return;
     running_ = false;

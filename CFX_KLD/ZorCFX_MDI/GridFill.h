@@ -30,6 +30,10 @@ public:
     void Cancel();
     bool Running() const { return running_; }
 
+    // "Retrieving 5 of 10 (50%)": the progress text of a list from the server, its percentage whole and without
+    // leading zeros (none for 0).
+    static QString ProgressText(int done, int count);
+
 private:
     void nextSlice(quint64 run);
 

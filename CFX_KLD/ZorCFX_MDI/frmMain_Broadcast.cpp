@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextCursor>
-#include <cmath>
 
 #include "GridFill.h"
 #include "PageControls.h"
@@ -466,11 +465,7 @@ void frmMain::RcvdBCastHistory(const QString& NumberOfBCasts, const CfxRows& BCa
                                BCastArray(4, r), BCastArray(6, r) + u'<' + BCastArray(7, r) + u'>', BCastArray(8, r)};
         },
         [window](int done, int all) {
-            if (!window || all < 1) return;
-            window->setWindowTitle(QStringLiteral("Retrieving %1 of %2 (%3%)")
-                                       .arg(done)
-                                       .arg(all)
-                                       .arg(int(std::lround(100.0 * done / all))));
+            if (window) window->setWindowTitle(GridFill::ProgressText(done, all));
         },
         [this, window, NumberOfBCasts] {
             mdi_.ZorCfx1->ShowMsgBox(QStringLiteral("BroadCast History Retrieval Complete."));

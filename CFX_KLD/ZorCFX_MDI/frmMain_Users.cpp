@@ -29,12 +29,6 @@ enum UsersColumn { ColEmail = 1, ColNick, ColFirst, ColLast, ColPassword, ColDat
 
 QString keywordsOrNone(const QString& keywords) { return keywords.isEmpty() ? QStringLiteral("None") : keywords; }
 
-// A whole percentage without leading zeros, as "###" shows it (nothing for 0).
-QString percentText(int done, int count) {
-    const int percent = count > 0 ? int(100.0 * done / count + 0.5) : 0;
-    return percent == 0 ? QString() : QString::number(percent);
-}
-
 // "mm/dd/yy hh:mm a/p": 05/01/24 09:05 a
 QString asOfText(const QDateTime& t) {
     const int hour12 = t.time().hour() % 12 == 0 ? 12 : t.time().hour() % 12;
@@ -138,12 +132,7 @@ void frmMain::RcvdAllUsers(const QString& NumberOfUsers, const CfxRows& UserArra
                            cell(ReplyLast),  QString(PasswordMask), cell(ReplyDate),
                            keywordsOrNone(cell(ReplyKeywords))};
     };
-    auto progress = [this](int done, int total) {
-        lblGettingUsers->setText(QStringLiteral("Retrieving %1 of %2 (%3%)")
-                                     .arg(done)
-                                     .arg(total)
-                                     .arg(percentText(done, total)));
-    };
+    auto progress = [this](int done, int total) { lblGettingUsers->setText(GridFill::ProgressText(done, total)); };
     auto finished = [this, rows, numbers, count] {
         rows->clear();   // the reply's copy, passwords and all, is not kept past the fill
         numbers->clear();

@@ -70,3 +70,18 @@ TEST_F(GridFillTest, ACancelledFillKeepsItsRowsAndNeverFinishes) {
 }
 
 }  // namespace
+
+// The percentage is rounded to a whole number and left out when it comes to 0.
+TEST(GridFillProgress, ShowsTheRowsDoneOfTheCountWithAWholePercentage) {
+    const struct {
+        int done, count;
+        const char* text;
+    } cases[] = {
+        {1, 1000, "Retrieving 1 of 1000 (%)"},
+        {5, 1000, "Retrieving 5 of 1000 (1%)"},
+        {1, 3, "Retrieving 1 of 3 (33%)"},
+        {2, 3, "Retrieving 2 of 3 (67%)"},
+        {3, 3, "Retrieving 3 of 3 (100%)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GridFill::ProgressText(c.done, c.count), c.text);
+}
