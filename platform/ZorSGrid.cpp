@@ -213,6 +213,13 @@ void ZorSGrid::RemoveRow(int row) { model_->removeRowAt(row - 1); }
 
 int ZorSGrid::Rows() const { return model_->rowCount(); }
 
+int ZorSGrid::FindRow(const std::function<bool(int row)>& matches, int hint) const {
+    if (hint >= 1 && hint <= Rows() && matches(hint)) return hint;
+    for (int row = 1; row <= Rows(); ++row)
+        if (matches(row)) return row;
+    return 0;
+}
+
 QString ZorSGrid::CellText(int row, int column) const {
     if (column < 1 || column > Cols()) return {};
     return model_->cell(row - 1, column - 1);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
 
 namespace platform {
 
@@ -54,6 +55,9 @@ public:
     int Rows() const;
     QString CellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
+    // The row whose cells `matches` accepts: `hint` (a row remembered from a click) when it does, else the first
+    // that does; 0 when none does.
+    int FindRow(const std::function<bool(int row)>& matches, int hint = 0) const;
 
     void ClearSortKeys();
     void AddSortKey(int column, int order, int type);

@@ -166,10 +166,7 @@ int frmCustSvc::rowOf(const QString& company, const QString& group) const {
     const auto matches = [&](int row) {
         return sameText(ZorSGrid2->CellText(row, 1), company) && sameText(ZorSGrid2->CellText(row, 2), group);
     };
-    if (selectedRow_ >= 1 && selectedRow_ <= ZorSGrid2->Rows() && matches(selectedRow_)) return selectedRow_;
-    for (int row = 1; row <= ZorSGrid2->Rows(); ++row)
-        if (matches(row)) return row;
-    return 0;
+    return ZorSGrid2->FindRow(matches, selectedRow_);
 }
 
 CfxRows frmCustSvc::groupList(int& count) const {

@@ -326,11 +326,7 @@ int frmMain::stationBuddyRow(const QString& email, const QString& nick) const {
         return ZorSGrid2->CellText(row, 1).compare(email, Qt::CaseInsensitive) == 0 &&
                ZorSGrid2->CellText(row, 2).compare(nick, Qt::CaseInsensitive) == 0;
     };
-    if (selectedBuddyRow_ >= 1 && selectedBuddyRow_ <= ZorSGrid2->Rows() && matches(selectedBuddyRow_))
-        return selectedBuddyRow_;
-    for (int row = 1; row <= ZorSGrid2->Rows(); ++row)
-        if (matches(row)) return row;
-    return 0;
+    return ZorSGrid2->FindRow(matches, selectedBuddyRow_);
 }
 
 void frmMain::btnAddBuddy_Click() {

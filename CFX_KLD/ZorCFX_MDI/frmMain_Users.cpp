@@ -159,10 +159,7 @@ void frmMain::ZorSGrid1_DblClick(int row, int column) {
 
 int frmMain::UsersGridRow(const QString& email, int hint) const {
     auto holds = [&](int row) { return ZorSGrid1->CellText(row, ColEmail).compare(email, Qt::CaseInsensitive) == 0; };
-    if (hint >= 1 && hint <= ZorSGrid1->Rows() && holds(hint)) return hint;
-    for (int row = 1; row <= ZorSGrid1->Rows(); ++row)
-        if (holds(row)) return row;
-    return 0;
+    return ZorSGrid1->FindRow(holds, hint);
 }
 
 void frmMain::btnPrintUsers_Click() {

@@ -293,11 +293,7 @@ void frmOtherServers::ZorCfx1_RcvdZORISOutGoingConnectionResults(const QString& 
 }
 
 int frmOtherServers::rowOfAddress(const QString& address) const {
-    if (selectedRow_ >= 1 && selectedRow_ <= ZorSGrid2->Rows() && ZorSGrid2->CellText(selectedRow_, 2) == address)
-        return selectedRow_;
-    for (int row = 1; row <= ZorSGrid2->Rows(); ++row)
-        if (ZorSGrid2->CellText(row, 2) == address) return row;
-    return 0;
+    return ZorSGrid2->FindRow([&](int row) { return ZorSGrid2->CellText(row, 2) == address; }, selectedRow_);
 }
 
 void frmOtherServers::stopFill() {

@@ -85,6 +85,18 @@ TEST_F(ZorSGridTest, RemovingARowMovesTheRowsBehindItUp) {
     EXPECT_EQ(grid.Cols(), 2);   // the columns stay
 }
 
+// A remembered row is taken while it still matches; after the rows have moved the first match is, and a row past
+// the end or no match at all gives 0.
+TEST_F(ZorSGridTest, FindsTheRememberedRowWhileItMatchesElseTheFirstMatch) {
+    fill({{"a", "1"}, {"b", "2"}, {"a", "3"}});
+    const auto isA = [this](int row) { return grid.CellText(row, 1) == "a"; };
+    const struct {
+        int hint, row;
+    } cases[] = {{0, 1}, {3, 3}, {2, 1}, {4, 1}, {-1, 1}};
+    for (const auto& c : cases) EXPECT_EQ(grid.FindRow(isA, c.hint), c.row) << c.hint;
+    EXPECT_EQ(grid.FindRow([this](int row) { return grid.CellText(row, 1) == "z"; }, 2), 0);
+}
+
 TEST_F(ZorSGridTest, ABulkAppendInsertsAllRowsAtOnce) {
     grid.AddRow();
     int inserts = 0;
