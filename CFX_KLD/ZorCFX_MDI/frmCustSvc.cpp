@@ -115,9 +115,7 @@ void frmCustSvc::btnAddGroup_Click() {
     ZorSGrid2->setCellText(row, 2, group);
     txtCoName->clear();
     txtCoGroup->clear();
-    int count = 0;
-    const CfxRows list = groupList(count);
-    if (count > 0) mdi_.ZorCfx1->SendCustomerServiceGroups(count, list);
+    sendGroups();
 }
 
 void frmCustSvc::ZorSGrid2_DblClick(int row, int) {
@@ -169,19 +167,13 @@ int frmCustSvc::rowOf(const QString& company, const QString& group) const {
     return ZorSGrid2->FindRow(matches, selectedRow_);
 }
 
-CfxRows frmCustSvc::groupList(int& count) const {
+void frmCustSvc::sendGroups() {
     CfxRows list;
-    count = 0;
-    for (int row = 1; row <= ZorSGrid2->Rows() && count < MaxGroups; ++row) {
+    for (int row = 1; row <= ZorSGrid2->Rows() && list.rowCount() < MaxGroups; ++row) {
         const QString company = ZorSGrid2->CellText(row, 1), group = ZorSGrid2->CellText(row, 2);
         if (company.isEmpty() || group.isEmpty()) continue;
-        list.setRow(++count, {company, group});
+        list.setRow(list.rowCount() + 1, {company, group});
     }
-    return list;
-}
-
-void frmCustSvc::sendGroups() {
-    int count = 0;
-    const CfxRows list = groupList(count);
-    mdi_.ZorCfx1->SendCustomerServiceGroups(count, list);   // also an empty list, after the last pair went
+    // Also an empty list, after the last pair went.
+    mdi_.ZorCfx1->SendCustomerServiceGroups(list.rowCount(), list);
 }

@@ -48,8 +48,7 @@ private:
     // The row whose company and group equal these (letter case ignored): the remembered row when it does, else
     // the first such row; 0 when none does.
     int rowOf(const QString& company, const QString& group) const;
-    // Every row with both cells filled, in grid order.
-    CfxRows groupList(int& count) const;
+    // Sends every row with both cells filled, in grid order (up to MaxGroups).
     void sendGroups();
 
     frmMDI& mdi_;
