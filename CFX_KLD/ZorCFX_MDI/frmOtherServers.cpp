@@ -187,10 +187,9 @@ void frmOtherServers::btnAddServer_Click() {
         return boxes.ShowNote("Please Enter the Password for Connection to \nthe Remote ZorX-Server.",
                               "Please Enter Password", Icon::Exclamation);
     stopFill();
-    for (int row = 1; row <= ZorSGrid2->Rows(); ++row)
-        if (ZorSGrid2->CellText(row, 2) == address)
-            return boxes.ShowNote("Cannot Add. You Already have a ZorX-Server\nat this IP Address in the list.",
-                                  "Cannot Add ZorX-Server", Icon::Exclamation);
+    if (rowOfAddress(address) > 0)
+        return boxes.ShowNote("Cannot Add. You Already have a ZorX-Server\nat this IP Address in the list.",
+                              "Cannot Add ZorX-Server", Icon::Exclamation);
 
     const int row = ZorSGrid2->AddRow();
     ZorSGrid2->setCellText(row, 2, address);
