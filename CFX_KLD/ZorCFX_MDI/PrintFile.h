@@ -9,6 +9,9 @@ class ZorCfxAppWindows;
 // text viewer. Returns the file's path, or an empty text when it could not be written.
 namespace PrintFile {
 QString Write(const QString& fileName, const QStringList& lines);
+// Writes the bytes as they are into that file of the program folder, for the user only; returns the path, or an
+// empty text when it could not be written.
+QString WriteBytes(const QString& fileName, const QByteArray& bytes);
 // Writes and opens the file; a file that cannot be written is told in a note instead.
 QString WriteAndOpen(ZorCfxAppWindows& boxes, const QString& fileName, const QStringList& lines);
 }  // namespace PrintFile

@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "GridFill.h"
@@ -321,8 +320,6 @@ QStringList frmDistribute::PeopleListLines() const {
 QString frmDistribute::UploadPath() { return QDir(platform::programFolder()).filePath(ListFile); }
 
 void frmDistribute::submit() {
-    // The list holds the people's addresses: the file is the user's own, like the print files.
-    const QString path = UploadPath();
     if (mdi_.Uploading()) {
         // The file going up now is left as it is; this list waits for another "Go !!".
         mdi_.Boxes().ShowNote(QString(ListFile) + " was not uploaded: another upload is still under way.",
@@ -331,14 +328,10 @@ void frmDistribute::submit() {
     }
     QByteArray bytes;
     for (const QString& line : PeopleListLines()) bytes += platform::toWire(line) + "\r\n";
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        written = file.write(bytes) == bytes.size() && file.commit();
-    }
-    if (!written) {
-        mdi_.Boxes().ShowNote(path + " could not be written; nothing was uploaded.", "Upload failed",
+    // The list holds the people's addresses: the file is the user's own, like the print files.
+    const QString path = PrintFile::WriteBytes(ListFile, bytes);
+    if (path.isEmpty()) {
+        mdi_.Boxes().ShowNote(UploadPath() + " could not be written; nothing was uploaded.", "Upload failed",
                               Icon::Critical);
         return;
     }
