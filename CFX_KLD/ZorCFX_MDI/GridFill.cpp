@@ -7,8 +7,7 @@
 GridFill::GridFill(platform::ZorSGrid* grid, QObject* parent) : QObject(parent), grid_(grid) {}
 
 void GridFill::Start(int count, RowAt rowAt, Progress progress, Finished finished) {
-    Cancel();
-    if (grid_) grid_->ClearRows();
+    Clear();
     running_ = true;
     count_ = std::max(0, count);
     done_ = 0;
@@ -30,6 +29,11 @@ void GridFill::Cancel() {
     if (!running_) return;
     running_ = false;
     ++run_;
+}
+
+void GridFill::Clear() {
+    Cancel();
+    if (grid_) grid_->ClearRows();
 }
 
 void GridFill::nextSlice(quint64 run) {

@@ -28,6 +28,8 @@ public:
     void Start(int count, RowAt rowAt, Progress progress = {}, Finished finished = {});
     // Stops a fill that runs; the rows added so far stay.
     void Cancel();
+    // Stops a fill that runs and empties the grid ("Clear", a new request).
+    void Clear();
     bool Running() const { return running_; }
 
     // "Retrieving 5 of 10 (50%)": the progress text of a list from the server, its percentage whole and without

@@ -169,8 +169,7 @@ void frmDistribute::Form_Load() {
 }
 
 void frmDistribute::picPeople_OLEDragDrop(const QString& path) {
-    Fill->Cancel();
-    ZorSGrid1->ClearRows();
+    Fill->Clear();
     lblMany->setText("0");
     QFile file(path);
     QByteArray bytes;
@@ -208,8 +207,7 @@ void frmDistribute::Label3_Click(int Index) {
 }
 
 void frmDistribute::Command1_Click() {
-    Fill->Cancel();
-    ZorSGrid1->ClearRows();
+    Fill->Clear();
     lblMany->setText("0");
 }
 

@@ -440,8 +440,7 @@ void frmMain::btnHistory_Click() {
                        self->History = new frmHistory(self->boxes_, self);
                    } else {
                        // A new request starts the list again.
-                       self->History->Fill->Cancel();
-                       self->History->ZorSGrid1->ClearRows();
+                       self->History->Fill->Clear();
                    }
                    self->History->show();
                    self->History->raise();

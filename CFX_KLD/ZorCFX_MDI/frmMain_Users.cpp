@@ -106,8 +106,7 @@ void frmMain::GiveUsersGridColumns() {
 }
 
 void frmMain::ClearUsersGrid() {
-    UsersFill->Cancel();
-    ZorSGrid1->ClearRows();
+    UsersFill->Clear();
 }
 
 void frmMain::btnRefresh_Click() {

@@ -152,8 +152,7 @@ void frmSysLog::chkDates_Click() { frameDates->setVisible(chkDates->isChecked())
 void frmSysLog::startSearch(const QString& sender, const QString& recipient, const QString& startDate,
                             const QString& endDate, bool last24Hours) {
     // The results of an earlier search stop filling: the grid is for this one.
-    Fill->Cancel();
-    ZorSGrid1->ClearRows();
+    Fill->Clear();
     shown_ = 0;
     imgSrch->setPixmap(img[0]);
     tmrRotate.start();
@@ -179,8 +178,7 @@ void frmSysLog::Command1_Click() {
     chkDates->setChecked(false);
     chkDates_Click();
     lblTotalMsgs->clear();
-    Fill->Cancel();
-    ZorSGrid1->ClearRows();
+    Fill->Clear();
 }
 
 void frmSysLog::btnPrint_Click() {
