@@ -40,23 +40,19 @@ struct List {
     List() {
         qputenv("ZOR_HOME", home.path().toUtf8());
         platform::resetSettings();
-        Module1::reset();
         engine = std::make_unique<ZorEngine>();
         engine->setHasWirelessDelivery(true);   // as the hosts run it: every arrangement sorts too
         engine->SetTwipsSize(2340, 5775);
-        for (int i = 0; i < Contacts; ++i) {
-            Module1::SetTag(engine->Buddy[i], record(QStringLiteral("OFFLINE"), i));
-            Module1::SetTag(engine->BuddyFrame[i], QStringLiteral("contact%1@example.org").arg(i));
-        }
-        Module1::state().NBuddys = Contacts;
+        for (int i = 0; i < Contacts; ++i)
+            engine->contacts().append(QStringLiteral("contact%1@example.org").arg(i), record(QStringLiteral("OFFLINE"), i));
         engine->ArrangeBuddys();
     }
     // One contact's presence changes on its row, as a presence answer leaves it.
     void turn(int contact, const QString& state) {
         const int row = engine->FindBuddy(QStringLiteral("contact%1@example.org").arg(contact));
-        QStringList f = BuddyRecord(Module1::Tag(engine->Buddy[row])).range(1, 30);
+        QStringList f = engine->contacts().at(row).record.range(1, 30);
         f[0] = state;
-        Module1::SetTag(engine->Buddy[row], BuddyRecord::Join(f, 2));
+        engine->contacts().setRecord(row, BuddyRecord::Join(f, 2));
     }
 };
 

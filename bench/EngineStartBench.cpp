@@ -93,7 +93,6 @@ struct Member {
                                                            "|False||True|True|n.wav|False|c.wav|||\n"});
         st.saveAll("ZorXKLD", "Settings", rows);
         ZorSockLink::Reset();
-        Module1::reset();
     }
     ~Member() { platform::resetSettings(); }
 };

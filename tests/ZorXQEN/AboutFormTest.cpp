@@ -25,7 +25,7 @@ TEST_F(AboutFormTest, ShowsTheHeaderPictureAndTheSideLogoLink) {
     auto& store = platform::settings();
     store.save("ZorXKLD", "Settings", "AppPath", folder);
     store.save("ZorXKLD", "Graphics", "File_ABOUT", "head.png");
-    Module1::state().SideLogoURL = "http://side.example/";
+    engine->settings().SideLogoURL = "http://side.example/";
 
     desktop.ShowAboutForm();
     AboutForm* f = desktop.aboutForm();
@@ -67,7 +67,7 @@ TEST_F(LegendFormTest, ShowsTheFiveStatesAndOneWindowAtATime) {
     desktop.ShowLegendForm();
     EXPECT_EQ(desktop.legendForm(), f);
     zortest::keepGrab(f, "engine_LegendForm");
-    Module1::state().SideLogoURL = "https://side.example/";
+    engine->settings().SideLogoURL = "https://side.example/";
     f->picLogo_Click();
     EXPECT_EQ(opened, QStringList{"https://side.example/"});
 }

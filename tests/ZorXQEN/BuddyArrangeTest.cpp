@@ -81,13 +81,9 @@ TEST_F(BuddyArrangeTest, GroupsRowsInTheirOrderAndPlacesThem) {
     // Online in their earlier order, then offline, then waiting (no wireless delivery: no sort).
     EXPECT_EQ(emails(), (QStringList{"a@x", "b@x", "c@x", "d@x", "w@x"}));
     EXPECT_EQ(captions(), (QStringList{"Ann", "b@x", "Cy", "Dee", "Wes"}));   // no nick: the address
-    const Module1::State& m = Module1::state();
-    EXPECT_EQ(m.OnlineCount, 3);
-    EXPECT_EQ(m.OfflineCount, 1);
-    EXPECT_EQ(m.WaitingCount, 1);
-    EXPECT_EQ(m.BuddyEmails, (QStringList{"", "d@x", "a@x", "w@x", "b@x", "c@x"}));   // the order before
-    EXPECT_EQ(m.BuddyRecords.size(), 5);
-    EXPECT_EQ(m.BuddyRecords[0], record(0));
+    EXPECT_EQ(engine->contacts().OnlineCount(), 3);
+    EXPECT_EQ(engine->contacts().OfflineCount(), 1);
+    EXPECT_EQ(engine->contacts().WaitingCount(), 1);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(key(i), field(i, 2));
 
     EXPECT_TRUE(shows(0, engine->BuddyOnlineImage));
@@ -135,12 +131,12 @@ TEST_F(BuddyArrangeTest, AnEmptyListKeepsItsDividersAndHidesEveryRow) {
 TEST_F(BuddyArrangeTest, AStateWordTheListDoesNotKnowCountsAsOfflineSoNoRowKeepsAnotherContact) {
     setList({rec("AVAIL", "a@x"), rec("AVAIL", "b@x"), rec("AVAIL", "c@x")});
     // A damaged state word on one record, as a bad presence line could leave it.
-    Module1::SetTag(engine->Buddy[0], rec("BUSY", "a@x"));
-    Module1::SetTag(engine->Buddy[1], rec("", "b@x"));
+    setRecord(0, rec("BUSY", "a@x"));
+    setRecord(1, rec("", "b@x"));
     engine->ArrangeBuddys();
     EXPECT_EQ(emails(), (QStringList{"c@x", "a@x", "b@x"}));
     EXPECT_TRUE(shows(1, engine->BuddyOffLineImage));
-    EXPECT_EQ(Module1::state().OfflineCount, 2);
+    EXPECT_EQ(engine->contacts().OfflineCount(), 2);
     QStringList saved;
     for (int i = 0; i < 3; ++i) saved << BuddyRecord(stored("Buddy" + QString::number(i)))(2);
     EXPECT_EQ(saved, (QStringList{"c@x", "a@x", "b@x"}));   // each contact once
@@ -148,21 +144,21 @@ TEST_F(BuddyArrangeTest, AStateWordTheListDoesNotKnowCountsAsOfflineSoNoRowKeeps
 
 TEST_F(BuddyArrangeTest, QueuesGoWithTheirContacts) {
     setList({rec("OFFLINE", "a@x"), rec("OFFLINE", "b@x"), rec("OFFLINE", "c@x")});
-    Module1::SetTag(engine->BuddyStat[0], "1\x7f" "BUDDYMSG|a@x|||");
-    Module1::SetTag(engine->BuddyStat[2], "1\x7f" "BUDDYMSG|c@x|||");
-    Module1::SetTag(engine->Buddy[2], rec("AVAIL", "c@x"));   // c comes on line
+    setQueue(0, {"1", "BUDDYMSG|a@x|||"});
+    setQueue(2, {"1", "BUDDYMSG|c@x|||"});
+    setRecord(2, rec("AVAIL", "c@x"));   // c comes on line
     engine->RemoveBuddyRow("a@x");
     EXPECT_EQ(emails(), (QStringList{"c@x", "b@x"}));
-    EXPECT_EQ(queue(0), QString("1\x7f" "BUDDYMSG|c@x|||"));
-    EXPECT_EQ(queue(1), "");
-    EXPECT_EQ(queue(2), "");   // a's queue left with a
+    EXPECT_EQ(queue(0), (QStringList{"1", "BUDDYMSG|c@x|||"}));
+    EXPECT_TRUE(queue(1).isEmpty());
+    EXPECT_EQ(n(), 2);   // a's queue left with a
 }
 
 TEST_F(BuddyArrangeTest, IgnoreMarkFollowsTheContactThroughEveryRefill) {
     setList({rec("OFFLINE", "a@x", "Al", "TRUE"), rec("OFFLINE", "b@x", "Bo")});
     EXPECT_TRUE(struck(0));
     EXPECT_FALSE(struck(1));
-    Module1::SetTag(engine->Buddy[1], rec("AVAIL", "b@x", "Bo"));
+    setRecord(1, rec("AVAIL", "b@x", "Bo"));
     engine->ArrangeBuddys();   // b moves above a
     EXPECT_EQ(emails(), (QStringList{"b@x", "a@x"}));
     EXPECT_FALSE(struck(0));
@@ -175,7 +171,6 @@ TEST_F(BuddyArrangeTest, WithoutWirelessDeliveryNoPhoneShowsAndNothingIsSorted) 
     setList({rec("OFFLINE", "z@x", "Zed", "False", "z@pager"), rec("OFFLINE", "a@x", "Al")});
     EXPECT_EQ(captions(), (QStringList{"Zed", "Al"}));
     EXPECT_TRUE(engine->imgPhone[0]->isHidden());
-    EXPECT_EQ(Module1::Tag(engine->imgPhone[0]), "");
 }
 
 TEST_F(BuddyArrangeTest, WithWirelessDeliveryThePagerShowsAndGroupsAreSorted) {
@@ -185,9 +180,9 @@ TEST_F(BuddyArrangeTest, WithWirelessDeliveryThePagerShowsAndGroupsAreSorted) {
     EXPECT_EQ(captions(), (QStringList{"al", "Al", "Zed"}));   // letter case ignored, equal names keep order
     EXPECT_FALSE(engine->imgPhone[2]->isHidden());
     EXPECT_EQ(engine->imgPhone[2]->pixmap().cacheKey(), engine->imgPager.cacheKey());
-    EXPECT_EQ(Module1::Tag(engine->imgPhone[2]), "z@pager");
+    EXPECT_EQ(field(2, BuddyRecord::WirelessEmail), "z@pager");
     EXPECT_TRUE(engine->imgPhone[0]->isHidden());
-    Module1::state().ShowWirelessIcons = false;
+    engine->settings().ShowWirelessIcons = false;
     engine->ArrangeBuddys();
     EXPECT_TRUE(engine->imgPhone[2]->isHidden());
 }
@@ -197,12 +192,12 @@ TEST_F(BuddyArrangeTest, SortPutsAvailableContactsWithMessagesFirst) {
     setList({rec("AVAIL", "d@x", "Dan"), rec("AVAIL", "c@x", "Cat"), rec("AWAY", "a@x", "Abe"),
              rec("AVAIL", "b@x", "Bea")});
     EXPECT_EQ(captions(), (QStringList{"Abe", "Bea", "Cat", "Dan"}));
-    Module1::SetTag(engine->BuddyStat[3], "1\x7fmsg");   // Dan
-    Module1::SetTag(engine->BuddyStat[0], "1\x7fmsg");   // Abe is away: stays
+    setQueue(3, {"msg"});   // Dan
+    setQueue(0, {"msg"});   // Abe is away: stays
     engine->ArrangeBuddys();
     EXPECT_EQ(captions(), (QStringList{"Dan", "Bea", "Cat", "Abe"}));
-    EXPECT_EQ(queue(0), "1\x7fmsg");
-    EXPECT_EQ(queue(3), "1\x7fmsg");
+    EXPECT_EQ(queue(0), QStringList{"msg"});
+    EXPECT_EQ(queue(3), QStringList{"msg"});
     EXPECT_TRUE(shows(0, engine->BuddyOnlineImage));
     EXPECT_TRUE(shows(3, engine->AwayImage));
 }
@@ -210,16 +205,16 @@ TEST_F(BuddyArrangeTest, SortPutsAvailableContactsWithMessagesFirst) {
 TEST_F(BuddyArrangeTest, MoveToTheTopGoesBelowRowsThatAlreadyHaveMessages) {
     setList({rec("AVAIL", "a@x", "A"), rec("AVAIL", "b@x", "B"), rec("AVAIL", "c@x", "C"), rec("AWAY", "d@x", "D"),
              rec("OFFLINE", "e@x", "E"), rec("OFFLINE", "f@x", "F")});
-    Module1::SetTag(engine->BuddyStat[0], "q");
-    Module1::SetTag(engine->BuddyStat[2], "q");
+    setQueue(0, {"q"});
+    setQueue(2, {"q"});
     engine->MoveBuddyToTopOfList(2);
     EXPECT_EQ(captions(), (QStringList{"A", "C", "B", "D", "E", "F"}));
-    EXPECT_EQ(queue(1), "q");
-    EXPECT_EQ(queue(2), "");
+    EXPECT_EQ(queue(1), QStringList{"q"});
+    EXPECT_TRUE(queue(2).isEmpty());
     EXPECT_EQ(key(1), "c@x");
     engine->MoveBuddyToTopOfList(1);   // already inside the block of rows with messages
     EXPECT_EQ(captions(), (QStringList{"A", "C", "B", "D", "E", "F"}));
-    Module1::SetTag(engine->BuddyStat[3], "q");
+    setQueue(3, {"q"});
     engine->MoveBuddyToTopOfList(3);   // away: stays
     EXPECT_EQ(captions()[3], "D");
     engine->MoveBuddyToTopOfList(5);   // offline: to the first offline row without messages
@@ -238,10 +233,10 @@ TEST_F(BuddyArrangeTest, MoveToTheTopIgnoresRowsOutsideTheList) {
 
 TEST_F(BuddyArrangeTest, SortDoesNothingOnceTheEngineHasStopped) {
     setList({rec("OFFLINE", "z@x", "Zed"), rec("OFFLINE", "a@x", "Al")});
-    Module1::state().EngineStopped = true;
+    engine->session().EngineStopped = true;
     engine->SortBuddyGroups();
     EXPECT_EQ(captions(), (QStringList{"Zed", "Al"}));
-    Module1::state().EngineStopped = false;
+    engine->session().EngineStopped = false;
     engine->SortBuddyGroups();
     EXPECT_EQ(captions(), (QStringList{"Al", "Zed"}));
 }
@@ -258,7 +253,7 @@ TEST_F(BuddyArrangeTest, SetBuddyIconComparesTheKeyExactly) {
     EXPECT_TRUE(shows(0, engine->DNDImage));
     QStringList f = BuddyRecord(record(1)).range(1, 30);
     f[13] = "ZORFIRE_ONCELL";
-    Module1::SetTag(engine->Buddy[1], BuddyRecord::Join(f, 2));
+    setRecord(1, BuddyRecord::Join(f, 2));
     engine->SetBuddyIcon("AVAIL", "cell@x");
     EXPECT_TRUE(shows(1, engine->WFOnlineImage));
 }

@@ -2,21 +2,10 @@
 #include "../ZorSockDLL/ServerLinkFixture.h"
 
 #include "FakeXQENWindows.h"
-#include "Module1.h"
 #include "ZorEngine.h"
 
 class BuddyInfoRequestTest : public ServerLinkTest {
 protected:
-    void SetUp() override {
-        ServerLinkTest::SetUp();
-        Module1::reset();
-        Module1::setWindows(&engineWindows);
-    }
-    void TearDown() override {
-        Module1::setWindows(nullptr);
-        Module1::reset();
-        ServerLinkTest::TearDown();
-    }
     QStringList infoAskedFor() const {
         QStringList out;
         for (const QString& line : server.linesOf("BUDDYINFO")) out << fields(line).value(1);
@@ -30,6 +19,7 @@ TEST_F(BuddyInfoRequestTest, NewContactsAndUpdatesOfOwnNetworkContactsAskForInfo
     logOn();
     server.clearReceived();
     ZorEngine engine;
+    engine.setWindows(&engineWindows);
     engine.AddBuddy("OFFLINE", "new@x.org", "N", "", "");
     engine.AddBuddy("AUTH", "wait@x.org", "W", "", "");          // a waiting contact too
     engine.AddBuddy("AUTH", "NEW@x.org", "N", "", "");           // no step back to waiting: nothing
@@ -40,5 +30,5 @@ TEST_F(BuddyInfoRequestTest, NewContactsAndUpdatesOfOwnNetworkContactsAskForInfo
     engine.AddBuddy("OFFLINE", "last@x.org", "L", "", "");
     ASSERT_TRUE(server.waitForLine("BUDDYINFO", 3000, 4));
     EXPECT_EQ(infoAskedFor(), (QStringList{"new@x.org", "wait@x.org", "New@X.org", "last@x.org"}));
-    EXPECT_EQ(Module1::state().NBuddys, 4);
+    EXPECT_EQ(engine.contacts().count(), 4);
 }

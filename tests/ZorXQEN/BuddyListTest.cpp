@@ -18,7 +18,7 @@ TEST_F(BuddyListTest, LoadTakesEveryoneButWaitingContactsOfflineWithThirtyFields
     EXPECT_TRUE(record(1).endsWith("||||\n"));
     EXPECT_EQ(record(1).count('|'), 32);   // thirty fields, each closed, then two more
     // The waiting contact is not handed to the link.
-    EXPECT_EQ(Module1::state().BuddyEmailList, (QStringList{"", "a@x", "", "b@x"}));
+    EXPECT_EQ(engine->contacts().BuddyEmailList(), (QStringList{"", "a@x", "", "b@x"}));
     EXPECT_EQ(stored("Buddy0"), record(0));
 }
 
@@ -45,7 +45,7 @@ TEST_F(BuddyListTest, LoadKeepsTheStoredCountWithinTheList) {
         for (int i = 0; i < 110; ++i) records << rec("OFFLINE", QString("c%1@x").arg(i));
         storeList(records);
         store().save("ZorXKLD", "Settings", "NBuddys", c.count);
-        Module1::state().NBuddys = 0;
+        engine->contacts().clear();
         engine->GetBuddysFromRegistry();
         EXPECT_EQ(n(), c.loaded) << c.count.toStdString();
     }
@@ -59,7 +59,7 @@ TEST_F(BuddyListTest, ACountOfZeroLeavesTheRowsAsTheyWere) {
     storeList({}, "0");
     engine->GetBuddysFromRegistry();
     EXPECT_EQ(n(), 0);
-    EXPECT_EQ(record(0), rec("AVAIL", "a@x", "Al"));
+    EXPECT_EQ(engine->Buddy[0]->text(), "Al");
     EXPECT_FALSE(engine->BuddyFrame[0]->isHidden());
 }
 
@@ -110,7 +110,7 @@ TEST_F(BuddyListTest, AddTakesOnlyTheFiveStateWords) {
     const Case cases[] = {{"avail", "AVAIL"}, {"Away", "AWAY"}, {"dnd", "DND"}, {"OFFLINE", "OFFLINE"},
                           {"auth", "AUTH"}, {"BUSY", ""}, {"AVAIL ", ""}, {"", ""}};
     for (const Case& c : cases) {
-        Module1::state().NBuddys = 0;
+        engine->contacts().clear();
         engine->AddBuddy(c.state, "a@x", "Al", "", "");
         if (c.stored.isEmpty()) {
             EXPECT_EQ(n(), 0) << c.state.toStdString();
@@ -217,13 +217,13 @@ TEST_F(BuddyListTest, RemovingARowLeavesTheOldLastKeyInTheStore) {
     storeList({rec("OFFLINE", "a@x", "A"), rec("OFFLINE", "b@x", "B"), rec("OFFLINE", "c@x", "C")});
     engine->GetBuddysFromRegistry();
     engine->RemoveBuddyRow("B@X");
-    EXPECT_EQ(Module1::state().MenuBuddyIndex, 1);
+    EXPECT_EQ(engine->contacts().MenuBuddyIndex, 1);
     EXPECT_EQ(emails(), (QStringList{"a@x", "c@x"}));
     EXPECT_EQ(stored("NBuddys"), "2");
     EXPECT_EQ(BuddyRecord(stored("Buddy1"))(2), "c@x");
     EXPECT_EQ(BuddyRecord(stored("Buddy2"))(2), "c@x");   // left; the next load reads two
     engine->RemoveBuddyRow("nobody@x");
-    EXPECT_EQ(Module1::state().MenuBuddyIndex, -1);
+    EXPECT_EQ(engine->contacts().MenuBuddyIndex, -1);
     EXPECT_EQ(n(), 2);
     engine->RemoveBuddyRow("a@x");
     engine->RemoveBuddyRow("c@x");

@@ -6,7 +6,6 @@
 
 #include "BuddyRecord.h"
 #include "FakeXQENWindows.h"
-#include "Module1.h"
 #include "ZorEngine.h"
 #include "platform/SettingsStore.h"
 
@@ -15,9 +14,8 @@
 class BuddyRowsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Module1::reset();
-        Module1::setWindows(&windows);
         engine = std::make_unique<ZorEngine>();
+        engine->setWindows(&windows);
         int hue = 0;
         for (QPixmap* p : {&engine->BuddyOnlineImage, &engine->BuddyOffLineImage, &engine->BuddyAwayImage,
                            &engine->AwayImage, &engine->BuddyDNDImage, &engine->DNDImage, &engine->AuthImage,
@@ -30,8 +28,6 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        Module1::setWindows(nullptr);
-        Module1::reset();
     }
 
     static QString rec(const QString& state, const QString& email, const QString& nick = QString(),
@@ -49,23 +45,24 @@ protected:
 
     // Puts records on the rows, as presence updates leave them, and arranges.
     void setList(const QStringList& records) {
-        for (int i = 0; i < records.size(); ++i) {
-            Module1::SetTag(engine->Buddy[i], records[i]);
-            Module1::SetTag(engine->BuddyFrame[i], BuddyRecord(records[i])(2));
-        }
-        Module1::state().NBuddys = int(records.size());
+        engine->contacts().clear();
+        for (const QString& r : records) engine->contacts().append(BuddyRecord(r)(2), r);
         engine->ArrangeBuddys();
     }
+    // Puts a record on a row without arranging, as a presence update does.
+    void setRecord(int i, const QString& record) { engine->contacts().setRecord(i, record); }
+    void setQueue(int i, const QStringList& items) { engine->contacts().setQueue(i, items); }
     // The records as the store keeps them, then the load.
     void storeList(const QStringList& records, const QString& count = QString()) {
         store().save("ZorXKLD", "Settings", "NBuddys", count.isEmpty() ? QString::number(records.size()) : count);
         for (int i = 0; i < records.size(); ++i) store().save("ZorXKLD", "Settings", "Buddy" + QString::number(i), records[i]);
     }
 
-    int n() const { return Module1::state().NBuddys; }
-    QString record(int i) const { return Module1::Tag(engine->Buddy[i]); }
-    QString key(int i) const { return Module1::Tag(engine->BuddyFrame[i]); }
-    QString queue(int i) const { return Module1::Tag(engine->BuddyStat[i]); }
+    const ContactList& list() const { return engine->contacts(); }
+    int n() const { return list().count(); }
+    QString record(int i) const { return i < n() ? list().at(i).record.text() : QString(); }
+    QString key(int i) const { return i < n() ? list().at(i).key : QString(); }
+    QStringList queue(int i) const { return i < n() ? list().at(i).queue : QStringList(); }
     QString field(int i, int f) const { return BuddyRecord(record(i))(f); }
     QStringList captions() const {
         QStringList out;

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "DialogsFixture.h"
+#include "LegendForm.h"
 #include "PswdForm.h"
 #include "StatusForm.h"
 #include "ZorEngine.h"
@@ -12,9 +13,36 @@
 
 using DesktopWindowsTest = DialogsFixture;
 
-TEST_F(DesktopWindowsTest, TheEngineUsesTheDesktopsWindowsUnlessATestPutsInItsOwn) {
-    Module1::setWindows(nullptr);
-    EXPECT_EQ(&Module1::windows(), &desktop);
+TEST_F(DesktopWindowsTest, TheEngineUsesItsDesktopWindowsUnlessATestPutsInItsOwn) {
+    EXPECT_EQ(&engine->windows(), &desktop);
+    engine->setWindows(nullptr);
+    EXPECT_NE(dynamic_cast<ZorXQEN::DesktopXQENWindows*>(&engine->windows()), nullptr);
+    EXPECT_NE(&engine->windows(), &desktop);   // each engine has windows of its own
+}
+
+TEST_F(DesktopWindowsTest, AWindowFreedAnyhowCountsAsClosed) {
+    desktop.ShowLegendForm();
+    ASSERT_TRUE(desktop.IsOpen(ZorXQENWindows::Kind::LegendForm));
+    delete desktop.legendForm();   // not closed: freed
+    EXPECT_FALSE(desktop.IsOpen(ZorXQENWindows::Kind::LegendForm));
+    desktop.ShowLegendForm();
+    EXPECT_NE(desktop.legendForm(), nullptr);
+}
+
+TEST_F(DesktopWindowsTest, TheEnginesWindowsGoWithItAndNoAnswerActsOnIt) {
+    auto doomed = std::make_unique<ZorEngine>();
+    auto* windows = dynamic_cast<ZorXQEN::DesktopXQENWindows*>(&doomed->windows());
+    ASSERT_NE(windows, nullptr);
+    bool answered = false;
+    doomed->ShowMsgBox("Y/N", "Exit ?", "Are you sure you want to quit now ?", [&](MsgBoxAnswer) { answered = true; });
+    windows->ShowLegendForm();
+    QPointer<QWidget> box(windows->openBoxes().value(0));
+    QPointer<QWidget> legend(windows->legendForm());
+    ASSERT_TRUE(box && legend);
+    doomed.reset();
+    EXPECT_TRUE(box.isNull());
+    EXPECT_TRUE(legend.isNull());
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(DesktopWindowsTest, AWindowAskedForAgainIsTheOneAlreadyOpen) {
@@ -44,11 +72,9 @@ TEST_F(DesktopWindowsTest, WindowsTakeTheRunningEnginesColoursAndPictures) {
     QImage picture(16, 16, QImage::Format_RGB32);
     picture.fill(Qt::yellow);
     picture.save(away);
-    ZorEngine engine;
-    engine.setBackColor(0x00FF00);          // green, as the system numbers colours (0xBBGGRR)
-    engine.setCaptionForeColor(0x0000FF);   // red
-    engine.setIconAway(away);
-    Module1::TheEngine = &engine;
+    engine->setBackColor(0x00FF00);          // green, as the system numbers colours (0xBBGGRR)
+    engine->setCaptionForeColor(0x0000FF);   // red
+    engine->setIconAway(away);
 
     desktop.ShowStatusForm("Set Away Message", "Back soon");
     ZorXQEN::StatusForm* status = desktop.statusForm();
@@ -56,9 +82,8 @@ TEST_F(DesktopWindowsTest, WindowsTakeTheRunningEnginesColoursAndPictures) {
     EXPECT_EQ(status->palette().color(QPalette::Window), QColor(0, 255, 0));
     EXPECT_EQ(status->ReasonBox->toPlainText(), "Back soon");
 
-    Module1::ShowMsgBox("OK", "Note", "Noted.");
+    engine->ShowMsgBox("OK", "Note", "Noted.");
     ZorXQEN::frmMsgBox* box = desktop.openBoxes().first();
     EXPECT_EQ(box->palette().color(QPalette::Window), QColor(0, 255, 0));
     EXPECT_EQ(box->lblMsg->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    Module1::TheEngine.clear();
 }

@@ -5,27 +5,29 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <memory>
+
 #include "DesktopXQENWindows.h"
-#include "Module1.h"
+#include "ZorEngine.h"
 #include "platform/Shell.h"
 
-// The engine's real windows, opened through the desktop seam with a fresh module; every window still
-// open is closed and freed afterwards, and addresses the windows open are recorded instead of opened.
+// The engine's real windows, opened through the desktop seam of a fresh engine; every window still open is
+// closed and freed afterwards, and addresses the windows open are recorded instead of opened.
 class DialogsFixture : public ::testing::Test {
 protected:
-    ZorXQEN::DesktopXQENWindows& desktop = ZorXQEN::DesktopXQENWindows::instance();
+    std::unique_ptr<ZorEngine> engine = std::make_unique<ZorEngine>();
+    ZorXQEN::DesktopXQENWindows desktop{*engine};
     QStringList opened;   // addresses handed to the desktop
 
     void SetUp() override {
-        Module1::reset();
-        Module1::setWindows(&desktop);
+        engine->setWindows(&desktop);
         platform::setOpenURLHook([this](const QString& a) { opened << a; });
     }
     void TearDown() override {
+        if (engine->ZorReceiver) engine->StopZor();   // a window resumed the engine's start
         closeAll();
         platform::setOpenURLHook({});
-        Module1::setWindows(nullptr);
-        Module1::reset();
+        engine->setWindows(nullptr);
     }
     static void closeAll() {
         for (QWidget* w : QApplication::topLevelWidgets())

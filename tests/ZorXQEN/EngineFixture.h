@@ -14,7 +14,6 @@
 #include "FakeXQENWindows.h"
 #include "PswdForm.h"
 #include "../ZorSockDLL/FakeZorSockWindows.h"
-#include "Module1.h"
 #include "ServerList.h"
 #include "ZorEngine.h"
 #include "frmZorSock.h"
@@ -36,8 +35,6 @@ protected:
     void SetUp() override {
         ZorSockLink::Reset();
         ZorSockLink::instance().setWindows(&linkWindows);
-        Module1::reset();
-        Module1::setWindows(&windows);
         server.keepCrLfInsideLines(true);
         save("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{server.host(), server.tcpPort()}}));
         save("GLOBAL_ZORVANUDP", ServerList::Make("GLOBAL_ZORVANUDP", {{server.host(), server.udpPort()}}));
@@ -45,6 +42,7 @@ protected:
         ZorSockLink::instance().discovery.discoveryAddress = server.host();
         ZorSockLink::instance().discovery.discoveryPort = server.udpPort();
         engine = std::make_unique<ZorEngine>();
+        engine->setWindows(&windows);
         engine->setDeveloperName("Dev");
         engine->setAppName("App");
         engine->setDeveloperHomePage("http://h");
@@ -61,8 +59,6 @@ protected:
         engine.reset();
         ZorSockLink::Reset();
         ZorSockLink::instance().setWindows(nullptr);
-        Module1::setWindows(nullptr);
-        Module1::reset();
     }
 
     // The events of the log-on, the registration and the own presence, with their values as numbers, in order.
@@ -105,7 +101,7 @@ protected:
     }
     // The member types the password into the real password window and presses "&Next", which resumes the start.
     void passwordWindowNext(const QString& password, bool askAgain = true) {
-        ZorXQEN::PswdForm form;
+        ZorXQEN::PswdForm form(engine.get());
         form.Form_Load();
         form.PasswordBox->setText(password);
         form.chkPrompt->setChecked(askAgain);

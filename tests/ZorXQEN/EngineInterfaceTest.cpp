@@ -167,10 +167,9 @@ TEST(EngineInterface, OnlyWebAndMailAddressesAreOpened) {
     engine.ZorToURL("http://ex.net/a");
     engine.ZorToURL("/usr/bin/xterm");
     engine.ZorToURL("file:///etc/passwd");
-    Module1::state().SideLogoURL = "https://side.ex.net";
+    engine.settings().SideLogoURL = "https://side.ex.net";
     engine.picLogoBar_Click();
     platform::setOpenURLHook(nullptr);
-    Module1::reset();
     EXPECT_EQ(opened, QStringList({"http://ex.net/a", "https://side.ex.net"}));
 }
 

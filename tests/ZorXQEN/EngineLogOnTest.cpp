@@ -10,8 +10,8 @@ TEST_F(EngineTest, WrongPasswordAsksForItAndSendsNoLogOnUntilNext) {
     EXPECT_TRUE(windows.shown.contains("MsgBox(OK,Password Incorrect,Cannot Log On\rYour Password is Incorrect)"));
     EXPECT_TRUE(server.waitForDisconnect());
     EXPECT_FALSE(keepAliveRunning());
-    EXPECT_FALSE(Module1::state().PasswordAccepted);
-    EXPECT_TRUE(Module1::state().PromptForPassword);
+    EXPECT_FALSE(engine->session().PasswordAccepted);
+    EXPECT_TRUE(engine->settings().PromptForPassword);
     EXPECT_FALSE(engine->tmrLogOn.isActive());
     EXPECT_EQ(engine->MyStatus(), OFFLINE);
 
@@ -76,7 +76,7 @@ TEST_F(EngineTest, AnAnimationFrameAlternatesEachTick) {
     EXPECT_EQ(imgSys(), engine->I1Image.cacheKey());
     engine->tmrLogOn_Timer();
     EXPECT_EQ(imgSys(), engine->I2Image.cacheKey());
-    EXPECT_EQ(Module1::state().LogOnTicks, 3);
+    EXPECT_EQ(engine->session().LogOnTicks, 3);
 }
 
 TEST_F(EngineTest, APasswordBoxStillOpenAtTheStopOpensNoPasswordWindow) {

@@ -21,7 +21,7 @@ protected:
         return [this, question](MsgBoxAnswer a) { answers << question + ":" + name(a); };
     }
     MsgBox* ask(const QString& mode, const QString& caption, const QString& text, const QString& question) {
-        Module1::ShowMsgBox(mode, caption, text, recordAs(question));
+        engine->ShowMsgBox(mode, caption, text, recordAs(question));
         const QList<MsgBox*> open = desktop.openBoxes();
         return open.isEmpty() ? nullptr : open.last();
     }
@@ -115,9 +115,9 @@ TEST_F(EngineMsgBoxTest, ABoxFreedUnansweredStillAnswers) {
 }
 
 TEST_F(EngineMsgBoxTest, AnAnswerThatAsksAgainOpensANewBox) {
-    Module1::ShowMsgBox("Y/N", "Refresh Buddys", "Proceed ?", [this](MsgBoxAnswer a) {
+    engine->ShowMsgBox("Y/N", "Refresh Buddys", "Proceed ?", [this](MsgBoxAnswer a) {
         answers << "refresh:" + name(a);
-        Module1::ShowMsgBox("OK", "Refresh Complete", "Buddy Refresh Complete.", recordAs("complete"));
+        engine->ShowMsgBox("OK", "Refresh Complete", "Buddy Refresh Complete.", recordAs("complete"));
     });
     desktop.openBoxes().first()->btnYES_Click();
     ASSERT_EQ(desktop.openBoxes().size(), 1);

@@ -100,8 +100,8 @@ TEST_F(EngineRegisterTest, ARefusedRegistrationLeavesARegisteredMemberLoggingOnA
     server.answer("REGNEW", "REG|FAILED|ERR:The Email Address you are trying to register already exists|||\n");
     registerNeo();
     ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEventsNamed("RcvdRegisterResponse").isEmpty(); }, 3000));
-    EXPECT_EQ(Module1::state().EmailAddress, "ann@ex.net");
-    EXPECT_EQ(Module1::state().SUPswd, "pw1");
+    EXPECT_EQ(engine->settings().EmailAddress, "ann@ex.net");
+    EXPECT_EQ(engine->settings().SUPswd, "pw1");
     EXPECT_EQ(engine->MyNickName(), "Ann");
     server.clearReceived();
     server.answer("LOGON", "LOGON|OK|Welcome|||\n");

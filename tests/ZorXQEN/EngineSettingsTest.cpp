@@ -10,34 +10,35 @@
 #include "ZorEngine.h"
 #include "platform/SettingsStore.h"
 
-class EngineSettingsTest : public Module1Fixture {
+class EngineSettingsTest : public ::testing::Test {
 protected:
+    void SetUp() override { engine.setWindows(&fake); }
     platform::SettingsStore& store() { return platform::settings(); }
     QString setting(const QString& key) { return store().get("ZorXKLD", "Settings", key, "<absent>"); }
     void look(const QString& key, const QString& value) { store().save("ZorXKLD", "Appearance", key, value); }
 
+    FakeXQENWindows fake;
     ZorEngine engine;
 };
 
 TEST_F(EngineSettingsTest, AnEmptyStoreGivesTheDefaults) {
     EventRecorder events(&engine);
     engine.LoadSettings();
-    const Module1::State& s = Module1::state();
-    EXPECT_EQ(s.AppTitle, "ZorMessenger");
-    EXPECT_EQ(s.Country, "United States");
-    EXPECT_EQ(s.ProxyServerPort, "80");
-    EXPECT_EQ(s.FireWallType, 3);
-    EXPECT_FALSE(s.FireWall);
-    EXPECT_TRUE(s.AuthReq);
-    EXPECT_TRUE(s.EnableAutoResp);
-    EXPECT_TRUE(s.SocksUserPass);
-    EXPECT_EQ(s.AwayMsg, "I'm away from my PC at the moment ...");
-    EXPECT_EQ(s.DNDMsg, "I'm busy now, please do not disturb me ...");
-    EXPECT_EQ(s.MailCheckInterval, "Never");
-    EXPECT_EQ(s.ShowStockTicker, "False");   // the host has no ticker
-    EXPECT_EQ(s.SideLogoURL, "http://www.zorvan.com");
-    EXPECT_EQ(s.SUPswd, "");
-    EXPECT_FALSE(s.PasswordAccepted);
+    EXPECT_EQ(engine.settings().AppTitle, "ZorMessenger");
+    EXPECT_EQ(engine.settings().Country, "United States");
+    EXPECT_EQ(engine.settings().ProxyServerPort, "80");
+    EXPECT_EQ(engine.settings().FireWallType, 3);
+    EXPECT_FALSE(engine.settings().FireWall);
+    EXPECT_TRUE(engine.settings().AuthReq);
+    EXPECT_TRUE(engine.settings().EnableAutoResp);
+    EXPECT_TRUE(engine.settings().SocksUserPass);
+    EXPECT_EQ(engine.settings().AwayMsg, "I'm away from my PC at the moment ...");
+    EXPECT_EQ(engine.settings().DNDMsg, "I'm busy now, please do not disturb me ...");
+    EXPECT_EQ(engine.settings().MailCheckInterval, "Never");
+    EXPECT_EQ(engine.settings().ShowStockTicker, "False");   // the host has no ticker
+    EXPECT_EQ(engine.settings().SideLogoURL, "http://www.zorvan.com");
+    EXPECT_EQ(engine.settings().SUPswd, "");
+    EXPECT_FALSE(engine.session().PasswordAccepted);
     EXPECT_FALSE(engine.Registered());
     EXPECT_FALSE(engine.tmrCheckMail.isActive());
     EXPECT_EQ(setting("PopUpNotify"), "True");
@@ -76,14 +77,13 @@ TEST_F(EngineSettingsTest, StoredValuesReachTheMirrorsAndProperties) {
     store().save("ZorXKLD", "Settings", "SearchZorvanURLYN", "Y");
     store().save("ZorXKLD", "Settings", "EndColor", "");
     engine.LoadSettings();
-    const Module1::State& s = Module1::state();
-    EXPECT_EQ(s.EmailAddress, "ann@ex.net");
+    EXPECT_EQ(engine.settings().EmailAddress, "ann@ex.net");
     EXPECT_EQ(engine.MyEmailAddress(), "ann@ex.net");
     EXPECT_EQ(engine.MyNickName(), "Ann");
-    EXPECT_EQ(s.SUPswd, "pw1");
+    EXPECT_EQ(engine.settings().SUPswd, "pw1");
     EXPECT_TRUE(engine.Registered());
-    EXPECT_EQ(s.FireWallType, 3);
-    EXPECT_TRUE(s.AuthReq);
+    EXPECT_EQ(engine.settings().FireWallType, 3);
+    EXPECT_TRUE(engine.settings().AuthReq);
     EXPECT_FALSE(engine.PopUpNotify());
     EXPECT_FALSE(engine.UseMultiSendWindow());
     EXPECT_EQ(setting("UseMSend"), "false");
@@ -137,6 +137,31 @@ TEST_F(EngineSettingsTest, TheHeadingFontAndColoursComeFromTheAppearance) {
     EXPECT_TRUE(coloring[0].startsWith(QString("RcvdColoring(%1,255,").arg(0x00FF00)));
 }
 
+TEST_F(EngineSettingsTest, AStoredHeadingSizeOutOfRangeGivesABoundedHeading) {
+    const struct {
+        const char* stored;
+        int points;
+    } cases[] = {{"1e30", 72}, {"5000", 72}, {"72", 72}, {"-3", 9}, {"0.5", 9}, {"", 9},
+                 {"abc", 9},   {"nan", 9},   {"inf", 72}, {"-1e30", 9}, {"12", 12}};
+    for (const auto& c : cases) {
+        look("CaptionSize", c.stored);
+        engine.LoadSettings();
+        EXPECT_EQ(engine.CaptionFont().pointSize(), c.points) << c.stored;
+    }
+}
+
+TEST_F(EngineSettingsTest, StoredNumbersThatDoNotFitKeepTheirDefaults) {
+    for (const char* stored : {"1e30", "70000", "-40000", "nan", "x"}) {
+        for (const char* key : {"AwayStatusTime", "FireWallType", "SocksChoice"})
+            store().save("ZorXKLD", "Settings", key, stored);
+        EngineSettings settings;
+        settings.LoadSettings(store(), false, false);
+        EXPECT_EQ(settings.AwayStatusTime, 0) << stored;
+        EXPECT_EQ(settings.FireWallType, 3) << stored;
+        EXPECT_EQ(settings.SocksChoice, 0) << stored;
+    }
+}
+
 TEST_F(EngineSettingsTest, WirelessDeliveryShowsTheRemindMePictureOnlyWithAnAddress) {
     engine.show();
     look("HasWlessDelivery", "True");
@@ -155,7 +180,7 @@ TEST_F(EngineSettingsTest, WirelessDeliveryShowsTheRemindMePictureOnlyWithAnAddr
 TEST_F(EngineSettingsTest, APasswordStoredInClearIsUsedAndProtectedAtTheNextWrite) {
     store().save("ZorXKLD", "Settings", "SUPswd", "old-clear");
     engine.LoadSettings();
-    EXPECT_EQ(Module1::state().SUPswd, "old-clear");
+    EXPECT_EQ(engine.settings().SUPswd, "old-clear");
     store().saveSecret("ZorXKLD", "Settings", "SUPswd", "old-clear");
     EXPECT_NE(setting("SUPswd"), "old-clear");
     EXPECT_EQ(store().getSecret("ZorXKLD", "Settings", "SUPswd"), "old-clear");
@@ -201,7 +226,6 @@ TEST_F(EngineSettingsTest, AnIdentityFromTheWebSignUpIsTakenOver) {
     EXPECT_TRUE(fake.shown.isEmpty());
 
     // A server address without an address to log on with leaves the account unregistered.
-    Module1::reset();
     store().save("ZorXKLD", "Settings", "Registered", "");
     engine.ZorGetCookie1.EmailAddress = "";
     engine.LoadRegistration();
@@ -217,8 +241,8 @@ TEST_F(EngineSettingsTest, DisplayPreferencesReachTheHostAndSetTheWirelessIcons)
     withPager[1] = "bob@ex.net";
     withPager[22] = "555@pager.net";
     without[1] = "cy@ex.net";
-    Module1::SetTag(engine.Buddy[0], Module1::JoinFields(24, withPager) + "|||");
-    Module1::SetTag(engine.Buddy[1], Module1::JoinFields(24, without) + "|||");
+    engine.contacts().append("bob@ex.net", Module1::JoinFields(24, withPager) + "|||");
+    engine.contacts().append("cy@ex.net", Module1::JoinFields(24, without) + "|||");
     engine.BuddyFrame[0]->show();
     engine.BuddyFrame[1]->show();
 
@@ -227,7 +251,7 @@ TEST_F(EngineSettingsTest, DisplayPreferencesReachTheHostAndSetTheWirelessIcons)
     EXPECT_EQ(events.eventsNamed("UserPreferenceSettings"),
               QStringList{"UserPreferenceSettings(True,False,True,False,False,False,False,False)"});
     EXPECT_EQ(setting("ShowWirelessIcons"), "False");
-    EXPECT_FALSE(Module1::state().ShowWirelessIcons);
+    EXPECT_FALSE(engine.settings().ShowWirelessIcons);
 
     engine.setHasWirelessDelivery(true);
     store().save("ZorXKLD", "Settings", "WirelessEmail", "me@pager.net");

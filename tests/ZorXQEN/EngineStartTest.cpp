@@ -9,7 +9,7 @@ TEST_F(EngineTest, StartLogsOnAndAsksForTheContactsDetails) {
     platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7, 9)));
     startAndLogOn();
     // Loaded offline until the server tells otherwise.
-    EXPECT_TRUE(Module1::Tag(engine->Buddy[0]).startsWith("OFFLINE|bob@ex.net|"));
+    EXPECT_TRUE(engine->contacts().at(0).record.text().startsWith("OFFLINE|bob@ex.net|"));
     EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("ann@ex.net", "pw1", 2)});
     ASSERT_TRUE(server.waitForLine("BUDDYINFO"));
     EXPECT_EQ(server.linesOf("BUDDYINFO"), QStringList{"BUDDYINFO|bob@ex.net,cy@ex.net|ann@ex.net|pw1|||"});
@@ -22,7 +22,7 @@ TEST_F(EngineTest, StartLogsOnAndAsksForTheContactsDetails) {
     // The password is stored protected, never as it is typed.
     EXPECT_NE(setting("SUPswd"), "pw1");
     EXPECT_EQ(store().getSecret("ZorXKLD", "Settings", "SUPswd"), "pw1");
-    EXPECT_TRUE(Module1::state().IsLoggedOn);
+    EXPECT_TRUE(engine->session().IsLoggedOn);
     EXPECT_FALSE(engine->tmrLogOn.isActive());
     EXPECT_TRUE(engine->tmrLogOnOtherNets.isActive());   // the other networks follow, once
     EXPECT_TRUE(engine->tmrLogOnOtherNets.isSingleShot());
@@ -42,7 +42,7 @@ TEST_F(EngineTest, StartShowsLogOnAndAnimatesUntilTheAnswer) {
     EXPECT_EQ(caption(), "Log On");
     EXPECT_EQ(trayPicture(), engine->I1Image.cacheKey());
     EXPECT_TRUE(engine->tmrLogOn.isActive());
-    EXPECT_EQ(Module1::TheEngine, engine.get());
+    EXPECT_TRUE(engine->Running());
     EXPECT_TRUE(server.waitForLine("LOGON"));
     // No answer: after 24 ticks of half a second the engine gives up.
     platform::clock().advance(11500);
@@ -50,7 +50,7 @@ TEST_F(EngineTest, StartShowsLogOnAndAnimatesUntilTheAnswer) {
     platform::clock().advance(500);
     EXPECT_FALSE(engine->tmrLogOn.isActive());
     EXPECT_EQ(engine->MyStatus(), OFFLINE);
-    EXPECT_EQ(Module1::state().LogOnTicks, 0);
+    EXPECT_EQ(engine->session().LogOnTicks, 0);
     EXPECT_EQ(caption(), "Offline");   // the link confirmed it
     EXPECT_EQ(trayPicture(), engine->BuddyOffLineImage.cacheKey());
     EXPECT_EQ(imgSys(), engine->BuddyOffLineImage.cacheKey());
@@ -65,8 +65,8 @@ TEST_F(EngineTest, AStopDuringThePauseEndsTheStart) {
     platform::clock().advance(60000);
     platform::DoEvents();
     EXPECT_TRUE(server.lines().isEmpty());
-    EXPECT_TRUE(Module1::state().EngineStopped);
-    EXPECT_EQ(Module1::TheEngine, nullptr);
+    EXPECT_TRUE(engine->session().EngineStopped);
+    EXPECT_FALSE(engine->Running());
 }
 
 TEST_F(EngineTest, ASecondStartDuringThePauseTakesOver) {
@@ -85,7 +85,7 @@ TEST_F(EngineTest, WithoutLogOnAfterStartTheFirstStartStaysOfflineAndTheNextLogs
     engine->setLogOnAfterGoZor(false);
     start();
     EXPECT_EQ(caption(), "Offline");
-    EXPECT_TRUE(Module1::state().OfflineStartDone);
+    EXPECT_TRUE(engine->session().OfflineStartDone);
     platform::DoEventsUntil([] { return false; }, 200);
     EXPECT_TRUE(server.linesOf("LOGON").isEmpty());
     startAndLogOn();
@@ -150,7 +150,7 @@ TEST_F(EngineTest, PasswordPromptPausesTheStartAndNextResumesIt) {
     passwordWindowNext("pw7 ");
     ASSERT_TRUE(server.waitForLine("LOGON"));
     EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("ann@ex.net", "pw7", 1)});
-    EXPECT_FALSE(Module1::state().ResumeStart);
+    EXPECT_FALSE(engine->session().ResumeStart);
 }
 
 TEST_F(EngineTest, OtherNetworksTableIsBuiltAfreshEachStart) {
@@ -169,7 +169,7 @@ TEST_F(EngineTest, OtherNetworksTableIsBuiltAfreshEachStart) {
         engine->setOtherNETS(c.nets);
         engine->GOZor();
         QVector<QPair<QString, QString>> rows;
-        for (const auto& n : Module1::state().NetNames) rows.append({n.code, n.name});
+        for (const auto& n : engine->session().NetNames) rows.append({n.code, n.name});
         EXPECT_EQ(rows, c.rows) << c.nets.toStdString();
     }
 }
@@ -180,8 +180,8 @@ TEST_F(EngineTest, StartWritesTheStripColoursBack) {
     engine->GOZor();
     EXPECT_EQ(setting("StartColor"), "&H800000");
     EXPECT_EQ(setting("EndColor"), "&HFF00");
-    EXPECT_EQ(Module1::state().StartColor, "&H800000");
-    EXPECT_EQ(Module1::state().AppTitle, "ZorMessenger");
+    EXPECT_EQ(engine->settings().StartColor, "&H800000");
+    EXPECT_EQ(engine->settings().AppTitle, "ZorMessenger");
 }
 
 TEST_F(EngineTest, StopLogsOffAndReleasesTheLink) {
@@ -193,7 +193,7 @@ TEST_F(EngineTest, StopLogsOffAndReleasesTheLink) {
     EXPECT_FALSE(engine->tmrLogOn.isActive());
     EXPECT_EQ(engine->ZorReceiver, nullptr);
     EXPECT_FALSE(engine->Tray().shown);
-    EXPECT_EQ(Module1::TheEngine, nullptr);
+    EXPECT_FALSE(engine->Running());
 }
 
 TEST_F(EngineTest, ExitAskedOnceRaisesOneRequestOnYesAndNoneOnNo) {
@@ -213,9 +213,9 @@ TEST_F(EngineTest, TheButtonsWaitForTheStart) {
     EXPECT_TRUE(engine->frameAnon->isHidden());
     EXPECT_FALSE(engine->btnClientStatus->isEnabled());
     EXPECT_FALSE(engine->btnAdd->isEnabled());
-    EXPECT_EQ(Module1::state().DeveloperName, "Dev");
+    EXPECT_EQ(engine->session().DeveloperName, "Dev");
     engine->GOZor();
     EXPECT_TRUE(engine->btnClientStatus->isEnabled());
     EXPECT_TRUE(engine->btnPref->isEnabled());
-    EXPECT_FALSE(Module1::state().EngineStopped);
+    EXPECT_FALSE(engine->session().EngineStopped);
 }

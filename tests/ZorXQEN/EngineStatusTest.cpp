@@ -36,8 +36,8 @@ TEST_F(EngineOnlineTest, ServerDisconnectTakesTheMemberOfflineForGood) {
         EXPECT_EQ(hostEvents(), QStringList{"MyStatusChanged(0,3)"});
         EXPECT_EQ(caption(), "Offline");
         EXPECT_EQ(engine->StatusMenuTicked(), 5);
-        EXPECT_TRUE(Module1::state().UserChoseOffline);
-        EXPECT_FALSE(Module1::state().IsLoggedOn);
+        EXPECT_TRUE(engine->session().UserChoseOffline);
+        EXPECT_FALSE(engine->session().IsLoggedOn);
         platform::DoEventsUntil([] { return false; }, 100);
         EXPECT_TRUE(server.linesOf("LOGOFF").isEmpty());
         expectNoLogOnFor(2.5);
@@ -53,8 +53,8 @@ TEST_F(EngineOnlineTest, GoOfflineWithAWrongPasswordIsIgnored) {
 }
 
 TEST_F(EngineOnlineTest, TrayAwayAsksTheReasonAndTellsTheServer) {
-    Module1::state().AwayMsg = "Out to lunch";
-    Module1::state().DNDMsg = "Busy";
+    engine->settings().AwayMsg = "Out to lunch";
+    engine->settings().DNDMsg = "Busy";
     engine->mnuTrayAway_Click();
     EXPECT_EQ(windows.shown, QStringList{"StatusForm(Set Away Message,Out to lunch)"});
     ASSERT_TRUE(server.waitForLine("MYSTATE"));
@@ -86,7 +86,7 @@ TEST_F(EngineOnlineTest, TrayAwayAsksTheReasonAndTellsTheServer) {
 }
 
 TEST_F(EngineOnlineTest, WithoutAutomaticRepliesNoReasonIsAsked) {
-    Module1::state().EnableAutoResp = false;
+    engine->settings().EnableAutoResp = false;
     engine->GoAway();
     ASSERT_TRUE(server.waitForLine("MYSTATE"));
     EXPECT_TRUE(windows.shown.isEmpty());
@@ -96,7 +96,7 @@ TEST_F(EngineOnlineTest, HostOfflineHoldsUntilTheHostAsksAgain) {
     engine->ChangeMyStatus(OFFLINE);
     ASSERT_TRUE(server.waitForLine("LOGOFF"));
     EXPECT_EQ(hostEvents(), QStringList{"MyStatusChanged(0,3)"});
-    EXPECT_TRUE(Module1::state().UserChoseOffline);
+    EXPECT_TRUE(engine->session().UserChoseOffline);
     EXPECT_FALSE(keepAliveRunning());
     expectNoLogOnFor(5);
 
@@ -105,21 +105,21 @@ TEST_F(EngineOnlineTest, HostOfflineHoldsUntilTheHostAsksAgain) {
     engine->ChangeMyStatus(AVAIL);
     ASSERT_TRUE(server.waitForLine("LOGON", 3000, 2));
     ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
-    EXPECT_FALSE(Module1::state().UserChoseOffline);
+    EXPECT_FALSE(engine->session().UserChoseOffline);
     EXPECT_TRUE(keepAliveRunning());
 }
 
 TEST_F(EngineOnlineTest, TrayOfflineThenAvailableLetsTheLinkLogOnAgainByItself) {
     engine->mnuTrayOffline_Click();
     ASSERT_TRUE(server.waitForLine("LOGOFF"));
-    EXPECT_TRUE(Module1::state().UserChoseOffline);
+    EXPECT_TRUE(engine->session().UserChoseOffline);
     EXPECT_FALSE(keepAliveRunning());
     server.answer("LOGON", "LOGON|OK|Welcome|||\n");
     engine->mnuTrayAvailable_Click();
     EXPECT_EQ(caption(), "Log On");
     ASSERT_TRUE(server.waitForLine("LOGON", 3000, 2));
     ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
-    EXPECT_FALSE(Module1::state().UserChoseOffline);
+    EXPECT_FALSE(engine->session().UserChoseOffline);
     // A later drop that nobody asked for: the link keeps trying.
     engine->ZorReceiver_MyStatusChanged("AVAIL", "OFFLINE");
     EXPECT_TRUE(keepAliveRunning());
@@ -137,20 +137,20 @@ TEST_F(EngineOnlineTest, AwayAndDndWaitForTheLogOn) {
     EXPECT_TRUE(server.lines().isEmpty());
     EXPECT_TRUE(hostEvents().isEmpty());
     EXPECT_EQ(engine->MyStatus(), OFFLINE);
-    EXPECT_TRUE(Module1::state().UserChoseOffline);
+    EXPECT_TRUE(engine->session().UserChoseOffline);
 }
 
 TEST_F(EngineOnlineTest, ALinkThatDroppedByItselfKeepsTryingToLogOn) {
     // Bob shows available, Cy waits for an authorisation.
-    ASSERT_GE(Module1::state().NBuddys, 1);
-    Module1::SetTag(engine->Buddy[0], "AVAIL|bob@ex.net|Bob|Lee|Bobby|False||True|True|n.wav|False|c.wav|||\n");
-    Module1::SetTag(engine->Buddy[1], "AUTH|cy@ex.net|Cy||Cy|||||||||\n");
-    Module1::state().NBuddys = 2;
+    ASSERT_GE(engine->contacts().count(), 1);
+    engine->contacts().clear();
+    engine->contacts().append("bob@ex.net", "AVAIL|bob@ex.net|Bob|Lee|Bobby|False||True|True|n.wav|False|c.wav|||\n");
+    engine->contacts().append("cy@ex.net", "AUTH|cy@ex.net|Cy||Cy|||||||||\n");
     // The link reports the offline without the member or the server asking: the keep-alive stays on.
     engine->ZorReceiver_MyStatusChanged("AVAIL", "OFFLINE");
-    EXPECT_EQ(Module1::Tag(engine->Buddy[0]),
+    EXPECT_EQ(engine->contacts().at(0).record.text(),
               "OFFLINE|bob@ex.net|Bob|Lee|Bobby|False||True|True|n.wav|False|c.wav" + QString(18, '|') + "|||\n");
-    EXPECT_EQ(Module1::Tag(engine->Buddy[1]), "AUTH|cy@ex.net|Cy||Cy|||||||||\n");
+    EXPECT_EQ(engine->contacts().at(1).record.text(), "AUTH|cy@ex.net|Cy||Cy|||||||||\n");
     EXPECT_EQ(caption(), "Offline");
     EXPECT_TRUE(keepAliveRunning());
     EXPECT_EQ(hostEvents(), QStringList{"MyStatusChanged(0,3)"});
@@ -175,13 +175,12 @@ TEST_F(EngineOnlineTest, CaptureAsksTheHostToEndAndReleaseIsPassedOn) {
     engine->ZorReceiver_InitializeComplete("10.1.2.3");
     EXPECT_EQ(hostEvents(), (QStringList{"UserWantsToExit()", "RcvdReleaseMe(7)"}));
     EXPECT_EQ(engine->MyIPAddress(), "10.1.2.3");
-    EXPECT_EQ(Module1::state().MyIPAddress, "10.1.2.3");
+    EXPECT_EQ(engine->session().MyIPAddress, "10.1.2.3");
 }
 
 TEST_F(EngineOnlineTest, PasswordChangeAnswers) {
-    auto& s = Module1::state();
-    s.NewPassword = "pw9";
-    s.NewPasswordOpen = true;
+    engine->session().NewPassword = "pw9";
+    windows.openStandIn(ZorXQENWindows::Kind::NewPasswordForm);
     engine->ZorSocketSend().ChangePassword("pw1", "pw9");
     ASSERT_TRUE(server.waitForLine("CHNGPSWD"));
     EXPECT_EQ(server.linesOf("CHNGPSWD"), QStringList{"CHNGPSWD|ann@ex.net|pw1|pw9|||"});
@@ -191,8 +190,8 @@ TEST_F(EngineOnlineTest, PasswordChangeAnswers) {
               (QStringList{"MsgBox(OK,Password Change Successful,Your Password was Successfully changed)",
                            "CloseNewPasswordForm"}));
     EXPECT_EQ(store().getSecret("ZorXKLD", "Settings", "SUPswd"), "pw9");
-    EXPECT_EQ(s.SUPswd, "pw9");
-    EXPECT_TRUE(s.NewPassword.isEmpty());
+    EXPECT_EQ(engine->settings().SUPswd, "pw9");
+    EXPECT_TRUE(engine->session().NewPassword.isEmpty());
 
     const struct {
         QString line;
@@ -206,14 +205,14 @@ TEST_F(EngineOnlineTest, PasswordChangeAnswers) {
         // An answer nobody asked for: the box, and nothing stored.
         {"CHNGPSWD|OK|evil|||\n", "MsgBox(OK,Password Change Successful,Your Password was Successfully changed)"},
     };
-    s.NewPasswordOpen = false;
+    EXPECT_FALSE(windows.IsOpen(ZorXQENWindows::Kind::NewPasswordForm));
     for (const auto& r : refusals) {
         windows.shown.clear();
-        s.NewPassword = r.line.contains("NOMATCH") ? "pw10" : "";
+        engine->session().NewPassword = r.line.contains("NOMATCH") ? "pw10" : "";
         server.sendTCP(r.line);
         ASSERT_TRUE(platform::DoEventsUntil([&] { return !windows.shown.isEmpty(); }, 3000));
         EXPECT_EQ(windows.shown, QStringList{r.box});
         EXPECT_EQ(store().getSecret("ZorXKLD", "Settings", "SUPswd"), "pw9");
-        EXPECT_TRUE(s.NewPassword.isEmpty());
+        EXPECT_TRUE(engine->session().NewPassword.isEmpty());
     }
 }

@@ -4,7 +4,9 @@
 #include <QList>
 #include <QStringList>
 
-#include "Module1.h"
+#include <memory>
+
+#include "ZorEngine.h"
 #include "ZorXQENWindows.h"
 
 // Records what the engine would show. By default every box is answered at once (OK, or Yes to a
@@ -56,22 +58,31 @@ public:
     void ShowGenMsgBox(const QString& text) override { shown << "GenMsgBox(" + text + ")"; }
     void ShowAboutForm() override { shown << "AboutForm"; }
     void ShowLegendForm() override { shown << "LegendForm"; }
+    // The windows of later work show nothing, as on the desktop; a test may stand one in as open.
     void ShowRegForm() override { shown << "RegForm"; }
-    void CloseRegForm() override { shown << "CloseRegForm"; }
+    void CloseRegForm() override {
+        shown << "CloseRegForm";
+        SetOpen(Kind::RegForm, nullptr);
+    }
     void ShowNewPasswordForm() override { shown << "NewPasswordForm"; }
-    void CloseNewPasswordForm() override { shown << "CloseNewPasswordForm"; }
+    void CloseNewPasswordForm() override {
+        shown << "CloseNewPasswordForm";
+        SetOpen(Kind::NewPasswordForm, nullptr);
+    }
+    void openStandIn(Kind kind) { SetOpen(kind, &standIn_); }
+
+private:
+    QObject standIn_;
 };
 
-// A test on a fresh engine module whose windows are the fake.
+// A test on a fresh engine whose windows are the fake.
 class Module1Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Module1::reset();
-        Module1::setWindows(&fake);
+        engine = std::make_unique<ZorEngine>();
+        engine->setWindows(&fake);
     }
-    void TearDown() override {
-        Module1::setWindows(nullptr);
-        Module1::reset();
-    }
+    void TearDown() override { engine.reset(); }
     FakeXQENWindows fake;
+    std::unique_ptr<ZorEngine> engine;
 };

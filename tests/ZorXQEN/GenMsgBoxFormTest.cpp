@@ -67,7 +67,7 @@ TEST_F(GenMsgBoxFormTest, AWindowLoadedButNeverShownGoesAfterAMinute) {
 }
 
 TEST_F(GenMsgBoxFormTest, RowsAndStripOpenTheirAddressesAndTheButtonCloses) {
-    Module1::state().SideLogoURL = "http://side.example/";
+    engine->settings().SideLogoURL = "http://side.example/";
     desktop.ShowGenMsgBox("x");
     GenMsgBoxForm* f = desktop.genMsgBoxForm();
     f->links[2] = "https://row.example/2";

@@ -139,5 +139,5 @@ TEST_F(LayoutTest, TheControlWithTenContacts) {
     setList(records);
     engine->show();
     zortest::keepGrab(engine.get(), "ZorEngine");
-    EXPECT_EQ(Module1::state().OnlineCount, 5);
+    EXPECT_EQ(engine->contacts().OnlineCount(), 5);
 }

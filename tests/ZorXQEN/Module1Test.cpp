@@ -73,7 +73,6 @@ TEST_F(Module1Test, FreeTextNeverSplitsARecord) {
 }
 
 TEST_F(Module1Test, EmailChecks) {
-    Module1::state().EmailAddress = "me@ex.net";
     struct Case {
         QString address;
         bool valid;
@@ -87,7 +86,7 @@ TEST_F(Module1Test, EmailChecks) {
         {"bob@ex.net ", false},
         {"bob+1@ex.net", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(Module1::IsValidEmail(c.address), c.valid) << c.address.toStdString();
+    for (const Case& c : cases) EXPECT_EQ(Module1::IsValidEmail(c.address, "me@ex.net"), c.valid) << c.address.toStdString();
     EXPECT_TRUE(Module1::IsEmailChar('z'));
     EXPECT_FALSE(Module1::IsEmailChar('Z'));
     EXPECT_FALSE(Module1::IsEmailChar(' '));
@@ -110,16 +109,17 @@ TEST_F(Module1Test, NumberAndNetworkChecks) {
     EXPECT_FALSE(Module1::IsICQNumber("[icq] 123"));
     EXPECT_EQ(Module1::StripNetTag("[ICQ] 123456"), "123456");
 
-    Module1::state().NetNames = {{"ICQ", "ICQ Network"}, {"AIM", ""}};
-    EXPECT_TRUE(Module1::HasNetTag("[ICQ] 1"));
-    EXPECT_FALSE(Module1::HasNetTag("[icq] 1"));
-    EXPECT_FALSE(Module1::HasNetTag("[MSN] 1"));
-    EXPECT_EQ(Module1::NetDisplayName("ICQ"), "ICQ Network");
-    EXPECT_EQ(Module1::NetDisplayName("AIM"), "");
-    EXPECT_EQ(Module1::NetDisplayName("MSN"), "MSN");
-    Module1::state().LoggedNets = {"ICQ"};
-    EXPECT_TRUE(Module1::IsNetLoggedIn("ICQ"));
-    EXPECT_FALSE(Module1::IsNetLoggedIn("AIM"));
+    EngineSession session;
+    session.NetNames = {{"ICQ", "ICQ Network"}, {"AIM", ""}};
+    EXPECT_TRUE(session.HasNetTag("[ICQ] 1"));
+    EXPECT_FALSE(session.HasNetTag("[icq] 1"));
+    EXPECT_FALSE(session.HasNetTag("[MSN] 1"));
+    EXPECT_EQ(session.NetDisplayName("ICQ"), "ICQ Network");
+    EXPECT_EQ(session.NetDisplayName("AIM"), "");
+    EXPECT_EQ(session.NetDisplayName("MSN"), "MSN");
+    session.LoggedNets = {"ICQ"};
+    EXPECT_TRUE(session.IsNetLoggedIn("ICQ"));
+    EXPECT_FALSE(session.IsNetLoggedIn("AIM"));
 }
 
 TEST_F(Module1Test, TheWindowsFolderIsTheUsersOwn) {
@@ -131,10 +131,10 @@ TEST_F(Module1Test, TwoQuestionsOpenAtOnceGetEachItsOwnAnswerInEitherOrder) {
     fake.holdAnswers = true;
     for (bool firstAnsweredFirst : {true, false}) {
         QStringList heard;
-        Module1::ShowMsgBox("Y/N", "First", "Proceed ?", [&](MsgBoxAnswer a) {
+        engine->ShowMsgBox("Y/N", "First", "Proceed ?", [&](MsgBoxAnswer a) {
             heard << QString("First:") + (a == MsgBoxAnswer::Yes ? "Yes" : "No");
         });
-        Module1::ShowMsgBox("OK", "Second", "Done.", [&](MsgBoxAnswer a) {
+        engine->ShowMsgBox("OK", "Second", "Done.", [&](MsgBoxAnswer a) {
             heard << QString("Second:") + (a == MsgBoxAnswer::OK ? "OK" : "?");
         });
         ASSERT_EQ(fake.open.size(), 2);   // the second box did not replace the first
@@ -153,42 +153,32 @@ TEST_F(Module1Test, TwoQuestionsOpenAtOnceGetEachItsOwnAnswerInEitherOrder) {
 TEST_F(Module1Test, BoxesStillOpenWhenTheEngineStopsAnswerAsIfClosed) {
     fake.holdAnswers = true;
     QStringList heard;
-    Module1::ShowMsgBox("Y/N", "Q", "?", [&](MsgBoxAnswer a) { heard << (a == MsgBoxAnswer::No ? "No" : "other"); });
-    Module1::ShowMsgBox("OK", "N", "!", [&](MsgBoxAnswer a) { heard << (a == MsgBoxAnswer::OK ? "OK" : "other"); });
-    Module1::windows().CloseMsgBoxes();
+    engine->ShowMsgBox("Y/N", "Q", "?", [&](MsgBoxAnswer a) { heard << (a == MsgBoxAnswer::No ? "No" : "other"); });
+    engine->ShowMsgBox("OK", "N", "!", [&](MsgBoxAnswer a) { heard << (a == MsgBoxAnswer::OK ? "OK" : "other"); });
+    engine->windows().CloseMsgBoxes();
     EXPECT_EQ(heard, QStringList({"No", "OK"}));
-}
-
-TEST_F(Module1Test, WithoutAWindowSystemABoxAnswersAsIfClosed) {
-    Module1::setWindows(nullptr);
-    ZorXQENWindows* desktop = &Module1::windows();   // the dialogs' windows, put in as the library loaded
-    Module1::setDesktopWindows(nullptr);
-    MsgBoxAnswer got = MsgBoxAnswer::Yes;
-    Module1::ShowMsgBox("Y/N", "Q", "?", [&](MsgBoxAnswer a) { got = a; });
-    Module1::setDesktopWindows(desktop);
-    EXPECT_EQ(got, MsgBoxAnswer::No);
 }
 
 class PlaceFormTest : public Module1Test {
 protected:
     void SetUp() override {
         Module1Test::SetUp();
-        engine = new ZorEngine(&host);
-        Module1::TheEngine = engine;
+        onHost = new ZorEngine(&host);
         form.resize(200, 100);   // 3000 x 1500 twips
     }
+    void place(const QString& where) { onHost->PlaceForm(&form, where); }
     // The form's position in twips.
     QPoint at() const { return form.pos() * 15; }
     QRect screen() const { return QGuiApplication::primaryScreen()->geometry(); }
 
     QWidget host;
-    ZorEngine* engine;
+    ZorEngine* onHost;
     QWidget form;
 };
 
 TEST_F(PlaceFormTest, AMaximisedHostCentresTheWindow) {
     host.showMaximized();
-    Module1::PlaceForm(&form, "TOP");
+    place("TOP");
     EXPECT_NEAR(form.x(), (screen().width() - 200) / 2, 1);
     EXPECT_NEAR(form.y(), (screen().height() - 100) / 2, 1);
 }
@@ -197,32 +187,30 @@ TEST_F(PlaceFormTest, TheWindowGoesRightOfTheHostWhenItFitsElseLeftOfIt) {
     host.setGeometry(20, 40, 200, 300);
     host.show();
     const QRect h = host.frameGeometry();   // in twips below: * 15
-    Module1::PlaceForm(&form, "TOP");
+    place("TOP");
     EXPECT_NEAR(at().x(), (h.left() + h.width()) * 15 + 50, 15);
     EXPECT_NEAR(at().y(), h.top() * 15, 15);
-    Module1::PlaceForm(&form, "BOT");
+    place("BOT");
     EXPECT_NEAR(at().y(), (h.top() + h.height()) * 15 - 1500, 15);
-    Module1::PlaceForm(&form, "MID");
+    place("MID");
     EXPECT_NEAR(at().y(), h.top() * 15 + h.height() * 15 / 2 - 1500 / 2, 15);
 
     // At the screen's right edge: 50 twips left of the host.
     host.move(screen().width() - host.frameGeometry().width(), 40);
-    Module1::PlaceForm(&form, "TOP");
+    place("TOP");
     EXPECT_NEAR(at().x(), host.frameGeometry().left() * 15 - 50 - 3000, 15);
 }
 
 TEST_F(PlaceFormTest, AHiddenHostSendsTheWindowToTheLowerRight) {
-    Module1::PlaceForm(&form, "TOP");
+    place("TOP");
     EXPECT_NEAR(at().x(), screen().width() * 15 - 1200 - 3000, 15);
     EXPECT_NEAR(at().y(), screen().height() * 15 - 1300 - 1500, 15);
 }
 
 TEST_F(Module1Test, WithoutAHostWindowTheWindowIsCentred) {
-    ZorEngine engine;   // not placed on a host window
-    Module1::TheEngine = &engine;
-    QWidget form;
+    QWidget form;   // the fixture's engine is not placed on a host window
     form.resize(200, 100);
-    Module1::PlaceForm(&form, "BOT");
+    engine->PlaceForm(&form, "BOT");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_NEAR(form.x(), (screen.width() - 200) / 2, 1);
     EXPECT_NEAR(form.y(), (screen.height() - 100) / 2, 1);

@@ -87,7 +87,7 @@ TEST(EngineProperties, EveryKindSurvivesTheRoundTrip) {
     EXPECT_EQ(second.SoundFile(), "ring.wav");
     EXPECT_EQ(second.AppName(), "App");
     EXPECT_EQ(second.DeveloperName(), "Dev");
-    EXPECT_EQ(Module1::state().DeveloperName, "Dev");
+    EXPECT_EQ(second.session().DeveloperName, "Dev");
     EXPECT_EQ(second.BuddyOffLineForeColor(), 0x80000012u);
     EXPECT_EQ(second.CaptionFont().family(), "DejaVu Sans");
     EXPECT_EQ(second.CaptionFont().pointSize(), 11);
@@ -138,9 +138,9 @@ TEST(EngineProperties, SettersTellTheHostExceptTheAddress) {
 
 TEST(EngineProperties, RowColoursFollowTheStateWordInAnyLetterCase) {
     ZorEngine engine;
-    Module1::SetTag(engine.Buddy[0], "avail|a@x.net|||||");
-    Module1::SetTag(engine.Buddy[1], "OFFLINE|b@x.net|||||");
-    Module1::SetTag(engine.Buddy[2], "Auth|c@x.net|||||");
+    engine.contacts().append("a@x.net", "avail|a@x.net|||||");
+    engine.contacts().append("b@x.net", "OFFLINE|b@x.net|||||");
+    engine.contacts().append("c@x.net", "Auth|c@x.net|||||");
     engine.setBuddyOnlineForeColor(0x00FF00);
     engine.setBuddyOffLineForeColor(0x0000FF);
     engine.setBuddyWaitingForeColor(0xFF0000);
@@ -243,10 +243,9 @@ TEST(EngineProperties, TheTrayIconFollowsItsSwitchOnceTheTrayIsThere) {
     ZorEngine engine;
     engine.setUseTrayIcon(true);
     EXPECT_FALSE(engine.Tray().shown);   // no tray window yet
-    Module1::state().TrayFormLoaded = true;
+    engine.session().TrayFormLoaded = true;
     engine.setUseTrayIcon(true);
     EXPECT_TRUE(engine.Tray().shown);
     engine.setUseTrayIcon(false);
     EXPECT_FALSE(engine.Tray().shown);
-    Module1::reset();
 }

@@ -33,8 +33,8 @@ TEST_F(PswdFormTest, AnEmptyBoxIsRefusedAndNothingMoves) {
     EXPECT_EQ(box->windowTitle(), "Password Please");
     EXPECT_EQ(box->text(), "Please enter Password.");
     EXPECT_TRUE(f.isVisible());
-    EXPECT_FALSE(Module1::state().PasswordAccepted);
-    EXPECT_FALSE(Module1::state().ResumeStart);
+    EXPECT_FALSE(engine->session().PasswordAccepted);
+    EXPECT_FALSE(engine->session().ResumeStart);
     EXPECT_EQ(stored("PromptForPassword"), "");
 }
 
@@ -53,10 +53,11 @@ TEST_F(PswdFormTest, NextKeepsTheTrimmedPasswordProtectedAndTheTick) {
         EXPECT_EQ(stored("PromptForPassword"), c.prompt);
         EXPECT_EQ(storedSecret(), "pw|1");
         EXPECT_NE(stored("SUPswd"), "pw|1");   // never in the clear
-        EXPECT_EQ(Module1::state().SUPswd, "pw|1");
-        EXPECT_TRUE(Module1::state().PasswordAccepted);
-        EXPECT_TRUE(Module1::state().ResumeStart);
-        Module1::state().ResumeStart = false;
+        EXPECT_EQ(engine->settings().SUPswd, "pw|1");
+        EXPECT_TRUE(engine->session().PasswordAccepted);
+        EXPECT_NE(engine->ZorReceiver, nullptr);   // the engine's start resumed where it asked
+        EXPECT_FALSE(engine->session().ResumeStart);
+        engine->StopZor();
     }
 }
 
@@ -64,7 +65,7 @@ TEST_F(PswdFormTest, ReleasingEnterInThePasswordBoxActsAsNext) {
     PswdForm& f = show();
     f.PasswordBox->setText("secret");
     QTest::keyClick(f.PasswordBox, Qt::Key_Return);
-    EXPECT_TRUE(Module1::state().ResumeStart);
+    EXPECT_NE(engine->ZorReceiver, nullptr);
     EXPECT_EQ(storedSecret(), "secret");
 }
 
@@ -76,19 +77,19 @@ TEST_F(PswdFormTest, ClosedOtherwiseTheStartGoesOnOnlyWithTheStoredPassword) {
     } cases[] = {{" pw1 ", true}, {"pw2", false}, {"", false}};
     for (const auto& c : cases) {
         PswdForm& f = show();
-        EXPECT_FALSE(Module1::state().PasswordAccepted);
+        EXPECT_FALSE(engine->session().PasswordAccepted);
         f.PasswordBox->setText(c.typed);
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_FALSE(f.isVisible());
-        EXPECT_EQ(Module1::state().PasswordAccepted, c.accepted) << c.typed;
-        EXPECT_FALSE(Module1::state().ResumeStart);
+        EXPECT_EQ(engine->session().PasswordAccepted, c.accepted) << c.typed;
+        EXPECT_FALSE(engine->session().ResumeStart);
         settle();
     }
     EXPECT_EQ(storedSecret(), "pw1");
 }
 
 TEST_F(PswdFormTest, ThePicturesMenuShowsThePasswordOnlyMasked) {
-    Module1::state().SUPswd = "hunter2";
+    engine->settings().SUPswd = "hunter2";
     PswdForm& f = show();
     QMenu* menu = f.CurrentPasswordMenu();
     ASSERT_EQ(menu->actions().size(), 1);

@@ -41,18 +41,18 @@ TEST_F(StatusFormTest, AcceptsTheShownReasonAfterFiveSecondsCountingDown) {
         EXPECT_EQ(stored(c.key), "Back at three");
         settle();
     }
-    EXPECT_EQ(Module1::state().AwayMsg, "Back at three");
-    EXPECT_EQ(Module1::state().DNDMsg, "Back at three");
+    EXPECT_EQ(engine->settings().AwayMsg, "Back at three");
+    EXPECT_EQ(engine->settings().DNDMsg, "Back at three");
 }
 
 TEST_F(StatusFormTest, LoadsTheKeptReasonForItsCaption) {
-    Module1::state().AwayMsg = "Out to lunch";
-    Module1::state().DNDMsg = "In a meeting";
-    StatusForm away;
+    engine->settings().AwayMsg = "Out to lunch";
+    engine->settings().DNDMsg = "In a meeting";
+    StatusForm away(engine.get());
     away.setWindowTitle("Set Away Message");
     away.Form_Load();
     EXPECT_EQ(away.ReasonBox->toPlainText(), "Out to lunch");
-    StatusForm dnd;
+    StatusForm dnd(engine.get());
     dnd.setWindowTitle("Set DND Message");
     dnd.Form_Load();
     EXPECT_EQ(dnd.ReasonBox->toPlainText(), "In a meeting");

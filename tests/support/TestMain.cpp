@@ -34,7 +34,10 @@ private:
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // ZOR_TEST_CORE_APP runs the chosen tests without a window system, as a program without widgets would.
+    std::unique_ptr<QCoreApplication> app;
+    if (qEnvironmentVariableIsSet("ZOR_TEST_CORE_APP")) app = std::make_unique<QCoreApplication>(argc, argv);
+    else app = std::make_unique<QApplication>(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFolders);
     return RUN_ALL_TESTS();

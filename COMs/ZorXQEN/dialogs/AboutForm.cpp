@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QKeyEvent>
 
-#include "Module1.h"
 #include "WindowLook.h"
 #include "platform/SettingsStore.h"
 
@@ -11,14 +10,15 @@ using platform::twips;
 
 namespace ZorXQEN {
 
-AboutForm::AboutForm(QWidget* parent)
+AboutForm::AboutForm(ZorEngine* engine, QWidget* parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       picLogo(new ClickLabel(this)),
       Frame1(new QFrame(this)),
       picHeader(new ClickLabel(Frame1)),
       lblHTMLLink(new ClickLabel(Frame1)),
       imgLogo(new ClickLabel(this)),
-      OKBtn(new QPushButton("&OK", this)) {
+      OKBtn(new QPushButton("&OK", this)),
+      look_(engine) {
     setWindowTitle("About");
     setFixedFormSize(4560, 3885);
     picLogo->setGeometry(0, 0, twips(350), height());
@@ -50,16 +50,16 @@ AboutForm::AboutForm(QWidget* parent)
 
 void AboutForm::Form_Load() {
     // The window and its frame are white unless the engine says otherwise; the button stays grey.
-    setBackColor(WindowLook::BackColor());
+    setBackColor(look_.BackColor());
     Frame1->setAutoFillBackground(true);
     Frame1->setPalette(palette());
     QPalette grey = OKBtn->palette();
     grey.setColor(QPalette::Button, platform::oleColor(WindowLook::ButtonGrey));
     OKBtn->setPalette(grey);
 
-    WindowLook::PaintStrip(picLogo, WindowLook::ReadStartColor(), WindowLook::SideLogoBar());
-    lblHTMLLink->setText(Module1::state().SideLogoURL);
-    setForeColor(lblHTMLLink, WindowLook::CaptionForeColor());
+    WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
+    lblHTMLLink->setText(look_.SideLogoURL());
+    setForeColor(lblHTMLLink, look_.CaptionForeColor());
     Frame1->move(twips(420), 0);
     Frame1->setVisible(true);
 
@@ -75,10 +75,10 @@ void AboutForm::Form_Load() {
     tmrOnTop.start();
 }
 
-void AboutForm::picLogo_Click() { WindowLook::OpenSideLogoURL(); }
-void AboutForm::picHeader_Click() { WindowLook::OpenSideLogoURL(); }
-void AboutForm::lblHTMLLink_Click() { WindowLook::OpenSideLogoURL(); }
-void AboutForm::imgLogo_Click() { WindowLook::ToURL(ProductHomePage); }
+void AboutForm::picLogo_Click() { look_.OpenSideLogoURL(); }
+void AboutForm::picHeader_Click() { look_.OpenSideLogoURL(); }
+void AboutForm::lblHTMLLink_Click() { look_.OpenSideLogoURL(); }
+void AboutForm::imgLogo_Click() { look_.ToURL(ProductHomePage); }
 void AboutForm::OKBtn_Click() { close(); }
 
 void AboutForm::tmrOnTop_Timer() {

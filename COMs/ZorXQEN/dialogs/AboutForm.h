@@ -3,8 +3,11 @@
 #include <QPushButton>
 
 #include "ClickLabel.h"
+#include "WindowLook.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
+
+class ZorEngine;
 
 namespace ZorXQEN {
 
@@ -15,7 +18,8 @@ public:
     // Where the logo at the bottom leads.
     static constexpr const char* ProductHomePage = "https://www.zormessenger.net/";
 
-    explicit AboutForm(QWidget* parent = nullptr);
+    // The engine whose look and settings the window takes; a window without one has the defaults.
+    explicit AboutForm(ZorEngine* engine = nullptr, QWidget* parent = nullptr);
 
     ClickLabel* picLogo;
     QFrame* Frame1;
@@ -35,6 +39,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    WindowLook look_;
 };
 
 }  // namespace ZorXQEN

@@ -7,7 +7,6 @@
 #include "AboutForm.h"
 #include "GenMsgBoxForm.h"
 #include "LegendForm.h"
-#include "Module1.h"
 #include "PswdForm.h"
 #include "StatusForm.h"
 #include "WindowLook.h"
@@ -19,38 +18,40 @@ namespace {
 
 bool haveScreen() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
-// Each window is created when shown and goes when closed.
-template <typename W>
-W* newWindow() {
-    auto* w = new W;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    return w;
+}  // namespace
+
+DesktopXQENWindows::DesktopXQENWindows(ZorEngine& engine) : engine_(engine) {}
+
+DesktopXQENWindows::~DesktopXQENWindows() {
+    // The engine is going: its windows go without answering, as nothing of it may act on an answer now.
+    for (const QPointer<frmMsgBox>& b : std::as_const(boxes_)) {
+        if (!b) continue;
+        b->forgetAnswer();
+        delete b.data();
+    }
+    for (int k = 0; k < KindCount; ++k) delete Open(Kind(k));
 }
 
-// Brings a window forward when it is already open; true when it was.
 template <typename W>
-bool raiseOpen(const QPointer<W>& w) {
+W* DesktopXQENWindows::window(Kind kind) const {
+    return qobject_cast<W*>(Open(kind));
+}
+
+bool DesktopXQENWindows::raiseOpen(Kind kind) {
+    auto* w = qobject_cast<QWidget*>(Open(kind));
     if (!w) return false;
     w->show();
     w->raise();
     return true;
 }
 
-// The engine's windows are put in as the library loads.
-const bool installed = [] {
-    Module1::setDesktopWindows(&DesktopXQENWindows::instance());
-    return true;
-}();
-
-}  // namespace
-
-DesktopXQENWindows::DesktopXQENWindows() = default;
-
-DesktopXQENWindows::~DesktopXQENWindows() = default;
-
-DesktopXQENWindows& DesktopXQENWindows::instance() {
-    static DesktopXQENWindows windows;
-    return windows;
+// Each window is created when shown and goes when closed.
+template <typename W>
+W* DesktopXQENWindows::newWindow(Kind kind) {
+    auto* w = new W(&engine_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    SetOpen(kind, w);
+    return w;
 }
 
 void DesktopXQENWindows::ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
@@ -64,7 +65,8 @@ void DesktopXQENWindows::ShowMsgBox(const QString& mode, const QString& caption,
         }
         return;
     }
-    auto* box = newWindow<frmMsgBox>();
+    auto* box = new frmMsgBox(&engine_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setMessage(mode, caption, text, std::move(answered));
     boxes_.removeAll(nullptr);
     boxes_ << box;
@@ -86,26 +88,26 @@ QList<frmMsgBox*> DesktopXQENWindows::openBoxes() const {
     return open;
 }
 
-PswdForm* DesktopXQENWindows::pswdForm() const { return pswdForm_; }
-StatusForm* DesktopXQENWindows::statusForm() const { return statusForm_; }
-GenMsgBoxForm* DesktopXQENWindows::genMsgBoxForm() const { return genMsgBoxForm_; }
-AboutForm* DesktopXQENWindows::aboutForm() const { return aboutForm_; }
-LegendForm* DesktopXQENWindows::legendForm() const { return legendForm_; }
+PswdForm* DesktopXQENWindows::pswdForm() const { return window<PswdForm>(Kind::PswdForm); }
+StatusForm* DesktopXQENWindows::statusForm() const { return window<StatusForm>(Kind::StatusForm); }
+GenMsgBoxForm* DesktopXQENWindows::genMsgBoxForm() const { return window<GenMsgBoxForm>(Kind::GenMsgBox); }
+AboutForm* DesktopXQENWindows::aboutForm() const { return window<AboutForm>(Kind::AboutForm); }
+LegendForm* DesktopXQENWindows::legendForm() const { return window<LegendForm>(Kind::LegendForm); }
 
 void DesktopXQENWindows::ShowPswdForm() {
-    if (!haveScreen() || raiseOpen(pswdForm_)) return;
-    pswdForm_ = newWindow<PswdForm>();
-    pswdForm_->Form_Load();
-    pswdForm_->show();
+    if (!haveScreen() || raiseOpen(Kind::PswdForm)) return;
+    auto* f = newWindow<PswdForm>(Kind::PswdForm);
+    f->Form_Load();
+    f->show();
 }
 
 void DesktopXQENWindows::ShowStatusForm(const QString& caption, const QString& reason) {
     if (!haveScreen()) return;
-    const bool open = statusForm_;
-    if (!open) statusForm_ = newWindow<StatusForm>();
-    StatusForm* f = statusForm_;
+    const bool open = IsOpen(Kind::StatusForm);
+    StatusForm* f = open ? statusForm() : newWindow<StatusForm>(Kind::StatusForm);
     f->setWindowTitle(caption);
-    f->picReason->setPixmap(WindowLook::StatusPicture(caption == StatusForm::AwayCaption ? "AWAY" : "DND"));
+    f->picReason->setPixmap(
+        WindowLook(&engine_).StatusPicture(caption == StatusForm::AwayCaption ? "AWAY" : "DND"));
     if (!open) f->Form_Load();
     f->ReasonBox->setPlainText(reason);
     f->show();
@@ -113,26 +115,27 @@ void DesktopXQENWindows::ShowStatusForm(const QString& caption, const QString& r
 
 void DesktopXQENWindows::ShowGenMsgBox(const QString& /*text*/) {
     // The window shows no text of its own: the notice is the window and its advertisement band.
-    if (!haveScreen() || raiseOpen(genMsgBoxForm_)) return;
-    genMsgBoxForm_ = newWindow<GenMsgBoxForm>();
-    genMsgBoxForm_->Form_Load();
-    genMsgBoxForm_->show();
+    if (!haveScreen() || raiseOpen(Kind::GenMsgBox)) return;
+    auto* f = newWindow<GenMsgBoxForm>(Kind::GenMsgBox);
+    f->Form_Load();
+    f->show();
 }
 
 void DesktopXQENWindows::ShowAboutForm() {
-    if (!haveScreen() || raiseOpen(aboutForm_)) return;
-    aboutForm_ = newWindow<AboutForm>();
-    aboutForm_->Form_Load();
-    aboutForm_->show();
+    if (!haveScreen() || raiseOpen(Kind::AboutForm)) return;
+    auto* f = newWindow<AboutForm>(Kind::AboutForm);
+    f->Form_Load();
+    f->show();
 }
 
 void DesktopXQENWindows::ShowLegendForm() {
-    if (!haveScreen() || raiseOpen(legendForm_)) return;
-    legendForm_ = newWindow<LegendForm>();
+    if (!haveScreen() || raiseOpen(Kind::LegendForm)) return;
+    auto* f = newWindow<LegendForm>(Kind::LegendForm);
     static const char* const presences[LegendForm::Rows] = {"AVAIL", "AWAY", "DND", "OFFLINE", "AUTH"};
-    for (int i = 0; i < LegendForm::Rows; ++i) legendForm_->Image[i]->setPixmap(WindowLook::StatusPicture(presences[i]));
-    legendForm_->Form_Load();
-    legendForm_->show();
+    const WindowLook look(&engine_);
+    for (int i = 0; i < LegendForm::Rows; ++i) f->Image[i]->setPixmap(look.StatusPicture(presences[i]));
+    f->Form_Load();
+    f->show();
 }
 
 }  // namespace ZorXQEN

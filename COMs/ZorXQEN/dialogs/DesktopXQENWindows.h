@@ -4,6 +4,8 @@
 
 #include "ZorXQENWindows.h"
 
+class ZorEngine;
+
 namespace ZorXQEN {
 
 class AboutForm;
@@ -13,16 +15,14 @@ class PswdForm;
 class StatusForm;
 class frmMsgBox;
 
-// The engine's windows on the desktop. Each question gets a box of its own; the other windows are one
-// of a kind, and asking for one that is open brings it forward. Without a window system a box is written
-// to standard error and answered as if closed without a button, and no window is shown.
+// One engine's windows on the desktop. Each question gets a box of its own; the other windows are one of a
+// kind, and asking for one that is open brings it forward. Without a window system a box is written to
+// standard error and answered as if closed without a button, and no window is shown. The windows go with
+// the engine.
 class DesktopXQENWindows : public ZorXQENWindows {
 public:
-    DesktopXQENWindows();
+    explicit DesktopXQENWindows(ZorEngine& engine);
     ~DesktopXQENWindows() override;
-
-    // The one the engine uses unless a test puts in its own.
-    static DesktopXQENWindows& instance();
 
     void ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
                     MsgBoxAnswered answered) override;
@@ -42,12 +42,15 @@ public:
     LegendForm* legendForm() const;
 
 private:
+    template <typename W>
+    W* window(Kind kind) const;
+    // Brings the open window of the kind forward; true when there was one.
+    bool raiseOpen(Kind kind);
+    template <typename W>
+    W* newWindow(Kind kind);
+
+    ZorEngine& engine_;
     QList<QPointer<frmMsgBox>> boxes_;
-    QPointer<PswdForm> pswdForm_;
-    QPointer<StatusForm> statusForm_;
-    QPointer<GenMsgBoxForm> genMsgBoxForm_;
-    QPointer<AboutForm> aboutForm_;
-    QPointer<LegendForm> legendForm_;
 };
 
 }  // namespace ZorXQEN

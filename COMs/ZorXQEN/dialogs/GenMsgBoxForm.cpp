@@ -19,12 +19,13 @@ constexpr int OffWindow = 7800;   // left of the rows: past the right edge
 
 }  // namespace
 
-GenMsgBoxForm::GenMsgBoxForm(QWidget* parent)
+GenMsgBoxForm::GenMsgBoxForm(ZorEngine* engine, QWidget* parent)
     : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       picLogo(new ClickLabel(this)),
       lblTitle(new QLabel("Message From Zor Central", this)),
       picClose(new ClickLabel(this)),
-      adDisplay(nullptr) {
+      adDisplay(nullptr),
+      look_(engine) {
     setFixedFormSize(FormWidth, PlainHeight);
     // A notice the member did not ask for comes up without taking the keyboard from where they type.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -57,13 +58,13 @@ GenMsgBoxForm::GenMsgBoxForm(QWidget* parent)
 }
 
 void GenMsgBoxForm::Form_Load() {
-    setBackColor(WindowLook::BackColor());
+    setBackColor(look_.BackColor());
     // Only a web page is shown in the band; any other address counts as none.
     const QString ad = platform::settings().get("ZorXKLD", "Settings", "ZorvanAdURL").trimmed();
     const bool hasAd = platform::ZorHTML::IsLoadableURL(QUrl(ad, QUrl::StrictMode));
     setFixedFormSize(FormWidth, hasAd ? WithAdHeight : PlainHeight);
     picLogo->resize(picLogo->width(), height());
-    WindowLook::PaintStrip(picLogo, WindowLook::ReadStartColor(), WindowLook::SideLogoBar());
+    WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     if (hasAd) {
         adDisplay = new platform::ZorHTML(this);
         place(adDisplay, 480, PlainHeight - 360, FormWidth - 720, WithAdHeight - PlainHeight - 120);
@@ -82,11 +83,11 @@ void GenMsgBoxForm::showEvent(QShowEvent* event) {
 }
 
 void GenMsgBoxForm::lblMsg_Click(int index) {
-    if (index >= 0 && index < Rows) WindowLook::ToURL(links[index]);
+    if (index >= 0 && index < Rows) look_.ToURL(links[index]);
 }
 
 void GenMsgBoxForm::imgMsg_Click(int index) { lblMsg_Click(index); }
-void GenMsgBoxForm::picLogo_Click() { WindowLook::OpenSideLogoURL(); }
+void GenMsgBoxForm::picLogo_Click() { look_.OpenSideLogoURL(); }
 void GenMsgBoxForm::picClose_Click() { close(); }
 
 void GenMsgBoxForm::tmrHasLoaded_Timer() {}

@@ -3,12 +3,15 @@
 #include <array>
 
 #include "ClickLabel.h"
+#include "WindowLook.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
 
 namespace platform {
 class ZorHTML;
 }
+
+class ZorEngine;
 
 namespace ZorXQEN {
 
@@ -19,7 +22,8 @@ class GenMsgBoxForm : public platform::Form {
 public:
     static constexpr int Rows = 6;
 
-    explicit GenMsgBoxForm(QWidget* parent = nullptr);
+    // The engine whose look and settings the window takes; a window without one has the defaults.
+    explicit GenMsgBoxForm(ZorEngine* engine = nullptr, QWidget* parent = nullptr);
 
     ClickLabel* picLogo;
     QLabel* lblTitle;
@@ -45,6 +49,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    WindowLook look_;
 };
 
 }  // namespace ZorXQEN

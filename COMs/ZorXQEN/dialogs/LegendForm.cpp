@@ -2,17 +2,17 @@
 
 #include <QKeyEvent>
 
-#include "Module1.h"
 #include "WindowLook.h"
 
 using platform::twips;
 
 namespace ZorXQEN {
 
-LegendForm::LegendForm(QWidget* parent)
+LegendForm::LegendForm(ZorEngine* engine, QWidget* parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       picLogo(new ClickLabel(this)),
-      Frame1(new QFrame(this)) {
+      Frame1(new QFrame(this)),
+      look_(engine) {
     static const char* const texts[Rows] = {"Online - Active", "Online - Away", "Do Not Disturb", "OffLine",
                                             " Waiting for  Accept"};
     setFixedFormSize(1890, 2970);
@@ -34,16 +34,16 @@ LegendForm::LegendForm(QWidget* parent)
 }
 
 void LegendForm::Form_Load() {
-    setBackColor(WindowLook::BackColor());
+    setBackColor(look_.BackColor());
     Frame1->setAutoFillBackground(true);
     Frame1->setPalette(palette());
-    for (QLabel* l : Label) setForeColor(l, WindowLook::CaptionForeColor());
-    WindowLook::PaintStrip(picLogo, WindowLook::ReadStartColor(), WindowLook::SideLogoBar());
+    for (QLabel* l : Label) setForeColor(l, look_.CaptionForeColor());
+    WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     setWindowTitle("General Legend");
-    Module1::PlaceForm(this, "MID");
+    look_.Place(this, "MID");
 }
 
-void LegendForm::picLogo_Click() { WindowLook::OpenSideLogoURL(); }
+void LegendForm::picLogo_Click() { look_.OpenSideLogoURL(); }
 
 void LegendForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {

@@ -4,7 +4,10 @@
 #include <array>
 
 #include "ClickLabel.h"
+#include "WindowLook.h"
 #include "platform/Form.h"
+
+class ZorEngine;
 
 namespace ZorXQEN {
 
@@ -12,7 +15,8 @@ namespace ZorXQEN {
 class LegendForm : public platform::Form {
     Q_OBJECT
 public:
-    explicit LegendForm(QWidget* parent = nullptr);
+    // The engine whose look and settings the window takes; a window without one has the defaults.
+    explicit LegendForm(ZorEngine* engine = nullptr, QWidget* parent = nullptr);
 
     static constexpr int Rows = 5;
     ClickLabel* picLogo;
@@ -26,6 +30,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    WindowLook look_;
 };
 
 }  // namespace ZorXQEN

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QStyle>
 
-#include "Module1.h"
 #include "WindowLook.h"
 #include "ZorEngine.h"
 #include "platform/SettingsStore.h"
@@ -15,14 +14,15 @@ using platform::twips;
 
 namespace ZorXQEN {
 
-PswdForm::PswdForm(QWidget* parent)
+PswdForm::PswdForm(ZorEngine* engine, QWidget* parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       picLogo(new ClickLabel(this)),
       Label1(new QLabel("Log-On Password :", this)),
       PasswordBox(new QLineEdit(this)),
       chkPrompt(new QCheckBox("Ask for Password before Log-On", this)),
       NextBtn(new QPushButton("&Next", this)),
-      Image1(new ClickLabel(this)) {
+      Image1(new ClickLabel(this)),
+      look_(engine), engine_(engine) {
     setWindowTitle("Enter Password");
     setFixedFormSize(4395, 1950);
     picLogo->setGeometry(0, 0, twips(350), height());
@@ -47,12 +47,12 @@ PswdForm::PswdForm(QWidget* parent)
 }
 
 void PswdForm::Form_Load() {
-    setBackColor(WindowLook::BackColor());
-    setForeColor(Label1, WindowLook::CaptionForeColor());
-    setForeColor(chkPrompt, WindowLook::CaptionForeColor());
-    Module1::state().PasswordAccepted = false;
-    WindowLook::PaintStrip(picLogo, WindowLook::ReadStartColor(), WindowLook::SideLogoBar());
-    Module1::PlaceForm(this, "BOT");
+    setBackColor(look_.BackColor());
+    setForeColor(Label1, look_.CaptionForeColor());
+    setForeColor(chkPrompt, look_.CaptionForeColor());
+    if (engine_) engine_->session().PasswordAccepted = false;
+    WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
+    look_.Place(this, "BOT");
     PasswordBox->setFocus();
     tmrOnTop.start();
 }
@@ -68,17 +68,17 @@ void PswdForm::NextBtn_Click() {
         box->show();
         return;
     }
-    auto& m = Module1::state();
     auto& store = platform::settings();
-    m.PasswordAccepted = true;
     store.save("ZorXKLD", "Settings", "PromptForPassword", chkPrompt->isChecked() ? "True" : "False");
-    m.ResumeStart = true;
     const QString password = PasswordBox->text().trimmed();
     store.saveSecret("ZorXKLD", "Settings", "SUPswd", password);
-    m.SUPswd = password;
     next_ = true;
     close();
-    if (ZorEngine* engine = Module1::TheEngine) engine->GOZor();   // resumes the start where it asked
+    if (!engine_) return;
+    engine_->session().PasswordAccepted = true;
+    engine_->session().ResumeStart = true;
+    engine_->settings().SUPswd = password;
+    engine_->GOZor();   // resumes the start where it asked
 }
 
 void PswdForm::PasswordBox_KeyUp(int keyCode) {
@@ -88,13 +88,13 @@ void PswdForm::PasswordBox_KeyUp(int keyCode) {
 QMenu* PswdForm::CurrentPasswordMenu() {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction("Current Password: " + QString(Module1::state().SUPswd.size(), u'*'));
+    menu->addAction("Current Password: " + QString(engine_ ? engine_->settings().SUPswd.size() : 0, u'*'));
     return menu;
 }
 
 void PswdForm::Image1_RightClick(const QPoint& globalPos) { CurrentPasswordMenu()->popup(globalPos); }
 
-void PswdForm::picLogo_Click() { WindowLook::OpenSideLogoURL(); }
+void PswdForm::picLogo_Click() { look_.OpenSideLogoURL(); }
 
 void PswdForm::tmrOnTop_Timer() {
     tmrOnTop.stop();
@@ -127,7 +127,7 @@ void PswdForm::closeEvent(QCloseEvent* event) {
     if (!next_) {
         // Closed without "&Next": the password counts as given only when it is the one stored.
         const QString stored = platform::settings().getSecret("ZorXKLD", "Settings", "SUPswd");
-        Module1::state().PasswordAccepted = stored == PasswordBox->text().trimmed();
+        if (engine_) engine_->session().PasswordAccepted = stored == PasswordBox->text().trimmed();
     }
     event->accept();
 }

@@ -1,14 +1,18 @@
 #pragma once
+#include <QPointer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "ClickLabel.h"
+#include "WindowLook.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
 
 class QMenu;
+
+class ZorEngine;
 
 namespace ZorXQEN {
 
@@ -17,7 +21,8 @@ namespace ZorXQEN {
 class PswdForm : public platform::Form {
     Q_OBJECT
 public:
-    explicit PswdForm(QWidget* parent = nullptr);
+    // The engine whose look and settings the window takes; a window without one has the defaults.
+    explicit PswdForm(ZorEngine* engine = nullptr, QWidget* parent = nullptr);
 
     ClickLabel* picLogo;
     QLabel* Label1;
@@ -42,6 +47,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    WindowLook look_;
+    QPointer<ZorEngine> engine_;
     bool next_ = false;   // closed by "&Next"
 };
 

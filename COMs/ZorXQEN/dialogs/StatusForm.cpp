@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "Module1.h"
+#include "ZorEngine.h"
 #include "WindowLook.h"
 #include "platform/SettingsStore.h"
 
@@ -10,12 +10,13 @@ using platform::twips;
 
 namespace ZorXQEN {
 
-StatusForm::StatusForm(QWidget* parent)
+StatusForm::StatusForm(ZorEngine* engine, QWidget* parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       picLogo(new ClickLabel(this)),
       picReason(new QLabel(this)),
       ReasonBox(new QPlainTextEdit(this)),
-      OKMatchBtn(new QPushButton("5", this)) {
+      OKMatchBtn(new QPushButton("5", this)),
+      look_(engine), engine_(engine) {
     setFixedFormSize(3330, 720);
     picLogo->setGeometry(0, 0, twips(180), height());
     place(picReason, 240, 60, 240, 240);
@@ -36,7 +37,7 @@ StatusForm::StatusForm(QWidget* parent)
 }
 
 void StatusForm::Form_Load() {
-    const QColor back = WindowLook::BackColor(), fore = WindowLook::CaptionForeColor();
+    const QColor back = look_.BackColor(), fore = look_.CaptionForeColor();
     setBackColor(back);
     QPalette box = ReasonBox->palette();
     box.setColor(QPalette::Base, back);
@@ -46,13 +47,13 @@ void StatusForm::Form_Load() {
     grey.setColor(QPalette::Button, platform::oleColor(WindowLook::ButtonGrey));
     OKMatchBtn->setPalette(grey);
 
-    auto& m = Module1::state();
-    const quint32 start = WindowLook::ReadStartColor();
+    const quint32 start = look_.ReadStartColor();
     WindowLook::PaintStrip(picLogo, start);
     countdown_ = 5;
     OKMatchBtn->setText(QString::number(countdown_));
-    ReasonBox->setPlainText(windowTitle() == AwayCaption ? m.AwayMsg : m.DNDMsg);
-    Module1::PlaceForm(this, "BOT");
+    if (engine_) ReasonBox->setPlainText(windowTitle() == AwayCaption ? engine_->settings().AwayMsg
+                                                                      : engine_->settings().DNDMsg);
+    look_.Place(this, "BOT");
     Timer1.start();
 }
 
@@ -74,12 +75,12 @@ void StatusForm::OKMatchBtn_Click() {
     Timer1.stop();
     const bool away = windowTitle() == AwayCaption;
     const QString text = ReasonBox->toPlainText();
-    (away ? Module1::state().AwayMsg : Module1::state().DNDMsg) = text;
+    if (engine_) (away ? engine_->settings().AwayMsg : engine_->settings().DNDMsg) = text;
     platform::settings().save("ZorXKLD", "Settings", away ? "AwayMsg" : "DNDMsg", text);
     close();
 }
 
-void StatusForm::picLogo_Click() { WindowLook::OpenSideLogoURL(); }
+void StatusForm::picLogo_Click() { look_.OpenSideLogoURL(); }
 
 bool StatusForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ReasonBox && event->type() == QEvent::FocusIn) ReasonBox_GotFocus();

@@ -1,11 +1,15 @@
 #pragma once
+#include <QPointer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "ClickLabel.h"
+#include "WindowLook.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
+
+class ZorEngine;
 
 namespace ZorXQEN {
 
@@ -17,7 +21,8 @@ public:
     static constexpr const char* AwayCaption = "Set Away Message";
     static constexpr const char* DNDCaption = "Set DND Message";
 
-    explicit StatusForm(QWidget* parent = nullptr);
+    // The engine whose look and settings the window takes; a window without one has the defaults.
+    explicit StatusForm(ZorEngine* engine = nullptr, QWidget* parent = nullptr);
 
     ClickLabel* picLogo;
     QLabel* picReason;          // the engine's away or do-not-disturb picture, set by the opener
@@ -40,6 +45,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    WindowLook look_;
+    QPointer<ZorEngine> engine_;
     int countdown_ = 5;
 };
 

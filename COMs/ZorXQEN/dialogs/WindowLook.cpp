@@ -21,21 +21,20 @@ constexpr quint32 DefaultCaptionForeColor = 0;
 
 }  // namespace
 
-QColor WindowLook::BackColor() {
-    return platform::oleColor(Module1::TheEngine ? Module1::TheEngine->BackColor() : DefaultBackColor);
+WindowLook::WindowLook(ZorEngine* engine) : engine_(engine) {}
+
+QColor WindowLook::BackColor() const {
+    return platform::oleColor(engine_ ? engine_->BackColor() : DefaultBackColor);
 }
 
-QColor WindowLook::CaptionForeColor() {
-    return platform::oleColor(Module1::TheEngine ? Module1::TheEngine->CaptionForeColor()
-                                                 : DefaultCaptionForeColor);
+QColor WindowLook::CaptionForeColor() const {
+    return platform::oleColor(engine_ ? engine_->CaptionForeColor() : DefaultCaptionForeColor);
 }
 
-QPixmap WindowLook::SideLogoBar() {
-    return Module1::TheEngine ? Module1::TheEngine->picSideBar1->pixmap() : QPixmap();
-}
+QPixmap WindowLook::SideLogoBar() const { return engine_ ? engine_->picSideBar1->pixmap() : QPixmap(); }
 
-QPixmap WindowLook::StatusPicture(const QString& presence) {
-    ZorEngine* e = Module1::TheEngine;
+QPixmap WindowLook::StatusPicture(const QString& presence) const {
+    const ZorEngine* e = engine_;
     if (!e) return {};
     // A picture that did not load leaves its place empty.
     return presence == "AVAIL"  ? e->BuddyOnlineImage
@@ -45,9 +44,9 @@ QPixmap WindowLook::StatusPicture(const QString& presence) {
                                 : e->BuddyOffLineImage;
 }
 
-quint32 WindowLook::ReadStartColor() {
+quint32 WindowLook::ReadStartColor() const {
     const QString text = platform::settings().get("ZorXKLD", "Settings", "StartColor", "&H800000");
-    Module1::state().StartColor = text;
+    if (engine_) engine_->settings().StartColor = text;
     return platform::colorNumber(text);
 }
 
@@ -66,12 +65,19 @@ void WindowLook::PaintStrip(QLabel* strip, quint32 oleColor, const QPixmap& pict
     strip->setPixmap(QPixmap::fromImage(image));
 }
 
-void WindowLook::ToURL(const QString& address) {
+void WindowLook::ToURL(const QString& address) const {
     // Errors of the desktop are ignored; only web and mail addresses are opened.
-    if (ZorEngine* e = Module1::TheEngine) e->ZorToURL(address);
+    if (engine_) engine_->ZorToURL(address);
     else platform::OpenURL(address);
 }
 
-void WindowLook::OpenSideLogoURL() { ToURL(Module1::state().SideLogoURL); }
+QString WindowLook::SideLogoURL() const { return engine_ ? engine_->settings().SideLogoURL : QString(); }
+
+void WindowLook::OpenSideLogoURL() const { ToURL(SideLogoURL()); }
+
+void WindowLook::Place(QWidget* form, const QString& where) const {
+    if (engine_) engine_->PlaceForm(form, where);
+    else Module1::PlaceForm(form, where, ParentPosition{});
+}
 
 }  // namespace ZorXQEN

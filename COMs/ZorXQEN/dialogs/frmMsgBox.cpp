@@ -15,7 +15,8 @@ constexpr int LogoWidth = 350;
 
 }  // namespace
 
-frmMsgBox::frmMsgBox(QWidget* parent) : AnsweringBox(parent), picLogo(new QLabel(this)), Image1(new QLabel(this)) {
+frmMsgBox::frmMsgBox(ZorEngine* engine, QWidget* parent)
+    : AnsweringBox(parent), picLogo(new QLabel(this)), Image1(new QLabel(this)), look_(engine) {
     setFixedFormSize(FormWidth, 1485);
     picLogo->setGeometry(0, 0, twips(LogoWidth), height());
 
@@ -31,13 +32,16 @@ frmMsgBox::frmMsgBox(QWidget* parent) : AnsweringBox(parent), picLogo(new QLabel
 void frmMsgBox::setMessage(const QString& mode, const QString& caption, const QString& text,
                            MsgBoxAnswered answered) {
     setQuestion(mode, caption, text);
-    whenAnswered(std::move(answered));
+    if (!answered) return;
+    whenAnswered([this, answered = std::move(answered)](MsgBoxAnswer a) {
+        if (!forgotten_) answered(a);
+    });
 }
 
 void frmMsgBox::Form_Load() {
-    setBackColor(WindowLook::BackColor());
-    setForeColor(lblMsg, WindowLook::CaptionForeColor());
-    stripColor_ = WindowLook::ReadStartColor();
+    setBackColor(look_.BackColor());
+    setForeColor(lblMsg, look_.CaptionForeColor());
+    stripColor_ = look_.ReadStartColor();
     loadQuestion(FormWidth);
     Form_Resize();
     centreOnScreen();

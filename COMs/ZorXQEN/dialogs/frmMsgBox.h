@@ -2,6 +2,9 @@
 #include <QLabel>
 
 #include "AnsweringBox.h"
+#include "WindowLook.h"
+
+class ZorEngine;
 
 namespace ZorXQEN {
 
@@ -10,7 +13,8 @@ namespace ZorXQEN {
 class frmMsgBox : public AnsweringBox {
     Q_OBJECT
 public:
-    explicit frmMsgBox(QWidget* parent = nullptr);
+    // The engine whose look and settings the window takes; a window without one has the defaults.
+    explicit frmMsgBox(ZorEngine* engine = nullptr, QWidget* parent = nullptr);
 
     QLabel* picLogo;
     QLabel* Image1;
@@ -18,6 +22,8 @@ public:
     // The question, set before Form_Load: mode "OK" or "Y/N", the caption, the text and what runs
     // with the answer (may be empty).
     void setMessage(const QString& mode, const QString& caption, const QString& text, MsgBoxAnswered answered);
+    // The engine that asked is going: nothing runs with the answer any more.
+    void forgetAnswer() { forgotten_ = true; }
 
     void Form_Load();
     void Form_Resize();
@@ -26,7 +32,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    WindowLook look_;
     quint32 stripColor_ = 0x800000;
+    bool forgotten_ = false;
 };
 
 }  // namespace ZorXQEN

@@ -2,62 +2,22 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QVariant>
 #include <QWidget>
-#include <cstdio>
 
-#include "ZorEngine.h"
-#include "ZorXQENWindows.h"
+#include "ParentPosition.h"
 #include "modZorSock.h"
 #include "platform/Form.h"
 #include "platform/UserFolders.h"
 
 namespace Module1 {
 
-QPointer<ZorEngine> TheEngine;
-
 namespace {
-
-State& theState() {
-    static State s;
-    return s;
-}
-
-// Without a window system a box cannot be answered: it is written out and answers as if closed.
-class HeadlessWindows : public ZorXQENWindows {
-public:
-    void ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
-                    MsgBoxAnswered answered) override {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
-        if (answered) answered(mode == QLatin1String("Y/N") ? MsgBoxAnswer::No : MsgBoxAnswer::OK);
-    }
-};
-
-ZorXQENWindows* chosenWindows = nullptr;
-ZorXQENWindows* desktopWindows = nullptr;
 
 FieldArray split(const QString& text, QChar separator) {
     return FieldArray::split(text, separator, FieldArray::Tail::Dropped);
 }
 
 }  // namespace
-
-State& state() { return theState(); }
-
-void reset() {
-    theState() = State{};
-    TheEngine.clear();
-}
-
-ZorXQENWindows& windows() {
-    static HeadlessWindows headless;
-    if (chosenWindows) return *chosenWindows;
-    if (desktopWindows) return *desktopWindows;
-    return headless;
-}
-
-void setWindows(ZorXQENWindows* w) { chosenWindows = w; }
-void setDesktopWindows(ZorXQENWindows* w) { desktopWindows = w; }
 
 // ---- Records. Every split is fresh: a field the text does not carry reads as empty.
 
@@ -82,18 +42,10 @@ QString CrLfToSpaces(const QString& text) {
 
 QString FieldText(const QString& text) { return modZorSock::FieldText(text); }
 
-// ---- Message box
-
-void ShowMsgBox(const QString& mode, const QString& title, const QString& text, MsgBoxAnswered answered) {
-    windows().ShowMsgBox(mode, title, text, std::move(answered));
-}
-
 // ---- Placement beside the host window, in twips
 
-void PlaceForm(QWidget* form, const QString& where) {
+void PlaceForm(QWidget* form, const QString& where, const ParentPosition& parent) {
     if (!form) return;
-    if (TheEngine) TheEngine->RecordParentPosition();
-    const State& s = state();
     const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const double screenW = screen->geometry().width() * platform::TwipsPerPixel;
@@ -106,32 +58,32 @@ void PlaceForm(QWidget* form, const QString& where) {
     auto centre = [&] { moveTo((screenW - w) / 2, (screenH - h) / 2); };
     auto lowerRight = [&] { moveTo(screenW - 1200 - w, screenH - 1300 - h); };
 
-    if (s.ParentMaximized) {
+    if (parent.Maximized) {
         centre();
         return;
     }
-    if (s.ParentVisible) {
-        if (s.ParentLeft - w < 0 && s.ParentLeft + s.ParentWidth + w > screenW) {
+    if (parent.Visible) {
+        if (parent.Left - w < 0 && parent.Left + parent.Width + w > screenW) {
             centre();
             return;
         }
         if (where == QLatin1String("TOP")) {
-            top = s.ParentTop;
+            top = parent.Top;
         } else if (where == QLatin1String("MID")) {
-            top = s.ParentTop + s.ParentHeight / 2 - h / 2;
+            top = parent.Top + parent.Height / 2 - h / 2;
             if (top <= 0) top = 0;
         } else if (where == QLatin1String("BOT")) {
-            top = s.ParentTop + s.ParentHeight - h;
+            top = parent.Top + parent.Height - h;
         } else if (where == QLatin1String("CEN")) {
             centre();
             return;
         }
-        if (screenW > s.ParentLeft + s.ParentWidth + 50 + w)
-            left = s.ParentLeft + s.ParentWidth + 50;
+        if (screenW > parent.Left + parent.Width + 50 + w)
+            left = parent.Left + parent.Width + 50;
         else
-            left = s.ParentLeft - 50 - w;
+            left = parent.Left - 50 - w;
         moveTo(left, top);
-        if (s.ParentMinimized) lowerRight();
+        if (parent.Minimized) lowerRight();
         return;
     }
     lowerRight();
@@ -144,9 +96,9 @@ bool IsEmailChar(QChar c) {
     return (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '@' || u == '.' || u == '-' || u == '_';
 }
 
-bool IsValidEmail(const QString& address) {
+bool IsValidEmail(const QString& address, const QString& ownAddress) {
     if (address.isEmpty() || !address.contains(QLatin1Char('@'))) return false;
-    if (address == state().EmailAddress) return false;
+    if (address == ownAddress) return false;
     for (QChar c : address)
         if (!IsEmailChar(c)) return false;
     return true;
@@ -178,29 +130,6 @@ bool IsICQNumber(const QString& text) {
 
 QString StripNetTag(const QString& text) { return text.mid(6); }
 
-bool HasNetTag(const QString& text) {
-    const QString code = text.mid(1, 3);
-    for (const NetName& n : state().NetNames)
-        if (n.code == code) return true;
-    return false;
-}
-
-QString NetDisplayName(const QString& code) {
-    for (const NetName& n : state().NetNames)
-        if (n.code == code) return n.name;
-    return code;
-}
-
-bool IsNetLoggedIn(const QString& code) { return state().LoggedNets.contains(code); }
-
 QString GetWinDir() { return platform::windowsFolder(); }
-
-QString Tag(const QObject* control) {
-    return control ? control->property("Tag").toString() : QString();
-}
-
-void SetTag(QObject* control, const QString& text) {
-    if (control) control->setProperty("Tag", text);
-}
 
 }  // namespace Module1

@@ -16,7 +16,7 @@
 
 #include "Module1.h"
 #include "PropertyBag.h"
-#include "ZorXQENWindows.h"
+#include "DesktopXQENWindows.h"
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
@@ -269,7 +269,8 @@ QFont ZorEngine::fontFrom(const QString& text, const QFont& fallback) {
 
 QFont ZorEngine::ambientFont() const { return parentWidget() ? parentWidget()->font() : QApplication::font(); }
 
-ZorEngine::ZorEngine(QWidget* parent) : QWidget(parent) {
+ZorEngine::ZorEngine(QWidget* parent)
+    : QWidget(parent), desktopWindows_(std::make_unique<ZorXQEN::DesktopXQENWindows>(*this)) {
     tmrCheckMail.setInterval(60000);
     createControls();
     createListControls();
@@ -441,7 +442,7 @@ void ZorEngine::setAppName(const QString& v) {
 
 void ZorEngine::setDeveloperName(const QString& v) {
     DeveloperName_ = v;
-    Module1::state().DeveloperName = v;
+    session_.DeveloperName = v;
     changed("DeveloperName");
 }
 
@@ -452,7 +453,8 @@ void ZorEngine::setIdleTimerOn(bool v) {
 
 // A row's caption and application mark take the colour of its contact's state word, in any letter case.
 void ZorEngine::colourRow(int i) {
-    const QString record = Module1::Tag(Buddy[i]).toUpper();
+    if (i >= contacts_.count()) return;   // a row past the list shows nobody
+    const QString record = contacts_.at(i).record.text().toUpper();
     quint32 c;
     if (record.startsWith(QLatin1String("AVAIL")) || record.startsWith(QLatin1String("AWAY")) ||
         record.startsWith(QLatin1String("DND")))
@@ -518,7 +520,7 @@ void ZorEngine::setUseTrayIcon(bool v) {
     // The tray icon lives while the tray window is loaded (from the start on).
     if (!v)
         RemoveTrayIcon();
-    else if (Module1::state().TrayFormLoaded && !applyingDefaults_)
+    else if (session_.TrayFormLoaded && !applyingDefaults_)
         SetTrayImage(ImgSys->pixmap());
     changed("UseTrayIcon");
 }
@@ -831,13 +833,14 @@ void ZorEngine::RaiseEventUserSettings(bool AlwaysOnTop, bool ViewStockTicker, b
                                 HoldIt3, HoldIt4, HoldIt5);
     platform::SettingsStore& store = platform::settings();
     store.save(kApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons"), boolText(ShowWirelessIcons));
-    Module1::state().ShowWirelessIcons = ShowWirelessIcons;
+    settings_.ShowWirelessIcons = ShowWirelessIcons;
     if (!HasWirelessDelivery_) return;
     const QString wirelessEmail = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("WirelessEmail"));
     imgRemindMe->setVisible(ShowWirelessIcons && !wirelessEmail.isEmpty());
     // Rows whose contact has a wireless address show the pager picture while the icons are wanted.
     for (int i = 0; i < imgPhone.size(); ++i) {
-        if (ShowWirelessIcons && !Module1::SplitFields(Module1::Tag(Buddy[i]))(23).isEmpty()) {
+        if (ShowWirelessIcons && i < contacts_.count() &&
+            !contacts_.at(i).record.view(BuddyRecord::WirelessEmail).isEmpty()) {
             imgPhone[i]->setPixmap(imgPager);
             imgPhone[i]->show();
         } else if (!ShowWirelessIcons) {
@@ -848,21 +851,30 @@ void ZorEngine::RaiseEventUserSettings(bool AlwaysOnTop, bool ViewStockTicker, b
 
 // The host window's position and state, as the windows placed beside it need them.
 void ZorEngine::RecordParentPosition() {
-    Module1::State& s = Module1::state();
     const QWidget* host = window();
     if (!host || host == this) {
         // No host window to read: counted as visible, maximised and minimised, so windows are centred.
-        s.ParentVisible = s.ParentMaximized = s.ParentMinimized = true;
+        parent_.Visible = parent_.Maximized = parent_.Minimized = true;
         return;
     }
     const QRect g = host->frameGeometry();
-    s.ParentLeft = g.left() * platform::TwipsPerPixel;
-    s.ParentTop = g.top() * platform::TwipsPerPixel;
-    s.ParentWidth = g.width() * platform::TwipsPerPixel;
-    s.ParentHeight = g.height() * platform::TwipsPerPixel;
-    s.ParentVisible = host->isVisible();
-    s.ParentMaximized = host->isMaximized();
-    s.ParentMinimized = host->isMinimized();
+    parent_.Left = g.left() * platform::TwipsPerPixel;
+    parent_.Top = g.top() * platform::TwipsPerPixel;
+    parent_.Width = g.width() * platform::TwipsPerPixel;
+    parent_.Height = g.height() * platform::TwipsPerPixel;
+    parent_.Visible = host->isVisible();
+    parent_.Maximized = host->isMaximized();
+    parent_.Minimized = host->isMinimized();
+}
+
+void ZorEngine::PlaceForm(QWidget* form, const QString& where) {
+    RecordParentPosition();
+    Module1::PlaceForm(form, where, parent_);
+}
+
+void ZorEngine::ShowMsgBox(const QString& mode, const QString& title, const QString& text,
+                           MsgBoxAnswered answered) {
+    windows().ShowMsgBox(mode, title, text, std::move(answered));
 }
 
 // ---- Web links
@@ -881,8 +893,8 @@ void ZorEngine::SendUserToHelpPage() { ZorToURL(HelpURL()); }
 // Only web and mail addresses are opened; anything else (a program, a local file) is not.
 void ZorEngine::ZorToURL(const QString& URL) { platform::OpenURL(URL); }
 
-void ZorEngine::ShowLegendForm() { Module1::windows().ShowLegendForm(); }
+void ZorEngine::ShowLegendForm() { windows().ShowLegendForm(); }
 
-void ZorEngine::picLogoBar_Click() { ZorToURL(Module1::state().SideLogoURL); }
+void ZorEngine::picLogoBar_Click() { ZorToURL(settings_.SideLogoURL); }
 
-void ZorEngine::picSys_Click() { ZorToURL(Module1::state().SideLogoURL); }
+void ZorEngine::picSys_Click() { ZorToURL(settings_.SideLogoURL); }

@@ -7,9 +7,16 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+#include "ContactList.h"
+#include "EngineSession.h"
+#include "EngineSettings.h"
+#include "MessageSlots.h"
+#include "ParentPosition.h"
 #include "Presence.h"
 #include "ZorGetCookie.h"
+#include "ZorXQENWindows.h"
 #include "platform/Timer.h"
 
 class QFrame;
@@ -270,9 +277,7 @@ public:
     QVector<QFrame*> LineHoriz;
     QVector<QFrame*> LineVert;
     QVector<QFrame*> LineCaption;
-    // The contact rows 0..104, five controls each. Tags as the system keeps them (Module1::Tag):
-    // BuddyFrame(i) the contact's key, Buddy(i) the contact record, BuddyStat(i) the pending queue,
-    // imgPhone(i) the wireless address.
+    // The contact rows 0..104, five controls each; row i shows contact i of the list (contacts()).
     QVector<QFrame*> BuddyFrame;
     QVector<QLabel*> Buddy;
     QVector<QLabel*> BuddyStat;
@@ -311,6 +316,27 @@ public:
     platform::Timer tmrCheckMail;
     int MailCheckMinutes = 0;
 
+    // ---- The engine's parts, each owning its state; the windows get them from the engine that opens them.
+    EngineSettings& settings() { return settings_; }
+    const EngineSettings& settings() const { return settings_; }
+    EngineSession& session() { return session_; }
+    const EngineSession& session() const { return session_; }
+    ContactList& contacts() { return contacts_; }
+    const ContactList& contacts() const { return contacts_; }
+    const ParentPosition& parentPosition() const { return parent_; }
+    MessageSlots& messageSlots() { return messageSlots_; }
+    // False once the engine has stopped: an answer that comes after the stop acts on nothing.
+    bool Running() const { return !session_.EngineStopped; }
+
+    // The windows the engine opens: the desktop's, unless a test puts in its own (nullptr: the desktop's
+    // again; the caller keeps ownership).
+    ZorXQENWindows& windows() { return chosenWindows_ ? *chosenWindows_ : *desktopWindows_; }
+    void setWindows(ZorXQENWindows* w) { chosenWindows_ = w; }
+    // The themed message box: mode "OK" or "Y/N". Returns at once; `answered` runs with the answer.
+    void ShowMsgBox(const QString& mode, const QString& title, const QString& text, MsgBoxAnswered answered = {});
+    // Places a window beside the host window: "TOP", "MID", "BOT" or "CEN".
+    void PlaceForm(QWidget* form, const QString& where);
+
     // ---- Small services to the host and the windows.
     void RaiseEventUserSettings(bool AlwaysOnTop, bool ViewStockTicker, bool ViewMediaPlayer,
                                 bool ShowWirelessIcons, bool HoldIt2, bool HoldIt3, bool HoldIt4,
@@ -348,7 +374,10 @@ public:
     double ScaleWidth() const { return ScaleWidth_; }
     double ScaleHeight() const { return ScaleHeight_; }
 
-    static constexpr int MaxBuddys = 100;
+    static constexpr int MaxBuddys = ContactList::MaxBuddys;
+    // The heading's point size from the stored appearance: 9 for anything but a number from 1, at most 72.
+    static constexpr int MaxHeadingPoints = 72;
+    static int HeadingPointSize(const QString& text);
     static constexpr int ParkedTop = 30000;
     // Where the dividers and the rows of the three groups stand inside BigFrame.
     struct BuddyPositions {
@@ -397,26 +426,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct KeptQueue {
-        QString key, queue, statTip, indTip;
-    };
     void createListControls();
-    int nBuddys() const;
-    int buddyRowOfKey(const QString& email, Qt::CaseSensitivity cs) const;
     void updateBuddyRow(const QString& state, const QString& email, const QString& first, const QString& last,
                         const QString& WhichNet);
     void hideAnonLineFor(const QString& email);
     void askBuddyInfo(const QString& email);
-    const QPixmap& groupPicture(const QString& record) const;
-    void showRowDetails(int i, bool clearPhoneTag);
+    const QPixmap& groupPicture(const BuddyRecord& r) const;
+    bool showsPager(int i) const;
+    void showRowDetails(int i);
     void showIgnored(int i);
     void showStatePicture(int i, QStringView state, const class BuddyRecord& r);
-    QVector<KeptQueue> takeQueues();
-    void restoreQueues(const QVector<KeptQueue>& kept);
     void showWirelessPictures();
     void applyScrollRange(double bigFrameHeight);
     void setLine(QFrame* line, double x1, double x2, double y1, double y2);
-    QList<QPair<QString, QString>> savedBuddys_;   // what the store holds, as last read or written
     double ScaleWidth_ = 0, ScaleHeight_ = 0;
     double EnclosureHeight_ = 0;
     bool resizing_ = false;
@@ -725,4 +747,12 @@ private:
 
     TrayState tray_;
     bool applyingDefaults_ = false;
+
+    EngineSettings settings_;
+    EngineSession session_;
+    ContactList contacts_;
+    ParentPosition parent_;
+    MessageSlots messageSlots_;
+    ZorXQENWindows* chosenWindows_ = nullptr;
+    std::unique_ptr<ZorXQENWindows> desktopWindows_;
 };

@@ -16,9 +16,6 @@
 #include "platform/ParseVal.h"
 #include "platform/SettingsStore.h"
 
-using Module1::SetTag;
-using Module1::Tag;
-
 namespace {
 
 const QString App = QStringLiteral("ZorXKLD");
@@ -35,62 +32,20 @@ bool isIgnored(const BuddyRecord& r) { return r(BuddyRecord::Ignore).toUpper() =
 
 }  // namespace
 
-int ZorEngine::nBuddys() const { return std::clamp(Module1::state().NBuddys, 0, MaxBuddys); }
-
 // ---------------------------------------------------------------- look-ups
 
-int ZorEngine::FindBuddy(const QString& email) const {
-    for (int i = 0; i < nBuddys(); ++i)
-        if (BuddyRecord(Tag(Buddy[i])).view(BuddyRecord::Email).compare(email, Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
-
-int ZorEngine::buddyRowOfKey(const QString& email, Qt::CaseSensitivity cs) const {
-    for (int i = 0; i < nBuddys(); ++i)
-        if (Tag(BuddyFrame[i]).compare(email, cs) == 0) return i;
-    return -1;
-}
+int ZorEngine::FindBuddy(const QString& email) const { return contacts_.FindBuddy(email); }
 
 // ---------------------------------------------------------------- load and save
 
 void ZorEngine::GetBuddysFromRegistry() {
-    Module1::State& m = Module1::state();
-    m.BuddyEmailList.clear();
-    platform::SettingsStore& store = platform::settings();
-    const QString storedCount = store.get(App, Section, QStringLiteral("NBuddys"), QStringLiteral("0"));
-    // A count from an imported file may be anything; the list never holds more than its limit.
-    const double wanted = platform::ParseVal(storedCount).value_or(0);
-    const int count = int(std::clamp<double>(std::nearbyint(wanted), 0, MaxBuddys));
-    m.NBuddys = count;
-    savedBuddys_ = {{QStringLiteral("NBuddys"), storedCount}};
-    if (count == 0) return;
-
-    m.BuddyEmailList = QStringList(count + 1);   // 1-based
-    for (int i = 0; i < count; ++i) {
-        const QString key = QStringLiteral("Buddy") + QString::number(i);
-        const QString stored = store.get(App, Section, key);
-        savedBuddys_.append({key, stored});
-        const QString record = BuddyRecord::Loaded(stored);
-        const BuddyRecord r(record);
-        SetTag(Buddy[i], record);
-        SetTag(BuddyFrame[i], r(BuddyRecord::Email));
-        SetTag(imgPhone[i], r(BuddyRecord::WirelessEmail));
-        SetTag(BuddyStat[i], QString());   // nothing pending survives a load
-        if (r.view(BuddyRecord::State) != u"AUTH") m.BuddyEmailList[i + 1] = r(BuddyRecord::Email);
-    }
+    contacts_.Load(platform::settings());
+    if (contacts_.count() == 0) return;   // the rows stay as they were
     ArrangeBuddys();
     SortBuddyGroups();
 }
 
-void ZorEngine::SaveBuddys() {
-    const int n = nBuddys();
-    QList<QPair<QString, QString>> values;
-    values.reserve(n + 1);
-    values.append({QStringLiteral("NBuddys"), QString::number(n)});
-    for (int i = 0; i < n; ++i) values.append({QStringLiteral("Buddy") + QString::number(i), Tag(Buddy[i])});
-    if (values == savedBuddys_) return;   // the store holds this very list
-    if (platform::settings().saveAll(App, Section, values)) savedBuddys_ = std::move(values);
-}
+void ZorEngine::SaveBuddys() { contacts_.saveAll(platform::settings()); }
 
 // ---------------------------------------------------------------- adding, options, removal
 
@@ -107,34 +62,29 @@ void ZorEngine::AddBuddy(const QString& BudState, const QString& BudEmailAddress
     if (first.isEmpty() && last.isEmpty()) last = email;
     if (nick == u"NickNameBox") nick = email;   // a dialog's hidden name label, never a name
 
-    if (buddyRowOfKey(email, Qt::CaseInsensitive) >= 0) {
+    if (contacts_.rowOfKey(email, Qt::CaseInsensitive) >= 0) {
         hideAnonLineFor(email);
         updateBuddyRow(state, email, first, last, WhichNet);
         return;
     }
-    if (nBuddys() >= MaxBuddys) {
+    if (contacts_.isFull()) {
         // The rows may change while the box is open: its answer finds the contact again by address, and one
         // that has come onto the list meanwhile still gets its update. A new contact stays refused.
         QPointer<ZorEngine> self(this);
-        Module1::ShowMsgBox(QStringLiteral("OK"), QStringLiteral("Cannot Add to Contact List"),
+        ShowMsgBox(QStringLiteral("OK"), QStringLiteral("Cannot Add to Contact List"),
                             QStringLiteral("Cannot Add Contact To List\rYou've reached 100 Limit\r\r"
                                            "Please Remove Some Contacts First"),
                             [self, state, email, first, last, WhichNet](MsgBoxAnswer) {
-                                if (self && self->buddyRowOfKey(email, Qt::CaseInsensitive) >= 0)
+                                if (self && self->contacts_.rowOfKey(email, Qt::CaseInsensitive) >= 0)
                                     self->updateBuddyRow(state, email, first, last, WhichNet);
                             });
         return;
     }
     hideAnonLineFor(email);
 
-    Module1::State& m = Module1::state();
-    m.NBuddys = nBuddys() + 1;
-    const int i = m.NBuddys - 1;
-    SetTag(Buddy[i], BuddyRecord::New(state, email, first, last, nick, DefaultPopUpMessageSoundFile(),
-                                      DefaultLogonSoundFile()));
-    SetTag(BuddyFrame[i], email);
-    BuddyStat[i]->setPixmap(state == u"AUTH" ? AuthImage : BuddyOffLineImage);
-    SetTag(BuddyStat[i], QString());
+    contacts_.append(email, BuddyRecord::New(state, email, first, last, nick, DefaultPopUpMessageSoundFile(),
+                                             DefaultLogonSoundFile()));
+    BuddyStat[contacts_.count() - 1]->setPixmap(state == u"AUTH" ? AuthImage : BuddyOffLineImage);
     if (WhichNet.isEmpty()) askBuddyInfo(email);
     ArrangeBuddys();
     SaveBuddys();
@@ -142,13 +92,13 @@ void ZorEngine::AddBuddy(const QString& BudState, const QString& BudEmailAddress
 
 void ZorEngine::updateBuddyRow(const QString& state, const QString& email, const QString& first,
                                const QString& last, const QString& WhichNet) {
-    const int i = buddyRowOfKey(email, Qt::CaseInsensitive);
+    const int i = contacts_.rowOfKey(email, Qt::CaseInsensitive);
     if (i < 0) return;
-    const BuddyRecord old(Tag(Buddy[i]));
+    const ContactList::Contact& c = contacts_.at(i);
     // A request for authorisation never takes a contact on the list back to waiting.
-    if (state == u"AUTH" && old.view(BuddyRecord::State) != u"AUTH") return;
+    if (state == u"AUTH" && c.record.view(BuddyRecord::State) != u"AUTH") return;
     // The caption the member or the server gave wins over the nick given here.
-    SetTag(Buddy[i], old.Updated(state, email, first, last, Buddy[i]->text()));
+    contacts_.setRecord(i, c.record.Updated(state, email, first, last, c.caption));
     SaveBuddys();
     if (WhichNet.isEmpty() && state != u"AUTH") askBuddyInfo(email);
 }
@@ -159,7 +109,7 @@ void ZorEngine::askBuddyInfo(const QString& email) {
 }
 
 void ZorEngine::hideAnonLineFor(const QString& email) {
-    if (frameAnon && lblAnon->text() == email && Tag(ImgAnon).isEmpty()) frameAnon->hide();
+    if (frameAnon && lblAnon->text() == email && contacts_.AnonQueue.isEmpty()) frameAnon->hide();
 }
 
 void ZorEngine::SetBuddyProperties(const QString& BuddyEmailAddress, const QString& Ignore,
@@ -168,9 +118,9 @@ void ZorEngine::SetBuddyProperties(const QString& BuddyEmailAddress, const QStri
                                    const QString& LogOnSound, const QString& PagingProviderNameHOLD,
                                    const QString& PagingProviderURLHOLD, const QString& PagerIDHOLD,
                                    const QString& TheAppName, const QString& TheDeveloperName) {
-    const int i = buddyRowOfKey(BuddyEmailAddress, Qt::CaseSensitive);
+    const int i = contacts_.rowOfKey(BuddyEmailAddress, Qt::CaseSensitive);
     if (i < 0) return;
-    QStringList fields = BuddyRecord(Tag(Buddy[i])).range(1, BuddyRecord::MaxFields);
+    QStringList fields = contacts_.at(i).record.range(1, BuddyRecord::MaxFields);
     // A value given replaces its field, an empty one leaves it; no value may bring "|" or a line break.
     auto put = [&fields](int field, const QString& value) {
         if (!value.isEmpty()) fields[field - 1] = Module1::FieldText(value);
@@ -189,36 +139,16 @@ void ZorEngine::SetBuddyProperties(const QString& BuddyEmailAddress, const QStri
         fields[BuddyRecord::PagingProviderURL - 1] = Module1::FieldText(PagingProviderURLHOLD);
         fields[BuddyRecord::PagerID - 1] = Module1::FieldText(PagerIDHOLD);
     }
-    SetTag(Buddy[i], BuddyRecord::Join(fields, 3));
+    contacts_.setRecord(i, BuddyRecord::Join(fields, 3));
     showIgnored(i);
 }
 
 void ZorEngine::RemoveBuddyRow(const QString& email) {
-    Module1::State& m = Module1::state();
-    const int removed = FindBuddy(email);
-    m.MenuBuddyIndex = removed;
+    const int removed = contacts_.FindBuddy(email);
+    contacts_.MenuBuddyIndex = removed;
     if (removed < 0) return;
-    const int n = nBuddys();
-    SetTag(Buddy[removed], QString());
-    SetTag(BuddyStat[removed], QString());   // the removed contact's pending items go with it
-    // Each key and queue moves up with its contact, so that the arrangement, which looks only at the rows
-    // of the shorter list, finds the last contact's queue too.
-    for (int j = removed + 1; j <= n && j < MaxRows; ++j) {
-        Buddy[j - 1]->setText(Buddy[j]->text());
-        SetTag(Buddy[j - 1], Tag(Buddy[j]));
-        Buddy[j - 1]->setPalette(Buddy[j]->palette());
-        BuddyStat[j - 1]->setPixmap(BuddyStat[j]->pixmap());
-        SetTag(BuddyFrame[j - 1], Tag(BuddyFrame[j]));
-        SetTag(BuddyStat[j - 1], Tag(BuddyStat[j]));
-        BuddyStat[j - 1]->setToolTip(BuddyStat[j]->toolTip());
-        lblAppInd[j - 1]->setToolTip(lblAppInd[j]->toolTip());
-    }
-    if (n < MaxRows) {
-        SetTag(Buddy[n], QString());
-        SetTag(BuddyFrame[n], QString());
-        SetTag(BuddyStat[n], QString());
-    }
-    m.NBuddys = n - 1;
+    // The removed contact's pending items go with it.
+    contacts_.removeAt(removed);
     ArrangeBuddys();
     SaveBuddys();
 }
@@ -302,61 +232,39 @@ void ZorEngine::VScroll1_Change() {
 
 void ZorEngine::ArrangeBuddys() {
     createListControls();
-    Module1::State& m = Module1::state();
-    const int n = nBuddys();
-
-    // Queues go with their contacts, not with the rows.
-    const QVector<KeptQueue> kept = takeQueues();
-
-    // The groups, each in the order its rows had.
-    QStringList online, offline, waiting;
-    m.BuddyEmails = QStringList(n + 1);   // 1-based
-    for (int i = 0; i < n; ++i) {
-        const QString record = Tag(Buddy[i]);
-        const BuddyRecord r(record);
-        m.BuddyEmails[i + 1] = r(BuddyRecord::Email);
-        // A state word the list does not know counts as offline, so every row of the list is refilled.
-        const QString group = r.Group();
-        if (group == u"AUTH") waiting << record;
-        else if (group == u"OFFLINE") offline << record;
-        else online << record;
-    }
-    m.OnlineCount = int(online.size());
-    m.OfflineCount = int(offline.size());
-    m.WaitingCount = int(waiting.size());
+    contacts_.Arrange();
+    const int n = contacts_.count();
+    const int online = contacts_.OnlineCount(), offline = contacts_.OfflineCount(),
+              waiting = contacts_.WaitingCount();
 
     // Refill the rows, group by group.
-    int i = 0;
-    auto refill = [&](const QStringList& records, quint32 colour, bool isOnline) {
-        const QColor c = platform::oleColor(colour);
-        for (const QString& record : records) {
-            const BuddyRecord r(record);
-            Buddy[i]->setText(r(BuddyRecord::NickName).isEmpty() ? r(BuddyRecord::Email) : r(BuddyRecord::NickName));
-            SetTag(Buddy[i], record);
-            BuddyStat[i]->setPixmap(groupPicture(record));
-            for (QLabel* label : {Buddy[i], lblAppInd[i]})
-                if (label->palette().color(QPalette::WindowText) != c) platform::Form::setForeColor(label, c);
-            lblAppInd[i]->hide();
-            showIgnored(i);
-            if (isOnline && HasZorVoiceIncluded())
-                imgPhone[i]->setPixmap(r.view(BuddyRecord::State) == u"AVAIL" ? imgPhoneAvail : imgPhoneDND);
-            ++i;
-        }
-    };
-    refill(online, BuddyOnlineForeColor(), true);
-    refill(offline, BuddyOffLineForeColor(), false);
-    refill(waiting, BuddyWaitingForeColor(), false);
+    for (int i = 0; i < n; ++i) {
+        const ContactList::Contact& c = contacts_.at(i);
+        const bool isOnline = i < online;
+        const quint32 colour = isOnline             ? BuddyOnlineForeColor()
+                               : i < online + offline ? BuddyOffLineForeColor()
+                                                      : BuddyWaitingForeColor();
+        const QColor col = platform::oleColor(colour);
+        Buddy[i]->setText(c.caption);
+        BuddyStat[i]->setPixmap(groupPicture(c.record));
+        for (QLabel* label : {Buddy[i], lblAppInd[i]})
+            if (label->palette().color(QPalette::WindowText) != col) platform::Form::setForeColor(label, col);
+        lblAppInd[i]->hide();
+        showIgnored(i);
+        if (isOnline && HasZorVoiceIncluded())
+            imgPhone[i]->setPixmap(c.record.view(BuddyRecord::State) == u"AVAIL" ? imgPhoneAvail : imgPhoneDND);
+    }
 
     // Heights, then the scroll bar and the positions; an empty list keeps its dividers and bar as they were.
     EnclosureHeight_ = ScaleHeight_ + 300 - ((ShowControlButtons() ? 3850 : 3435) - 2220) - AddlClearance();
     const TwipRect window = Twips(EnclosureFrame);
     PlaceTwips(EnclosureFrame, window.Left, window.Top, window.Width, EnclosureHeight_);
-    const int bigHeight = BigFrameHeight(m.OnlineCount, m.OfflineCount, m.WaitingCount);
+    const int bigHeight = BigFrameHeight(online, offline, waiting);
     const TwipRect big = Twips(BigFrame);
     PlaceTwips(BigFrame, big.Left, big.Top, big.Width, bigHeight);
     if (n != 0) {
         applyScrollRange(bigHeight);
-        const BuddyPositions p = BuddyListPositions(m.OnlineCount, m.OfflineCount, m.WaitingCount);
+        const BuddyPositions p = BuddyListPositions(online, offline, waiting);
         const std::pair<QFrame*, int> dividers[] = {
             {FrameOnline, p.FrameOnline}, {FrameOffline, p.FrameOffline}, {FrameWaiting, p.FrameWaiting}};
         for (const auto& [divider, top] : dividers) {
@@ -373,15 +281,7 @@ void ZorEngine::ArrangeBuddys() {
     // Rows past the list are out of sight.
     for (int k = n; k < MaxRows; ++k) BuddyFrame[k]->hide();
 
-    // Tips, phone pictures and keys from the records.
-    m.BuddyRecords = QStringList(n);
-    for (int k = 0; k < n; ++k) {
-        m.BuddyRecords[k] = Tag(Buddy[k]);
-        showRowDetails(k, true);
-    }
-
-    // The queues back on their contacts' rows; a contact gone from the list takes its queue with it.
-    restoreQueues(kept);
+    for (int k = 0; k < n; ++k) showRowDetails(k);
 
     if (HasWirelessDelivery()) {
         showWirelessPictures();
@@ -390,8 +290,7 @@ void ZorEngine::ArrangeBuddys() {
     SaveBuddys();
 }
 
-const QPixmap& ZorEngine::groupPicture(const QString& record) const {
-    const BuddyRecord r(record);
+const QPixmap& ZorEngine::groupPicture(const BuddyRecord& r) const {
     const QString group = r.Group();
     if (group == u"AUTH") return AuthImage;
     if (group == u"OFFLINE") return BuddyOffLineImage;
@@ -404,59 +303,41 @@ const QPixmap& ZorEngine::groupPicture(const QString& record) const {
 // The strike-through belongs to the contact: it follows the record's ignore field wherever the record goes.
 void ZorEngine::showIgnored(int i) {
     QFont font = Buddy[i]->font();
-    const bool ignored = isIgnored(BuddyRecord(Tag(Buddy[i])));
+    const bool ignored = i < contacts_.count() && isIgnored(contacts_.at(i).record);
     if (font.strikeOut() == ignored) return;
     font.setStrikeOut(ignored);
     Buddy[i]->setFont(font);
 }
 
-void ZorEngine::showRowDetails(int i, bool clearPhoneTag) {
-    const BuddyRecord r(Tag(Buddy[i]));
+bool ZorEngine::showsPager(int i) const {
+    return i < contacts_.count() && HasWirelessDelivery() &&
+           !contacts_.at(i).record.view(BuddyRecord::WirelessEmail).isEmpty();
+}
+
+// A row's tips and pager picture from its contact's record.
+void ZorEngine::showRowDetails(int i) {
+    const BuddyRecord& r = contacts_.at(i).record;
     lblAppInd[i]->hide();
     BuddyStat[i]->setToolTip(r(BuddyRecord::AppName));
-    if (r.view(BuddyRecord::AppName) == AppName() && r.view(BuddyRecord::DeveloperName) == DeveloperName())
-        lblAppInd[i]->setToolTip(r(BuddyRecord::AppName));
-    const QString wireless = r(BuddyRecord::WirelessEmail);
-    if (!wireless.isEmpty() && HasWirelessDelivery()) {
+    // The mark is for contacts on this very application.
+    const bool sameApp = r.view(BuddyRecord::AppName) == AppName() && r.view(BuddyRecord::DeveloperName) == DeveloperName();
+    lblAppInd[i]->setToolTip(sameApp ? r(BuddyRecord::AppName) : QString());
+    if (showsPager(i)) {
         imgPhone[i]->setPixmap(imgPager);
-        imgPhone[i]->setVisible(Module1::state().ShowWirelessIcons);
-        SetTag(imgPhone[i], wireless);
+        imgPhone[i]->setVisible(settings_.ShowWirelessIcons);
     } else {
         imgPhone[i]->hide();
-        if (clearPhoneTag) SetTag(imgPhone[i], QString());
-    }
-    SetTag(BuddyFrame[i], r(BuddyRecord::Email));
-}
-
-QVector<ZorEngine::KeptQueue> ZorEngine::takeQueues() {
-    QVector<KeptQueue> kept;
-    for (int i = 0; i < nBuddys(); ++i) {
-        const QString queue = Tag(BuddyStat[i]);
-        if (!queue.isEmpty())
-            kept.append({Tag(BuddyFrame[i]), queue, BuddyStat[i]->toolTip(), lblAppInd[i]->toolTip()});
-    }
-    for (QLabel* stat : BuddyStat)
-        if (!Tag(stat).isEmpty()) SetTag(stat, QString());
-    return kept;
-}
-
-void ZorEngine::restoreQueues(const QVector<KeptQueue>& kept) {
-    for (const KeptQueue& q : kept) {
-        const int i = buddyRowOfKey(q.key, Qt::CaseSensitive);
-        if (i < 0) continue;
-        SetTag(BuddyStat[i], q.queue);
-        BuddyStat[i]->setToolTip(q.statTip);
-        lblAppInd[i]->setToolTip(q.indTip);
     }
 }
 
 void ZorEngine::showWirelessPictures() {
     if (!HasWirelessDelivery()) return;
-    const bool show = Module1::state().ShowWirelessIcons;
-    for (QLabel* phone : imgPhone) {
+    const bool show = settings_.ShowWirelessIcons;
+    for (int i = 0; i < imgPhone.size(); ++i) {
+        QLabel* phone = imgPhone[i];
         if (!show) {
             phone->hide();
-        } else if (!Tag(phone).isEmpty()) {
+        } else if (showsPager(i)) {
             phone->show();
             phone->setToolTip(QStringLiteral("Send IM to Wireless"));
         }
@@ -466,78 +347,53 @@ void ZorEngine::showWirelessPictures() {
 // ---------------------------------------------------------------- sort and move
 
 void ZorEngine::SortBuddyGroups() {
-    const Module1::State& m = Module1::state();
-    const int n = nBuddys();
-    if (m.EngineStopped || MyStatus() == AWAY || MyStatus() == DND || n == 0) return;
+    const int n = contacts_.count();
+    if (session_.EngineStopped || MyStatus() == AWAY || MyStatus() == DND || n == 0) return;
 
-    const QVector<KeptQueue> kept = takeQueues();
-    // Each group as the last arrangement counted it, by caption; equal captions keep their order.
-    struct Item {
-        QString caption, record;
-    };
-    int from = 0;
-    for (const int count : {m.OnlineCount, m.OfflineCount, m.WaitingCount}) {
-        const int to = std::min(n, from + std::max(0, count));
-        QVector<Item> items;
-        items.reserve(to - from);
-        for (int i = from; i < to; ++i) items.append({Buddy[i]->text(), Tag(Buddy[i])});
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-            return a.caption.compare(b.caption, Qt::CaseInsensitive) < 0;
-        });
-        for (int i = from; i < to; ++i) {
-            Buddy[i]->setText(items[i - from].caption);
-            SetTag(Buddy[i], items[i - from].record);
-        }
-        from = to;
+    contacts_.SortGroups();
+    for (int i = 0; i < n; ++i) {
+        const ContactList::Contact& c = contacts_.at(i);
+        Buddy[i]->setText(c.caption);
+        showRowDetails(i);
+        showIgnored(i);
+        showStatePicture(i, c.record.view(BuddyRecord::State), c.record);
     }
     for (int i = 0; i < n; ++i) {
-        const BuddyRecord r(Tag(Buddy[i]));
-        SetTag(imgPhone[i], r(BuddyRecord::WirelessEmail));
-        showRowDetails(i, false);
-        showIgnored(i);
-        // The row whose key was just set from this record.
-        showStatePicture(i, r.view(BuddyRecord::State), r);
+        const ContactList::Contact& c = contacts_.at(i);
+        if (c.record.text().startsWith(u"AVAIL") && !c.queue.isEmpty()) MoveBuddyToTopOfList(i);
     }
-    restoreQueues(kept);
-    for (int i = 0; i < n; ++i)
-        if (Tag(Buddy[i]).startsWith(u"AVAIL") && !Tag(BuddyStat[i]).isEmpty()) MoveBuddyToTopOfList(i);
     SaveBuddys();
 }
 
 void ZorEngine::MoveBuddyToTopOfList(int BuddyNo) {
-    const Module1::State& m = Module1::state();
     // The row number may come from a host or from before a wait: only a row of the list moves.
-    if ((m.OnlineCount <= 0 && m.OfflineCount <= 0) || BuddyNo <= 0 || BuddyNo >= nBuddys()) return;
-    const QString moving = Tag(Buddy[BuddyNo]);
+    if ((contacts_.OnlineCount() <= 0 && contacts_.OfflineCount() <= 0) || BuddyNo <= 0 ||
+        BuddyNo >= contacts_.count())
+        return;
+    const QString& moving = contacts_.at(BuddyNo).record.text();
     const bool avail = moving.startsWith(u"AVAIL");
     if (!avail && !moving.startsWith(u"OFFLINE")) return;   // away, busy and waiting contacts stay put
     int target = -1;
     for (int i = 0; i < BuddyNo && target < 0; ++i) {
-        const QString record = Tag(Buddy[i]);
-        const bool free = Tag(BuddyStat[i]).isEmpty();
+        const ContactList::Contact& c = contacts_.at(i);
+        const QString& record = c.record.text();
+        const bool free = c.queue.isEmpty();
         if (avail ? (!record.startsWith(u"AVAIL") || free) : (record.startsWith(u"OFFLINE") && free)) target = i;
     }
     if (target < 0) return;
 
-    auto swapTags = [](QObject* a, QObject* b) {
-        const QString t = Tag(a);
-        SetTag(a, Tag(b));
-        SetTag(b, t);
-    };
     const int a = target, b = BuddyNo;
-    swapTags(BuddyStat[a], BuddyStat[b]);
+    contacts_.swapRows(a, b);
+    // The rows show what their contacts brought with them.
     const QPixmap stat = BuddyStat[a]->pixmap();
     BuddyStat[a]->setPixmap(BuddyStat[b]->pixmap());
     BuddyStat[b]->setPixmap(stat);
-    swapTags(Buddy[a], Buddy[b]);
     const QString caption = Buddy[a]->text();
     Buddy[a]->setText(Buddy[b]->text());
     Buddy[b]->setText(caption);
-    swapTags(BuddyFrame[a], BuddyFrame[b]);
     const QString tip = BuddyStat[a]->toolTip();
     BuddyStat[a]->setToolTip(BuddyStat[b]->toolTip());
     BuddyStat[b]->setToolTip(tip);
-    swapTags(imgPhone[a], imgPhone[b]);
     const QPixmap phone = imgPhone[a]->pixmap();
     imgPhone[a]->setPixmap(imgPhone[b]->pixmap());
     imgPhone[b]->setPixmap(phone);
@@ -554,8 +410,8 @@ void ZorEngine::MoveBuddyToTopOfList(int BuddyNo) {
 }
 
 void ZorEngine::SetBuddyIcon(const QString& state, const QString& email) {
-    const int i = buddyRowOfKey(email, Qt::CaseSensitive);
-    if (i >= 0) showStatePicture(i, state, BuddyRecord(Tag(Buddy[i])));
+    const int i = contacts_.rowOfKey(email, Qt::CaseSensitive);
+    if (i >= 0) showStatePicture(i, state, contacts_.at(i).record);
 }
 
 void ZorEngine::showStatePicture(int i, QStringView state, const BuddyRecord& r) {

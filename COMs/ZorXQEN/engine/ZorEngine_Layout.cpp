@@ -136,7 +136,6 @@ void ZorEngine::SetTwipsSize(double width, double height) {
 
 void ZorEngine::UserControl_Resize() {
     createListControls();
-    const Module1::State& m = Module1::state();
 
     // The control is never smaller than its heading and list need.
     const bool buttons = ShowControlButtons();
@@ -210,7 +209,7 @@ void ZorEngine::UserControl_Resize() {
     PlaceTwips(imgEmailFlag, 30, EmailFlagFlashing ? mail.Top : ParkedTop, mail.Width, mail.Height);
     const TwipRect remind = Twips(imgRemindMe);
     PlaceTwips(imgRemindMe, W - 390, remind.Top, remind.Width, remind.Height);
-    imgRemindMe->setVisible(HasWirelessDelivery() && m.ShowWirelessIcons &&
+    imgRemindMe->setVisible(HasWirelessDelivery() && settings_.ShowWirelessIcons &&
                             !platform::settings().get("ZorXKLD", "Settings", "WirelessEmail").isEmpty());
 
     // The anonymous line's add button and close picture.
@@ -234,11 +233,10 @@ void ZorEngine::UserControl_Resize() {
     PlaceTwips(picSys, sysBox.Left, at(2950), W - 510, 390);
     picSys->hide();
     PlaceTwips(picLogoBar, 420, at(2950), W - 500, 390);
-    picLogoBar->setToolTip(m.AppTitle);
+    picLogoBar->setToolTip(settings_.AppTitle);
     picLogoBar->show();
-    Module1::State& ms = Module1::state();
-    if (ms.StartColor.isEmpty()) ms.StartColor = QStringLiteral("&H800000");
-    if (ms.EndColor.isEmpty()) ms.EndColor = QStringLiteral("&HFF0000");
+    if (settings_.StartColor.isEmpty()) settings_.StartColor = QStringLiteral("&H800000");
+    if (settings_.EndColor.isEmpty()) settings_.EndColor = QStringLiteral("&HFF0000");
     if (UseSysLogo()) PlaceTwips(wbSysLogo, 420, at(2950), W - 500, 390);
     PlaceTwips(frameBroadcast, Twips(frameBroadcast).Left, at(2950), W - 150, 390);
     PlaceTwips(wbProvider, 360, 0, (W - 150) - 360, 390 + 30);
@@ -267,9 +265,9 @@ void ZorEngine::UserControl_Resize() {
     PlaceTwips(frameAnon, anonNow.Left, anonNow.Top, W - 180, anonNow.Height);
 
     // The list's height and its scroll bar.
-    const double bigHeight = 350.0 * ((m.OnlineCount > 0) + (m.OfflineCount > 0) + (m.WaitingCount > 0)) +
-                             252.0 * std::clamp(m.NBuddys, 0, MaxBuddys);
-    const double listHeight = std::max<double>(bigHeight, BigFrameHeight(m.OnlineCount, m.OfflineCount, m.WaitingCount));
+    const double bigHeight = 350.0 * ((contacts_.OnlineCount() > 0) + (contacts_.OfflineCount() > 0) + (contacts_.WaitingCount() > 0)) +
+                             252.0 * std::clamp(contacts_.count(), 0, MaxBuddys);
+    const double listHeight = std::max<double>(bigHeight, BigFrameHeight(contacts_.OnlineCount(), contacts_.OfflineCount(), contacts_.WaitingCount()));
     const TwipRect bigNow = Twips(BigFrame);
     PlaceTwips(BigFrame, bigNow.Left, bigNow.Top, W - 160, listHeight);
     applyScrollRange(listHeight);

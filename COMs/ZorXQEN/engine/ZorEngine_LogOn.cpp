@@ -58,47 +58,44 @@ QString ZorEngine::TrayItemCaption(Presence p) {
 }
 
 void ZorEngine::ChangeMyStatus(Presence NewStatus) {
-    auto& s = Module1::state();
     switch (NewStatus) {
     case AVAIL:
-        s.UserChoseOffline = false;
+        session_.UserChoseOffline = false;
         if (IdleTimerOn()) ZorSocketSend().StartTheIdleTimer();
         ZorSocketSend().setMyStatus(AVAIL);
         break;
     case AWAY:
     case DND:
-        if (!s.IsLoggedOn) return;
-        s.UserChoseOffline = false;
+        if (!session_.IsLoggedOn) return;
+        session_.UserChoseOffline = false;
         ZorSocketSend().setMyStatus(NewStatus);
         break;
     case OFFLINE:
         // The host's "offline" holds: the link must not log on again by itself.
-        s.UserChoseOffline = true;
+        session_.UserChoseOffline = true;
         ZorSocketSend().setMyStatus(OFFLINE);
         break;
     }
 }
 
 void ZorEngine::GoAvailable() {
-    auto& s = Module1::state();
-    s.UserChoseOffline = false;
+    session_.UserChoseOffline = false;
     if (ZorSocketSend().MyStatus() == OFFLINE) {
         btnClientStatus->setText("Log On");
-        s.LogOnTicks = 0;
+        session_.LogOnTicks = 0;
         tmrLogOn.start();
     }
     ZorSocketSend().setMyStatus(AVAIL);
 }
 
 void ZorEngine::AskForReason(Presence p) {
-    auto& s = Module1::state();
-    if (!s.IsLoggedOn) return;
-    s.UserChoseOffline = false;
+    if (!session_.IsLoggedOn) return;
+    session_.UserChoseOffline = false;
     const QString shown = btnClientStatus->text();
     const bool away = p == AWAY;
-    if (s.EnableAutoResp && (shown == "Available" || shown == (away ? "D N D" : "Away")))
-        Module1::windows().ShowStatusForm(away ? "Set Away Message" : "Set DND Message",
-                                          away ? s.AwayMsg : s.DNDMsg);
+    if (settings_.EnableAutoResp && (shown == "Available" || shown == (away ? "D N D" : "Away")))
+        windows().ShowStatusForm(away ? "Set Away Message" : "Set DND Message",
+                                          away ? settings_.AwayMsg : settings_.DNDMsg);
     ZorSocketSend().setMyStatus(p);
 }
 
@@ -106,9 +103,8 @@ void ZorEngine::GoAway() { AskForReason(AWAY); }
 void ZorEngine::GoDND() { AskForReason(DND); }
 
 void ZorEngine::GoOffline() {
-    auto& s = Module1::state();
-    s.UserChoseOffline = true;
-    s.LogOnTicks = 0;
+    session_.UserChoseOffline = true;
+    session_.LogOnTicks = 0;
     setOwnPresence(OFFLINE);
     tmrFlashTray.stop();
     tmrLogOn.stop();
@@ -122,22 +118,21 @@ void ZorEngine::mnuTrayOffline_Click() { GoOffline(); }
 
 void ZorEngine::UserControl_Click() {
     if (Registered()) return;
-    if (AutomaticRegister()) Module1::windows().ShowRegForm();
+    if (AutomaticRegister()) windows().ShowRegForm();
     else emit ClickWithOutBeingRegistered();
 }
 void ZorEngine::BigFrame_Click() { UserControl_Click(); }
 void ZorEngine::EnclosureFrame_Click() { UserControl_Click(); }
 
 void ZorEngine::tmrLogOn_Timer() {
-    auto& s = Module1::state();
-    ++s.LogOnTicks;
+    ++session_.LogOnTicks;
     // Back to the first frame only from the second; from any other picture the second frame comes next.
     const bool showsSecond = ImgSys->pixmap().cacheKey() == I2Image.cacheKey();
     ImgSys->setPixmap(showsSecond ? I1Image : I2Image);
     StartTrayFlashing();
-    if (s.LogOnTicks < 24) return;
+    if (session_.LogOnTicks < 24) return;
     // Twelve seconds without an answer: give up.
-    s.LogOnTicks = 0;
+    session_.LogOnTicks = 0;
     setOwnPresence(OFFLINE);
     ZorSocketSend().setMyStatus(OFFLINE);
     tmrFlashTray.stop();
@@ -158,11 +153,11 @@ void ZorEngine::ReflectMyStatus() {
 }
 
 void ZorEngine::ShowRegistrationForm() {
-    if (UseTrayIcon()) SetTrayToolTip(Module1::state().AppTitle + " (No Presence Yet)");
+    if (UseTrayIcon()) SetTrayToolTip(settings_.AppTitle + " (No Presence Yet)");
     StartTrayFlashing();
     ImgSys->setPixmap(BuddyOffLineImage);
     btnClientStatus->setText("Register");
-    if (AutomaticRegister()) Module1::windows().ShowRegForm();
+    if (AutomaticRegister()) windows().ShowRegForm();
 }
 
 void ZorEngine::UnRegister() {
@@ -178,7 +173,7 @@ void ZorEngine::UnRegister() {
                                      "For More Information, See the",
                                      "Documentation on the   AUTOMATIC REGISTER   Property."}
                              .join('\r');
-    Module1::ShowMsgBox("OK", "DEVELOPERS ONLY   UNREGISTER", text, [](MsgBoxAnswer) {
+    ShowMsgBox("OK", "DEVELOPERS ONLY   UNREGISTER", text, [](MsgBoxAnswer) {
         platform::settings().save(App, Section, "Registered", "False");
     });
 }
@@ -209,91 +204,89 @@ void ZorEngine::RegisterMe(const QString& MyEmailAddress, const QString& MyNick,
     // The settings as they were, the mirrors as the new identity: LoadSettings reads the store, so it runs
     // first, and the store takes the new identity only when the server accepts it.
     LoadSettings();
-    auto& s = Module1::state();
     // A registered member keeps logging on as themselves if the server refuses the new identity.
     restoreIdentity_ = Registered();
-    identityBefore_ = {s.EmailAddress, s.NickName, MyNickName_, s.SUPswd, s.FirstName, s.LastName, s.City,
-                       s.Country, s.ZIP, s.Age, s.Gender, s.Homepage, s.Phone, s.Comments,
-                       s.AuthReq, s.FireWall, s.PromptForPassword};
-    s.EmailAddress = MyEmailAddress;
-    s.NickName = MyNick;
+    identityBefore_ = {settings_.EmailAddress, settings_.NickName, MyNickName_, settings_.SUPswd, settings_.FirstName, settings_.LastName, settings_.City,
+                       settings_.Country, settings_.ZIP, settings_.Age, settings_.Gender, settings_.Homepage, settings_.Phone, settings_.Comments,
+                       settings_.AuthReq, settings_.FireWall, settings_.PromptForPassword};
+    settings_.EmailAddress = MyEmailAddress;
+    settings_.NickName = MyNick;
     MyNickName_ = MyNick;
-    s.SUPswd = MyPassWord;
-    s.FirstName = FieldText(MyFirstName);
-    s.LastName = FieldText(MyLastName);
-    s.City = city;
-    s.Country = FieldText(MyCountry);
-    s.ZIP = FieldText(MyZIP);
-    s.Age = FieldText(MyAge);
-    s.Gender = QString::number(int(MyGender));
-    s.Homepage = FieldText(MyHomePage);
-    s.Phone = FieldText(MyTelephone);
-    s.Comments = FieldText(Module1::CrLfToSpaces(MyComments));
-    s.AuthReq = AuthorizationToAdd;
-    s.FireWall = BehindFireWall;
-    s.PromptForPassword = false;
-    s.DeveloperName = DeveloperName();
+    settings_.SUPswd = MyPassWord;
+    settings_.FirstName = FieldText(MyFirstName);
+    settings_.LastName = FieldText(MyLastName);
+    settings_.City = city;
+    settings_.Country = FieldText(MyCountry);
+    settings_.ZIP = FieldText(MyZIP);
+    settings_.Age = FieldText(MyAge);
+    settings_.Gender = QString::number(int(MyGender));
+    settings_.Homepage = FieldText(MyHomePage);
+    settings_.Phone = FieldText(MyTelephone);
+    settings_.Comments = FieldText(Module1::CrLfToSpaces(MyComments));
+    settings_.AuthReq = AuthorizationToAdd;
+    settings_.FireWall = BehindFireWall;
+    settings_.PromptForPassword = false;
+    session_.DeveloperName = DeveloperName();
 
     const auto yes = [](bool b) { return QString(b ? "True" : "False"); };
     pendingRegistration_ = {
-        {"Email Address", s.EmailAddress},
-        {"FirstName", s.FirstName},
-        {"LastName", s.LastName},
-        {"NickName", s.NickName},
-        {"City", s.City},
-        {"Country", s.Country},
-        {"ZIP", s.ZIP},
-        {"Age", s.Age},
-        {"Gender", s.Gender},
-        {"Homepage", s.Homepage},
-        {"Phone", s.Phone},
-        {"Comments", s.Comments},
-        {"AuthReq", yes(s.AuthReq)},
+        {"Email Address", settings_.EmailAddress},
+        {"FirstName", settings_.FirstName},
+        {"LastName", settings_.LastName},
+        {"NickName", settings_.NickName},
+        {"City", settings_.City},
+        {"Country", settings_.Country},
+        {"ZIP", settings_.ZIP},
+        {"Age", settings_.Age},
+        {"Gender", settings_.Gender},
+        {"Homepage", settings_.Homepage},
+        {"Phone", settings_.Phone},
+        {"Comments", settings_.Comments},
+        {"AuthReq", yes(settings_.AuthReq)},
         {"Install Date", platform::clock().now().toString("MM/yyyy")},
         {"NewUser", "1"},
         {"PromptForPassword", "False"},
-        {"FireWall", yes(s.FireWall)},
-        {"FireWallType", QString::number(s.FireWallType)},
-        {"ProxyServerName", s.ProxyServerName},
-        {"ProxyServerPort", s.ProxyServerPort},
-        {"SocksChoice", QString::number(s.SocksChoice)},
-        {"SocksUserID", s.SocksUserID},
-        {"SocksUserName", s.SocksUserName},
-        {"SocksUserPass", yes(s.SocksUserPass)},
+        {"FireWall", yes(settings_.FireWall)},
+        {"FireWallType", QString::number(settings_.FireWallType)},
+        {"ProxyServerName", settings_.ProxyServerName},
+        {"ProxyServerPort", settings_.ProxyServerPort},
+        {"SocksChoice", QString::number(settings_.SocksChoice)},
+        {"SocksUserID", settings_.SocksUserID},
+        {"SocksUserName", settings_.SocksUserName},
+        {"SocksUserPass", yes(settings_.SocksUserPass)},
     };
-    pendingSocksPassword_ = s.SocksPassword;
+    pendingSocksPassword_ = settings_.SocksPassword;
 
-    ZorSocketSend().InitializeZorSock(s.EmailAddress, s.DeveloperName, s.NickName, s.FirstName, s.LastName,
-                                      s.SUPswd, s.FireWall, 0, QStringList(), s.AuthReq, 15, AppName(),
+    ZorSocketSend().InitializeZorSock(settings_.EmailAddress, session_.DeveloperName, settings_.NickName, settings_.FirstName, settings_.LastName,
+                                      settings_.SUPswd, settings_.FireWall, 0, QStringList(), settings_.AuthReq, 15, AppName(),
                                       IdleTimerOn(), DeveloperHomePage(), EmailInvitationHTMLLink(),
                                       EmailInvitationNote(), true);
-    ZorSocketSend().Register(s.DeveloperName, s.EmailAddress, s.NickName, s.FirstName, s.LastName, s.SUPswd,
-                             s.AuthReq, s.FireWall, s.City, QString(), s.Country, s.ZIP, s.Age, s.Gender, s.Phone,
-                             s.Homepage, QString(), s.Comments.left(254), QString(), QString(), QString());
+    ZorSocketSend().Register(session_.DeveloperName, settings_.EmailAddress, settings_.NickName, settings_.FirstName, settings_.LastName, settings_.SUPswd,
+                             settings_.AuthReq, settings_.FireWall, settings_.City, QString(), settings_.Country, settings_.ZIP, settings_.Age, settings_.Gender, settings_.Phone,
+                             settings_.Homepage, QString(), settings_.Comments.left(254), QString(), QString(), QString());
 }
 
 void ZorEngine::RestoreIdentity() {
     if (!restoreIdentity_) return;
     restoreIdentity_ = false;
-    auto& s = Module1::state();
     const IdentityInUse& b = identityBefore_;
-    s.EmailAddress = b.EmailAddress;
-    s.NickName = b.NickName;
+    settings_.EmailAddress = b.EmailAddress;
+    settings_.NickName = b.NickName;
     MyNickName_ = b.MyNickName;
-    s.SUPswd = b.SUPswd;
-    s.FirstName = b.FirstName;
-    s.LastName = b.LastName;
-    s.City = b.City;
-    s.Country = b.Country;
-    s.ZIP = b.ZIP;
-    s.Age = b.Age;
-    s.Gender = b.Gender;
-    s.Homepage = b.Homepage;
-    s.Phone = b.Phone;
-    s.Comments = b.Comments;
-    s.AuthReq = b.AuthReq;
-    s.FireWall = b.FireWall;
-    s.PromptForPassword = b.PromptForPassword;
+    settings_.SUPswd = b.SUPswd;
+    settings_.FirstName = b.FirstName;
+    settings_.LastName = b.LastName;
+    settings_.City = b.City;
+    settings_.Country = b.Country;
+    settings_.ZIP = b.ZIP;
+    settings_.Age = b.Age;
+    settings_.Gender = b.Gender;
+    settings_.Homepage = b.Homepage;
+    settings_.Phone = b.Phone;
+    settings_.Comments = b.Comments;
+    settings_.AuthReq = b.AuthReq;
+    settings_.FireWall = b.FireWall;
+    settings_.PromptForPassword = b.PromptForPassword;
     identityBefore_ = {};
     // The link was set up for the refused identity: the next log-on must speak for the member in use.
     InitializeZorSock(false);
@@ -304,7 +297,7 @@ void ZorEngine::StoreRegistration() {
     if (pendingRegistration_.isEmpty()) return;
     auto& store = platform::settings();
     store.saveAll(App, Section, pendingRegistration_);
-    store.saveSecret(App, Section, "SUPswd", Module1::state().SUPswd);
+    store.saveSecret(App, Section, "SUPswd", settings_.SUPswd);
     store.saveSecret(App, Section, "SocksPassword", pendingSocksPassword_);
     pendingRegistration_.clear();
     pendingSocksPassword_.clear();

@@ -30,11 +30,6 @@ std::optional<Presence> presenceOf(const QString& word) {
     return std::nullopt;
 }
 
-// The engine whose start is running, if any: an answer that comes after a stop acts on nothing.
-ZorEngine* RunningEngine() {
-    return Module1::state().EngineStopped ? nullptr : Module1::TheEngine.data();
-}
-
 }  // namespace
 
 void ZorEngine::ConnectZorReceiver() {
@@ -63,8 +58,7 @@ void ZorEngine::ZorReceiver_MyStatusChanged(const QString& PreviousStatus, const
     const std::optional<Presence> now = presenceOf(NewStatus);
     if (!now) return;
     const Presence previous = presenceOf(PreviousStatus).value_or(OFFLINE);
-    auto& s = Module1::state();
-    const QString toolTip = s.AppTitle + " <" + s.EmailAddress + ">";
+    const QString toolTip = settings_.AppTitle + " <" + settings_.EmailAddress + ">";
     if (*now != OFFLINE) {
         emit MyStatusChanged(previous, *now);
         setOwnPresence(*now);
@@ -75,7 +69,7 @@ void ZorEngine::ZorReceiver_MyStatusChanged(const QString& PreviousStatus, const
         ShowPresence(*now);
         return;
     }
-    s.IsLoggedOn = false;
+    session_.IsLoggedOn = false;
     emit MyStatusChanged(previous, OFFLINE);
     setOwnPresence(OFFLINE);
     if (UseTrayIcon()) {
@@ -85,37 +79,36 @@ void ZorEngine::ZorReceiver_MyStatusChanged(const QString& PreviousStatus, const
     }
     ShowPresence(OFFLINE);
     SetBuddysOffline();
-    for (QString& net : s.LoggedNets) {
+    for (QString& net : session_.LoggedNets) {
         if (net.isEmpty()) continue;
         SetNetBuddysOffline(net);
         net.clear();
     }
-    s.LoggedNets.removeAll(QString());
+    session_.LoggedNets.removeAll(QString());
     ArrangeBuddys();
     btnClientStatus->setText("Offline");
-    ZorSocketSend().setKeepAlive(!s.UserChoseOffline);
+    ZorSocketSend().setKeepAlive(!session_.UserChoseOffline);
 }
 
 void ZorEngine::ZorReceiver_RcvdLogOnResponse(const QString& Outcome, const QString& Note) {
     BringParentToFront();
-    auto& s = Module1::state();
     if (Outcome == "ZOR_LOGON_SUCCESS") {
         const QDateTime now = platform::clock().now();
         saveSetting("Registered", "True");
         saveSetting("LastLogonTime", now.toString("MM/dd/yy HH:mm:ss"));
-        platform::settings().saveSecret(App, Section, "SUPswd", s.SUPswd);
+        platform::settings().saveSecret(App, Section, "SUPswd", settings_.SUPswd);
         tmrLogOn.stop();
         tmrFlashTray.stop();
         if (UseTrayIcon()) {
             SetTrayImage(BuddyOnlineImage);
-            SetTrayToolTip(s.AppTitle + " <" + s.EmailAddress + ">");
+            SetTrayToolTip(settings_.AppTitle + " <" + settings_.EmailAddress + ">");
         }
         setOwnPresence(AVAIL);
         ReflectMyStatus();
         RequestBuddyInfo();
-        s.LogOnTicks = 0;
-        s.IsLoggedOn = true;
-        s.LastLogonTime = now.toString("MM/dd/yy HH:mm:ss");
+        session_.LogOnTicks = 0;
+        session_.IsLoggedOn = true;
+        session_.LastLogonTime = now.toString("MM/dd/yy HH:mm:ss");
         emit RcvdLogOnResponse(Zor_Success, Zor_OK_For_LogOn);
         if (IdleTimerOn()) ZorSocketSend().StartTheIdleTimer();
         tmrLogOnOtherNets.start();
@@ -136,24 +129,23 @@ void ZorEngine::ZorReceiver_RcvdLogOnResponse(const QString& Outcome, const QStr
     ZorSocketSend().setKeepAlive(false);
     if (!AutomaticRegister()) return;
     if (reason == Zor_Cant_Logon_Must_Register_First_For_LogOn) {
-        Module1::windows().ShowRegForm();
+        windows().ShowRegForm();
     } else if (reason == Zor_Cant_Logon_Your_Password_Incorrect_For_LogOn) {
-        Module1::ShowMsgBox("OK", "Password Incorrect", "Cannot Log On\rYour Password is Incorrect",
-                            [](MsgBoxAnswer) {
-                                // The engine may have stopped while the box was open.
-                                if (!RunningEngine()) return;
-                                auto& st = Module1::state();
-                                st.PasswordAccepted = false;
-                                st.PromptForPassword = true;
-                                Module1::windows().ShowPswdForm();
-                            });
+        ShowMsgBox("OK", "Password Incorrect", "Cannot Log On\rYour Password is Incorrect",
+                   [self = QPointer<ZorEngine>(this)](MsgBoxAnswer) {
+                       // The engine may have stopped while the box was open.
+                       if (!self || !self->Running()) return;
+                       self->session_.PasswordAccepted = false;
+                       self->settings_.PromptForPassword = true;
+                       self->windows().ShowPswdForm();
+                   });
     }
 }
 
 void ZorEngine::RequestBuddyInfo() {
     QStringList addresses;
-    for (const QString& record : Module1::state().BuddyRecords) {
-        const QString address = Module1::SplitFields(record)(2);
+    for (const ContactList::Contact& c : contacts_.contacts()) {
+        const QString address = c.record(BuddyRecord::Email);
         if (!address.isEmpty()) addresses << address;
     }
     if (addresses.isEmpty()) return;
@@ -162,7 +154,6 @@ void ZorEngine::RequestBuddyInfo() {
 
 void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const QString& Note) {
     BringParentToFront();
-    auto& s = Module1::state();
     if (Outcome == "ZOR_REGISTER_SUCCESS") {
         emit RcvdRegisterResponse(Zor_Success, Zor_OK_For_Register);
         StoreRegistration();
@@ -172,20 +163,19 @@ void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const Q
         saveSetting("RegisterTRY", "0");
         NotifyCookieReader();
         Registered_ = true;
-        MyNickName_ = s.NickName;
-        setMyEmailAddress(s.EmailAddress);
+        MyNickName_ = settings_.NickName;
+        setMyEmailAddress(settings_.EmailAddress);
         ZorSocketSend().setMyStatus(OFFLINE);
         setOwnPresence(OFFLINE);
-        const auto goOn = [] {
-            ZorEngine* e = RunningEngine();
-            if (!e) return;
-            if (Module1::state().BuddyEmailList.value(0).isEmpty())
-                e->ZorSocketSend().LogOn(Module1::state().BuddyEmailList, e->HasKrellspin());
+        const auto goOn = [self = QPointer<ZorEngine>(this)] {
+            if (!self || !self->Running()) return;
+            if (self->contacts_.BuddyEmailList().value(0).isEmpty())
+                self->ZorSocketSend().LogOn(self->contacts_.BuddyEmailList(), self->HasKrellspin());
             else
-                e->GOZor();
+                self->GOZor();
         };
-        if (s.RegFormOpen) {
-            s.RegCloseSeconds = 12;
+        if (windows().IsOpen(ZorXQENWindows::Kind::RegForm)) {
+            session_.RegCloseSeconds = 12;
             RegFormShowsOutcome(
                 "REGISTRATAION SUCCESSFUL",
                 "REGISTRATION SUCCESSFUL\r\n\r\nCONGRATULATIONS\r\nDouble Click on the blinking icon to see your first "
@@ -193,7 +183,7 @@ void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const Q
             tmrFlashTray.stop();
             if (UseTrayIcon()) SetTrayImage(BuddyOnlineImage);
         } else if (AutomaticRegister()) {
-            Module1::ShowMsgBox("OK", "REGISTRATION SUCCESSFUL",
+            ShowMsgBox("OK", "REGISTRATION SUCCESSFUL",
                                 "REGISTRATAION SUCCESSFUL\rYour now ready to ZOR. Click on the Add Contacts Button to "
                                 "Add People to your List.",
                                 [goOn](MsgBoxAnswer) { goOn(); });
@@ -229,42 +219,41 @@ void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const Q
                "and Try Again";
     }
     emit RcvdRegisterResponse(Zor_Fail, reason);
-    if (s.RegFormOpen) {
+    if (windows().IsOpen(ZorXQENWindows::Kind::RegForm)) {
         RegFormShowsOutcome("REGISTRATAION FAILED", "REGISTRATION FAILED\r\nREASON:  " + Note);
-        if (!AutomaticRegister()) Module1::ShowMsgBox("OK", "REGISTRATION FAILED", text);
+        if (!AutomaticRegister()) ShowMsgBox("OK", "REGISTRATION FAILED", text);
     } else if (AutomaticRegister()) {
-        Module1::ShowMsgBox("OK", "REGISTRATION FAILED", text);
+        ShowMsgBox("OK", "REGISTRATION FAILED", text);
     }
 }
 
 void ZorEngine::ZorReceiver_RcvdChangePasswordResponse(const QString& Result, const QString& Note) {
-    auto& s = Module1::state();
     // The change asked for is answered now, whatever the answer: a later answer that nobody asked for
     // must not store anything.
-    const QString asked = s.NewPassword;
-    s.NewPassword.clear();
+    const QString asked = session_.NewPassword;
+    session_.NewPassword.clear();
     if (Result == "OK") {
-        Module1::ShowMsgBox("OK", "Password Change Successful", "Your Password was Successfully changed",
-                            [asked](MsgBoxAnswer) {
-                                auto& st = Module1::state();
-                                if (st.NewPasswordOpen) Module1::windows().CloseNewPasswordForm();
-                                if (asked.isEmpty()) return;
-                                st.SUPswd = asked;
-                                platform::settings().saveSecret(App, Section, "SUPswd", asked);
-                            });
+        ShowMsgBox("OK", "Password Change Successful", "Your Password was Successfully changed",
+                   [self = QPointer<ZorEngine>(this), asked](MsgBoxAnswer) {
+                       if (!self) return;
+                       if (self->windows().IsOpen(ZorXQENWindows::Kind::NewPasswordForm))
+                           self->windows().CloseNewPasswordForm();
+                       if (asked.isEmpty()) return;
+                       self->settings_.SUPswd = asked;
+                       platform::settings().saveSecret(App, Section, "SUPswd", asked);
+                   });
     } else if (Result == "NOMATCH_OLDPASSWORD") {
-        Module1::ShowMsgBox("OK", "Problem with Password Change",
+        ShowMsgBox("OK", "Problem with Password Change",
                             "Your Old Password is Not Correct\rYour Password was not Changed");
     } else if (Result == "NOMATCH_EMAIL") {
-        Module1::ShowMsgBox("OK", "Problem with Password Change",
+        ShowMsgBox("OK", "Problem with Password Change",
                             "Cant Locate your Email Address in System Database\rYour Password was not Changed");
     }
 }
 
 void ZorEngine::ZorReceiver_RcvdGoOffLine() {
-    auto& s = Module1::state();
-    s.UserChoseOffline = true;
-    s.LogOnTicks = 0;
+    session_.UserChoseOffline = true;
+    session_.LogOnTicks = 0;
     setOwnPresence(OFFLINE);
     tmrFlashTray.stop();
     ReflectMyStatus();
@@ -274,7 +263,7 @@ void ZorEngine::ZorReceiver_RcvdGoOffLine() {
 
 void ZorEngine::ZorReceiver_InitializeComplete(const QString& IPAddress) {
     MyIPAddress_ = IPAddress;
-    Module1::state().MyIPAddress = IPAddress;
+    session_.MyIPAddress = IPAddress;
 }
 
 void ZorEngine::ZorReceiver_RcvdCaptureMe(int, const QString&) { emit UserWantsToExit(); }
@@ -285,14 +274,11 @@ void ZorEngine::ZorReceiver_RcvdPingReply() {}
 
 void ZorEngine::SetBuddysOffline() {
     // Waiting contacts stay waiting; everyone else shows offline until the server says otherwise.
-    const int rows = std::clamp(Module1::state().NBuddys, 0, int(Buddy.size()));
-    for (int i = 0; i < rows; ++i) {
-        const QString record = Module1::Tag(Buddy[i]);
-        if (record.isEmpty()) continue;
-        const FieldArray split = Module1::SplitFields(record);
-        if (split.view(1) == u"AUTH") continue;
-        QStringList fields = split.range(1, 30);
+    for (int i = 0; i < contacts_.count(); ++i) {
+        const BuddyRecord& r = contacts_.at(i).record;
+        if (r.text().isEmpty() || r.view(BuddyRecord::State) == u"AUTH") continue;
+        QStringList fields = r.range(1, BuddyRecord::MaxFields);
         fields[0] = "OFFLINE";
-        Module1::SetTag(Buddy[i], fields.join('|') + "|||\n");
+        contacts_.setRecord(i, fields.join('|') + "|||\n");
     }
 }

@@ -14,35 +14,13 @@ const QString kApp = QStringLiteral("ZorXKLD");
 const QString kSettings = QStringLiteral("Settings");
 const QString kAppearance = QStringLiteral("Appearance");
 
-// The maker's domain name and web address, where the system gives no other.
-const QString kMakerDomain = QStringLiteral("www.zorvan.com");
-const QString kMakerWebAddress = QStringLiteral("http://www.zorvan.com");
-const QString kPop3Placeholder = QStringLiteral("mail.yourprovider.com");
-
 QString get(const QString& key, const QString& def = QString()) {
     return platform::settings().get(kApp, kSettings, key, def);
 }
 
 void put(const QString& key, const QString& value) { platform::settings().save(kApp, kSettings, key, value); }
 
-// The usual text-to-Boolean reading: "True"/"False" in any letter case, or a number (0 is False).
-std::optional<bool> boolValue(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
-    bool ok = false;
-    const double n = t.toDouble(&ok);
-    if (ok) return n != 0;
-    return std::nullopt;
-}
-
-// A 16-bit whole number; anything else is no value.
-std::optional<int> shortValue(const QString& text) {
-    bool ok = false;
-    const double n = text.trimmed().toDouble(&ok);
-    if (!ok || n < -32768.5 || n > 32767.5) return std::nullopt;
-    return int(qRound(n));
-}
+std::optional<bool> boolValue(const QString& text) { return EngineSettings::BoolValue(text); }
 
 // A colour number, decimal or "&H" hexadecimal; empty or other text is no value.
 std::optional<quint32> colourValue(const QString& text) {
@@ -58,126 +36,32 @@ std::optional<quint32> colourValue(const QString& text) {
     return ok ? std::optional<quint32>(quint32(v)) : std::nullopt;
 }
 
-// Reads a Boolean setting into target; a value that will not convert leaves it as it was.
-void readBool(const QString& key, const QString& def, bool& target) {
-    if (const auto b = boolValue(get(key, def))) target = *b;
-}
-
-void readShort(const QString& key, const QString& def, int& target) {
-    if (const auto n = shortValue(get(key, def))) target = *n;
-}
-
 bool startsWithT(const QString& text) { return text.startsWith(QLatin1Char('T'), Qt::CaseInsensitive); }
 
 }  // namespace
 
 void ZorEngine::LoadSettings() {
-    Module1::State& s = Module1::state();
     platform::SettingsStore& store = platform::settings();
-
-    // 1. Title, side logo and the strip colours, written back as read.
-    s.AppTitle = QStringLiteral("ZorMessenger");
-    s.SideLogoURL = get(QStringLiteral("SideLogoURL"), kMakerDomain);
-    s.StartColor = get(QStringLiteral("StartColor"), QStringLiteral("&H800000"));
-    if (s.StartColor.isEmpty()) s.StartColor = QStringLiteral("&H800000");
-    s.EndColor = get(QStringLiteral("EndColor"), QStringLiteral("&H800000"));
-    if (s.EndColor.isEmpty()) s.EndColor = QStringLiteral("&HFF0000");
-    put(QStringLiteral("StartColor"), s.StartColor);
-    put(QStringLiteral("EndColor"), s.EndColor);
-
-    // 2. Identity.
-    readBool(QStringLiteral("UseSysLogo"), QStringLiteral("False"), s.UseSysLogo);
-    s.EmailAddress = get(QStringLiteral("Email Address"));
-    s.NickName = get(QStringLiteral("NickName"));
-    MyNickName_ = s.NickName;
-    s.FirstName = get(QStringLiteral("FirstName"));
-    s.LastName = get(QStringLiteral("LastName"));
-    s.SUPswd = store.getSecret(kApp, kSettings, QStringLiteral("SUPswd"));
-    s.PasswordAccepted = false;
-
-    // 3. Profile and connection. A missing FireWall first leaves the mirror as it was; the second read
-    // gives the default.
-    readBool(QStringLiteral("FireWall"), QString(), s.FireWall);
-    readBool(QStringLiteral("AuthReq"), QStringLiteral("True"), s.AuthReq);
+    settings_.LoadSettings(store, HasStockTickerIncluded_, HasMPlayerIncluded_);
+    session_.PasswordAccepted = false;
+    MyNickName_ = settings_.NickName;
+    MyEmailAddress_ = settings_.EmailAddress;
     const QString registered = get(QStringLiteral("Registered"));
     if (registered.isEmpty())
         Registered_ = false;
     else if (const auto b = boolValue(registered))
         Registered_ = *b;
-    readBool(QStringLiteral("AuthReq"), QStringLiteral("True"), s.AuthReq);
-    readShort(QStringLiteral("AwayStatusTime"), QStringLiteral("0"), s.AwayStatusTime);
-    readBool(QStringLiteral("EnableAutoResp"), QStringLiteral("True"), s.EnableAutoResp);
-    s.AwayMsg = get(QStringLiteral("AwayMsg"), QStringLiteral("I'm away from my PC at the moment ..."));
-    s.DNDMsg = get(QStringLiteral("DNDMsg"), QStringLiteral("I'm busy now, please do not disturb me ..."));
-    readBool(QStringLiteral("PromptForPassword"), QStringLiteral("False"), s.PromptForPassword);
-    s.FirstName = get(QStringLiteral("FirstName"));
-    s.LastName = get(QStringLiteral("LastName"));
-    s.NickName = get(QStringLiteral("NickName"));
-    s.City = get(QStringLiteral("City"));
-    s.Country = get(QStringLiteral("Country"), QStringLiteral("United States"));
-    s.Age = get(QStringLiteral("Age"));
-    s.Gender = get(QStringLiteral("Gender"));
-    s.Homepage = get(QStringLiteral("Homepage"));
-    s.Phone = get(QStringLiteral("Phone"));
-    s.Comments = get(QStringLiteral("Comments"));
-    readBool(QStringLiteral("FireWall"), QStringLiteral("False"), s.FireWall);
-    readShort(QStringLiteral("FireWallType"), QStringLiteral("3"), s.FireWallType);
-    s.ProxyServerName = get(QStringLiteral("ProxyServerName"));
-    s.ProxyServerPort = get(QStringLiteral("ProxyServerPort"), QStringLiteral("80"));
-    readShort(QStringLiteral("SocksChoice"), QStringLiteral("0"), s.SocksChoice);
-    s.SocksUserID = get(QStringLiteral("SocksUserID"));
-    s.SocksUserName = get(QStringLiteral("SocksUserName"));
-    s.SocksPassword = store.getSecret(kApp, kSettings, QStringLiteral("SocksPassword"));
-    readBool(QStringLiteral("SocksUserPass"), QStringLiteral("True"), s.SocksUserPass);
 
-    // 4. Mail check.
-    s.MailCheckInterval = get(QStringLiteral("MailCheckInterval"), QStringLiteral("Never"));
-    if (s.MailCheckInterval.compare(QLatin1String("NEVER"), Qt::CaseInsensitive) != 0) {
+    if (settings_.MailCheckInterval.compare(QLatin1String("NEVER"), Qt::CaseInsensitive) != 0) {
         MailCheckMinutes = 0;
         tmrCheckMail.start();
     }
-    s.POP3ServerName = get(QStringLiteral("POP3ServerName"), kPop3Placeholder);
-    s.POP3UserName = get(QStringLiteral("POP3UserName"));
-    s.POP3Password = store.getSecret(kApp, kSettings, QStringLiteral("POP3Password"));
-    s.AlwaysOnTop = get(QStringLiteral("AlwaysOnTop"), QStringLiteral("False"));
 
-    // 5.
-    s.AppTitle = QStringLiteral("ZorMessenger");
-    s.SideLogoURL = get(QStringLiteral("SideLogoURL"), kMakerWebAddress);
-    MyEmailAddress_ = s.EmailAddress;
-    s.BroadCastPriority = get(QStringLiteral("BroadCastPriority"), QStringLiteral("0"));
-    s.BroadCastacceptance = get(QStringLiteral("BroadCastacceptance"), QStringLiteral("0"));
-    s.AlwaysOnTop = get(QStringLiteral("AlwaysOnTop"), QStringLiteral("False"));
-
-    // 6. Only what the host includes can be shown.
-    s.ShowStockTicker = HasStockTickerIncluded_ ? get(QStringLiteral("ShowStockTicker"), QStringLiteral("True"))
-                                                : QStringLiteral("False");
-    s.ShowMPlayerSet = HasMPlayerIncluded_ ? get(QStringLiteral("ShowMPlayerSet"), QStringLiteral("True"))
-                                           : QStringLiteral("False");
-
-    // 7. Wireless icons.
-    readBool(QStringLiteral("ShowWirelessIcons"), QStringLiteral("True"), s.ShowWirelessIcons);
     const QString wirelessEmail = get(QStringLiteral("WirelessEmail"));
-    if (s.ShowWirelessIcons && HasWirelessDelivery_) RefreshPagerIcons();
-    if (HasWirelessDelivery_) imgRemindMe->setVisible(s.ShowWirelessIcons && !wirelessEmail.isEmpty());
+    if (settings_.ShowWirelessIcons && HasWirelessDelivery_) RefreshPagerIcons();
+    if (HasWirelessDelivery_) imgRemindMe->setVisible(settings_.ShowWirelessIcons && !wirelessEmail.isEmpty());
 
-    // 8.
-    s.EZIP1 = get(QStringLiteral("EZIP1"));
-    s.EZIP2 = get(QStringLiteral("EZIP2"));
-    s.EZIP3 = get(QStringLiteral("EZIP3"));
-
-    // 9. A first start is told to pop up.
-    if (!store.contains(kApp, kSettings, QStringLiteral("PopUpNotify"))) {
-        put(QStringLiteral("PopUpNotify"), QStringLiteral("True"));
-        s.PopUpNotify = true;
-        setPopUpNotify(true);
-    } else if (const auto b = boolValue(get(QStringLiteral("PopUpNotify"), QStringLiteral("True")))) {
-        s.PopUpNotify = *b;
-        setPopUpNotify(*b);
-    }
-
-    // 10.
-    readBool(QStringLiteral("PlaySiren"), QStringLiteral("True"), s.PlaySiren);
+    setPopUpNotify(settings_.PopUpNotify);
     const QString useMSend = get(QStringLiteral("UseMSend"), QStringLiteral("True"));
     put(QStringLiteral("UseMSend"), useMSend);
     setUseMultiSendWindow(useMSend.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0);
@@ -207,10 +91,7 @@ void ZorEngine::LoadSettings() {
     heading.setItalic(look("CaptionItalicYN") == QLatin1String("Y"));
     const QString family = look("CaptionFont").toUpper();
     if (!family.isEmpty()) heading.setFamily(family);
-    const QString sizeText = look("CaptionSize");
-    bool sizeOk = false;
-    const double size = sizeText.trimmed().toDouble(&sizeOk);
-    heading.setPointSize(sizeText.isEmpty() || !sizeOk || int(size) < 1 ? 9 : int(size));
+    heading.setPointSize(HeadingPointSize(look("CaptionSize")));
     heading.setUnderline(look("CaptionUnderline") == QLatin1String("Y"));
     emit RcvdColoring(BackColor_, CaptionForeColor_, CaptionFont().family());
     setCaptionFont(heading);
@@ -246,13 +127,12 @@ void ZorEngine::LoadSettings() {
 
     // 17. Menus, then the host hears the display preferences.
     BuildPopupMenus();
-    RaiseEventUserSettings(boolValue(s.AlwaysOnTop).value_or(false), boolValue(s.ShowStockTicker).value_or(false),
-                           boolValue(s.ShowMPlayerSet).value_or(false), s.ShowWirelessIcons, false, false, false,
+    RaiseEventUserSettings(boolValue(settings_.AlwaysOnTop).value_or(false), boolValue(settings_.ShowStockTicker).value_or(false),
+                           boolValue(settings_.ShowMPlayerSet).value_or(false), settings_.ShowWirelessIcons, false, false, false,
                            false);
 }
 
 void ZorEngine::LoadRegistration() {
-    Module1::State& s = Module1::state();
     const QString registered = get(QStringLiteral("Registered"));
     Registered_ = registered.isEmpty() ? false : boolValue(registered).value_or(false);
     if (Registered_) return;
@@ -277,8 +157,15 @@ void ZorEngine::LoadRegistration() {
     // (caption, system picture, tray); the registration's own caption and picture then go over it.
     MyStatus_ = OFFLINE;
     ReflectMyStatus();
-    if (UseTrayIcon_) SetTrayToolTip(s.AppTitle + QStringLiteral("  (No Presence Yet)"));
+    if (UseTrayIcon_) SetTrayToolTip(settings_.AppTitle + QStringLiteral("  (No Presence Yet)"));
     ImgSys->setPixmap(BuddyOffLineImage);
     btnClientStatus->setText(QStringLiteral("Register"));
-    if (AutomaticRegister_) Module1::windows().ShowRegForm();
+    if (AutomaticRegister_) windows().ShowRegForm();
+}
+
+int ZorEngine::HeadingPointSize(const QString& text) {
+    bool ok = false;
+    const double size = text.trimmed().toDouble(&ok);
+    if (!ok || !(size >= 1)) return 9;   // no number, below 1 or not a number at all
+    return size >= MaxHeadingPoints ? MaxHeadingPoints : int(size);
 }

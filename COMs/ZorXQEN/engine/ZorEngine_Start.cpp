@@ -52,8 +52,7 @@ clsZorSocketSend& ZorEngine::ZorSocketSend() {
 }
 
 void ZorEngine::BuildNetTable() {
-    auto& s = Module1::state();
-    s.NetNames.clear();
+    session_.NetNames.clear();
     const QString nets = OtherNETS();
     if (nets.isEmpty()) return;
     QStringList codes;
@@ -64,13 +63,12 @@ void ZorEngine::BuildNetTable() {
         const FieldArray items = Module1::SplitList(nets);
         for (int i = 1; i <= items.count() && !items.view(i).isEmpty(); ++i) codes << items(i);
     }
-    for (const QString& code : codes) s.NetNames.append({code, displayNameOfNet(code)});
+    for (const QString& code : codes) session_.NetNames.append({code, displayNameOfNet(code)});
 }
 
 void ZorEngine::InitializeZorSock(bool FullInit) {
-    const auto& s = Module1::state();
-    ZorSocketSend().InitializeZorSock(s.EmailAddress, s.DeveloperName, s.NickName, s.FirstName, s.LastName, s.SUPswd,
-                                      s.FireWall, s.NBuddys, s.BuddyEmailList, s.AuthReq, 15, AppName(),
+    ZorSocketSend().InitializeZorSock(settings_.EmailAddress, session_.DeveloperName, settings_.NickName, settings_.FirstName, settings_.LastName, settings_.SUPswd,
+                                      settings_.FireWall, contacts_.count(), contacts_.BuddyEmailList(), settings_.AuthReq, 15, AppName(),
                                       IdleTimerOn(), DeveloperHomePage(), EmailInvitationHTMLLink(),
                                       EmailInvitationNote(), FullInit);
 }
@@ -105,7 +103,6 @@ void ZorEngine::ReadFirstStartFile() {
 }
 
 void ZorEngine::GOZor() {
-    auto& s = Module1::state();
     // A pause of an earlier start that has not ended yet ends with it: this start takes over.
     const quint64 run = ++startRun_;
 
@@ -113,9 +110,8 @@ void ZorEngine::GOZor() {
     SaveFirstFTPGraphicSettings();
     BuildNetTable();
     for (QPushButton* b : {btnPref, btnAdd, btnChat, btnClientStatus}) b->setEnabled(true);
-    s.EngineStopped = false;
-    Module1::TheEngine = this;
-    s.UserChoseOffline = false;
+    session_.EngineStopped = false;
+    session_.UserChoseOffline = false;
     LoadTrayMsgForm();
     setHasShownTrayMsgForm(false);
 
@@ -132,12 +128,12 @@ void ZorEngine::GOZor() {
     if (end.isEmpty()) end = "&H800000";
     saveSetting("StartColor", start);
     saveSetting("EndColor", end);
-    s.StartColor = start;
-    s.EndColor = end;
-    s.AppTitle = "ZorMessenger";
+    settings_.StartColor = start;
+    settings_.EndColor = end;
+    settings_.AppTitle = "ZorMessenger";
     saveSetting("MyAppName", AppName());
 
-    if (s.ResumeStart) {
+    if (session_.ResumeStart) {
         GOZor_Initialise(run);
         return;
     }
@@ -151,15 +147,14 @@ void ZorEngine::GOZor() {
 
 bool ZorEngine::StartStillWanted(quint64 run) const {
     // Anything may run during a pause: a stop, or a start of its own, ends this one.
-    return run == startRun_ && !Module1::state().EngineStopped;
+    return run == startRun_ && !session_.EngineStopped;
 }
 
 void ZorEngine::GOZor_AfterPause(quint64 run) {
     if (!StartStillWanted(run)) return;
-    auto& s = Module1::state();
     setOwnPresence(OFFLINE);
     if (UseTrayIcon()) {
-        s.TrayFormLoaded = true;
+        session_.TrayFormLoaded = true;
         SetTrayImage(I1Image);
     }
     ReadFirstStartFile();
@@ -168,30 +163,29 @@ void ZorEngine::GOZor_AfterPause(quint64 run) {
     GetBuddysFromRegistry();
     InitializeZorSock(true);
     if (!StartStillWanted(run)) return;
-    if (UseTrayIcon()) SetTrayToolTip(s.AppTitle + " <" + s.EmailAddress + ">");
+    if (UseTrayIcon()) SetTrayToolTip(settings_.AppTitle + " <" + settings_.EmailAddress + ">");
 
-    s.PromptForPassword = settingBool("PromptForPassword", false);
-    if (s.PromptForPassword && !s.PasswordAccepted) {
+    settings_.PromptForPassword = settingBool("PromptForPassword", false);
+    if (settings_.PromptForPassword && !session_.PasswordAccepted) {
         // The password window's "&Next" starts again from the second initialisation.
         platform::singleShot(1000, this, [this, run] {
-            if (StartStillWanted(run)) Module1::windows().ShowPswdForm();
+            if (StartStillWanted(run)) windows().ShowPswdForm();
         });
         return;
     }
-    s.PasswordAccepted = true;
+    session_.PasswordAccepted = true;
     GOZor_Initialise(run);
 }
 
 void ZorEngine::GOZor_Initialise(quint64 run) {
-    auto& s = Module1::state();
     InitializeZorSock(false);
-    s.ResumeStart = false;
+    session_.ResumeStart = false;
     if (!StartStillWanted(run)) return;
-    setMyEmailAddress(s.EmailAddress);
+    setMyEmailAddress(settings_.EmailAddress);
     SetNewGraphics();
 
-    if (!s.OfflineStartDone && !LogOnAfterGoZor()) {
-        s.OfflineStartDone = true;
+    if (!session_.OfflineStartDone && !LogOnAfterGoZor()) {
+        session_.OfflineStartDone = true;
         statusMenuTicked_ = 5;
         ZorSocketSend().setMyStatus(OFFLINE);
         setOwnPresence(OFFLINE);
@@ -200,15 +194,14 @@ void ZorEngine::GOZor_Initialise(quint64 run) {
     }
     if (!Registered()) return;   // the registration state shown at the start stays
     btnClientStatus->setText("Log On");
-    s.LogOnTicks = 0;
+    session_.LogOnTicks = 0;
     tmrLogOn.start();
     ZorSocketSend().setMyStatus(AVAIL);
 }
 
 void ZorEngine::StopZor() {
-    auto& s = Module1::state();
     ++startRun_;   // a start still in a pause ends here
-    for (const QString& net : s.LoggedNets)
+    for (const QString& net : session_.LoggedNets)
         if (net == "ICQ") ZorSocketSend().LogOffOtherNet("ICQ");
     SaveBuddys();
     PendMsgTimer.stop();
@@ -217,11 +210,11 @@ void ZorEngine::StopZor() {
     tmrCheckMail.stop();
     tmrLogOnOtherNets.stop();
     ZorSocketSend().setMyStatus(OFFLINE);
-    s.EngineStopped = true;
-    if (s.TrayFormLoaded) RemoveTrayIcon();
+    session_.EngineStopped = true;
+    if (session_.TrayFormLoaded) RemoveTrayIcon();
     ZorSocketSend().StopZor();
     // Boxes still open answer as if closed; nothing of this run may act on their answers.
-    Module1::windows().CloseMsgBoxes();
+    windows().CloseMsgBoxes();
     if (ZorReceiver) {
         ZorReceiver->disconnect(this);
         ZorReceiver->deleteLater();
@@ -229,18 +222,17 @@ void ZorEngine::StopZor() {
     }
     delete zorSocketSend_;
     zorSocketSend_ = nullptr;
-    if (s.TrayFormLoaded) {
+    if (session_.TrayFormLoaded) {
         RemoveTrayIcon();
-        s.TrayFormLoaded = false;
+        session_.TrayFormLoaded = false;
     }
-    Module1::TheEngine = nullptr;
 }
 
 void ZorEngine::ShutDownParent() { emit UserWantsToExit(); }
 
 void ZorEngine::ConfirmExit() {
     QPointer<ZorEngine> self(this);
-    Module1::ShowMsgBox("Y/N", "Exit ?", "Are you sure you want to quit now ?", [self](MsgBoxAnswer a) {
+    ShowMsgBox("Y/N", "Exit ?", "Are you sure you want to quit now ?", [self](MsgBoxAnswer a) {
         if (self && a == MsgBoxAnswer::Yes) emit self->UserWantsToExit();
     });
 }
@@ -255,5 +247,5 @@ void ZorEngine::UserControl_Initialize() {
     for (QPushButton* b : {btnPref, btnAdd, btnChat, btnClientStatus}) b->setEnabled(false);
     VScroll1->hide();
     ImgSys->setPixmap(BuddyOffLineImage);
-    Module1::state().DeveloperName = DeveloperName();
+    session_.DeveloperName = DeveloperName();
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "ZorSockWindows.h"
@@ -7,9 +10,19 @@
 // The windows the engine opens, behind one seam so that its logic runs and is tested without a screen.
 // Nothing waits for a window: a box opens and returns at once, and its answer runs the function given
 // with it, which holds what it needs from the moment it was asked. Each question gets a box of its own.
+// The seam knows the open window of each kind: "is it open" asks the window itself, so a window freed
+// anyhow counts as closed.
 class ZorXQENWindows {
 public:
+    // The kinds of window of which one at most is open.
+    enum class Kind { PswdForm, StatusForm, GenMsgBox, AboutForm, LegendForm, RegForm, NewPasswordForm };
+    static constexpr int KindCount = int(Kind::NewPasswordForm) + 1;
+
     virtual ~ZorXQENWindows() = default;
+
+    // The open window of this kind, or null.
+    QObject* Open(Kind kind) const { return open_[int(kind)]; }
+    bool IsOpen(Kind kind) const { return !open_[int(kind)].isNull(); }
 
     // The themed message box, modeless: mode "OK" or "Y/N". A box closed without a button answers No
     // to "Y/N", else OK; so does a box still open when the engine stops. `answered` may be empty.
@@ -32,4 +45,11 @@ public:
     virtual void CloseRegForm() {}
     virtual void ShowNewPasswordForm() {}
     virtual void CloseNewPasswordForm() {}
+
+protected:
+    // Called by whoever shows a window of the kind (null when it closes without being freed).
+    void SetOpen(Kind kind, QObject* window) { open_[int(kind)] = window; }
+
+private:
+    std::array<QPointer<QObject>, KindCount> open_;
 };

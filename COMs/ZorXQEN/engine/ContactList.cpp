@@ -1,0 +1,136 @@
+#include "ContactList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ParseVal.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+const QString App = QStringLiteral("ZorXKLD");
+const QString Section = QStringLiteral("Settings");
+
+}  // namespace
+
+ContactList::ContactList(QObject* parent) : QObject(parent) {}
+
+QString ContactList::captionOf(const BuddyRecord& r) {
+    const QString nick = r(BuddyRecord::NickName);
+    return nick.isEmpty() ? r(BuddyRecord::Email) : nick;
+}
+
+int ContactList::FindBuddy(const QString& email) const {
+    for (int i = 0; i < count(); ++i)
+        if (contacts_[i].record.view(BuddyRecord::Email).compare(email, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int ContactList::rowOfKey(const QString& key, Qt::CaseSensitivity cs) const {
+    for (int i = 0; i < count(); ++i)
+        if (contacts_[i].key.compare(key, cs) == 0) return i;
+    return -1;
+}
+
+void ContactList::Load(platform::SettingsStore& store) {
+    contacts_.clear();
+    buddyEmailList_.clear();
+    const QString storedCount = store.get(App, Section, QStringLiteral("NBuddys"), QStringLiteral("0"));
+    // A count from an imported file may be anything; the list never holds more than its limit.
+    const double wanted = platform::ParseVal(storedCount).value_or(0);
+    const int n = int(std::clamp<double>(std::nearbyint(wanted), 0, MaxBuddys));
+    saved_ = {{QStringLiteral("NBuddys"), storedCount}};
+    if (n > 0) buddyEmailList_ = QStringList(n + 1);
+    contacts_.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString key = QStringLiteral("Buddy") + QString::number(i);
+        const QString stored = store.get(App, Section, key);
+        saved_.append({key, stored});
+        const BuddyRecord r(BuddyRecord::Loaded(stored));
+        contacts_.append({r(BuddyRecord::Email), r, QString(), {}});
+        if (r.view(BuddyRecord::State) != u"AUTH") buddyEmailList_[i + 1] = r(BuddyRecord::Email);
+    }
+    Arrange();
+}
+
+bool ContactList::saveAll(platform::SettingsStore& store) {
+    QList<QPair<QString, QString>> values;
+    values.reserve(count() + 1);
+    values.append({QStringLiteral("NBuddys"), QString::number(count())});
+    for (int i = 0; i < count(); ++i)
+        values.append({QStringLiteral("Buddy") + QString::number(i), contacts_[i].record.text()});
+    if (values == saved_) return true;   // the store holds this very list
+    if (!store.saveAll(App, Section, values)) return false;
+    saved_ = std::move(values);
+    return true;
+}
+
+bool ContactList::append(const QString& key, const QString& record) {
+    if (isFull()) return false;
+    const BuddyRecord r(record);
+    contacts_.append({key, r, captionOf(r), {}});
+    emit contactChanged(count() - 1);
+    return true;
+}
+
+void ContactList::setRecord(int row, const QString& record) {
+    if (row < 0 || row >= count()) return;
+    contacts_[row].record = BuddyRecord(record);
+    emit contactChanged(row);
+}
+
+void ContactList::setQueue(int row, const QStringList& queue) {
+    if (row < 0 || row >= count()) return;
+    contacts_[row].queue = queue;
+    emit contactChanged(row);
+}
+
+void ContactList::removeAt(int row) {
+    if (row < 0 || row >= count()) return;
+    contacts_.removeAt(row);
+    emit rearranged();
+}
+
+void ContactList::clear() {
+    contacts_.clear();
+    onlineCount_ = offlineCount_ = waitingCount_ = 0;
+    emit rearranged();
+}
+
+void ContactList::Arrange() {
+    QVector<Contact> online, offline, waiting;
+    for (Contact& c : contacts_) {
+        c.caption = captionOf(c.record);
+        c.key = c.record(BuddyRecord::Email);
+        const QString group = c.record.Group();
+        if (group == u"AUTH") waiting.append(std::move(c));
+        else if (group == u"OFFLINE") offline.append(std::move(c));
+        else online.append(std::move(c));
+    }
+    onlineCount_ = int(online.size());
+    offlineCount_ = int(offline.size());
+    waitingCount_ = int(waiting.size());
+    contacts_ = std::move(online);
+    contacts_ += std::move(offline);
+    contacts_ += std::move(waiting);
+    emit rearranged();
+}
+
+void ContactList::SortGroups() {
+    int from = 0;
+    for (const int groupCount : {onlineCount_, offlineCount_, waitingCount_}) {
+        const int to = std::min(count(), from + std::max(0, groupCount));
+        std::stable_sort(contacts_.begin() + from, contacts_.begin() + to, [](const Contact& a, const Contact& b) {
+            return a.caption.compare(b.caption, Qt::CaseInsensitive) < 0;
+        });
+        from = to;
+    }
+    for (Contact& c : contacts_) c.key = c.record(BuddyRecord::Email);
+    emit rearranged();
+}
+
+void ContactList::swapRows(int a, int b) {
+    if (a < 0 || b < 0 || a >= count() || b >= count() || a == b) return;
+    std::swap(contacts_[a], contacts_[b]);
+    emit rearranged();
+}
