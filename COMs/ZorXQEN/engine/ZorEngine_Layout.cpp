@@ -1,6 +1,7 @@
 // The control's own frame: every position computed from its width and height on each resize; then the host
 // is told how wide the control is and where its list ends, so that it can place its own controls below.
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -20,6 +21,9 @@ const char* const TwipsProperty = "twips";
 const char* const EndsProperty = "lineEnds";
 
 int px(double twips) { return platform::twips(int(std::lround(twips))); }
+
+// The room above a group's first row (the offline and waiting groups have the least).
+constexpr int GroupCaptionHeight = 135;
 
 }  // namespace
 
@@ -95,7 +99,19 @@ void ZorEngine::createListControls() {
     LblOnline->setText(QStringLiteral("Online"));
     LblOffline->setText(QStringLiteral("Offline"));
     LblWaiting->setText(QStringLiteral("Wait"));
-    for (QLabel* l : {LblOnline, LblOffline, LblWaiting}) PlaceTwips(l, 90, 0, 900, 255);
+    // A group's first row starts 135 twips below its caption's top and covers the rest: the caption stands
+    // in that strip, in the largest font whose letters fit there.
+    QFont captionFont = LblOnline->font();
+    const int strip = platform::twips(GroupCaptionHeight);
+    for (int size = 12; size > 6; --size) {
+        captionFont.setPixelSize(size);
+        if (QFontMetrics(captionFont).ascent() <= strip) break;
+    }
+    for (QLabel* l : {LblOnline, LblOffline, LblWaiting}) {
+        l->setFont(captionFont);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        PlaceTwips(l, 90, 0, 900, GroupCaptionHeight);
+    }
     PlaceTwips(lblContacts, 0, -20, 0, 300);
     PlaceTwips(lblAnon, 300, 0, 1200, 255);
     PlaceTwips(ImgAnon, 30, 0, 255, 255);
