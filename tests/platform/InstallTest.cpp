@@ -114,12 +114,12 @@ protected:
 };
 
 TEST_F(InstallTest, PutsEachFileInItsPlaceAndRemovesCleanly) {
-    for (const char* tool : {"desktop-file-validate", "Xvfb", "xdotool"})
-        if (QStandardPaths::findExecutable(tool).isEmpty()) {
-            const char* package = QString(tool) == "Xvfb" ? "xvfb" : QString(tool) == "xdotool" ? "xdotool"
-                                                                                              : "desktop-file-utils";
-            return zortest::missingPackage(tool, package);
-        }
+    const struct {
+        const char* tool;
+        const char* package;
+    } tools[] = {{"desktop-file-validate", "desktop-file-utils"}, {"Xvfb", "xvfb"}, {"xdotool", "xdotool"}};
+    for (const auto& t : tools)
+        if (QStandardPaths::findExecutable(t.tool).isEmpty()) return zortest::missingPackage(t.tool, t.package);
     // A prefix that is in use already, as ~/.local is.
     for (const char* other : {"bin/other", "lib/libother.so", "share/applications/other.desktop",
                               "share/icons/hicolor/scalable/apps/other.svg"}) {
@@ -177,7 +177,9 @@ TEST_F(InstallTest, PutsEachFileInItsPlaceAndRemovesCleanly) {
             EXPECT_EQ(QFileInfo(m.captured(2)).canonicalFilePath(),
                       QFileInfo(prefix.filePath("lib/" + m.captured(1))).canonicalFilePath());
         }
-    EXPECT_EQ(ours.size(), QDir(prefix.filePath("lib")).entryList({"libZor*", "libzplatform*"}).size()) << libraries.toStdString();
+    // And every library installed is one it loads.
+    EXPECT_EQ(ours.size(), QDir(prefix.filePath("lib")).entryList({"libZor*", "libzplatform*"}).size())
+        << libraries.toStdString();
 
     // The desktop entry starts the installed program with its own icon.
     const QString entry = prefix.filePath("share/applications/ZorCfx.desktop");
@@ -214,8 +216,9 @@ TEST_F(InstallTest, PutsEachFileInItsPlaceAndRemovesCleanly) {
         EXPECT_TRUE(second->waitForFinished(30000));
         EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(first->state(), QProcess::Running);
-        const QString still = xdotool(screen.display(), {"search", "--onlyvisible", "--class", "^" + windowClass + "$"});
-        for (const QString& w : windows.split('\n')) EXPECT_TRUE(still.split('\n').contains(w)) << w.toStdString();
+        const QStringList still =
+            xdotool(screen.display(), {"search", "--onlyvisible", "--class", "^" + windowClass + "$"}).split('\n');
+        for (const QString& w : windows.split('\n')) EXPECT_TRUE(still.contains(w)) << w.toStdString();
         first->terminate();
         first->waitForFinished(10000);
     }
