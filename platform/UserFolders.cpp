@@ -84,7 +84,12 @@ bool makeOwnerOnly(const QString& path) {
 }
 
 QString installFolder() {
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    if (!QCoreApplication::instance()) return QDir::currentPath();
+    const QString programs = QCoreApplication::applicationDirPath();
+    // Installed, the programs are in bin/ and what they ship in share/ZorMessenger/; in a build tree it lies
+    // beside them.
+    const QString installed = QDir::cleanPath(programs + QStringLiteral("/../share/") + kAppName);
+    return QFileInfo(installed).isDir() ? installed : programs;
 }
 
 }  // namespace platform

@@ -9,7 +9,8 @@ QString programFolder();   // writable files the program keeps beside itself: FT
 QString windowsFolder();   // what the system calls the "Windows folder": user configuration files
 QString configFolder();    // the settings database and the key of protected values
 QString runtimeFolder();   // lock files of running instances
-QString installFolder();   // shipped sounds and pictures, beside the program (read only)
+QString installFolder();   // shipped sounds, pictures and pages (read only): share/ZorMessenger once
+                           // installed, beside the program in a build tree
 
 // Takes the group's and the others' rights away from a file or folder that holds the user's private
 // data (0644 becomes 0600, 0755 becomes 0700); true when it is private now or does not exist. A failure

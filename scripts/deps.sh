@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev libsodium-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dante-server python3-pyftpdlib
+  dbus-daemon desktop-file-utils xvfb xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -30,6 +29,7 @@
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
+#include "platform/SingleInstance.h"
 #include "platform/UserFolders.h"
 #include "platform/ZorFTP.h"
 #include "platform/ZorHTML.h"
@@ -462,12 +462,11 @@ bool frmMDI::MDIForm_Load(QSize screenPixels) {
                          QStringLiteral("ZorCfx : Screen Resolution"), ZorCfxAppWindows::Icon::Information);
     colorHelpLinks(Grey);
 
-    // One instance a user: a lock left by a program that is no longer running is taken over.
-    auto lock = std::make_unique<QLockFile>(platform::runtimeFolder() + QStringLiteral("/ZorCfx.lock"));
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        instanceLock_ = std::move(lock);
-    } else if (lock->error() == QLockFile::LockFailedError) {
+    // One instance a user.
+    auto instance = std::make_unique<platform::SingleInstance>(QStringLiteral("ZorCfx"));
+    if (instance->RunsAlone()) {
+        instance_ = std::move(instance);
+    } else {
         // This one ends once its box has been read; the running one is not disturbed.
         boxes_->ShowNoteThen(QStringLiteral("Only 1 Instance of CFX can be running at a time."),
                              QStringLiteral("Only 1 Instance of CFX"), ZorCfxAppWindows::Icon::Critical,
@@ -505,7 +504,7 @@ bool frmMDI::MDIForm_Load(QSize screenPixels) {
 void frmMDI::MDIForm_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    instanceLock_.reset();
+    instance_.reset();
     hide();
     QCoreApplication::quit();
 }

@@ -26,11 +26,11 @@ class ZorFTP;
 // The main window's own controls.
 class LinkLabel;
 class QFrame;
-class QLockFile;
 class QMdiArea;
 class QPushButton;
 class QToolButton;
 namespace platform {
+class SingleInstance;
 class ZorHTML;
 }
 
@@ -202,6 +202,6 @@ private:
 
     std::shared_ptr<ZorCfxAppWindows> boxes_;
     std::shared_ptr<ZorCfxWindows> linkWindows_;
-    std::unique_ptr<QLockFile> instanceLock_;
+    std::unique_ptr<platform::SingleInstance> instance_;
     bool unloaded_ = false;
 };
