@@ -34,7 +34,7 @@ protected:
     std::unique_ptr<EventRecorder> events;
 
     void SetUp() override {
-        ZorSockLink::Reset();
+        ZorSockLink::reset();
         ZorSockLink::instance().setWindows(&linkWindows);
         Module1::reset();
         Module1::setWindows(&windows);
@@ -59,7 +59,7 @@ protected:
         if (engine) engine->StopZor();
         events.reset();
         engine.reset();
-        ZorSockLink::Reset();
+        ZorSockLink::reset();
         ZorSockLink::instance().setWindows(nullptr);
         Module1::setWindows(nullptr);
         Module1::reset();
