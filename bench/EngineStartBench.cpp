@@ -92,7 +92,7 @@ struct Member {
                                                            "@ex.net|F|L|Nick" + QString::number(i) +
                                                            "|False||True|True|n.wav|False|c.wav|||\n"});
         st.saveAll("ZorXKLD", "Settings", rows);
-        ZorSockLink::Reset();
+        ZorSockLink::reset();
     }
     ~Member() { platform::resetSettings(); }
 };
@@ -134,7 +134,7 @@ Figures measure(benchmark::State& state, Make make, Run run) {
         if (!ok) state.SkipWithError("no LOGON on the wire");
         state.PauseTiming();
         made.reset();
-        ZorSockLink::Reset();
+        ZorSockLink::reset();
         state.ResumeTiming();
     }
     const double n = double(state.iterations());
@@ -158,7 +158,7 @@ void BM_ResidentMemory(benchmark::State& state) {
         memoryAdded = residentKiB() - before;
         engine->StopZor();
         engine.reset();
-        ZorSockLink::Reset();
+        ZorSockLink::reset();
     }
     state.counters["KiB"] = double(memoryAdded);
 }

@@ -1,10 +1,12 @@
 #include "ZorSockLink.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "ZorSockCallBack.h"
 #include "ZorSockWindows.h"
 #include "frmZorSock.h"
+#include "platform/Clock.h"
 
 namespace {
 DesktopZorSockWindows& desktopWindows() {
@@ -12,14 +14,38 @@ DesktopZorSockWindows& desktopWindows() {
     return desktop;
 }
 std::unique_ptr<ZorSockLink>& current() {
-    static std::unique_ptr<ZorSockLink> link = std::make_unique<ZorSockLink>();
+    // What a link runs on is made before the first link, so it is still there when a link left to the end of
+    // the program goes (a host that never destroyed its application object).
+    static std::unique_ptr<ZorSockLink> link = [] {
+        platform::clock();
+        desktopWindows();
+        return std::unique_ptr<ZorSockLink>();
+    }();
     return link;
+}
+// The link stops while the sockets, the event loop and the clock are all still there, and its window goes
+// with it: no event loop runs again to free it later.
+void releaseAtExit() {
+    std::unique_ptr<ZorSockLink>& link = current();
+    if (!link) return;
+    const QPointer<frmZorSock> window = link->window();
+    link->unloadWindow();
+    delete window.data();
+    link.reset();
 }
 }  // namespace
 
-ZorSockLink& ZorSockLink::instance() { return *current(); }
+ZorSockLink& ZorSockLink::instance() {
+    std::unique_ptr<ZorSockLink>& link = current();
+    if (!link) {
+        link = std::make_unique<ZorSockLink>();
+        // A host that ends without StopZor: the link goes with its application object.
+        qAddPostRoutine(releaseAtExit);
+    }
+    return *link;
+}
 
-void ZorSockLink::Reset() {
+void ZorSockLink::reset() {
     ZorSockWindows* windows = instance().windows();
     instance().unloadWindow();
     current() = std::make_unique<ZorSockLink>();

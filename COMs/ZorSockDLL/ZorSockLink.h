@@ -21,7 +21,7 @@ public:
     static ZorSockLink& instance();
     // Stops the link and starts again from nothing (tests, and a host that unloads the library); the
     // windows seam is kept.
-    static void Reset();
+    static void reset();
 
     ZorSockLink();
     ~ZorSockLink();

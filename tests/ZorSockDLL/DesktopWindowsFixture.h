@@ -16,7 +16,7 @@ protected:
     ZorSockWindows* before = nullptr;
 
     void SetUp() override {
-        ZorSockLink::Reset();
+        ZorSockLink::reset();
         before = ZorSockLink::instance().windows();
         ZorSockLink::instance().setWindows(&desktop);
     }
@@ -25,6 +25,6 @@ protected:
             if (w->isVisible()) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ZorSockLink::instance().setWindows(before);
-        ZorSockLink::Reset();
+        ZorSockLink::reset();
     }
 };

@@ -29,7 +29,7 @@ protected:
     clsZorSocketSend link;
 
     void SetUp() override {
-        ZorSockLink::Reset();
+        ZorSockLink::reset();
         ZorSockLink::instance().setWindows(&windows);
         server.keepCrLfInsideLines(true);
         saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{server.host(), server.tcpPort()}}));
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         link.StopZor();
-        ZorSockLink::Reset();
+        ZorSockLink::reset();
         ZorSockLink::instance().setWindows(nullptr);
     }
 

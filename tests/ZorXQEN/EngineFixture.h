@@ -33,7 +33,7 @@ protected:
     std::unique_ptr<EventRecorder> events;
 
     void SetUp() override {
-        ZorSockLink::Reset();
+        ZorSockLink::reset();
         ZorSockLink::instance().setWindows(&linkWindows);
         server.keepCrLfInsideLines(true);
         save("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{server.host(), server.tcpPort()}}));
@@ -57,7 +57,7 @@ protected:
         if (engine) engine->StopZor();
         events.reset();
         engine.reset();
-        ZorSockLink::Reset();
+        ZorSockLink::reset();
         ZorSockLink::instance().setWindows(nullptr);
     }
 

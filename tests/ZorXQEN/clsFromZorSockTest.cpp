@@ -4,14 +4,17 @@
 #include <QMetaMethod>
 #include <QSet>
 #include <QSignalSpy>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "QtPrinters.h"
 #include "clsFromZorSock.h"
-#include "platform/CallByName.h"
 
 // Readable event values in failure messages.
 static void PrintTo(const QVariant& v, std::ostream* os) {
@@ -70,9 +73,30 @@ QVariantList texts(const QString& prefix, int n) {
 
 QVariant table(const Table& t) { return QVariant::fromValue(t); }
 
+// A member called through the interface the link uses, with a row's values converted to its parameter types.
+// A view is taken of a text that lives for the length of the call, as the link passes a received line's fields.
+using Call = std::function<void(ZorSockCallBack&, const QVariantList&)>;
+
+template <typename P>
+using Held = std::conditional_t<std::is_same_v<std::decay_t<P>, QStringView>, QString, std::decay_t<P>>;
+
+template <typename... P>
+Call via(void (ZorSockCallBack::*member)(P...)) {
+    return [member](ZorSockCallBack& receiver, const QVariantList& args) {
+        ASSERT_EQ(args.size(), qsizetype(sizeof...(P)));
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            const std::tuple<Held<P>...> held{args[I].value<Held<P>>()...};
+            (receiver.*member)(std::get<I>(held)...);
+        }(std::index_sequence_for<P...>{});
+    };
+}
+
+#define MEMBER(name) #name, via(&ZorSockCallBack::name)
+
 // One row per member, with the arguments as the server link passes them and the event they must raise.
 struct Case {
     QString member;
+    Call call;
     QVariantList args;
     QString event;
     std::optional<QVariantList> raisedArgs = std::nullopt;  // when the event's values differ from the call's
@@ -83,99 +107,96 @@ const Table kRows{{"a@x.org", "Al", "Ames", "Alo"}, {"b@x.org", "Bo", "Bell", "B
 
 const std::vector<Case>& allMembers() {
     static const std::vector<Case> cases{
-        {"FromZorSockMyStatusChanged", {"AVAIL", "AWAY"}, "MyStatusChanged"},
-        {"FromZorSockRcvdBuddyProfile", texts("profile", 16), "RcvdBuddyProfile"},
-        {"FromZorSockRcvdContacts", {2, table(kRows), "s@x.org", "Sue", "Smith"}, "RcvdContacts"},
-        {"FromZorSockRcvdLogOnResponse", {"ZOR_LOGON_FAIL", "ERR:Password Incorrect"}, "RcvdLogOnResponse"},
-        {"FromZorSockRcvdLookUpResults", {false, 2, table(kRows)}, "RcvdLookUpResults"},
-        {"FromZorSockRcvdMessageFromAnonymous", texts("anon", 8), "RcvdMessageFromAnonymous"},
-        {"FromZorSockRcvdMessageFromBuddy", texts("msg", 8), "RcvdMessageFromBuddy"},
-        {"FromZorSockRcvdWirelessMessageFromBuddy", texts("wls", 9), "RcvdWirelessMessageFromBuddy"},
-        {"FromZorSockRcvdMsgFromSystem", texts("sys", 7), "RcvdMsgFromSystem"},
-        {"FromZorSockRcvdRegisterResponse", {"ZOR_REGISTER_OK", "note"}, "RcvdRegisterResponse"},
-        {"FromZorSockRcvdRequestToAddToContacts", texts("req", 7), "RcvdRequestToAddToContacts"},
-        {"FromZorSockRcvdRequestToAddToContactsAccepted", texts("acc", 7), "RcvdMyRequestToAddWasAccepted"},
-        {"FromZorSockRcvdRequestToAddToContactsDenied", texts("den", 7), "RcvdMyRequestToAddWasDenied"},
-        {"FromZorSockRcvdStockData", texts("stock", 9), "RcvdStockData"},
-        {"FromZorSockSendOutcome", {"BUDDY_MSG", "ZOR_SEND_OK", "", "b@x.org"}, "SendOutcome"},
-        {"FromZorSockCheckEmailOutCome", {"CHECK_EMAIL", "ZOR_SEND_FAIL", "ERR:x", "m@x.org"}, "CheckEmailOutCome"},
-        {"FromZorSockBuddyStatusChanged", {"b@x.org", "OFFLINE", "AVAIL", "ZOR"}, "BuddyStatusChanged"},
-        {"FromZorSockRcvdBuddyState", {"STATE|b@x.org|AVAIL|||"}, "RcvdBuddyState"},
-        {"FromZorSockRcvdBuddyInfo", {"BUDDYINFO|b@x.org|||"}, "RcvdBuddyInfo"},
-        {"FromZorSockRcvdMktURL", {"http://market"}, "RcvdMktURL"},
-        {"FromZorSockRcvdOwnerURL", texts("owner", 10), "RcvdOwnerURL"},
-        {"FromZorSockIdleTimeUpdate", {600}, "IdleTimeUpdate"},
-        {"FromZorSockInitializeComplete", {"127.0.0.2"}, "InitializeComplete"},
-        {"FromZorSockIPAddressUpdate", texts("ip", 5), "IPAddressUpdate"},
-        {"FromZorSockRcvdChangePasswordResponse", {"OK", "changed"}, "RcvdChangePasswordResponse"},
-        {"FromZorSockRcvdZorStrings", {"b@x.org", "Bo", QStringList{"KESTO", "two"}}, "RcvdZorStrings"},
-        {"FromZorSockRcvdGoToURL", {"http://go", "secret"}, "RcvdGoToURL"},
-        {"FromZorSockRcvdGoOffline", {}, "RcvdGoOffLine"},
-        {"FromZorSockRcvdTextMsgFromSystem", {QStringList{"GM", "hello", "there"}}, "RcvdTextMsgFromSystem"},
-        {"FromZorSockRcvdAlphaPageOutcome", {"SEND_ALPHAPAGE", "ZOR_SEND_OK", "sent", "p@x.org"},
+        {MEMBER(FromZorSockMyStatusChanged), {"AVAIL", "AWAY"}, "MyStatusChanged"},
+        {MEMBER(FromZorSockRcvdBuddyProfile), texts("profile", 16), "RcvdBuddyProfile"},
+        {MEMBER(FromZorSockRcvdContacts), {2, table(kRows), "s@x.org", "Sue", "Smith"}, "RcvdContacts"},
+        {MEMBER(FromZorSockRcvdLogOnResponse), {"ZOR_LOGON_FAIL", "ERR:Password Incorrect"}, "RcvdLogOnResponse"},
+        {MEMBER(FromZorSockRcvdLookUpResults), {false, 2, table(kRows)}, "RcvdLookUpResults"},
+        {MEMBER(FromZorSockRcvdMessageFromAnonymous), texts("anon", 8), "RcvdMessageFromAnonymous"},
+        {MEMBER(FromZorSockRcvdMessageFromBuddy), texts("msg", 8), "RcvdMessageFromBuddy"},
+        {MEMBER(FromZorSockRcvdWirelessMessageFromBuddy), texts("wls", 9), "RcvdWirelessMessageFromBuddy"},
+        {MEMBER(FromZorSockRcvdMsgFromSystem), texts("sys", 7), "RcvdMsgFromSystem"},
+        {MEMBER(FromZorSockRcvdRegisterResponse), {"ZOR_REGISTER_OK", "note"}, "RcvdRegisterResponse"},
+        {MEMBER(FromZorSockRcvdRequestToAddToContacts), texts("req", 7), "RcvdRequestToAddToContacts"},
+        {MEMBER(FromZorSockRcvdRequestToAddToContactsAccepted), texts("acc", 7), "RcvdMyRequestToAddWasAccepted"},
+        {MEMBER(FromZorSockRcvdRequestToAddToContactsDenied), texts("den", 7), "RcvdMyRequestToAddWasDenied"},
+        {MEMBER(FromZorSockRcvdStockData), texts("stock", 9), "RcvdStockData"},
+        {MEMBER(FromZorSockSendOutcome), {"BUDDY_MSG", "ZOR_SEND_OK", "", "b@x.org"}, "SendOutcome"},
+        {MEMBER(FromZorSockCheckEmailOutCome), {"CHECK_EMAIL", "ZOR_SEND_FAIL", "ERR:x", "m@x.org"},
+         "CheckEmailOutCome"},
+        {MEMBER(FromZorSockBuddyStatusChanged), {"b@x.org", "OFFLINE", "AVAIL", "ZOR"}, "BuddyStatusChanged"},
+        {MEMBER(FromZorSockRcvdBuddyState), {"STATE|b@x.org|AVAIL|||"}, "RcvdBuddyState"},
+        {MEMBER(FromZorSockRcvdBuddyInfo), {"BUDDYINFO|b@x.org|||"}, "RcvdBuddyInfo"},
+        {MEMBER(FromZorSockRcvdMktURL), {"http://market"}, "RcvdMktURL"},
+        {MEMBER(FromZorSockRcvdOwnerURL), texts("owner", 10), "RcvdOwnerURL"},
+        {MEMBER(FromZorSockIdleTimeUpdate), {600}, "IdleTimeUpdate"},
+        {MEMBER(FromZorSockInitializeComplete), {"127.0.0.2"}, "InitializeComplete"},
+        {MEMBER(FromZorSockIPAddressUpdate), texts("ip", 5), "IPAddressUpdate"},
+        {MEMBER(FromZorSockRcvdChangePasswordResponse), {"OK", "changed"}, "RcvdChangePasswordResponse"},
+        {MEMBER(FromZorSockRcvdZorStrings), {"b@x.org", "Bo", QStringList{"KESTO", "two"}}, "RcvdZorStrings"},
+        {MEMBER(FromZorSockRcvdGoToURL), {"http://go", "secret"}, "RcvdGoToURL"},
+        {MEMBER(FromZorSockRcvdGoOffline), {}, "RcvdGoOffLine"},
+        {MEMBER(FromZorSockRcvdTextMsgFromSystem), {QStringList{"GM", "hello", "there"}}, "RcvdTextMsgFromSystem"},
+        {MEMBER(FromZorSockRcvdAlphaPageOutcome), {"SEND_ALPHAPAGE", "ZOR_SEND_OK", "sent", "p@x.org"},
          "RcvdAlphaPageOutcome"},
-        {"FromZorSockRcvdPageProviders", {table({{"P1", "host1", "444"}, {"P2", "host2", "445"}})},
+        {MEMBER(FromZorSockRcvdPageProviders), {table({{"P1", "host1", "444"}, {"P2", "host2", "445"}})},
          "RcvdPageProviders"},
-        {"FromZorSockRcvdPingReply", {}, "RcvdPingReply"},
-        {"FromZorSockRcvdGenParams", {QStringList{"g1", "g2"}}, "RcvdGenParams"},
-        {"FromZorSockRcvdChatInvite", texts("chat", 4) + QVariantList(9, QString()), "RcvdChatInvite"},
-        {"FromZorSockRcvdShowSendMsgForm", {"b@x.org", "Bo"}, "RcvdShowSendMsgForm"},
-        {"FromZorSockRcvdGetProfile", {"b@x.org"}, "RcvdGetProfile"},
-        {"FromZorSockRcvdAuthAdd", {"b@x.org", "Bo"}, "RcvdAuthAdd"},
-        {"FromZorSockRcvdCaptureMe", {"1", ""}, "RcvdCaptureMe", QVariantList{1, ""}},
-        {"FromZorSockRcvdReleaseMe", {"4242"}, "RcvdReleaseMe", QVariantList{4242}},
-        {"FromZorSockRcvdVoiceChatInvite", texts("voice", 8), "RcvdVoiceChatInvite"},
-        {"FromZorSockRcvdSlntBdyAdd", {QStringList{"s@x.org", "Si", "Sam", "Stone", "1", "six", "seven"}},
+        {MEMBER(FromZorSockRcvdPingReply), {}, "RcvdPingReply"},
+        {MEMBER(FromZorSockRcvdGenParams), {QStringList{"g1", "g2"}}, "RcvdGenParams"},
+        {MEMBER(FromZorSockRcvdChatInvite), texts("chat", 4) + QVariantList(9, QString()), "RcvdChatInvite"},
+        {MEMBER(FromZorSockRcvdShowSendMsgForm), {"b@x.org", "Bo"}, "RcvdShowSendMsgForm"},
+        {MEMBER(FromZorSockRcvdGetProfile), {"b@x.org"}, "RcvdGetProfile"},
+        {MEMBER(FromZorSockRcvdAuthAdd), {"b@x.org", "Bo"}, "RcvdAuthAdd"},
+        {MEMBER(FromZorSockRcvdCaptureMe), {"1", ""}, "RcvdCaptureMe", QVariantList{1, ""}},
+        {MEMBER(FromZorSockRcvdReleaseMe), {"4242"}, "RcvdReleaseMe", QVariantList{4242}},
+        {MEMBER(FromZorSockRcvdVoiceChatInvite), texts("voice", 8), "RcvdVoiceChatInvite"},
+        {MEMBER(FromZorSockRcvdSlntBdyAdd), {QStringList{"s@x.org", "Si", "Sam", "Stone", "1", "six", "seven"}},
          "RcvdSilentBuddyAdd", QVariantList{"s@x.org", "Si", "Sam", "Stone", "1"}},
-        {"FromZorSockRcvdBroadCast", {"ZOR_BCAST|1|text|||"}, "RcvdBCast"},
-        {"FromZorSockRcvdClientSettings", {"CLNTSETS|a|b|||"}, "RcvdClientSettings"},
-        {"FromZorSockRcvdFTPPutRequest", {"FTP_PUT|x|||"}, "RcvdFTPPutRequest"},
-        {"FromZorSockRcvdFTPAcceptRequest", {"FTP_ACCEPT|x|||"}, "RcvdFTPAcceptRequest"},
-        {"FromZorSockFTPTransferStarted", {"a.txt"}, "FTPTransferStarted"},
-        {"FromZorSockFTPFinished", {"a.txt"}, "FTPFinished"},
-        {"FromZorSockFTPTransferring", {"a.txt", qint64(1024), qint64(5000000000)}, "FTPTransferring"},
-        {"FromZorSockRcvdWhoList", {"WHOLIST|l1|l2|||"}, "RcvdWhoList"},
-        {"FromZorSockRcvdCallInfo", {"CALL|x|||"}, "RcvdCallInfo"},
-        {"FromZorSockRcvdCallState", {"CALLSTATE|x|||"}, "RcvdCallState"},
-        {"FromZorSockLoggedInOtherNet", {"ICQ", true}, "LoggedINOtherNet"},
-        {"FromZorSockLoggedOFFOtherNet", {"ICQ"}, "LoggedOFFOtherNet"},
-        {"FromZorSockLogInError", {"ICQ"}, "LogInError"},
-        {"FromZorSockRcvdMsgBox", {"Title", "Content"}, "RcvdMsgBox"},
-        {"FromZorSockRcvdPListOKToMOD", {"list", "lp", "c@x.org", table({{"a@x.org", "Al"}, {"b@x.org", "Bo"}})},
+        {MEMBER(FromZorSockRcvdBroadCast), {"ZOR_BCAST|1|text|||"}, "RcvdBCast"},
+        {MEMBER(FromZorSockRcvdClientSettings), {"CLNTSETS|a|b|||"}, "RcvdClientSettings"},
+        {MEMBER(FromZorSockRcvdFTPPutRequest), {"FTP_PUT|x|||"}, "RcvdFTPPutRequest"},
+        {MEMBER(FromZorSockRcvdFTPAcceptRequest), {"FTP_ACCEPT|x|||"}, "RcvdFTPAcceptRequest"},
+        {MEMBER(FromZorSockFTPTransferStarted), {"a.txt"}, "FTPTransferStarted"},
+        {MEMBER(FromZorSockFTPFinished), {"a.txt"}, "FTPFinished"},
+        {MEMBER(FromZorSockFTPTransferring), {"a.txt", qint64(1024), qint64(5000000000)}, "FTPTransferring"},
+        {MEMBER(FromZorSockRcvdWhoList), {"WHOLIST|l1|l2|||"}, "RcvdWhoList"},
+        {MEMBER(FromZorSockRcvdCallInfo), {"CALL|x|||"}, "RcvdCallInfo"},
+        {MEMBER(FromZorSockRcvdCallState), {"CALLSTATE|x|||"}, "RcvdCallState"},
+        {MEMBER(FromZorSockLoggedInOtherNet), {"ICQ", true}, "LoggedINOtherNet"},
+        {MEMBER(FromZorSockLoggedOFFOtherNet), {"ICQ"}, "LoggedOFFOtherNet"},
+        {MEMBER(FromZorSockLogInError), {"ICQ"}, "LogInError"},
+        {MEMBER(FromZorSockRcvdMsgBox), {"Title", "Content"}, "RcvdMsgBox"},
+        {MEMBER(FromZorSockRcvdPListOKToMOD), {"list", "lp", "c@x.org", table({{"a@x.org", "Al"}, {"b@x.org", "Bo"}})},
          "RcvdPListOKToMOD"},
-        {"FromZorSockRcvdUNKN", {"CUSTSVC|x|||"}, "RcvdUNKN"},
-        {"FromZorSockRcvdRefreshGraphics", {QStringList{"LOGO.gif", "RING.wav"}}, "RcvdRefreshGraphics"},
-        {"FromZorSockRcvdGenColor", texts("color", 14), "RcvdGenColor"},
-        {"FromZorSockRcvdGenProps",
+        {MEMBER(FromZorSockRcvdUNKN), {"CUSTSVC|x|||"}, "RcvdUNKN"},
+        {MEMBER(FromZorSockRcvdRefreshGraphics), {QStringList{"LOGO.gif", "RING.wav"}}, "RcvdRefreshGraphics"},
+        {MEMBER(FromZorSockRcvdGenColor), texts("color", 14), "RcvdGenColor"},
+        {MEMBER(FromZorSockRcvdGenProps),
          {"XP", true, false, true, false, true, false, true, "@trailer.org", false, true, QStringList{"o1", "o2"}},
          "RcvdGenProps"},
-        {"FromZorsockRcvdAllowInvites", {true}, "RcvdAllowInvites"},
-        {"FromZorSockRcvdWirelessEnabled", {false}, "RcvdWirelessEnabled"},
-        {"FromZorSockRcvdWebIMRequest", {"[WEB:v@x.org", "Visitor"}, "RcvdWebIMRequest"},
+        {MEMBER(FromZorsockRcvdAllowInvites), {true}, "RcvdAllowInvites"},
+        {MEMBER(FromZorSockRcvdWirelessEnabled), {false}, "RcvdWirelessEnabled"},
+        {MEMBER(FromZorSockRcvdWebIMRequest), {"[WEB:v@x.org", "Visitor"}, "RcvdWebIMRequest"},
     };
     return cases;
 }
 
-std::vector<Raised> callByName(const QString& member, const QVariantList& args, bool* called = nullptr) {
+// What the object raises for one call made as the link makes it.
+std::vector<Raised> raisedBy(const std::function<void(ZorSockCallBack&)>& call) {
     clsFromZorSock receiver;
     EventRecorder recorder(receiver);
-    const bool ok = platform::CallByName(&receiver, member, args);
-    if (called) *called = ok;
+    call(receiver);
     return recorder.raised();
 }
 
 }  // namespace
 
-TEST(clsFromZorSock, EveryMemberRaisesItsOwnEventWithItsValuesWhateverTheLetterCase) {
+TEST(clsFromZorSock, EveryMemberRaisesItsOwnEventWithItsValues) {
     for (const Case& c : allMembers()) {
-        for (const QString& name : {c.member, c.member.toLower()}) {
-            bool called = false;
-            const std::vector<Raised> raised = callByName(name, c.args, &called);
-            EXPECT_TRUE(called) << name.toStdString();
-            ASSERT_EQ(raised.size(), 1u) << name.toStdString();
-            EXPECT_EQ(raised[0].event, c.event) << name.toStdString();
-            EXPECT_EQ(raised[0].args, c.expected()) << name.toStdString();
-        }
+        const std::vector<Raised> raised = raisedBy([&](ZorSockCallBack& r) { c.call(r, c.args); });
+        ASSERT_EQ(raised.size(), 1u) << c.member.toStdString();
+        EXPECT_EQ(raised[0].event, c.event) << c.member.toStdString();
+        EXPECT_EQ(raised[0].args, c.expected()) << c.member.toStdString();
     }
 }
 
@@ -188,26 +209,11 @@ TEST(clsFromZorSock, HasExactlyTheSixtyThreeMembersAndEventsOfTheTable) {
     EXPECT_EQ(members.size(), 63);
     EXPECT_EQ(events.size(), 63);
 
-    QSet<QString> invokable, signals_;
+    QSet<QString> signals_;
     const QMetaObject& mo = clsFromZorSock::staticMetaObject;
-    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
-        const QMetaMethod m = mo.method(i);
-        (m.methodType() == QMetaMethod::Signal ? signals_ : invokable) << QString::fromLatin1(m.name());
-    }
-    EXPECT_EQ(invokable, members);
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
+        if (mo.method(i).methodType() == QMetaMethod::Signal) signals_ << QString::fromLatin1(mo.method(i).name());
     EXPECT_EQ(signals_, events);
-}
-
-TEST(clsFromZorSock, AWrongNumberOfValuesIsRefusedAndRaisesNothing) {
-    for (const Case& c : allMembers()) {
-        bool called = true;
-        EXPECT_TRUE(callByName(c.member, c.args + QVariantList{"extra"}, &called).empty()) << c.member.toStdString();
-        EXPECT_FALSE(called) << c.member.toStdString();
-        if (c.args.isEmpty()) continue;
-        called = true;
-        EXPECT_TRUE(callByName(c.member, c.args.mid(1), &called).empty()) << c.member.toStdString();
-        EXPECT_FALSE(called) << c.member.toStdString();
-    }
 }
 
 // The window handle arrives as text and goes out as a 32-bit number: Val of the text, halves to even.
@@ -249,8 +255,9 @@ TEST(clsFromZorSock, TheWindowHandleGoesOutAsValOfItsTextRounded) {
         {"99999999999999999999999", std::nullopt},
     };
     for (const auto& c : cases) {
-        const std::vector<Raised> capture = callByName("FromZorSockRcvdCaptureMe", {c.text, "5150"});
-        const std::vector<Raised> release = callByName("FromZorSockRcvdReleaseMe", {c.text});
+        const std::vector<Raised> capture =
+            raisedBy([&](ZorSockCallBack& r) { r.FromZorSockRcvdCaptureMe(c.text, "5150"); });
+        const std::vector<Raised> release = raisedBy([&](ZorSockCallBack& r) { r.FromZorSockRcvdReleaseMe(c.text); });
         if (!c.hwnd) {
             EXPECT_TRUE(capture.empty()) << c.text.toStdString();
             EXPECT_TRUE(release.empty()) << c.text.toStdString();
@@ -273,7 +280,8 @@ TEST(clsFromZorSock, OnlyTheIcqNetworkIsReportedAsLoggedIn) {
         {"icq", true, false}, {"ZOR", true, false}, {"", false, false},
     };
     for (const auto& c : cases) {
-        const std::vector<Raised> raised = callByName("FromZorSockLoggedInOtherNet", {c.net, c.loggedIn});
+        const std::vector<Raised> raised =
+            raisedBy([&](ZorSockCallBack& r) { r.FromZorSockLoggedInOtherNet(c.net, c.loggedIn); });
         if (!c.raised) {
             EXPECT_TRUE(raised.empty()) << c.net.toStdString();
             continue;
@@ -295,7 +303,7 @@ TEST(clsFromZorSock, ASilentAddRaisesTheFirstFivePositionsOfItsList) {
         {{}, {"", "", "", "", ""}},
     };
     for (const auto& c : cases) {
-        const std::vector<Raised> raised = callByName("FromZorSockRcvdSlntBdyAdd", {c.list});
+        const std::vector<Raised> raised = raisedBy([&](ZorSockCallBack& r) { r.FromZorSockRcvdSlntBdyAdd(c.list); });
         ASSERT_EQ(raised.size(), 1u);
         EXPECT_EQ(raised[0].event, "RcvdSilentBuddyAdd");
         EXPECT_EQ(raised[0].args, c.raised);
