@@ -569,6 +569,21 @@ QList<QPair<QString, QString>> SettingsStore::allKeys(const QString& app, const 
     return result;
 }
 
+SettingsStore::Section SettingsStore::section(const QString& app, const QString& section) const {
+    Section s;
+    const auto rows = run(SectionValues, {fold(app), fold(section)});
+    if (!rows) return s;
+    s.values_.reserve(rows->size());
+    for (const QStringList& row : *rows) s.values_.insert(fold(row.value(0)), row.value(1));
+    return s;
+}
+
+QString SettingsStore::Section::get(const QString& key, const QString& defaultValue) const {
+    return values_.value(fold(key), defaultValue);
+}
+
+bool SettingsStore::Section::contains(const QString& key) const { return values_.contains(fold(key)); }
+
 QString SettingsStore::getSecret(const QString& app, const QString& section, const QString& key,
                                  const QString& defaultValue) const {
     const auto stored = value(app, section, key);

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QHash>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -47,6 +48,18 @@ public:
     bool deleteSection(const QString& app, const QString& section);
     // Every key of a section with its value, keys as first written, in the order they were first written.
     QList<QPair<QString, QString>> allKeys(const QString& app, const QString& section) const;
+    // A section read in one step, for a start that reads many of its keys: get and contains as on the store,
+    // as the section stood when it was read.
+    class Section {
+    public:
+        QString get(const QString& key, const QString& defaultValue = QString()) const;
+        bool contains(const QString& key) const;
+
+    private:
+        friend class SettingsStore;
+        QHash<QString, QString> values_;   // by key in any letter case
+    };
+    Section section(const QString& app, const QString& section) const;
 
     // Secrets: saved protected, read back in clear. A value stored in clear by an earlier version is
     // returned as it is; one that will not unprotect reads as empty.

@@ -62,6 +62,22 @@ TEST(SettingsStore, NamesIgnoreLetterCaseAndKeepTheirFirstSpelling) {
     EXPECT_EQ(s.get("ZorXKLD", "Settings", QString::fromUtf8("äöü")), "umlaut");
 }
 
+TEST(SettingsStore, ASectionReadAtOnceAnswersAsTheStoreDid) {
+    auto& s = settings();
+    ASSERT_TRUE(s.save("ZorXKLD", "Settings", "NBuddys", "2"));
+    ASSERT_TRUE(s.save("ZorXKLD", "Settings", "Empty", ""));
+    ASSERT_TRUE(s.save("ZorXKLD", "Other", "Buddy0", "elsewhere"));
+    ASSERT_TRUE(s.save("ZorXKLD", "Settings", QString::fromUtf8("ÄÖÜ"), "umlaut"));
+    const platform::SettingsStore::Section section = s.section("zorxkld", "SETTINGS");
+    for (const QString& key : {QString("NBuddys"), QString("nbuddys"), QString("Empty"), QString("Buddy0"),
+                               QString("Missing"), QString::fromUtf8("äöü")}) {
+        EXPECT_EQ(section.get(key, "<none>"), s.get("ZorXKLD", "Settings", key, "<none>")) << key.toStdString();
+        EXPECT_EQ(section.contains(key), s.contains("ZorXKLD", "Settings", key)) << key.toStdString();
+    }
+    ASSERT_TRUE(s.save("ZorXKLD", "Settings", "NBuddys", "3"));
+    EXPECT_EQ(section.get("NBuddys"), "2");   // as it stood when read
+}
+
 TEST(SettingsStore, ValuesAreStoredExactly) {
     const QString record = QString("MSG|a@b.com|Hello|||\r\n").repeated(100 * 1024 / 22 + 1);
     const QString values[] = {"", "a|b|||", "line 1\r\nline 2\nline 3\r", QString::fromUtf8("Grüße € 日本"),

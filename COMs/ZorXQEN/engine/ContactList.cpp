@@ -35,7 +35,8 @@ int ContactList::rowOfKey(const QString& key, Qt::CaseSensitivity cs) const {
 void ContactList::Load(platform::SettingsStore& store) {
     contacts_.clear();
     buddyEmailList_.clear();
-    const QString storedCount = store.get(App, Section, QStringLiteral("NBuddys"), QStringLiteral("0"));
+    const platform::SettingsStore::Section stored = store.section(App, Section);
+    const QString storedCount = stored.get(QStringLiteral("NBuddys"), QStringLiteral("0"));
     // A count from an imported file may be anything; the list never holds more than its limit.
     const double wanted = platform::ParseVal(storedCount).value_or(0);
     const int n = int(std::clamp<double>(std::nearbyint(wanted), 0, MaxBuddys));
@@ -44,9 +45,9 @@ void ContactList::Load(platform::SettingsStore& store) {
     contacts_.reserve(n);
     for (int i = 0; i < n; ++i) {
         const QString key = QStringLiteral("Buddy") + QString::number(i);
-        const QString stored = store.get(App, Section, key);
-        saved_.append({key, stored});
-        const BuddyRecord r(BuddyRecord::Loaded(stored));
+        const QString text = stored.get(key);
+        saved_.append({key, text});
+        const BuddyRecord r(BuddyRecord::Loaded(text));
         contacts_.append({r(BuddyRecord::Email), r, QString(), {}});
         if (r.view(BuddyRecord::State) != u"AUTH") buddyEmailList_[i + 1] = r(BuddyRecord::Email);
     }

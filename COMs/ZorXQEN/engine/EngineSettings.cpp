@@ -33,9 +33,9 @@ std::optional<int> EngineSettings::ShortValue(const QString& text) {
 
 void EngineSettings::LoadSettings(platform::SettingsStore& store, bool stockTickerIncluded,
                                   bool mediaPlayerIncluded) {
-    auto get = [&store](const QString& key, const QString& def = QString()) {
-        return store.get(kApp, kSettings, key, def);
-    };
+    // One read of the section; the values written back below are not read again.
+    const platform::SettingsStore::Section stored = store.section(kApp, kSettings);
+    auto get = [&stored](const QString& key, const QString& def = QString()) { return stored.get(key, def); };
     auto put = [&store](const QString& key, const QString& value) { store.save(kApp, kSettings, key, value); };
     // A value that will not convert leaves the mirror as it was.
     auto readBool = [&get](const QString& key, const QString& def, bool& target) {
@@ -113,7 +113,7 @@ void EngineSettings::LoadSettings(platform::SettingsStore& store, bool stockTick
     EZIP3 = get(QStringLiteral("EZIP3"));
 
     // A first start is told to pop up.
-    if (!store.contains(kApp, kSettings, QStringLiteral("PopUpNotify"))) {
+    if (!stored.contains(QStringLiteral("PopUpNotify"))) {
         put(QStringLiteral("PopUpNotify"), QStringLiteral("True"));
         PopUpNotify = true;
     } else {
