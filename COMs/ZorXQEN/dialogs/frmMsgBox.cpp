@@ -33,8 +33,8 @@ void frmMsgBox::setMessage(const QString& mode, const QString& caption, const QS
                            MsgBoxAnswered answered) {
     setQuestion(mode, caption, text);
     if (!answered) return;
-    whenAnswered([this, answered = std::move(answered)](MsgBoxAnswer a) {
-        if (!forgotten_) answered(a);
+    whenAnswered([forgotten = forgotten_, answered = std::move(answered)](MsgBoxAnswer a) {
+        if (!*forgotten) answered(a);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <memory>
 
 #include "AnsweringBox.h"
 #include "WindowLook.h"
@@ -23,7 +24,7 @@ public:
     // with the answer (may be empty).
     void setMessage(const QString& mode, const QString& caption, const QString& text, MsgBoxAnswered answered);
     // The engine that asked is going: nothing runs with the answer any more.
-    void forgetAnswer() { forgotten_ = true; }
+    void forgetAnswer() { *forgotten_ = true; }
 
     void Form_Load();
     void Form_Resize();
@@ -34,7 +35,8 @@ protected:
 private:
     WindowLook look_;
     quint32 stripColor_ = 0x800000;
-    bool forgotten_ = false;
+    // Shared with the answer, which the box's base runs as it is freed, after this part of it has gone.
+    std::shared_ptr<bool> forgotten_ = std::make_shared<bool>(false);
 };
 
 }  // namespace ZorXQEN
