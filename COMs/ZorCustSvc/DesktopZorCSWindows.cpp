@@ -4,7 +4,7 @@
 
 #include "frmDisconn.h"
 #include "frmIncoming.h"
-#include "frmMsgBox.h"
+#include "ZorSockDLL/frmMsgBox.h"
 #include "frmUploadPic.h"
 #include "frmUploading.h"
 #include "frmWaitingForReply.h"

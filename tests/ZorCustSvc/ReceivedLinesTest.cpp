@@ -64,7 +64,7 @@ TEST_F(ReceivedLinesTest, EachLineGivesExactlyItsEventsWindowsAndGroups) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        modZorCS::Reset();
+        modZorCS::reset();
         modZorCS::SetWindows(&windows);
         modZorCS::state().TheControl = control.get();
         control->List1->clear();
@@ -97,7 +97,7 @@ TEST_F(ReceivedLinesTest, ARepeatedRequestReusesItsSlotAndKeysIgnoreCase) {
 }
 
 TEST(RequestSlots, TakeFindAndFreeAsTheTableFills) {
-    modZorCS::Reset();
+    modZorCS::reset();
     EXPECT_EQ(modZorCS::TakeRequestSlot("1@a"), 1);
     EXPECT_EQ(modZorCS::TakeRequestSlot("2@a"), 2);
     modZorCS::FreeRequestSlot("1@A");
@@ -112,7 +112,7 @@ TEST(RequestSlots, TakeFindAndFreeAsTheTableFills) {
     modZorCS::FreeRequestSlot("200@A");
     EXPECT_TRUE(modZorCS::state().RequestSlot[0].isEmpty());
     EXPECT_EQ(modZorCS::FindRequestSlot("101@A"), 100);
-    modZorCS::Reset();
+    modZorCS::reset();
 }
 
 TEST_F(ReceivedLinesTest, WithAllHundredSlotsTakenTheNextRequestSharesEntryZero) {

@@ -7,7 +7,7 @@
 #include "ZorCSFixture.h"
 #include "frmDisconn.h"
 #include "frmIncoming.h"
-#include "frmMsgBox.h"
+#include "ZorSockDLL/frmMsgBox.h"
 #include "frmWaitingForReply.h"
 #include "platform/Clock.h"
 #include "platform/UserFolders.h"

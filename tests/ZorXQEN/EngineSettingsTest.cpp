@@ -8,6 +8,7 @@
 #include "FakeXQENWindows.h"
 #include "Module1.h"
 #include "ZorEngine.h"
+#include "ZorWire.h"
 #include "platform/SettingsStore.h"
 
 class EngineSettingsTest : public Module1Fixture {
@@ -217,8 +218,8 @@ TEST_F(EngineSettingsTest, DisplayPreferencesReachTheHostAndSetTheWirelessIcons)
     withPager[1] = "bob@ex.net";
     withPager[22] = "555@pager.net";
     without[1] = "cy@ex.net";
-    Module1::SetTag(engine.Buddy[0], Module1::JoinFields(24, withPager) + "|||");
-    Module1::SetTag(engine.Buddy[1], Module1::JoinFields(24, without) + "|||");
+    Module1::SetTag(engine.Buddy[0], ZorWire::JoinFields(24, FieldArray(withPager)) + "|||");
+    Module1::SetTag(engine.Buddy[1], ZorWire::JoinFields(24, FieldArray(without)) + "|||");
     engine.BuddyFrame[0]->show();
     engine.BuddyFrame[1]->show();
 

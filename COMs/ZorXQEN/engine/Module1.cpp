@@ -8,9 +8,7 @@
 
 #include "ZorEngine.h"
 #include "ZorXQENWindows.h"
-#include "modZorSock.h"
 #include "platform/Form.h"
-#include "platform/UserFolders.h"
 
 namespace Module1 {
 
@@ -61,26 +59,8 @@ void setDesktopWindows(ZorXQENWindows* w) { desktopWindows = w; }
 
 // ---- Records. Every split is fresh: a field the text does not carry reads as empty.
 
-FieldArray SplitFields(const QString& text) { return split(text, QLatin1Char('|')); }
 FieldArray SplitQueue(const QString& text) { return split(text, QChar(127)); }
 FieldArray SplitList(const QString& text) { return split(text, QLatin1Char(',')); }
-
-QString JoinFields(int n, const QStringList& items) {
-    auto item = [&](int i) { return i < items.size() ? items[i] : QString(); };
-    if (n < 2) return item(0);
-    QString out = item(0);
-    for (int i = 1; i < n; ++i) out += QLatin1Char('|') + item(i);
-    return out;
-}
-
-QString CrLfToSpaces(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    out.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return out;
-}
-
-QString FieldText(const QString& text) { return modZorSock::FieldText(text); }
 
 // ---- Message box
 
@@ -192,8 +172,6 @@ QString NetDisplayName(const QString& code) {
 }
 
 bool IsNetLoggedIn(const QString& code) { return state().LoggedNets.contains(code); }
-
-QString GetWinDir() { return platform::windowsFolder(); }
 
 QString Tag(const QObject* control) {
     return control ? control->property("Tag").toString() : QString();

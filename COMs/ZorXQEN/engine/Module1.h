@@ -113,15 +113,9 @@ void setWindows(ZorXQENWindows* w);
 // The desktop's windows, put in once by the engine's dialogs as the library loads.
 void setDesktopWindows(ZorXQENWindows* w);
 
-// Records.
-FieldArray SplitFields(const QString& text);    // a "|" record; the text after the last "|" is not a field
+// Records ("|" records and lines are split, joined and given field text by ZorWire).
 FieldArray SplitQueue(const QString& text);     // a pending-item queue, items closed by character 127
 FieldArray SplitList(const QString& text);      // a comma list, items closed by ","
-// Items 0..n-1 joined by "|", none after the last; below 2, item 0 alone. A missing item reads empty.
-QString JoinFields(int n, const QStringList& items);
-QString CrLfToSpaces(const QString& text);
-// Free text put into a record or a line: "|" becomes the look-alike the server link uses, breaks become blanks.
-QString FieldText(const QString& text);
 
 // The engine's themed message box: mode "OK" or "Y/N". Returns at once; `answered` runs with the answer.
 void ShowMsgBox(const QString& mode, const QString& title, const QString& text,
@@ -142,8 +136,6 @@ bool HasNetTag(const QString& text);
 bool IsNetLoggedIn(const QString& code);
 QString StripNetTag(const QString& text);
 QString NetDisplayName(const QString& code);
-
-QString GetWinDir();
 
 // The text a control carries for the code (a contact's record, key, queue, wireless address).
 QString Tag(const QObject* control);

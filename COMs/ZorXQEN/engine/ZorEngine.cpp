@@ -16,6 +16,8 @@
 
 #include "Module1.h"
 #include "PropertyBag.h"
+#include "ServerList.h"
+#include "ZorWire.h"
 #include "ZorXQENWindows.h"
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
@@ -837,7 +839,7 @@ void ZorEngine::RaiseEventUserSettings(bool AlwaysOnTop, bool ViewStockTicker, b
     imgRemindMe->setVisible(ShowWirelessIcons && !wirelessEmail.isEmpty());
     // Rows whose contact has a wireless address show the pager picture while the icons are wanted.
     for (int i = 0; i < imgPhone.size(); ++i) {
-        if (ShowWirelessIcons && !Module1::SplitFields(Module1::Tag(Buddy[i]))(23).isEmpty()) {
+        if (ShowWirelessIcons && !ZorWire::SplitToArray(Module1::Tag(Buddy[i]))(23).isEmpty()) {
             imgPhone[i]->setPixmap(imgPager);
             imgPhone[i]->show();
         } else if (!ShowWirelessIcons) {
@@ -870,7 +872,7 @@ void ZorEngine::RecordParentPosition() {
 QString ZorEngine::HelpURL() const {
     platform::SettingsStore& store = platform::settings();
     const QString servers = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("GLOBAL_ZORVANTCP"));
-    const QString host = Module1::SplitFields(servers)(4);
+    const QString host = ServerList::FirstHost(servers);
     return QStringLiteral("http://") + host + QLatin1Char(':') + ZorXServerHTTPPort_ +
            QStringLiteral("/HelpIndex&EmailAddress=") +
            store.get(kApp, QStringLiteral("Settings"), QStringLiteral("Email Address"));

@@ -5,6 +5,7 @@
 
 #include "Module1.h"
 #include "ZorEngine.h"
+#include "ZorWire.h"
 #include "ZorXQENWindows.h"
 #include "clsZorSocketSend.h"
 #include "platform/Clock.h"
@@ -203,7 +204,7 @@ void ZorEngine::RegisterMe(const QString& MyEmailAddress, const QString& MyNick,
         return;
     }
     // Free text goes into the stored profile and the registration line: it must not split either.
-    using Module1::FieldText;
+    using ZorWire::FieldText;
     const QString city = FieldText(MyCity) + ", " + FieldText(MyState);
 
     // The settings as they were, the mirrors as the new identity: LoadSettings reads the store, so it runs
@@ -228,7 +229,7 @@ void ZorEngine::RegisterMe(const QString& MyEmailAddress, const QString& MyNick,
     s.Gender = QString::number(int(MyGender));
     s.Homepage = FieldText(MyHomePage);
     s.Phone = FieldText(MyTelephone);
-    s.Comments = FieldText(Module1::CrLfToSpaces(MyComments));
+    s.Comments = FieldText(ZorWire::StripLineBreaks(MyComments));
     s.AuthReq = AuthorizationToAdd;
     s.FireWall = BehindFireWall;
     s.PromptForPassword = false;

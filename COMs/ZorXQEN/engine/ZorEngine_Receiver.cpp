@@ -8,6 +8,7 @@
 
 #include "Module1.h"
 #include "ZorEngine.h"
+#include "ZorWire.h"
 #include "ZorXQENWindows.h"
 #include "clsFromZorSock.h"
 #include "clsZorSocketSend.h"
@@ -153,7 +154,7 @@ void ZorEngine::ZorReceiver_RcvdLogOnResponse(const QString& Outcome, const QStr
 void ZorEngine::RequestBuddyInfo() {
     QStringList addresses;
     for (const QString& record : Module1::state().BuddyRecords) {
-        const QString address = Module1::SplitFields(record)(2);
+        const QString address = ZorWire::SplitToArray(record)(2);
         if (!address.isEmpty()) addresses << address;
     }
     if (addresses.isEmpty()) return;
@@ -289,7 +290,7 @@ void ZorEngine::SetBuddysOffline() {
     for (int i = 0; i < rows; ++i) {
         const QString record = Module1::Tag(Buddy[i]);
         if (record.isEmpty()) continue;
-        const FieldArray split = Module1::SplitFields(record);
+        const FieldArray split = ZorWire::SplitToArray(record);
         if (split.view(1) == u"AUTH") continue;
         QStringList fields = split.range(1, 30);
         fields[0] = "OFFLINE";
