@@ -134,7 +134,7 @@ ZorCSWindows& windows() {
     return w ? *w : desktop();
 }
 
-void SetWindows(ZorCSWindows* windows) { state().Windows = windows; }
+void setWindows(ZorCSWindows* windows) { state().Windows = windows; }
 
 void ShowMsgBox(const QString& mode, const QString& title, const QString& text,
                 std::function<void(MsgBoxAnswer)> answered) {

@@ -60,7 +60,7 @@ QColor ControlForeColor();
 
 // The windows in use: those set for tests, else the desktop's.
 ZorCSWindows& windows();
-void SetWindows(ZorCSWindows* windows);
+void setWindows(ZorCSWindows* windows);
 
 // The control's themed message box, in the control's colours, shown without waiting; `answered` runs
 // with the member's answer.

@@ -15,7 +15,7 @@ protected:
     FakeZorCSWindows windows;
     void SetUp() override {
         ZorCSFixture::SetUp();
-        modZorCS::SetWindows(&windows);
+        modZorCS::setWindows(&windows);
     }
 };
 
@@ -65,7 +65,7 @@ TEST_F(ReceivedLinesTest, EachLineGivesExactlyItsEventsWindowsAndGroups) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         modZorCS::reset();
-        modZorCS::SetWindows(&windows);
+        modZorCS::setWindows(&windows);
         modZorCS::state().TheControl = control.get();
         control->List1->clear();
         for (const QString& line : c.before) control->ProcessStrIN(line);

@@ -28,7 +28,7 @@ protected:
     RecordingDesktopWindows windows;
     void SetUp() override {
         ZorCSFixture::SetUp();
-        modZorCS::SetWindows(&windows);
+        modZorCS::setWindows(&windows);
         platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7, 9)));
     }
     void TearDown() override {
