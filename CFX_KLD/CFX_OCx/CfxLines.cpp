@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "modZorCfxCtl.h"
 #include "ZorWire.h"
+#include "modZorCfxCtl.h"
 
 namespace CfxLines {
 

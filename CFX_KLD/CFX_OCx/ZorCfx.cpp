@@ -9,10 +9,10 @@
 #include "FieldArray.h"
 #include "LineCutter.h"
 #include "ZorCfxWindows.h"
+#include "ZorWire.h"
 #include "frmBCast.h"
 #include "frmBCastWebPage.h"
 #include "modZorCfxCtl.h"
-#include "ZorWire.h"
 #include "platform/Form.h"
 
 using modZorCfxCtl::state;

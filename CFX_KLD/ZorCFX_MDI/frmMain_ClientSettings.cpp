@@ -10,10 +10,10 @@
 #include "WrapCheckBox.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/modZorCfxCtl.h"
+#include "ZorWire.h"
 #include "frmMDI.h"
 #include "frmMain.h"
 #include "modZorCfx.h"
-#include "ZorWire.h"
 #include "platform/Form.h"
 
 using platform::Form;

@@ -7,10 +7,10 @@
 #include "PageControls.h"
 #include "WrapCheckBox.h"
 #include "ZorCfxCtl/ZorCfx.h"
+#include "ZorWire.h"
 #include "frmMDI.h"
 #include "frmMain.h"
 #include "modZorCfx.h"
-#include "ZorWire.h"
 #include "platform/Form.h"
 
 using platform::Form;

@@ -12,9 +12,9 @@
 #include "PageControls.h"
 #include "ZorCfxAppWindows.h"
 #include "ZorCfxCtl/ZorCfx.h"
+#include "ZorWire.h"
 #include "frmMDI.h"
 #include "modZorCfx.h"
-#include "ZorWire.h"
 #include "platform/ZorSGrid.h"
 
 namespace {

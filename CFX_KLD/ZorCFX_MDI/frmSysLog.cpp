@@ -14,9 +14,9 @@
 #include "ZorCfxAppWindows.h"
 #include "ZorCfxCtl/CfxRows.h"
 #include "ZorCfxCtl/ZorCfx.h"
+#include "ZorWire.h"
 #include "frmMDI.h"
 #include "modZorCfx.h"
-#include "ZorWire.h"
 #include "platform/ZorDatePicker.h"
 #include "platform/ZorSGrid.h"
 

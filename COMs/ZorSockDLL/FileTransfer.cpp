@@ -9,8 +9,8 @@
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
 #include "ZorSockWindows.h"
-#include "frmZorSock.h"
 #include "ZorWire.h"
+#include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
 

@@ -2,8 +2,8 @@
 
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
-#include "frmZorSock.h"
 #include "ZorWire.h"
+#include "frmZorSock.h"
 #include "platform/Clock.h"
 
 namespace {

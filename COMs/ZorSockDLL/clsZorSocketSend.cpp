@@ -5,8 +5,8 @@
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
 #include "ZorSockWindows.h"
-#include "frmZorSock.h"
 #include "ZorWire.h"
+#include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/Sound.h"
 

@@ -6,8 +6,8 @@
 
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
-#include "frmZorSock.h"
 #include "ZorWire.h"
+#include "frmZorSock.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "MsgHistory.h"
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
-#include "frmZorSock.h"
 #include "ZorWire.h"
+#include "frmZorSock.h"
 #include "platform/Clock.h"
 
 

@@ -5,8 +5,8 @@
 #include "ServerList.h"
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
-#include "frmZorSock.h"
 #include "ZorWire.h"
+#include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
 
