@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>

@@ -51,7 +51,7 @@ QStringList segments(const QString& text) {
 }
 
 void BM_CfxReplies(benchmark::State& state) {
-    modZorCfxCtl::ResetState();
+    modZorCfxCtl::reset();
     ZorCfx cfx(nullptr, std::make_shared<NoCfxWindows>());
     EventCounter counter(&cfx, QWidget::staticMetaObject);
     const QStringList arrivals = segments(mixedReplies());

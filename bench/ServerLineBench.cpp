@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "LineCutter.h"
-#include "modZorSock.h"
+#include "ZorWire.h"
 #include "platform/Win1252.h"
 
 namespace {
@@ -14,7 +14,7 @@ QString messageLine() {
 
 void BM_SplitFields(benchmark::State& state) {
     const QString line = messageLine();
-    for (auto _ : state) benchmark::DoNotOptimize(modZorSock::SplitToArray(line).count());
+    for (auto _ : state) benchmark::DoNotOptimize(ZorWire::SplitToArray(line).count());
 }
 BENCHMARK(BM_SplitFields);
 

@@ -89,7 +89,7 @@ double peakMemoryMB() {
 void BM_UsersPageFill(benchmark::State& state) {
     QTemporaryDir home;
     qputenv("ZOR_HOME", home.path().toUtf8());
-    modZorCfxCtl::ResetState();
+    modZorCfxCtl::reset();
     frmMDI mdi(std::make_shared<NoBoxes>(), std::make_shared<NoCfxWindows>());
     mdi.MDIForm_Load(QSize(1280, 1024));   // the load gives the users grid its columns
     frmMain& main = *mdi.Main;

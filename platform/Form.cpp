@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
 #include <array>
 
 namespace platform {
@@ -93,11 +94,16 @@ void Form::centreOnScreen() {
 
 void Form::makeTopmost() {
     if (windowFlags() & Qt::WindowStaysOnTopHint) return;
-    const QPoint at = pos();
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);   // this hides the window
-    move(at);
-    if (visible) show();
+    const Qt::WindowFlags flags = windowFlags() | Qt::WindowStaysOnTopHint;
+    if (QWindow* native = windowHandle(); native && isVisible()) {
+        // Changing a shown widget's flags would make its native window anew (it vanishes and opens again);
+        // the window system is told through the native window the widget already has.
+        overrideWindowFlags(flags);
+        native->setFlags(flags);
+        raise();
+        return;
+    }
+    setWindowFlags(flags);   // nothing on the screen yet: the flag goes with the window when it is shown
 }
 
 void Form::setBackColor(const QColor& color) {

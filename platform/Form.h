@@ -30,7 +30,7 @@ public:
     void setFixedFormSize(int widthTwips, int heightTwips);
     static void place(QWidget* control, int left, int top, int width, int height);
     void centreOnScreen();
-    // Keeps the window above others without moving or resizing it.
+    // Keeps the window above others without moving or resizing it; a shown window stays the same native window.
     void makeTopmost();
     void setBackColor(const QColor& color);
     static void setForeColor(QWidget* control, const QColor& color);

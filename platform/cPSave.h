@@ -7,9 +7,8 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
+#include "ZorWire.h"
 #include "modZorCfxCtl.h"
-#include "modZorSock.h"
 
 namespace CfxLines {
 
@@ -13,7 +13,7 @@ namespace {
 // value with its own "|" before "|||", which makes four bars; the others close with three.
 QString line(const QString& word, const QStringList& values, const char* closing) {
     QString s = word;
-    for (const QString& v : values) s += u'|' + modZorSock::FieldText(v);
+    for (const QString& v : values) s += u'|' + ZorWire::FieldText(v);
     return s + QLatin1String(closing) + u'\n';
 }
 constexpr const char* Four = "||||";

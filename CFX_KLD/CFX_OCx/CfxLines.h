@@ -6,7 +6,7 @@
 #include "ZorCfx.h"
 
 // The administrator command lines, one builder per command word, each returning the whole line with its
-// closing bars and line feed. Every value goes through modZorSock::FieldText, so no value can add a field or
+// closing bars and line feed. Every value goes through ZorWire::FieldText, so no value can add a field or
 // end the line ("|" becomes "¦", CR and LF blanks); the broadcast text is encoded first.
 namespace CfxLines {
 

@@ -9,13 +9,13 @@
 #include "FieldArray.h"
 #include "LineCutter.h"
 #include "ZorCfxWindows.h"
+#include "ZorWire.h"
 #include "frmBCast.h"
 #include "frmBCastWebPage.h"
 #include "modZorCfxCtl.h"
-#include "modZorSock.h"
 #include "platform/Form.h"
 
-using modZorCfxCtl::State;
+using modZorCfxCtl::state;
 using platform::Winsock;
 
 namespace {
@@ -31,7 +31,7 @@ bool replyBool(QStringView text) {
     const QStringView t = text.trimmed();
     if (t.compare(u"true", Qt::CaseInsensitive) == 0) return true;
     if (t.compare(u"false", Qt::CaseInsensitive) == 0) return false;
-    return modZorSock::Val(t) != 0;
+    return ZorWire::Val(t) != 0;
 }
 
 // The last field of a line that holds something: the closing bars add empty fields that carry nothing.
@@ -48,8 +48,8 @@ int bounded(int n, int present, int tableSize) { return std::clamp(n, 0, std::ma
 // from fields 3 on. A row whose number lies outside 1 to the total is not kept; row 1 starts the table afresh,
 // and a total of 0 is a complete, empty reply. Returns whether the reply is complete.
 bool takeRow(CfxRows& store, const FieldArray& f, int columns) {
-    const int total = modZorSock::WholeNumber(f.view(2));
-    const int row = modZorSock::WholeNumber(f.view(3));
+    const int total = ZorWire::WholeNumber(f.view(2));
+    const int row = ZorWire::WholeNumber(f.view(3));
     if (total == 0 && row == 0) {
         store.clear();
         return true;
@@ -69,7 +69,7 @@ using modZorCfxCtl::LinkState;
 // A row of a multi-line reply into its word's own store; the complete reply goes to its event as a copy.
 template <CfxRows LinkState::*Store, auto Event, int Columns>
 void rows(ZorCfx& cfx, const FieldArray& f, const QString&) {
-    CfxRows& store = State().*Store;
+    CfxRows& store = state().*Store;
     if (takeRow(store, f, Columns)) emit(cfx.*Event)(f(2), CfxRows(store));
 }
 
@@ -99,7 +99,7 @@ CfxRows pairs(const FieldArray& f, int count, int first, int& n) {
 
 void hintMate(ZorCfx& cfx, const FieldArray& f, const QString&) {
     int n = 0;
-    const CfxRows buddies = pairs(f, modZorSock::WholeNumber(f.view(4)), 5, n);
+    const CfxRows buddies = pairs(f, ZorWire::WholeNumber(f.view(4)), 5, n);
     emit cfx.RcvdZorHintMateInfo(f.view(2) != u"N/A", f(2), f(3), n, buddies);
 }
 
@@ -128,7 +128,7 @@ void genProps(ZorCfx& cfx, const FieldArray& f, const QString&) {
 
 void serviceGroups(ZorCfx& cfx, const FieldArray& f, const QString&) {
     int n = 0;
-    const CfxRows groups = pairs(f, modZorSock::WholeNumber(f.view(2)), 3, n);
+    const CfxRows groups = pairs(f, ZorWire::WholeNumber(f.view(2)), 3, n);
     emit cfx.RcvdCustomerServiceGroups(n, groups);
 }
 
@@ -147,11 +147,11 @@ void outgoingConnection(ZorCfx& cfx, const FieldArray& f, const QString&) {
 
 void graphicFiles(ZorCfx& cfx, const FieldArray&, const QString& line) {
     cfx.ExtractZorFTPFiles(line);
-    emit cfx.RcvdGraphicFileNames(CfxList(State().GraphicFileNames));
+    emit cfx.RcvdGraphicFileNames(CfxList(state().GraphicFileNames));
 }
 
 void peopleListGroups(ZorCfx& cfx, const FieldArray& f, const QString&) {
-    const int n = bounded(modZorSock::WholeNumber(f.view(2)), lastFilled(f) - 2, MaxGroups);
+    const int n = bounded(ZorWire::WholeNumber(f.view(2)), lastFilled(f) - 2, MaxGroups);
     CfxList groups;
     for (int i = 1; i <= n; ++i) groups.set(i, f(i + 2));
     emit cfx.RcvdPeopleListGroups(n, groups);
@@ -216,8 +216,8 @@ void ZorCfx::resizeEvent(QResizeEvent* event) {
 
 void ZorCfx::InitializeMe(const QString& ServerIP, const QString& ServerPort) {
     isInitialized_ = true;
-    State().ServerIP = ServerIP;
-    State().ServerPort = ServerPort;
+    state().ServerIP = ServerIP;
+    state().ServerPort = ServerPort;
 }
 
 // ---- sending
@@ -227,15 +227,15 @@ bool ZorCfx::CheckConnectionToNetwork() {
     return !ip.isEmpty() && ip != "127.0.0.1";
 }
 
-void ZorCfx::sendCommand(const QString& line) { SendToServerTCP(State().ServerIP, State().ServerPort, line); }
+void ZorCfx::sendCommand(const QString& line) { SendToServerTCP(state().ServerIP, state().ServerPort, line); }
 
 bool ZorCfx::SendToServerTCP(const QString& RemoteIPAddress, const QString& RemotePortNumber,
                              const QString& StringToServer) {
     if (!isInitialized_) return false;
     // Everything the command does later goes by the settings of the moment it was given.
     const Outgoing out{StringToServer, waitForReply_};
-    const double port = modZorSock::Val(RemotePortNumber);
-    if (!modZorSock::ValidPort(port) || !CheckConnectionToNetwork()) {
+    const double port = ZorWire::Val(RemotePortNumber);
+    if (!ZorWire::ValidPort(port) || !CheckConnectionToNetwork()) {
         if (out.waitForReply) windows_->ShowUnableToConnect();
         return false;
     }
@@ -335,7 +335,7 @@ void ZorCfx::SendAffiliateSettings(const QString& Name, const QString& Address, 
                                    const QString& FaxNumber, const QString& HomePage, const QString& RegEmailAddress,
                                    bool GetsRegEmail, const QString& Password) {
     if (!isInitialized_) return;
-    sendCommand(CfxLines::AFFSETS(State().TheAppName, Password, Name, Address, ContactName, ContacteMailAddress,
+    sendCommand(CfxLines::AFFSETS(state().TheAppName, Password, Name, Address, ContactName, ContacteMailAddress,
                                   PhoneNumber, FaxNumber, HomePage, RegEmailAddress, GetsRegEmail));
 }
 
@@ -358,12 +358,12 @@ void ZorCfx::SendZorXInterServerInfo(const QString& ZorXServerName, const QStrin
 
 void ZorCfx::SendGetBCastHist() {
     if (!isInitialized_) return;
-    sendCommand(CfxLines::BHIST(State().TheAppName, State().ThePassword));
+    sendCommand(CfxLines::BHIST(state().TheAppName, state().ThePassword));
 }
 
 void ZorCfx::SendGetAllUsers() {
     if (!isInitialized_) return;
-    sendCommand(CfxLines::USERS(State().TheAppName, State().ThePassword));
+    sendCommand(CfxLines::USERS(state().TheAppName, state().ThePassword));
 }
 
 void ZorCfx::SendSysLogInstr(bool EnableIt, const QString& PurgeTimeInDays) {
@@ -373,20 +373,20 @@ void ZorCfx::SendSysLogInstr(bool EnableIt, const QString& PurgeTimeInDays) {
 
 void ZorCfx::SendCheckEmailServerConnection() {
     if (!isInitialized_) return;
-    sendCommand(CfxLines::CHK_EMLSVR(State().TheAppName, State().ThePassword));
+    sendCommand(CfxLines::CHK_EMLSVR(state().TheAppName, state().ThePassword));
 }
 
 void ZorCfx::SendZorHintMateSettings(bool IncludeHintMate, const QString& HintMateEmailAddress,
                                      const QString& HintMateNickName, int NStationBuddys,
                                      const CfxRows& StationBuddyArray) {
     if (!isInitialized_) return;
-    sendCommand(CfxLines::ZORHINTMATE(State().TheAppName, IncludeHintMate, HintMateEmailAddress, HintMateNickName,
+    sendCommand(CfxLines::ZORHINTMATE(state().TheAppName, IncludeHintMate, HintMateEmailAddress, HintMateNickName,
                                       NStationBuddys, StationBuddyArray));
 }
 
 void ZorCfx::SendGetStats() {
     if (!isInitialized_) return;
-    sendCommand(CfxLines::STATS(State().TheAppName, State().ThePassword));
+    sendCommand(CfxLines::STATS(state().TheAppName, state().ThePassword));
 }
 
 void ZorCfx::SendAddInterServer(const QString& ZorXServerIP, const QString& ZorXServerPassword) {
@@ -417,7 +417,7 @@ void ZorCfx::SendCustomerServiceGroups(int NGrps, const CfxRows& CoGrpArray) {
 
 void ZorCfx::SendGetPassword(const QString& TheEmail) {
     if (!isInitialized_) return;
-    sendCommand(CfxLines::GETPSWD(TheEmail, State().TheAppName, State().ThePassword));
+    sendCommand(CfxLines::GETPSWD(TheEmail, state().TheAppName, state().ThePassword));
 }
 
 void ZorCfx::SendEmailServerSettings(bool WirelessEnabled, const QString& EmailServerIP,
@@ -430,9 +430,9 @@ void ZorCfx::SendEmailServerSettings(bool WirelessEnabled, const QString& EmailS
 
 void ZorCfx::SendLogOn(const QString& TheAppName, const QString& ThePassword) {
     if (!isInitialized_) return;
-    State().TheAppName = TheAppName;
-    State().ThePassword = ThePassword;
-    sendCommand(CfxLines::LOGON(TheAppName, ThePassword, State().ServerIP));
+    state().TheAppName = TheAppName;
+    state().ThePassword = ThePassword;
+    sendCommand(CfxLines::LOGON(TheAppName, ThePassword, state().ServerIP));
 }
 
 void ZorCfx::SendUserWebPageInfo(bool IsEnabled) {
@@ -478,8 +478,8 @@ void ZorCfx::IPPort1_DataArrival() {
 
 void ZorCfx::DoTheDataIn(const QString& Text) {
     emit RcvdTextFromServer(Text);
-    if (State().WaitingShown) windows_->CloseWaiting();
-    const FieldArray f = modZorSock::SplitToArray(Text);
+    if (state().WaitingShown) windows_->CloseWaiting();
+    const FieldArray f = ZorWire::SplitToArray(Text);
     if (f.count() == 0) return;   // a line without "|" carries no reply word
     if (f.view(1) == u"MSG") {
         windows_->ShowServerMessage(f(2));
@@ -491,10 +491,10 @@ void ZorCfx::DoTheDataIn(const QString& Text) {
 void ZorCfx::ShowMsgBox(const QString& text) { windows_->ShowServerMessage(text); }
 
 void ZorCfx::ExtractZorFTPFiles(const QString& Text) {
-    const FieldArray f = modZorSock::SplitToArray(Text);
+    const FieldArray f = ZorWire::SplitToArray(Text);
     CfxList names;
     for (int i = 1; i <= 15; ++i) names.set(i, f(1 + 3 * i));   // the name of each kind, number, name group
-    State().GraphicFileNames = names;
+    state().GraphicFileNames = names;
 }
 
 // ---- the previews

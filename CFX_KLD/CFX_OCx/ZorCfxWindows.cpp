@@ -19,7 +19,7 @@ void DesktopZorCfxWindows::ShowWaiting() {
     // A window closed in this same turn of events is on its way out: a new one takes its place.
     if (!waiting_ || !waiting_->isVisible()) {
         // The link's own flag: up while the window is loaded, down however it goes (the member may close it).
-        waiting_ = new frmWaitingForReply(modZorCfxCtl::State().WaitingShown);
+        waiting_ = new frmWaitingForReply(modZorCfxCtl::state().WaitingShown);
         waiting_->setAttribute(Qt::WA_DeleteOnClose);
     }
     waiting_->Form_Load();

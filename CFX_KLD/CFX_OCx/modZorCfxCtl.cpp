@@ -1,10 +1,10 @@
 #include "modZorCfxCtl.h"
 
-#include "modZorSock.h"
+#include "ZorWire.h"
 
 namespace modZorCfxCtl {
 
-CfxList SplitFields(const QString& text) { return CfxList::from(modZorSock::SplitToArray(text).items()); }
+CfxList SplitFields(const QString& text) { return CfxList::from(ZorWire::SplitToArray(text).items()); }
 
 QString EncodeLineBreaks(const QString& text) {
     QString out;
@@ -24,14 +24,11 @@ QString EncodeLineBreaks(const QString& text) {
     return out;
 }
 
-namespace {
 LinkState& state() {
     static LinkState s;
     return s;
 }
-}  // namespace
 
-LinkState& State() { return state(); }
-void ResetState() { state() = LinkState(); }
+void reset() { state() = LinkState(); }
 
 }  // namespace modZorCfxCtl

@@ -26,7 +26,7 @@ struct LinkState {
     CfxList GraphicFileNames;   // elements 1 to 15 of the last graphics-files reply
 };
 
-LinkState& State();
-void ResetState();   // back to a freshly loaded library (tests)
+LinkState& state();
+void reset();   // back to a freshly loaded library (tests)
 
 }  // namespace modZorCfxCtl

@@ -1,10 +1,9 @@
 #pragma once
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
-
-class QMessageBox;
-class QWidget;
 
 // The standard boxes the administration program shows (notes and Yes/No questions), behind one seam so that
 // its pages run and are tested without a screen. A question never blocks: its answer runs the function given.

@@ -236,7 +236,7 @@ void frmDistribute::cmbMessengerType_Click() {
             return;
         }
         const QString port = modZorCfx::WebPort();
-        txtLink->setText("http://" + modZorCfx::State().RemoteIPAddress + (port == "80" ? QString() : ":" + port) +
+        txtLink->setText("http://" + modZorCfx::state().RemoteIPAddress + (port == "80" ? QString() : ":" + port) +
                          type.Page);
         return;
     }

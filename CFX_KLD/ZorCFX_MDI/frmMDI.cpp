@@ -424,7 +424,7 @@ QString frmMDI::NoSpaces(const QString& text) { return modZorCfx::NoSpaces(text)
 bool frmMDI::IsTrue(QStringView text) { return modZorCfx::IsTrue(text); }
 
 QString frmMDI::HelpAddress(const QString& page) {
-    return "http://" + modZorCfx::State().RemoteIPAddress + ":" + modZorCfx::WebPort() + "/SystemHelp/" + page +
+    return "http://" + modZorCfx::state().RemoteIPAddress + ":" + modZorCfx::WebPort() + "/SystemHelp/" + page +
            ".htm";
 }
 
@@ -528,7 +528,7 @@ void frmMDI::List1_Click() {
         placeFrame(Main->*line.frame);
         if (row == LineGeneralColoring) Main->frameBorderColors->setVisible(Main->chkBordersVisible->isChecked());
         if (row == LineMenuStyle) {
-            const QString& style = modZorCfx::State().CurrentMenuStyle;
+            const QString& style = modZorCfx::state().CurrentMenuStyle;
             if (style == u"0" || style == u"1" || style == u"2") {
                 Main->frameMenuStyle->setVisible(style == u"1");
                 Main->frameDefaultControlButtons->setVisible(style == u"0");
@@ -574,7 +574,7 @@ void frmMDI::btnConnect_Click() {
 // ---- The help pane
 
 void frmMDI::lblURL_Click(int Index) {
-    if (!modZorCfx::State().SettingsLoaded || Index < 0 || Index > 9) return;
+    if (!modZorCfx::state().SettingsLoaded || Index < 0 || Index > 9) return;
     const QString page = Index == 5 ? QStringLiteral("ombrix") : NoSpaces(lblURL[Index]->text());
     ZorToURL(HelpAddress(page));
 }
@@ -603,7 +603,7 @@ void frmMDI::ZorCfx1_RcvdLogOnResponse(bool Success) {
     for (QToolButton* b : {Command2, Command1, btnBCast, btnSendIt, Command3, btnConnect}) b->setEnabled(true);
     List1->setEnabled(true);
     Main->frameLogOn->hide();
-    auto& state = modZorCfx::State();
+    auto& state = modZorCfx::state();
     state.AdminPassword = Main->txtLogOnPassword->text();
     platform::settings().saveSecret("Vantra", "Settings", "Password", state.AdminPassword);
 }

@@ -41,13 +41,13 @@ void frmMDI::uploadFailed(const QString& text) {
 bool frmMDI::UploadFile(const QString& localPath) {
     if (uploading_) return false;   // one upload at a time: the FTP control runs one connection
     uploading_ = true;
-    auto& state = modZorCfx::State();
+    auto& state = modZorCfx::state();
     if (!UploadWindow) {
         UploadWindow = new frmUploading(state.UploadWindowShown, this);
         tmrCloseUpload.setSingleShot(true);
         tmrCloseUpload.setInterval(PauseAfterUploadMs);
         connect(&tmrCloseUpload, &platform::Timer::timeout, this, [this] {
-            if (modZorCfx::State().UploadWindowShown) UploadWindow->close();
+            if (modZorCfx::state().UploadWindowShown) UploadWindow->close();
         });
     }
     tmrCloseUpload.stop();
@@ -63,7 +63,7 @@ bool frmMDI::UploadFile(const QString& localPath) {
     uploading_ = false;
 
     if (!stored) {
-        if (modZorCfx::State().UploadWindowShown) UploadWindow->close();
+        if (modZorCfx::state().UploadWindowShown) UploadWindow->close();
         uploadFailed(QFileInfo(localPath).fileName() + " could not be uploaded to the server: " + error);
         return false;
     }

@@ -213,7 +213,7 @@ void frmMain::createLogOnPage() {
 }
 
 void frmMain::Form_Load() {
-    auto& state = modZorCfx::State();
+    auto& state = modZorCfx::state();
     // The window's fixed size is kept by its place in the main window's child area.
     btnApplyInfo->setEnabled(false);
     state.AdminAppName = QStringLiteral("DV-ZOR");
@@ -236,8 +236,8 @@ void frmMain::Form_Unload() { mdi_.MDIForm_Unload(); }
 
 void frmMain::txtRemoteIP_Change() {
     // Trimmed once here, so that every command and the client-settings line name the same host.
-    modZorCfx::State().RemoteIPAddress = txtRemoteIP->text().trimmed();
-    platform::settings().save(App, Section, QStringLiteral("RemoteIP"), modZorCfx::State().RemoteIPAddress);
+    modZorCfx::state().RemoteIPAddress = txtRemoteIP->text().trimmed();
+    platform::settings().save(App, Section, QStringLiteral("RemoteIP"), modZorCfx::state().RemoteIPAddress);
     platform::settings().save(App, Section, QStringLiteral("RemotePort"), txtRemotePort->text());
 }
 
@@ -255,7 +255,7 @@ void frmMain::btnLogOn_Click() {
         mdi_.LinkWindows().ShowServerMessage(QStringLiteral("ZorX-Server IP Address Please"));
         return;
     }
-    auto& state = modZorCfx::State();
+    auto& state = modZorCfx::state();
     platform::settings().save(App, Section, QStringLiteral("AppName"), txtLogOnAppName->text().trimmed());
     state.AdminAppName = QStringLiteral("DV-ZOR");
     state.AdminPassword = txtLogOnPassword->text().trimmed();
@@ -277,6 +277,6 @@ void frmMain::tmrDisAbleApplyButtons_Timer() {
     tmrDisAbleApplyButtons.stop();
     // The replies have filled the owner page by now; only the administrator's own edit enables Apply again.
     btnApplyInfo->setEnabled(false);
-    modZorCfx::State().SettingsLoaded = true;
+    modZorCfx::state().SettingsLoaded = true;
     mdi_.ZorCfx1->InitializeMe(txtRemoteIP->text().trimmed(), txtRemotePort->text().trimmed());
 }

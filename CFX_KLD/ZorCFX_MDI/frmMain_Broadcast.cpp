@@ -15,6 +15,7 @@
 #include "PageControls.h"
 #include "ZorCfxAppWindows.h"
 #include "ZorCfxCtl/ZorCfx.h"
+#include "ZorWire.h"
 #include "frmDeleteProfile.h"
 #include "frmFilter.h"
 #include "frmHistory.h"
@@ -23,7 +24,6 @@
 #include "frmSaveProfile.h"
 #include "frmViewBeforeSending.h"
 #include "modZorCfx.h"
-#include "modZorSock.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
@@ -258,7 +258,7 @@ int frmMain::selectedJustify() const {
 }
 
 void frmMain::SendIt() {
-    const auto& state = modZorCfx::State();
+    const auto& state = modZorCfx::state();
     QString trailer;
     QString keywords;
     if (FilterOpen && Filter) {
@@ -274,7 +274,7 @@ void frmMain::SendIt() {
 }
 
 void frmMain::ViewIt() {
-    const auto& state = modZorCfx::State();
+    const auto& state = modZorCfx::state();
     mdi_.ZorCfx1->ViewBroadcast(state.AdminAppName, state.AdminAppName, QString(), QString(), QString(),
                                 ZorCfx::Priority(selectedPriority()),
                                 optStyle[0]->isChecked() ? ZorCfx::AllText : ZorCfx::SENDWEB,
@@ -453,7 +453,7 @@ void frmMain::RcvdBCastHistory(const QString& NumberOfBCasts, const CfxRows& BCa
         return;
     }
     if (!History || !History->HistoryOpen) return;
-    const QList<int> numbers = BCastArray.rowsUpTo(modZorSock::WholeNumber(NumberOfBCasts));
+    const QList<int> numbers = BCastArray.rowsUpTo(ZorWire::WholeNumber(NumberOfBCasts));
     const int count = int(numbers.size());
     QPointer<frmHistory> window = History;
     window->Fill->Start(

@@ -10,10 +10,10 @@
 #include "WrapCheckBox.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/modZorCfxCtl.h"
+#include "ZorWire.h"
 #include "frmMDI.h"
 #include "frmMain.h"
 #include "modZorCfx.h"
-#include "modZorSock.h"
 #include "platform/Form.h"
 
 using platform::Form;
@@ -176,7 +176,7 @@ QString frmMain::ClientSettingsLine() const {
         oneZero(chkAutoLaunchAllUsersPage),                          // 12
         yesNo(chkIncludeCongratsMessage),                            // 13
         modZorCfxCtl::EncodeLineBreaks(congratsText()),              // 14
-        modZorCfx::State().AdminAppName,                             // 15
+        modZorCfx::state().AdminAppName,                             // 15
         txtNoteFromAffiliate->text(),                                // 16
         txtHTMLLinkToGetApp->text(),                                 // 17
         yesNo(chkEnforceAuthorization),                              // 18
@@ -191,23 +191,23 @@ QString frmMain::ClientSettingsLine() const {
     };
     // No value may end the line or move the fields after it.
     QString line = "CLNTSETS|";
-    for (const QString& v : values) line += modZorSock::FieldText(v) + u'|';
+    for (const QString& v : values) line += ZorWire::FieldText(v) + u'|';
     return line + "|||\n";
 }
 
 void frmMain::SendClientSettings() {
-    if (Filling() || !modZorCfx::State().SettingsLoaded) return;
+    if (Filling() || !modZorCfx::state().SettingsLoaded) return;
     // Always to the administration port, whatever port the log-on used.
-    mdi_.ZorCfx1->SendToServerTCP(modZorCfx::State().RemoteIPAddress, "1959", ClientSettingsLine());
+    mdi_.ZorCfx1->SendToServerTCP(modZorCfx::state().RemoteIPAddress, "1959", ClientSettingsLine());
 }
 
 void frmMain::SetMainDownloadLink() {
-    lblDownloadLinks[0]->setText("http://" + modZorCfx::State().RemoteIPAddress + ":" + modZorCfx::WebPort() +
+    lblDownloadLinks[0]->setText("http://" + modZorCfx::state().RemoteIPAddress + ":" + modZorCfx::WebPort() +
                                  "/MessengerDownloads.htm");
 }
 
 void frmMain::SetInstallerLinks(bool withPort) {
-    const QString base = "ftp://" + modZorCfx::State().RemoteIPAddress + (withPort ? ":1958" : "");
+    const QString base = "ftp://" + modZorCfx::state().RemoteIPAddress + (withPort ? ":1958" : "");
     lblDownloadLinks[1]->setText(base + "/ChatDeckPlain_Install.exe");
     lblDownloadLinks[2]->setText(base + "/ChatDeckCare_Install.exe");
     lblDownloadLinks[3]->setText(base + "/ChatDeckWeb_Install.exe");
@@ -245,7 +245,7 @@ void frmMain::RcvdClientSettings(const CfxClientSettings& Settings) {
     const bool port80 = s.LaunchChannel == u"80";
     optPortNo[port80 ? 1 : 0]->setChecked(true);
     pic80->setVisible(port80);
-    modZorCfx::State().WebPortNumber = port80 ? "80" : "1957";
+    modZorCfx::state().WebPortNumber = port80 ? "80" : "1957";
     SetMainDownloadLink();
     SetInstallerLinks(true);
 }
@@ -270,7 +270,7 @@ void frmMain::chkIncludeClientSearchURL_Click() {
     const bool on = chkIncludeClientSearchURL->isChecked();
     btnViewUserPage->setVisible(on);
     chkAutoLaunchAllUsersPage->setVisible(on);
-    if (Filling() || !modZorCfx::State().SettingsLoaded) return;
+    if (Filling() || !modZorCfx::state().SettingsLoaded) return;
     mdi_.ZorCfx1->SendUserWebPageInfo(on);
     SendClientSettings();
 }
@@ -289,18 +289,18 @@ void frmMain::picEndColor_Click() { OpenColorPicker(picEndColor, "Choose End Col
 void frmMain::optPortNo_Click(int Index) {
     const bool port80 = Index == 1;
     pic80->setVisible(port80);
-    modZorCfx::State().WebPortNumber = port80 ? "80" : "1957";
+    modZorCfx::state().WebPortNumber = port80 ? "80" : "1957";
     SetMainDownloadLink();
     SendClientSettings();
 }
 
 void frmMain::btnViewUserPage_Click() {
     // The all-users page alone: the administrator's password never goes into an address.
-    ZorToURL("http://" + modZorCfx::State().RemoteIPAddress + ":" + modZorCfx::WebPort() + "/users.htm");
+    ZorToURL("http://" + modZorCfx::state().RemoteIPAddress + ":" + modZorCfx::WebPort() + "/users.htm");
 }
 
 void frmMain::lblDistributeMessengers_Click() {
-    ZorToURL("http://" + modZorCfx::State().RemoteIPAddress + ":" + modZorCfx::WebPort() + "/SystemHelp/" +
+    ZorToURL("http://" + modZorCfx::state().RemoteIPAddress + ":" + modZorCfx::WebPort() + "/SystemHelp/" +
              "DistributeMessengers" + ".htm");
 }
 

@@ -7,10 +7,10 @@
 #include "PageControls.h"
 #include "WrapCheckBox.h"
 #include "ZorCfxCtl/ZorCfx.h"
+#include "ZorWire.h"
 #include "frmMDI.h"
 #include "frmMain.h"
 #include "modZorCfx.h"
-#include "modZorSock.h"
 #include "platform/Form.h"
 
 using platform::Form;
@@ -93,15 +93,15 @@ void frmMain::FillOtherSetsArray() {
     OtherSetsArray = CfxList();
     OtherSetsArray.set(1, chkAllowAddBuddys->isChecked() ? "1" : "0");
     OtherSetsArray.set(2, optFTPPortNo[0]->isChecked() ? "1958" : "21");
-    modZorCfx::State().FTPPortNumber = OtherSetsArray[2];
+    modZorCfx::state().FTPPortNumber = OtherSetsArray[2];
     for (int i = 3; i <= 100; ++i) OtherSetsArray.set(i, QString());
 }
 
 void frmMain::SendGeneralProperties() {
-    if (Filling() || !modZorCfx::State().SettingsLoaded) return;
+    if (Filling() || !modZorCfx::state().SettingsLoaded) return;
     FillOtherSetsArray();
     mdi_.ZorCfx1->SendGeneralProperties(
-        modZorCfx::State().CurrentMenuStyle, chkShowChangeUser->isChecked(), chkBroadcastsEnabled->isChecked(),
+        modZorCfx::state().CurrentMenuStyle, chkShowChangeUser->isChecked(), chkBroadcastsEnabled->isChecked(),
         chkEnableWireless->isChecked(), chkShowEmailSectionInPreferences->isChecked(),
         chkShowProfileSection->isChecked(), true, chkShowUserNameSearchOnly->isChecked(),
         txtShowUserNameSearchOnly->text(), chkShowHeaderGIF->isChecked(), chkIncludeNews->isChecked(),
@@ -113,9 +113,9 @@ void frmMain::RcvdGeneralProperties(const QString& MenuStyle, bool ShowChangeUse
                                     bool ShowProfileSection, bool, bool ShowUserNameSearchOnly,
                                     const QString& UserNameSearchOnlyEmailTrailer, bool, bool,
                                     const CfxList& OtherSets) {
-    modZorCfx::State().CurrentMenuStyle = MenuStyle;
+    modZorCfx::state().CurrentMenuStyle = MenuStyle;
     // A style the page does not know leaves the option and the frames as they are.
-    if (const double style = modZorSock::Val(MenuStyle); style == 0 || style == 1 || style == 2) {
+    if (const double style = ZorWire::Val(MenuStyle); style == 0 || style == 1 || style == 2) {
         optControlButtons[int(style)]->setChecked(true);
         showMenuStyleFrames(int(style));
     }
@@ -133,7 +133,7 @@ void frmMain::RcvdGeneralProperties(const QString& MenuStyle, bool ShowChangeUse
     const bool port1958 = OtherSets[FTPPortReplyField] == u"1958";
     optFTPPortNo[port1958 ? 0 : 1]->setChecked(true);
     Picture8->setVisible(!port1958);
-    modZorCfx::State().FTPPortNumber = port1958 ? "1958" : "21";
+    modZorCfx::state().FTPPortNumber = port1958 ? "1958" : "21";
     // The header and news boxes follow the client settings, not this reply.
 }
 
@@ -165,7 +165,7 @@ void frmMain::chkAllowAddBuddys_Click() {
 void frmMain::optControlButtons_Click(int Index) {
     if (Index < 0 || Index > 2) return;
     showMenuStyleFrames(Index);
-    modZorCfx::State().CurrentMenuStyle = QString::number(Index);
+    modZorCfx::state().CurrentMenuStyle = QString::number(Index);
     SendGeneralProperties();
 }
 

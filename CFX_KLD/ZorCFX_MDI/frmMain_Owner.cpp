@@ -121,7 +121,7 @@ void frmMain::RcvdAffiliateSettings(const QString& Name, const QString& Address,
                                     const QString& ContacteMailAddress, const QString& PhoneNumber,
                                     const QString& FaxNumber, const QString& HomePage,
                                     const QString& RegEmailAddress) {
-    const auto& state = modZorCfx::State();
+    const auto& state = modZorCfx::state();
     txtAppName->setText(state.AdminAppName);
     txtName->setText(Name);
     mdi_.lblName->setText("ZorX-Server:  " + Name);
@@ -208,7 +208,7 @@ void frmMain::btnSendTestEmail_Click() {
             return;
         }
     }
-    if (!modZorCfx::State().SettingsLoaded) return;
+    if (!modZorCfx::state().SettingsLoaded) return;
     // The body box's line ends are those of the desktop's text boxes, CR LF, which the line carries as one mark.
     const QString body = modZorCfxCtl::EncodeLineBreaks(e5->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
     mdi_.ZorCfx1->SendTestEmail(e1->text(), e2->text(), e3->text(), e4->text(), body);

@@ -10,10 +10,10 @@
 #include "GridFill.h"
 #include "PrintFile.h"
 #include "ZorCfxCtl/ZorCfx.h"
+#include "ZorWire.h"
 #include "frmMDI.h"
 #include "frmMain.h"
 #include "frmSetKeywords.h"
-#include "modZorSock.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/ZorSGrid.h"
@@ -121,7 +121,7 @@ void frmMain::RcvdAllUsers(const QString& NumberOfUsers, const CfxRows& UserArra
     }
     // Only the rows that arrived, in their order, and never more than the number the reply gives.
     auto rows = std::make_shared<CfxRows>(UserArray);
-    auto numbers = std::make_shared<QList<int>>(rows->rowsUpTo(modZorSock::WholeNumber(NumberOfUsers)));
+    auto numbers = std::make_shared<QList<int>>(rows->rowsUpTo(ZorWire::WholeNumber(NumberOfUsers)));
     const int count = int(numbers->size());
     auto rowAt = [rows, numbers](int i) {
         const QStringList u = rows->row(numbers->at(i - 1));   // columns from 1: u[0] is column 1

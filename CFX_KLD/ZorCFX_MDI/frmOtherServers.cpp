@@ -12,9 +12,9 @@
 #include "PageControls.h"
 #include "ZorCfxAppWindows.h"
 #include "ZorCfxCtl/ZorCfx.h"
+#include "ZorWire.h"
 #include "frmMDI.h"
 #include "modZorCfx.h"
-#include "modZorSock.h"
 #include "platform/ZorSGrid.h"
 
 namespace {
@@ -155,7 +155,7 @@ QString frmOtherServers::PasswordOf(int row) const {
 }
 
 void frmOtherServers::sendThisServer() {
-    if (filling_ > 0 || !modZorCfx::State().SettingsLoaded || txtDistantPassword->text().isEmpty()) return;
+    if (filling_ > 0 || !modZorCfx::state().SettingsLoaded || txtDistantPassword->text().isEmpty()) return;
     mdi_.ZorCfx1->SendZorXInterServerInfo(ThisServerName, txtDistantPassword->text(), chkAllowOthers->isChecked());
 }
 
@@ -250,7 +250,7 @@ void frmOtherServers::ZorCfx1_RcvdZorXInterServerInfo(const QString&, const QStr
 }
 
 void frmOtherServers::ZorCfx1_RcvdMe2Servers(const QString& NMe2Servers, const CfxRows& Me2Servers) {
-    const QList<int> received = Me2Servers.rowsUpTo(modZorSock::WholeNumber(NMe2Servers));
+    const QList<int> received = Me2Servers.rowsUpTo(ZorWire::WholeNumber(NMe2Servers));
     hide();
     selectedRow_ = 0;
     passwords_.clear();
@@ -264,7 +264,7 @@ void frmOtherServers::ZorCfx1_RcvdMe2Servers(const QString& NMe2Servers, const C
 }
 
 void frmOtherServers::ZorCfx1_RcvdServers2Me(const QString& NServers2Me, const CfxRows& Servers2Me) {
-    const QList<int> received = Servers2Me.rowsUpTo(modZorSock::WholeNumber(NServers2Me));
+    const QList<int> received = Servers2Me.rowsUpTo(ZorWire::WholeNumber(NServers2Me));
     hide();
     lstDistantServers->clear();
     // Column 1 is the row number: an entry shows the server's name, and its address when the reply gives one.

@@ -14,9 +14,9 @@
 #include "ZorCfxAppWindows.h"
 #include "ZorCfxCtl/CfxRows.h"
 #include "ZorCfxCtl/ZorCfx.h"
+#include "ZorWire.h"
 #include "frmMDI.h"
 #include "modZorCfx.h"
-#include "modZorSock.h"
 #include "platform/ZorDatePicker.h"
 #include "platform/ZorSGrid.h"
 
@@ -139,7 +139,7 @@ void frmSysLog::Form_Load() {
 }
 
 void frmSysLog::sendLogging() {
-    if (filling_ || !modZorCfx::State().SettingsLoaded) return;
+    if (filling_ || !modZorCfx::state().SettingsLoaded) return;
     mdi_.ZorCfx1->SendSysLogInstr(chkSystemLogging->isChecked(), cmbPurgeDays->currentText());
 }
 
@@ -202,7 +202,7 @@ void frmSysLog::ZorCfx1_RcvdMsgSrchResults(const QString& NumberOfMessages, cons
     imgSrch->clear();
     // The last message of the reply first; only the rows that came are listed, and none past the count (a row
     // left from an earlier, unfinished reply is not one of these results).
-    const QList<int> rows = MsgArray.rowsUpTo(modZorSock::WholeNumber(NumberOfMessages));
+    const QList<int> rows = MsgArray.rowsUpTo(ZorWire::WholeNumber(NumberOfMessages));
     Fill->Start(int(rows.size()), [MsgArray, rows](int i) {
         const int row = rows[rows.size() - i];
         return QStringList{MsgArray(3, row) + "<" + MsgArray(2, row) + ">", MsgArray(4, row), MsgArray(6, row),

@@ -1,19 +1,13 @@
 #include "modZorCfx.h"
 
-#include "modZorSock.h"
-
 namespace modZorCfx {
 
-namespace {
-Shared& shared() {
+Shared& state() {
     static Shared s;
     return s;
 }
-}  // namespace
 
-Shared& State() { return shared(); }
-
-void ResetState() { shared() = Shared(); }
+void reset() { state() = Shared(); }
 
 bool IsTrue(QStringView text) {
     if (text.isEmpty()) return false;
@@ -23,11 +17,9 @@ bool IsTrue(QStringView text) {
 
 QString NoSpaces(const QString& text) { return QString(text).remove(u' ').toLower(); }
 
-QString WebPort() { return shared().WebPortNumber.isEmpty() ? QStringLiteral("1957") : shared().WebPortNumber; }
+QString WebPort() { return state().WebPortNumber.isEmpty() ? QStringLiteral("1957") : state().WebPortNumber; }
 
-QString FTPPort() { return shared().FTPPortNumber.isEmpty() ? QStringLiteral("1958") : shared().FTPPortNumber; }
-
-QString GetWindowsFolder() { return modZorSock::WindowsDir(); }
+QString FTPPort() { return state().FTPPortNumber.isEmpty() ? QStringLiteral("1958") : state().FTPPortNumber; }
 
 CfxList SplitAtComma(const QString& line) { return CfxList::from(line.split(u','), 1); }
 

@@ -20,9 +20,9 @@ struct Shared {
 };
 
 // The one set of shared values of the program.
-Shared& State();
+Shared& state();
 // A fresh set, as at start (tests).
-void ResetState();
+void reset();
 
 // True when the text begins with "1", "Y" or "T" (either case for "T").
 bool IsTrue(QStringView text);
@@ -31,9 +31,6 @@ QString NoSpaces(const QString& text);
 // The web and FTP ports to put into an address: the ones set, or the server's defaults before any is set.
 QString WebPort();
 QString FTPPort();
-
-// The system folder the print commands' text viewer is started from; no trailing separator.
-QString GetWindowsFolder();
 
 // The fields of a people-list line (from 1): the texts between the commas, without quoting or trimming; the last
 // field is everything after the last comma, and a line without a comma is one field.

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
+#include "ZorSockDLL/frmMsgBox.h"
 #include "frmDisconn.h"
 #include "frmIncoming.h"
-#include "frmMsgBox.h"
 #include "frmUploadPic.h"
 #include "frmUploading.h"
 #include "frmWaitingForReply.h"

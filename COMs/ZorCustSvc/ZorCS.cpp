@@ -10,6 +10,7 @@
 #include "FieldArray.h"
 #include "ServerList.h"
 #include "ZorCSWindows.h"
+#include "ZorWire.h"
 #include "modZorCS.h"
 #include "modZorSock.h"
 #include "platform/Form.h"
@@ -143,23 +144,23 @@ void ZorCS::resizeEvent(QResizeEvent* event) {
 }
 
 void ZorCS::ProcessStrIN(const QString& strIN) {
-    const FieldArray f = modZorSock::SplitToArray(strIN);
+    const FieldArray f = ZorWire::SplitToArray(strIN);
     if (f.view(1) != u"CUSTSVC") return;
     const QStringView word = f.view(2);
     if (word == u"INREQ") {
         const std::optional<int> port = modZorCS::VisitorPort(f.view(6));
         if (port) ShowIncomingCSRequest(f(3), f(4), f(5), *port, f(7));
     } else if (word == u"ACCEPT") {
-        if (modZorCS::state().WaitingForReplyShown) modZorCS::Windows().CloseWaitingForReply();
+        if (modZorCS::state().WaitingForReplyShown) modZorCS::windows().CloseWaitingForReply();
         emit ShowSendMsgForm(f(4), f(3));
     } else if (word == u"TERM") {
-        modZorCS::Windows().ShowDisconn(f(3));
+        modZorCS::windows().ShowDisconn(f(3));
     } else if (word == u"GRPS") {
         fillGroups(f);
     } else if (word == u"IGOTIT") {
         const QString key = f(4);
-        emit CustReqWasAnswered(f(5), key, modZorSock::WholeNumber(f.view(3)));
-        if (const int entry = modZorCS::FindRequestSlot(key)) modZorCS::Windows().CloseIncoming(entry);
+        emit CustReqWasAnswered(f(5), key, ZorWire::WholeNumber(f.view(3)));
+        if (const int entry = modZorCS::FindRequestSlot(key)) modZorCS::windows().CloseIncoming(entry);
     }
 }
 
@@ -169,7 +170,7 @@ void ZorCS::fillGroups(const FieldArray& f) {
     int last = f.count();
     while (last > 3 && f.view(last).isEmpty()) --last;
     const int present = std::max(0, (last - 3) / 3);
-    const int n = std::clamp(modZorSock::WholeNumber(f.view(3)), 0, present);
+    const int n = std::clamp(ZorWire::WholeNumber(f.view(3)), 0, present);
     const QSignalBlocker quiet(List1);   // filling the list is not a member's click
     List1->clear();
     for (int i = 1; i <= n; ++i) {
@@ -192,7 +193,7 @@ void ZorCS::ShowIncomingCSRequest(const QString& FromName, const QString& ForCom
         // With every slot taken the request shares entry 0 and its window.
         modZorCS::state().RequestSlot[entry] = key;
     }
-    modZorCS::Windows().ShowIncoming(entry, {FromName, ForCompany, ForGroup, key});
+    modZorCS::windows().ShowIncoming(entry, {FromName, ForCompany, ForGroup, key});
 }
 
 void ZorCS::SyncMyStat(int MyStat) {
@@ -246,10 +247,10 @@ void ZorCS::lblStatus_Click() {
     emit ShowStatusMenu(lblStatus->x() * platform::TwipsPerPixel, lblStatus->y() * platform::TwipsPerPixel);
 }
 
-void ZorCS::lblUpload_Click() { modZorCS::Windows().ShowUploadPic(); }
+void ZorCS::lblUpload_Click() { modZorCS::windows().ShowUploadPic(); }
 
 void ZorCS::imgPerson_Click() {
-    if (modZorSock::GetSetting("Registered", "False").toUpper() == "TRUE") modZorCS::Windows().ShowUploadPic();
+    if (modZorSock::GetSetting("Registered", "False").toUpper() == "TRUE") modZorCS::windows().ShowUploadPic();
 }
 
 bool ZorCS::eventFilter(QObject* watched, QEvent* event) {
@@ -263,9 +264,9 @@ bool ZorCS::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ZorCS::uploadFailed(const QString& reason) {
-    modZorCS::Windows().ShowSystemMessage(QMessageBox::Critical, "Upload Failed",
+    modZorCS::windows().ShowSystemMessage(QMessageBox::Critical, "Upload Failed",
                                           "Your picture could not be uploaded: " + reason);
-    modZorCS::Windows().UploadFailed();
+    modZorCS::windows().UploadFailed();
     return false;
 }
 
@@ -317,8 +318,8 @@ bool ZorCS::UploadMyPic(const QString& picFileName) {
 
     // The windows stay a moment, so the member sees the upload finish.
     platform::singleShot(PauseAfterUploadMs, this, [] {
-        if (modZorCS::state().UploadingShown) modZorCS::Windows().CloseUploading();
-        if (modZorCS::state().UploadPicShown) modZorCS::Windows().CloseUploadPic();
+        if (modZorCS::state().UploadingShown) modZorCS::windows().CloseUploading();
+        if (modZorCS::state().UploadPicShown) modZorCS::windows().CloseUploadPic();
     });
     return true;
 }

@@ -201,7 +201,7 @@ void frmIncoming::btnAccept_Click() {
         control->Send2ServerTCP(modZorCS::AcceptLine(modZorCS::MyEmailAddress(), lblReturnEmail->text(),
                                                      lblName->text(), modZorCS::MyNickName()));
     }
-    modZorCS::Windows().ShowWaitingForReply();
+    modZorCS::windows().ShowWaitingForReply();
     close();
 }
 

@@ -108,21 +108,21 @@ void frmUploadPic::Picture1_OLEDragDrop(const QString& path) {
     if (!Command1->isEnabled()) return;   // an upload is under way; one picture at a time
     const QString ending = path.right(4).toLower();
     if (!QFileInfo(path).isFile() || (ending != ".gif" && ending != ".jpg")) {
-        modZorCS::Windows().ShowSystemMessage(QMessageBox::Warning, "File Type MisMatch",
+        modZorCS::windows().ShowSystemMessage(QMessageBox::Warning, "File Type MisMatch",
                                               ".GIF or .JPG file is required for uploading.");
         return;
     }
     if (QFileInfo(path).size() > MaxFileSize) {
-        modZorCS::Windows().ShowSystemMessage(QMessageBox::Critical, "Max File Size Exceeded",
+        modZorCS::windows().ShowSystemMessage(QMessageBox::Critical, "Max File Size Exceeded",
                                               "File Size Exceeded - 100 Kb MAX Allowed");
         return;
     }
     Command1->setEnabled(false);
     btnErase->setEnabled(false);
     showPicture(path);
-    modZorCS::Windows().ShowUploading();
+    modZorCS::windows().ShowUploading();
     if (ZorCS* control = modZorCS::state().TheControl) control->UploadMyPic(path);
-    else modZorCS::Windows().UploadFailed();
+    else modZorCS::windows().UploadFailed();
 }
 
 void frmUploadPic::btnErase_Click() {

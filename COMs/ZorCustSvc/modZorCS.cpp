@@ -36,7 +36,7 @@ State& state() {
     return s;
 }
 
-void Reset() {
+void reset() {
     desktop().CloseAll();
     state() = State{};
 }
@@ -129,16 +129,16 @@ QColor ControlForeColor() {
     return platform::oleColor(control ? control->FColor() : 0);
 }
 
-ZorCSWindows& Windows() {
+ZorCSWindows& windows() {
     ZorCSWindows* w = state().Windows;
     return w ? *w : desktop();
 }
 
-void SetWindows(ZorCSWindows* windows) { state().Windows = windows; }
+void setWindows(ZorCSWindows* windows) { state().Windows = windows; }
 
 void ShowMsgBox(const QString& mode, const QString& title, const QString& text,
                 std::function<void(MsgBoxAnswer)> answered) {
-    Windows().ShowMsgBox(mode, title, text, std::move(answered));
+    windows().ShowMsgBox(mode, title, text, std::move(answered));
 }
 
 QString MyEmailAddress() { return modZorSock::GetSetting("Email Address"); }

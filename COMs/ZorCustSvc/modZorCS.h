@@ -29,7 +29,7 @@ struct State {
 };
 State& state();
 // Everything back as the library loads; tests start from here.
-void Reset();
+void reset();
 
 // The first of entries 1..100 holding the key, letter case ignored; 0 when none does.
 int FindRequestSlot(const QString& key);
@@ -59,8 +59,8 @@ QColor ControlBackColor();
 QColor ControlForeColor();
 
 // The windows in use: those set for tests, else the desktop's.
-ZorCSWindows& Windows();
-void SetWindows(ZorCSWindows* windows);
+ZorCSWindows& windows();
+void setWindows(ZorCSWindows* windows);
 
 // The control's themed message box, in the control's colours, shown without waiting; `answered` runs
 // with the member's answer.

@@ -2,7 +2,7 @@
 
 #include "Session.h"
 #include "ZorSockCallBack.h"
-#include "modZorSock.h"
+#include "ZorWire.h"
 
 
 namespace {
@@ -59,7 +59,7 @@ void AlphaPager::SendAlphaPage(const QString& AlphaPageHost, const QString& Alph
     if (busy_) return report(Label, "ZOR_SEND_FAIL", "ERR: AlphaNumeric Page Already Running");
     if (!session().loggedOn) return report(Label, "ZOR_SEND_FAIL", "ERR: Not Logged On to Zorvan");
     // A line break in the pager ID would start a command of its own.
-    const QString id = modZorSock::StripLineBreaks(AlphaPageID);
+    const QString id = ZorWire::StripLineBreaks(AlphaPageID);
     const QString who = AlphaPageHost + " User:" + id;
     if (!checkNetwork())
         return report(Label, "ZOR_SEND_FAIL", "ERR: Cant Connect to Paging Provider Server: " + who);
@@ -69,7 +69,7 @@ void AlphaPager::SendAlphaPage(const QString& AlphaPageHost, const QString& Alph
     host_ = AlphaPageHost;
     id_ = id;
     who_ = who;
-    text_ = modZorSock::StripLineBreaks(AlphaPageMessage);
+    text_ = ZorWire::StripLineBreaks(AlphaPageMessage);
 
     report(Label, QString(), "Connecting To : " + AlphaPageHost);
     ConnectToPageHost(AlphaPageHost, AlphaPagePort);

@@ -9,11 +9,12 @@
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
 #include "ZorSockWindows.h"
+#include "ZorWire.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
 
-using modZorSock::FieldText;
+using ZorWire::FieldText;
 using modZorSock::MaskField;
 
 namespace {
@@ -64,7 +65,7 @@ void FileTransfer::SendFTPPutRequest(const QString& ToEmailAddress, int NFiles, 
 }
 
 void FileTransfer::RememberOffer(const QString& fromEmail, const QString& totalBytes) {
-    offers_.insert(fromEmail.toLower(), std::max<qint64>(modZorSock::WholeNumber64(totalBytes), 0));
+    offers_.insert(fromEmail.toLower(), std::max<qint64>(ZorWire::WholeNumber64(totalBytes), 0));
 }
 
 bool FileTransfer::AcceptFTPPutRequest(const QString& FromEmailAddress, const QString& MyDir) {
@@ -153,7 +154,7 @@ void FileTransfer::ProcessZORFTPFILES(const FieldArray& f) {
         if (!plainFileName(name)) continue;
         const QString upper = rawKind.toUpper();
         const QString kind = graphicKinds().contains(upper) ? upper : "MISC";
-        if (modZorSock::Val(version) > modZorSock::Val(graphics("File_" + kind + "_COUNT", "0"))) {
+        if (ZorWire::Val(version) > ZorWire::Val(graphics("File_" + kind + "_COUNT", "0"))) {
             // Recorded once it has arrived, so a failed download is tried again with the next list.
             pushedFiles_.append({kind, version, name});
         } else {
@@ -172,8 +173,8 @@ void FileTransfer::tmrFTPFiles_Timer() {
     QStringList names;
     for (const PushedFile& p : files) names << p.name;
     const QString host = ServerList::FirstHost(modZorSock::GetSetting("GLOBAL_ZORVANUDP"));
-    const double port = modZorSock::Val(modZorSock::GetSetting("MPLaunchChan", "1957"));
-    if (host.isEmpty() || !modZorSock::ValidPort(port)) return;
+    const double port = ZorWire::Val(modZorSock::GetSetting("MPLaunchChan", "1957"));
+    if (host.isEmpty() || !ZorWire::ValidPort(port)) return;
     const bool arrived = f->ZorFTP1.GetFiles(host, int(port), QString(), names, modZorSock::PushedFilesFolder(), names,
                                              true, modZorSock::SecondEdition() ? 1.25 : 0.75);
     if (link_.window() != f || !arrived) return;

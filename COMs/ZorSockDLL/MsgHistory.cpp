@@ -1,6 +1,6 @@
 #include "MsgHistory.h"
 
-#include "modZorSock.h"
+#include "ZorWire.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 
@@ -22,8 +22,8 @@ QString SentRecord(const QString& recipient, const QString& text) {
 }
 
 QString ReceivedRecord(const QString& sender, const QString& text, const QString& nick) {
-    return "FROM|" + noBars(sender) + "|" + stamp() + "|" + noBars(modZorSock::StripLineBreaks(text)) + "|" +
-           noBars(modZorSock::StripLineBreaks(nick)) + "|||\n";
+    return "FROM|" + noBars(sender) + "|" + stamp() + "|" + noBars(ZorWire::StripLineBreaks(text)) + "|" +
+           noBars(ZorWire::StripLineBreaks(nick)) + "|||\n";
 }
 
 void Insert(const QString& record) {

@@ -2,8 +2,8 @@
 
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
+#include "ZorWire.h"
 #include "frmZorSock.h"
-#include "modZorSock.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -13,8 +13,8 @@ PeerChannel::BuddyAddress findBuddy(const ContactTable& t, const QString& email,
     const int row = t.find(email, cs);
     if (row == 0) return a;
     a.ip = t.cell(row, 5);
-    a.port = modZorSock::WholeNumber(t.cell(row, portColumn));
-    a.element = modZorSock::WholeNumber(t.cell(row, 20));
+    a.port = ZorWire::WholeNumber(t.cell(row, portColumn));
+    a.element = ZorWire::WholeNumber(t.cell(row, 20));
     return a;
 }
 }  // namespace
@@ -182,7 +182,7 @@ void PeerChannel::IPDaemon1_Close(int Index) {
     if (Index == 0) return;
     ContactTable& t = link_.session.contacts;
     for (int row = 1; row <= t.rows(); ++row) {
-        if (!t.cell(row, 20).isEmpty() && modZorSock::WholeNumber(t.cell(row, 20)) == Index) {
+        if (!t.cell(row, 20).isEmpty() && ZorWire::WholeNumber(t.cell(row, 20)) == Index) {
             t.setCell(row, 20, QString());
             break;
         }

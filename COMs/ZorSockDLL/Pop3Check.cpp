@@ -4,6 +4,7 @@
 
 #include "Session.h"
 #include "ZorSockCallBack.h"
+#include "ZorWire.h"
 #include "modZorSock.h"
 
 
@@ -79,8 +80,8 @@ void Pop3Check::CheckEmail(const QString& POP3Host, const QString& POP3UserName,
     host_ = POP3Host;
     who_ = who;
     // A line break in a name or password would start a command of its own.
-    user_ = modZorSock::StripLineBreaks(POP3UserName);
-    password_ = modZorSock::StripLineBreaks(POP3Password);
+    user_ = ZorWire::StripLineBreaks(POP3UserName);
+    password_ = ZorWire::StripLineBreaks(POP3Password);
     step_ = 0;
     ConnectToPOP3(POP3Host);
 }

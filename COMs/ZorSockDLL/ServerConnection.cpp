@@ -5,6 +5,7 @@
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
 #include "ZorSockWindows.h"
+#include "ZorWire.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/Clock.h"
@@ -303,7 +304,7 @@ void ServerConnection::GetBuddyInfo(const QString& BuddyEmailAddress) {
         report("BUDDY_INFO", "ZOR_SEND_FAIL", "Send Unk Error");
         return;
     }
-    const QString l = "BUDDYINFO|" + modZorSock::FieldText(BuddyEmailAddress) + "|" + s.myEmail + "|" + s.password +
+    const QString l = "BUDDYINFO|" + ZorWire::FieldText(BuddyEmailAddress) + "|" + s.myEmail + "|" + s.password +
                       "|||\n";
     SendToServerTCP("BUDDY_INFO", l, modZorSock::MaskField(l, 4));
 }

@@ -5,6 +5,7 @@
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
 #include "ZorSockWindows.h"
+#include "ZorWire.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/Sound.h"
@@ -162,7 +163,7 @@ void clsZorSocketSend::Register(const QString& RegOwner, const QString& RegEmail
         l.callBack().FromZorSockRcvdRegisterResponse("ZOR_REGISTER_FAIL", "Send Unk Error");
         return;
     }
-    using modZorSock::FieldText;
+    using ZorWire::FieldText;
     const QStringList fields = {
         "REGNEW", FieldText(RegOwner), FieldText(email), FieldText(RegNickName), FieldText(RegFirstName),
         FieldText(RegLastName), RegPassword, s.myIP, QString::number(s.serverSocketPort),

@@ -8,9 +8,10 @@
 #include "clsZorSocketSend.h"
 #include "frmZorSock.h"
 #include "ZorSockLink.h"
+#include "ZorWire.h"
 #include "modZorSock.h"
 
-using modZorSock::FieldText;
+using ZorWire::FieldText;
 using modZorSock::MaskField;
 
 namespace {

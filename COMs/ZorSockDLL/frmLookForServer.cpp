@@ -8,6 +8,7 @@
 #include "ZorSockWindows.h"
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
+#include "ZorWire.h"
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
 
@@ -69,7 +70,7 @@ void frmLookForServer::tmrOnTop_Timer() {
 void frmLookForServer::btnCancel_Click() { close(); }
 
 void frmLookForServer::btnOK_Click() {
-    const QString host = modZorSock::StripLineBreaks(txtServerIP->text()).trimmed();
+    const QString host = ZorWire::StripLineBreaks(txtServerIP->text()).trimmed();
     // A "|" would split the stored list into other fields: ask again instead.
     if (host.contains(u'|')) {
         auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),

@@ -1,17 +1,16 @@
 #pragma once
 #include <QLabel>
 #include <QPixmap>
-#include "platform/Timer.h"
 
-#include "platform/Form.h"
+#include "BusyForm.h"
+#include "platform/Timer.h"
 
 // "Looking for Server": shown while the link asks the local network for its server; a counter and a
 // two-picture animation show that it is still at work.
-class frmLooking : public platform::Form {
+class frmLooking : public BusyForm {
     Q_OBJECT
 public:
     explicit frmLooking(QWidget* parent = nullptr);
-    ~frmLooking() override;
 
     // Set while the window is loaded.
     static bool Shown;
@@ -24,15 +23,10 @@ public:
     platform::Timer Timer1;
 
     void Form_Load();
-    void Form_Unload();
+    void Form_Unload() override;
     void tmrAnimate_Timer();
     void Timer1_Timer();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     int counter_ = 0;
-    bool secondFrame_ = false;
-    bool loaded_ = false;
 };

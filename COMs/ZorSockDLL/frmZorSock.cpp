@@ -2,6 +2,7 @@
 
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
+#include "ZorWire.h"
 #include "modZorSock.h"
 
 frmZorSock::frmZorSock(ZorSockLink& link) : link_(link) {
@@ -141,7 +142,7 @@ void frmZorSock::ConnectIPPort2(const QString& ip, int port) {
 
 void frmZorSock::SendToRemoteViaUDP(const QString& line, const QString& ip, const QString& port) {
     UDPPort2.setRemoteHost(ip);
-    UDPPort2.setRemotePort(modZorSock::WholeNumber(port));
+    UDPPort2.setRemotePort(ZorWire::WholeNumber(port));
     UDPPort2.SendData(line);
 }
 

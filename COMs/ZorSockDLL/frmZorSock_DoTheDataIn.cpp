@@ -6,8 +6,8 @@
 
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
+#include "ZorWire.h"
 #include "frmZorSock.h"
-#include "modZorSock.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ const frmZorSock::Handler* frmZorSock::handlerFor(QStringView name, int* flags) 
 }
 
 void frmZorSock::DoTheDataIn(const QString& line, const LineSource& source) {
-    const FieldArray f = modZorSock::SplitToArray(line);   // this line's own: a handler that waits keeps it
+    const FieldArray f = ZorWire::SplitToArray(line);   // this line's own: a handler that waits keeps it
     const QStringView word = f.view(1);
     int flags = 0;
     const Handler* handler = handlerFor(word, &flags);

@@ -5,8 +5,8 @@
 #include "MsgHistory.h"
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
+#include "ZorWire.h"
 #include "frmZorSock.h"
-#include "modZorSock.h"
 #include "platform/Clock.h"
 
 
@@ -39,7 +39,7 @@ void frmZorSock::OnPing(const FieldArray& f, const QString&, const LineSource& s
     // The answer goes where the ping really came from, never to an address the line names.
     const bool datagram = src.channel == LineSource::PeerUDP || src.channel == LineSource::ServerUDP ||
                           src.channel == LineSource::DiscoveryUDP || src.channel == LineSource::OtherUDP;
-    const int port = datagram ? src.port : modZorSock::WholeNumber(f.view(3));
+    const int port = datagram ? src.port : ZorWire::WholeNumber(f.view(3));
     if (src.ip.isEmpty() || port < 1 || port > 65535) return;
     const Session& s = link_.session;
     UDPPort2.setRemoteHost(src.ip);
@@ -121,15 +121,15 @@ void frmZorSock::OnBuddyState(const FieldArray& f, const QString& line, const Li
                            QString::number(s.listenerPort) + "|" + QString::number(s.myUDPPort) + "|" +
                            s.developerName.trimmed() + "|2.1|" + s.appName.trimmed() + "|||\n";
     const int exact = s.contacts.find(email, Qt::CaseSensitive);
-    const int element = exact ? modZorSock::WholeNumber(s.contacts.cell(exact, 20)) : 0;
+    const int element = exact ? ZorWire::WholeNumber(s.contacts.cell(exact, 20)) : 0;
     platform::Winsock* open = element > 0 ? IPDaemon1(element) : nullptr;
     if (open && open->State() == platform::Winsock::sckConnected) open->SendData(answer);
     else link_.peers.SendToBuddyUDP(QStringLiteral("STATE"), answer, email);
 }
 
 void frmZorSock::OnContacts(const FieldArray& f, const QString&, const LineSource&) {
-    const int n = modZorSock::WholeNumber(f.view(2));
-    const int k = modZorSock::WholeNumber(f.view(3));
+    const int n = ZorWire::WholeNumber(f.view(2));
+    const int k = ZorWire::WholeNumber(f.view(3));
     if (n < 1 || n > 1000 || k < 1 || k > n) return;   // a row the sender never could have sent
     auto& received = receivedContacts_;
     while (received.size() < k) received.append(QStringList{"", "", "", ""});
@@ -238,6 +238,6 @@ void frmZorSock::OnWholeLine(const FieldArray& f, const QString& line, const Lin
 }
 
 void frmZorSock::OnFileProgress(const FieldArray& f, const QString&, const LineSource&) {
-    link_.callBack().FromZorSockFTPTransferring(baseName(f(2)), std::max<qint64>(modZorSock::WholeNumber64(f.view(3)), 0),
-                                             std::max<qint64>(modZorSock::WholeNumber64(f.view(4)), 0));
+    link_.callBack().FromZorSockFTPTransferring(baseName(f(2)), std::max<qint64>(ZorWire::WholeNumber64(f.view(3)), 0),
+                                             std::max<qint64>(ZorWire::WholeNumber64(f.view(4)), 0));
 }

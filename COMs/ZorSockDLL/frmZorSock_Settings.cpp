@@ -5,6 +5,7 @@
 #include "ServerList.h"
 #include "ZorSockCallBack.h"
 #include "ZorSockLink.h"
+#include "ZorWire.h"
 #include "frmZorSock.h"
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
@@ -17,7 +18,7 @@ constexpr int MaxPeopleListRows = 1000;
 
 // A count from the wire, cut to what the line can hold and to a sane limit.
 int boundedCount(QStringView text, int limit) {
-    const double v = std::trunc(modZorSock::Val(text));
+    const double v = std::trunc(ZorWire::Val(text));
     return v < 0 ? 0 : int(std::min<double>(v, limit));
 }
 
@@ -43,7 +44,7 @@ void frmZorSock::OnLookUp(const FieldArray& f, const QString&, const LineSource&
         link_.callBack().FromZorSockRcvdLookUpResults(true, 0, lookUpTable_);
         return;
     }
-    const double r = modZorSock::Val(f.view(4));
+    const double r = ZorWire::Val(f.view(4));
     if (r < 1 || r > MaxLookUpRows || r != std::trunc(r)) return;   // no row the server could have meant
     const int row = int(r);
     if (row == 1) {
@@ -154,11 +155,11 @@ void frmZorSock::OnServerList(const FieldArray& f, const QString& line, const Li
         QString entries;
         int c = 0;
         for (int v = 3; c < n && !f.view(v).isEmpty(); v += 3) {
-            const double firstPort = std::trunc(modZorSock::Val(f(v + 1)));
+            const double firstPort = std::trunc(ZorWire::Val(f(v + 1)));
             const int ports = boundedCount(f(v + 2), n - c);
             for (int j = 1; j <= ports; ++j) {
                 const double port = firstPort + j - 1;
-                if (!modZorSock::ValidPort(port)) break;
+                if (!ZorWire::ValidPort(port)) break;
                 entries += QString::number(++c) + "|" + f(v) + "|" + QString::number(int(port)) + "|";
             }
         }
@@ -168,9 +169,9 @@ void frmZorSock::OnServerList(const FieldArray& f, const QString& line, const Li
 }
 
 void frmZorSock::OnRedirect(const FieldArray& f, const QString&, const LineSource&) {
-    const double tcpPort = modZorSock::Val(f.view(3)), udpPort = modZorSock::Val(f.view(5));
-    if (f.view(2).trimmed().isEmpty() || !modZorSock::ValidPort(tcpPort)) return;   // nowhere to go
-    const bool newUDP = !f.view(4).trimmed().isEmpty() && modZorSock::ValidPort(udpPort);
+    const double tcpPort = ZorWire::Val(f.view(3)), udpPort = ZorWire::Val(f.view(5));
+    if (f.view(2).trimmed().isEmpty() || !ZorWire::ValidPort(tcpPort)) return;   // nowhere to go
+    const bool newUDP = !f.view(4).trimmed().isEmpty() && ZorWire::ValidPort(udpPort);
     link_.connection.Redirect(ServerEntry{f(2).trimmed(), int(tcpPort)},
                               newUDP ? ServerEntry{f(4).trimmed(), int(udpPort)} : ServerEntry{});
     tmrReDirectLogon.start(2000);

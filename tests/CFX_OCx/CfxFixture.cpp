@@ -106,7 +106,7 @@ QStringList CfxEventRecorder::named(const QString& name) const {
 }
 
 CfxTest::CfxTest() {
-    modZorCfxCtl::ResetState();
+    modZorCfxCtl::reset();
     cfx = std::make_unique<ZorCfx>(nullptr, windows);
     recorder = std::make_unique<CfxEventRecorder>(*cfx);
 }
@@ -114,7 +114,7 @@ CfxTest::CfxTest() {
 CfxTest::~CfxTest() {
     recorder.reset();
     cfx.reset();
-    modZorCfxCtl::ResetState();
+    modZorCfxCtl::reset();
 }
 
 void CfxTest::initialize() { cfx->InitializeMe(server.host(), QString::number(server.tcpPort())); }

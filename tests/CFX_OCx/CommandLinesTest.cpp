@@ -177,7 +177,7 @@ TEST_F(CommandLinesTest, NothingIsSentBeforeInitializeMe) {
     cfx->SendLogOff();
     EXPECT_FALSE(server.waitForConnection(300));
     EXPECT_TRUE(windows->shown.isEmpty());
-    EXPECT_TRUE(modZorCfxCtl::State().ThePassword.isEmpty());
+    EXPECT_TRUE(modZorCfxCtl::state().ThePassword.isEmpty());
 }
 
 // The program logs on and at once stops other commands until its settings are loaded; the log-on still goes out.

@@ -58,7 +58,7 @@ TEST_F(ConnectionTest, NoListenerShowsTheBoxOnceWhenWaitingForAReply) {
     ASSERT_TRUE(zortest::waitFor([&] { return windows->count("UnableToConnect") > 0; }));
     zortest::waitFor([] { return false; }, 200);
     EXPECT_EQ(windows->shown, QStringList({"Waiting", "CloseWaiting", "UnableToConnect"}));
-    EXPECT_FALSE(modZorCfxCtl::State().WaitingShown);
+    EXPECT_FALSE(modZorCfxCtl::state().WaitingShown);
 }
 
 TEST_F(ConnectionTest, NoListenerIsSilentWithoutWaitingForAReply) {

@@ -13,12 +13,12 @@ public:
     void ShowWaiting() override {
         if (!waitingUp) shown << "Waiting";
         waitingUp = true;
-        modZorCfxCtl::State().WaitingShown = true;
+        modZorCfxCtl::state().WaitingShown = true;
     }
     void CloseWaiting() override {
         if (waitingUp) shown << "CloseWaiting";
         waitingUp = false;
-        modZorCfxCtl::State().WaitingShown = false;
+        modZorCfxCtl::state().WaitingShown = false;
     }
     void ShowUnableToConnect() override { shown << "UnableToConnect"; }
     void ShowServerMessage(const QString& text) override { shown << "Message(" + text + ")"; }

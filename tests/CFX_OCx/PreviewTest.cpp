@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTextBlock>
+#include <QWindow>
 
 #include "CfxFixture.h"
 #include "ZorCfxCtl/frmMsgBox.h"
@@ -10,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Shell.h"
 #include "KeepGrab.h"
+#include "NativeWindowWatch.h"
 
 namespace {
 
@@ -161,7 +163,7 @@ TEST_F(PreviewTest, AnUnknownStyleShowsNothing) {
 
 // The desktop's windows: one message box for every message, a waiting window that tells the link it is up.
 TEST(DesktopCfxWindowsTest, OneBoxServesEveryMessage) {
-    modZorCfxCtl::ResetState();
+    modZorCfxCtl::reset();
     DesktopZorCfxWindows windows;
     windows.ShowServerMessage("First");
     ZorCfxCtl::frmMsgBox* box = windows.messageBox();
@@ -178,23 +180,54 @@ TEST(DesktopCfxWindowsTest, OneBoxServesEveryMessage) {
     EXPECT_FALSE(box->isVisible());
 
     windows.ShowWaiting();
-    EXPECT_TRUE(modZorCfxCtl::State().WaitingShown);
+    EXPECT_TRUE(modZorCfxCtl::state().WaitingShown);
     frmWaitingForReply* waiting = windows.waitingWindow();
     ASSERT_NE(waiting, nullptr);
     windows.ShowWaiting();
     EXPECT_EQ(windows.waitingWindow(), waiting);
     zortest::keepGrab(waiting, "cfx_waiting");
     windows.CloseWaiting();
-    EXPECT_FALSE(modZorCfxCtl::State().WaitingShown);
+    EXPECT_FALSE(modZorCfxCtl::state().WaitingShown);
     // Shown again at once, as a reply's handler may: the window stays up and so does the flag.
     windows.ShowWaiting();
     zortest::waitFor([] { return false; }, 50);
     ASSERT_NE(windows.waitingWindow(), nullptr);
     EXPECT_TRUE(windows.waitingWindow()->isVisible());
-    EXPECT_TRUE(modZorCfxCtl::State().WaitingShown);
+    EXPECT_TRUE(modZorCfxCtl::state().WaitingShown);
     // The member closes it himself.
     windows.waitingWindow()->close();
-    EXPECT_FALSE(modZorCfxCtl::State().WaitingShown);
+    EXPECT_FALSE(modZorCfxCtl::state().WaitingShown);
+}
+
+// The box goes on top 100 ms after it opens as the same native window: one made anew would vanish and open again.
+TEST(DesktopCfxWindowsTest, TheServerMessageStaysOneWindowWithItsTextWhole) {
+    modZorCfxCtl::reset();
+    DesktopZorCfxWindows windows;
+    windows.ShowServerMessage("The settings were saved on the server. Members get them at their next log-on.");
+    ZorCfxCtl::frmMsgBox* box = windows.messageBox();
+    ASSERT_NE(box, nullptr);
+    const QWindow* native = box->windowHandle();
+    const WId id = box->winId();
+    const QRect at = box->geometry();
+    const int shown = zortest::visibleNativeWindows();
+    zortest::NativeWindowWatch watch(box);
+
+    platform::clock().advance(100);
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    windows.ShowServerMessage("A second message takes the place of the first.");
+    platform::clock().advance(1000);
+    EXPECT_EQ(box->windowHandle(), native);
+    EXPECT_EQ(box->winId(), id);
+    EXPECT_EQ(watch.winIdChanges, 0);
+    EXPECT_EQ(watch.hides, 0);
+    EXPECT_EQ(zortest::visibleNativeWindows(), shown);
+    EXPECT_EQ(box->geometry(), at);
+    const QLabel* text = box->lblCaption;
+    EXPECT_LE(text->heightForWidth(text->width()), text->height());
+    EXPECT_TRUE(box->rect().contains(text->geometry()));
+
+    box->Command1_Click();
+    EXPECT_EQ(watch.hides, 1);
 }
 
 TEST(ZorCfxTest, TheControlKeepsItsSizeAndStartsStopped) {

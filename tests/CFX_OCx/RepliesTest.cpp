@@ -139,7 +139,7 @@ TEST_F(RepliesTest, AnEventCarriesACopy) {
     const CfxRows kept = recorder->lastRows;
     eventsOf("USERS|2|1|bob@acme.com|");
     EXPECT_EQ(kept(2, 1), "ann@acme.com");
-    EXPECT_EQ(modZorCfxCtl::State().UserRows(2, 1), "bob@acme.com");
+    EXPECT_EQ(modZorCfxCtl::state().UserRows(2, 1), "bob@acme.com");
 }
 
 // An empty line after a reply is a line of its own: it does not repeat the reply before it.
@@ -164,11 +164,11 @@ TEST_F(RepliesTest, AnyLineClosesTheWaitingWindow) {
 
 TEST_F(RepliesTest, GraphicFileNamesComeFreshFromEachReply) {
     eventsOf(ftpFilesLine());
-    EXPECT_EQ(modZorCfxCtl::State().GraphicFileNames[15], "file15.gif");
+    EXPECT_EQ(modZorCfxCtl::state().GraphicFileNames[15], "file15.gif");
     eventsOf("ZOR_FTPFILES|LOG|1|only.gif|||");
     EXPECT_EQ(recorder->lastList[1], "only.gif");
     EXPECT_EQ(recorder->lastList[2], "");
-    EXPECT_EQ(modZorCfxCtl::State().GraphicFileNames[15], "");
+    EXPECT_EQ(modZorCfxCtl::state().GraphicFileNames[15], "");
 }
 
 TEST_F(RepliesTest, ALineFromTheServerTravelsThroughFraming) {

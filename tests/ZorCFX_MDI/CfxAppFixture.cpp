@@ -7,8 +7,8 @@
 #include "platform/Clock.h"
 
 CfxAppTest::CfxAppTest(const char* serverIP) : ServerIP(serverIP) {
-    modZorCfx::ResetState();
-    modZorCfxCtl::ResetState();
+    modZorCfx::reset();
+    modZorCfxCtl::reset();
     listening = server.listenOn(ServerIP, 1959);
     mdi = std::make_unique<frmMDI>(boxes, linkWindows);
     main = mdi->Main;
@@ -16,8 +16,8 @@ CfxAppTest::CfxAppTest(const char* serverIP) : ServerIP(serverIP) {
 
 CfxAppTest::~CfxAppTest() {
     mdi.reset();
-    modZorCfx::ResetState();
-    modZorCfxCtl::ResetState();
+    modZorCfx::reset();
+    modZorCfxCtl::reset();
 }
 
 void CfxAppTest::SetUp() {
@@ -38,18 +38,18 @@ void CfxAppTest::logOn(const QString& password) {
     EXPECT_TRUE(zortest::waitFor([this] { return main->tmrDisAbleApplyButtons.isActive(); }))
         << "no log-on reply";
     platform::clock().advance(3000);
-    EXPECT_TRUE(modZorCfx::State().SettingsLoaded);
+    EXPECT_TRUE(modZorCfx::state().SettingsLoaded);
 }
 
 void CfxAppTest::loggedIn(const QString& password) {
-    auto& state = modZorCfx::State();
+    auto& state = modZorCfx::state();
     state.RemoteIPAddress = ServerIP;
     state.AdminPassword = password;
     state.SettingsLoaded = true;
     mdi->ZorCfx1->InitializeMe(ServerIP, "1959");
     // What the link keeps from the log-on, for the commands that carry it.
-    modZorCfxCtl::State().TheAppName = "DV-ZOR";
-    modZorCfxCtl::State().ThePassword = password.toLower();
+    modZorCfxCtl::state().TheAppName = "DV-ZOR";
+    modZorCfxCtl::state().ThePassword = password.toLower();
 }
 
 void CfxAppTest::openLink() {

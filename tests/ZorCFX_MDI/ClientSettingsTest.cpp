@@ -71,7 +71,7 @@ TEST_F(ClientSettingsTest, TheServersSettingsFillThePagesAndEachChangeSendsTheWh
     EXPECT_EQ(main->txtHelpURL->text(), "http://x/help");
     EXPECT_FALSE(main->chkShowHeaderGIF->isChecked());
     EXPECT_TRUE(main->optPortNo[0]->isChecked());
-    EXPECT_EQ(modZorCfx::State().WebPortNumber, "1957");
+    EXPECT_EQ(modZorCfx::state().WebPortNumber, "1957");
     EXPECT_EQ(main->lblDownloadLinks[0]->text(), "http://127.0.0.21:1957/MessengerDownloads.htm");
     EXPECT_EQ(main->lblDownloadLinks[1]->text(), "ftp://127.0.0.21:1958/ChatDeckPlain_Install.exe");
     EXPECT_EQ(main->lblDownloadLinks[2]->text(), "ftp://127.0.0.21:1958/ChatDeckCare_Install.exe");
@@ -84,7 +84,7 @@ TEST_F(ClientSettingsTest, TheServersSettingsFillThePagesAndEachChangeSendsTheWh
     main->optPortNo[1]->click();
     EXPECT_EQ(lineAt("CLNTSETS", 2), withValue(authorised, 27, "80"));
     EXPECT_FALSE(main->pic80->isHidden());
-    EXPECT_EQ(modZorCfx::State().WebPortNumber, "80");
+    EXPECT_EQ(modZorCfx::state().WebPortNumber, "80");
     EXPECT_EQ(main->lblDownloadLinks[0]->text(), "http://127.0.0.21:80/MessengerDownloads.htm");
     EXPECT_EQ(server.lines().size(), 2) << server.lines().join("\n").toStdString();
 }
@@ -100,7 +100,7 @@ TEST_F(ClientSettingsTest, AReplyFillsThePagesWithoutSendingAnything) {
     receive(settings);
     EXPECT_TRUE(main->optPortNo[1]->isChecked());
     EXPECT_FALSE(main->pic80->isHidden());
-    EXPECT_EQ(modZorCfx::State().WebPortNumber, "80");
+    EXPECT_EQ(modZorCfx::state().WebPortNumber, "80");
     EXPECT_TRUE(main->chkShowHeaderGIF->isChecked());
     EXPECT_EQ(main->txtClientLogoStartColor->text(), "red");
     EXPECT_EQ(main->picStartColor->color(), 0x123456u);
@@ -174,7 +174,7 @@ TEST_F(ClientSettingsTest, TheValuesThePagesDoNotEditAreConstants) {
 }
 
 TEST_F(ClientSettingsTest, NothingIsSentBeforeTheSettingsAreLoaded) {
-    modZorCfx::State().SettingsLoaded = false;
+    modZorCfx::state().SettingsLoaded = false;
     openLink();
     main->chkEnforceAuthorization->click();
     main->chkIncludeClientSearchURL->click();
@@ -186,9 +186,9 @@ TEST_F(ClientSettingsTest, NothingIsSentBeforeTheSettingsAreLoaded) {
     // The page still follows the changes.
     EXPECT_FALSE(main->pic80->isHidden());
     EXPECT_FALSE(main->btnViewUserPage->isHidden());
-    EXPECT_EQ(modZorCfx::State().WebPortNumber, "80");
+    EXPECT_EQ(modZorCfx::state().WebPortNumber, "80");
 
-    modZorCfx::State().SettingsLoaded = true;
+    modZorCfx::state().SettingsLoaded = true;
     main->txtHelpURL_LostFocus();
     const QString first = lineAt("CLNTSETS");
     EXPECT_EQ(value(first, 18), "Y");
@@ -221,7 +221,7 @@ TEST_F(ClientSettingsTest, TheSearchSwitchTellsTheServerToMakeTheUsersPage) {
 
 TEST_F(ClientSettingsTest, LinksOpenTheServersPagesWithoutThePassword) {
     // No web port chosen yet: the server's default.
-    ASSERT_EQ(modZorCfx::State().WebPortNumber, "");
+    ASSERT_EQ(modZorCfx::state().WebPortNumber, "");
     main->btnViewUserPage_Click();
     main->lblDistributeMessengers_Click();
     main->SetMainDownloadLink();

@@ -149,7 +149,7 @@ TEST_F(DistributeTest, TheDownloadLinkFollowsTheMessengerChosen) {
         {"80", 3, ""},   // "Ombrix App." has no page
     };
     for (const auto& c : cases) {
-        modZorCfx::State().WebPortNumber = c.port;
+        modZorCfx::state().WebPortNumber = c.port;
         w->txtLink->setText("typed");
         w->cmbMessengerType->setCurrentIndex(c.type);
         w->cmbMessengerType_Click();
@@ -340,7 +340,7 @@ TEST_F(DistributeTest, ASubmissionWhileAnUploadRunsIsToldAndLeavesThatUploadAlon
 }
 
 TEST_F(DistributeTest, AFailedUploadIsTold) {
-    modZorCfx::State().RemoteIPAddress = "127.0.0.43";   // no FTP server there
+    modZorCfx::state().RemoteIPAddress = "127.0.0.43";   // no FTP server there
     fillIn();
     w->btnGO_Click();
     platform::clock().advance(0);

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(GeneralPropertiesTest, TheServersPropertiesFillThePagesAndAMenuStyleSendsTheWholeRecord) {
     receive(ServerProperties);
-    EXPECT_EQ(modZorCfx::State().CurrentMenuStyle, "1");
+    EXPECT_EQ(modZorCfx::state().CurrentMenuStyle, "1");
     EXPECT_TRUE(main->optControlButtons[1]->isChecked());
     EXPECT_EQ(shownStyleFrames(), "T--");
     EXPECT_TRUE(main->chkShowChangeUser->isChecked());
@@ -62,7 +62,7 @@ TEST_F(GeneralPropertiesTest, TheServersPropertiesFillThePagesAndAMenuStyleSends
     EXPECT_FALSE(main->chkIncludeClientSearchURL->isHidden());
     EXPECT_TRUE(main->optFTPPortNo[0]->isChecked());
     EXPECT_TRUE(main->Picture8->isHidden());
-    EXPECT_EQ(modZorCfx::State().FTPPortNumber, "1958");
+    EXPECT_EQ(modZorCfx::state().FTPPortNumber, "1958");
 
     // The fill sent nothing: the first line at the server is the one of this choice.
     main->optControlButtons[2]->click();
@@ -133,7 +133,7 @@ TEST_F(GeneralPropertiesTest, FTPPort21DropsThePortFromTheInstallerLinksAndIsUse
     const QString line = lineAt("GENPROPS");
     EXPECT_EQ(field(line, 14), "21");
     for (int k = 15; k <= 42; ++k) EXPECT_EQ(field(line, k), "") << k;
-    EXPECT_EQ(modZorCfx::State().FTPPortNumber, "21");
+    EXPECT_EQ(modZorCfx::state().FTPPortNumber, "21");
     EXPECT_EQ(modZorCfx::FTPPort(), "21");
 
     main->optFTPPortNo[0]->click();
@@ -143,17 +143,17 @@ TEST_F(GeneralPropertiesTest, FTPPort21DropsThePortFromTheInstallerLinksAndIsUse
 }
 
 TEST_F(GeneralPropertiesTest, BeforeTheSettingsAreLoadedChoicesChangeThePageButSendNothing) {
-    modZorCfx::State().SettingsLoaded = false;
+    modZorCfx::state().SettingsLoaded = false;
     main->optFTPPortNo[1]->click();
     main->optControlButtons[2]->click();
     main->chkShowChangeUser->click();
     EXPECT_FALSE(main->Picture8->isHidden());
     EXPECT_EQ(main->lblDownloadLinks[1]->text(), "ftp://127.0.0.21/ChatDeckPlain_Install.exe");
     EXPECT_EQ(shownStyleFrames(), "--N");
-    EXPECT_EQ(modZorCfx::State().CurrentMenuStyle, "2");
-    EXPECT_EQ(modZorCfx::State().FTPPortNumber, "");   // set only with a record sent or received
+    EXPECT_EQ(modZorCfx::state().CurrentMenuStyle, "2");
+    EXPECT_EQ(modZorCfx::state().FTPPortNumber, "");   // set only with a record sent or received
 
-    modZorCfx::State().SettingsLoaded = true;
+    modZorCfx::state().SettingsLoaded = true;
     main->chkShowProfileSection->click();
     const QString first = lineAt("GENPROPS");
     EXPECT_EQ(first, propertiesLine("2|TRUE|FALSE|FALSE|FALSE|TRUE|TRUE|FALSE||FALSE|FALSE", "1", "21"));
@@ -163,7 +163,7 @@ TEST_F(GeneralPropertiesTest, BeforeTheSettingsAreLoadedChoicesChangeThePageButS
 TEST_F(GeneralPropertiesTest, RepliesWithOtherValues) {
     // No menu style, adding off and another FTP port.
     receive("GENPROPS||FALSE|FALSE|TRUE|TRUE|FALSE|TRUE|TRUE|acme.com|TRUE|TRUE||||||0|21|||||||||||||||");
-    EXPECT_EQ(modZorCfx::State().CurrentMenuStyle, "0");   // an empty style reads as the bottom buttons
+    EXPECT_EQ(modZorCfx::state().CurrentMenuStyle, "0");   // an empty style reads as the bottom buttons
     EXPECT_TRUE(main->optControlButtons[0]->isChecked());
     EXPECT_EQ(shownStyleFrames(), "-B-");
     EXPECT_TRUE(main->chkEnableWireless->isChecked());
@@ -173,14 +173,14 @@ TEST_F(GeneralPropertiesTest, RepliesWithOtherValues) {
     EXPECT_TRUE(main->txtClientSearchText->isHidden());
     EXPECT_TRUE(main->optFTPPortNo[1]->isChecked());
     EXPECT_FALSE(main->Picture8->isHidden());
-    EXPECT_EQ(modZorCfx::State().FTPPortNumber, "21");
+    EXPECT_EQ(modZorCfx::state().FTPPortNumber, "21");
     // The header and news switches follow the client settings, not this reply.
     EXPECT_FALSE(main->chkShowHeaderGIF->isChecked());
     EXPECT_FALSE(main->chkIncludeNews->isChecked());
 
     // A style the page does not know leaves the option and the frames alone.
     receive("GENPROPS|7|TRUE|TRUE|FALSE|FALSE|TRUE|TRUE|FALSE||FALSE|FALSE||||||1|1958|||||||||||||||");
-    EXPECT_EQ(modZorCfx::State().CurrentMenuStyle, "7");
+    EXPECT_EQ(modZorCfx::state().CurrentMenuStyle, "7");
     EXPECT_TRUE(main->optControlButtons[0]->isChecked());
     EXPECT_EQ(shownStyleFrames(), "-B-");
     EXPECT_TRUE(server.lines().isEmpty());
@@ -193,7 +193,7 @@ TEST_F(GeneralPropertiesTest, TheSearchPagesLongCaptionsReadAsGivenAndTakeAClick
         {main->chkAutoLaunchAllUsersPage,
          "Add menu item immediately launches browser to All User's Page and bypasses look-up alternatives"},
     };
-    modZorCfx::State().SettingsLoaded = false;   // only the box is looked at here
+    modZorCfx::state().SettingsLoaded = false;   // only the box is looked at here
     for (const auto& [box, text] : longCaptions) {
         EXPECT_EQ(box->text(), text);
         // A click on the end of the caption's last line ticks or clears the box as a click on its square does.

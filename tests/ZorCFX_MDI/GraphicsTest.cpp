@@ -94,13 +94,13 @@ TEST_F(GraphicsTest, ADroppedTitleBarPictureIsStagedAndArrivesWholeOnTheServer) 
     // The progress window stays a moment after the upload (less what the test's own steps took).
     ASSERT_NE(mdi->UploadWindow, nullptr);
     EXPECT_TRUE(mdi->UploadWindow->isVisible());
-    EXPECT_TRUE(modZorCfx::State().UploadWindowShown);
+    EXPECT_TRUE(modZorCfx::state().UploadWindowShown);
     zortest::keepGrab(mdi->UploadWindow, "ZorCfx_frmUploading");
     platform::clock().advance(2500);
     EXPECT_TRUE(mdi->UploadWindow->isVisible());
     platform::clock().advance(500);
     EXPECT_FALSE(mdi->UploadWindow->isVisible());
-    EXPECT_FALSE(modZorCfx::State().UploadWindowShown);
+    EXPECT_FALSE(modZorCfx::state().UploadWindowShown);
 }
 
 TEST_F(GraphicsTest, ARefusedLogInIsShownAndChangesNothing) {
@@ -122,13 +122,13 @@ TEST_F(GraphicsTest, ARefusedLogInIsShownAndChangesNothing) {
     EXPECT_EQ(contents(staged("About.gif")), "the picture the server has");
     EXPECT_FALSE(QFile::exists(uploaded("About.gif")));
     EXPECT_EQ(QDir(frmMDI::StagingFolder()).entryList(QDir::Files), QStringList{"About.gif"});
-    EXPECT_FALSE(modZorCfx::State().UploadWindowShown);
+    EXPECT_FALSE(modZorCfx::state().UploadWindowShown);
 }
 
 TEST_F(GraphicsTest, UploadsGoToTheFtpPortChosen) {
     auto ftp = serve("70915", 21);
     if (!ftp) GTEST_SKIP() << skipped.toStdString();
-    modZorCfx::State().FTPPortNumber = "21";
+    modZorCfx::state().FTPPortNumber = "21";
     const QString dropped = file("brand.gif", 700);
     main->picSysLogo1_OLEDragDrop(dropped);
     EXPECT_TRUE(boxes->notes.isEmpty()) << boxes->notes.join("\n").toStdString();

@@ -61,7 +61,7 @@ TEST_F(LogOnTest, LogOnOpensThePagesAndNothingButTheLogOnGoesOut) {
     EXPECT_TRUE(mdi->picSidebar->isHidden());
     for (int i = 0; i < 10; ++i) EXPECT_EQ(mdi->lblURL[i]->palette().color(QPalette::WindowText), QColor(Qt::blue));
     EXPECT_EQ(mdi->ZorBrowse1->LocationURL(), "http://127.0.0.21:1957/SystemHelp/logonsuccessful.htm");
-    EXPECT_EQ(modZorCfx::State().AdminPassword, "Secret");
+    EXPECT_EQ(modZorCfx::state().AdminPassword, "Secret");
     // Remembered protected, never in clear.
     EXPECT_EQ(platform::settings().getSecret("Vantra", "Settings", "Password"), "Secret");
     EXPECT_NE(stored("Password"), "Secret");
@@ -70,13 +70,13 @@ TEST_F(LogOnTest, LogOnOpensThePagesAndNothingButTheLogOnGoesOut) {
     server.sendTCP("GENCOLOR|1|0|8421504|16777215|32768|8421504|16711680|0|Friends|Y|ARIAL|N|10|N||||\n");
     server.sendTCP("AFFINFO|DV-ZOR||Acme IM|1 Main St|Jo|jo@acme.com|555|556|http://acme.com|owner@acme.com|Y|N|N|N|\n");
     settle();
-    EXPECT_FALSE(modZorCfx::State().SettingsLoaded);
+    EXPECT_FALSE(modZorCfx::state().SettingsLoaded);
     // The clock has run on meanwhile: move it to just before the 3 s are up.
     platform::clock().advance(main->tmrDisAbleApplyButtons.remainingTime() - 1);
-    EXPECT_FALSE(modZorCfx::State().SettingsLoaded);
+    EXPECT_FALSE(modZorCfx::state().SettingsLoaded);
     EXPECT_FALSE(mdi->ZorCfx1->IsInitialized());
     platform::clock().advance(1);
-    EXPECT_TRUE(modZorCfx::State().SettingsLoaded);
+    EXPECT_TRUE(modZorCfx::state().SettingsLoaded);
     EXPECT_TRUE(mdi->ZorCfx1->IsInitialized());
 
     server.sendTCP("GENCOLOR|1|0|8421504|16777215|32768|8421504|16711680|0|Friends|Y|ARIAL|N|10|N||||\n");
@@ -111,10 +111,10 @@ TEST_F(LogOnTest, EnterInThePasswordBoxLogsOn) {
 TEST_F(LogOnTest, PasswordGoesInSmallLettersButIsKeptAsTyped) {
     server.answer("LOGON", "LOGON|SUCCESS|||\n");
     pressLogOn("MiXed Case ");
-    EXPECT_EQ(modZorCfx::State().AdminPassword, "MiXed Case");   // trimmed until the reply
+    EXPECT_EQ(modZorCfx::state().AdminPassword, "MiXed Case");   // trimmed until the reply
     EXPECT_EQ(lineAt("LOGON"), "LOGON|DV-ZOR|mixed case |127.0.0.21|||");
     ASSERT_TRUE(zortest::waitFor([this] { return main->frameLogOn->isHidden(); }));
-    EXPECT_EQ(modZorCfx::State().AdminPassword, "MiXed Case ");
+    EXPECT_EQ(modZorCfx::state().AdminPassword, "MiXed Case ");
     EXPECT_EQ(platform::settings().getSecret("Vantra", "Settings", "Password"), "MiXed Case ");
 }
 
@@ -145,7 +145,7 @@ TEST_F(LogOnTest, EmptyBoxesAreAskedForAndNothingIsSent) {
               QStringList({"Message(Password Please)", "Message(ZorX-Server IP Address Please)"}));
     settle();
     EXPECT_EQ(server.acceptedCount(), 0);
-    EXPECT_TRUE(modZorCfx::State().AdminPassword.isEmpty());
+    EXPECT_TRUE(modZorCfx::state().AdminPassword.isEmpty());
 }
 
 TEST_F(LogOnTest, AnUnreachableServerIsReportedAndTheLogOnPageStays) {
@@ -159,7 +159,7 @@ TEST_F(LogOnTest, AnUnreachableServerIsReportedAndTheLogOnPageStays) {
 
 TEST_F(LogOnTest, TheAddressIsTrimmedOnceAndRemembered) {
     main->txtRemoteIP->setText("  127.0.0.21 ");
-    EXPECT_EQ(modZorCfx::State().RemoteIPAddress, "127.0.0.21");
+    EXPECT_EQ(modZorCfx::state().RemoteIPAddress, "127.0.0.21");
     EXPECT_EQ(stored("RemoteIP"), "127.0.0.21");
     EXPECT_EQ(stored("RemotePort"), "1959");
     main->txtLogOnPassword->setText("Secret");
@@ -179,7 +179,7 @@ TEST_F(LogOnTest, TheApplicationNameIsStoredButTheLogOnNameStays) {
     EXPECT_EQ(main->txtLogOnAppName->text(), "DV-ZOR");
     main->txtLogOnAppName->setText(" other ");
     EXPECT_EQ(stored("AppName"), "OTHER");
-    EXPECT_EQ(modZorCfx::State().AdminAppName, "DV-ZOR");
+    EXPECT_EQ(modZorCfx::state().AdminAppName, "DV-ZOR");
     pressLogOn("Secret");
     EXPECT_EQ(lineAt("LOGON"), "LOGON|DV-ZOR|secret|127.0.0.21|||");
     EXPECT_EQ(stored("AppName"), "other");
@@ -209,7 +209,7 @@ TEST_F(LogOnTest, TheFixtureLogsOn) {
     logOn();
     EXPECT_TRUE(mdi->List1->isEnabled());
     EXPECT_TRUE(mdi->ZorCfx1->IsInitialized());
-    EXPECT_EQ(modZorCfx::State().AdminPassword, "Secret");
+    EXPECT_EQ(modZorCfx::state().AdminPassword, "Secret");
 }
 
 TEST_F(LogOnTest, OwnerApplyIsDisabledAtLoadAndThreeSecondsAfterTheReply) {

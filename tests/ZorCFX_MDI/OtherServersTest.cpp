@@ -118,9 +118,9 @@ TEST_F(OtherServersTest, ThisServersSettingsAreShownAndSentOnlyWhenChangedHere) 
     form->txtDistantPassword->clear();
     form->chkAllowOthers->setChecked(true);
     form->txtDistantPassword->setText("pw10");
-    modZorCfx::State().SettingsLoaded = false;
+    modZorCfx::state().SettingsLoaded = false;
     form->txtDistantPassword_LostFocus();
-    modZorCfx::State().SettingsLoaded = true;
+    modZorCfx::state().SettingsLoaded = true;
     form->txtDistantPassword_LostFocus();
     EXPECT_EQ(lineAt("ZORIS_INFO", 3), "ZORIS_INFO|ZorX-Server|pw10|1|||");
     EXPECT_EQ(server.linesOf("ZORIS_INFO").size(), 3);

@@ -154,9 +154,9 @@ TEST_F(OwnerTest, TestEmailChecksItsBoxesInOrder) {
     main->e3->setText("admin@acme.com");
     main->e4->setText("Test");
     main->e5->setPlainText("Hi\nthere");
-    modZorCfx::State().SettingsLoaded = false;
+    modZorCfx::state().SettingsLoaded = false;
     main->btnSendTestEmail_Click();   // not before the pages send
-    modZorCfx::State().SettingsLoaded = true;
+    modZorCfx::state().SettingsLoaded = true;
     main->btnSendTestEmail->click();
     EXPECT_EQ(lineAt("TEST_EMAIL"), QString("TEST_EMAIL|bob@acme.com|Admin|admin@acme.com|Test|Hi") + QChar(6) +
                                         "there|||");

@@ -154,7 +154,7 @@ TEST_F(PageListTest, AWindowNotMadeYetLeavesTheSettingsWindowWithTheCaption) {
 }
 
 TEST_F(PageListTest, TheHelpPageFollowsTheWebPort) {
-    modZorCfx::State().WebPortNumber = "80";
+    modZorCfx::state().WebPortNumber = "80";
     mdi->SelectLine(4);
     EXPECT_EQ(help(), "http://127.0.0.21:80/SystemHelp/generalproperties.htm");
 }
@@ -199,7 +199,7 @@ TEST_F(PageListTest, MenuStyleShowsTheInnerFrameOfTheStyle) {
                           {"", false, false, true},  {"7", false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        modZorCfx::State().CurrentMenuStyle = c.style;
+        modZorCfx::state().CurrentMenuStyle = c.style;
         mdi->SelectLine(21);
         EXPECT_EQ(!main->frameMenuStyle->isHidden(), c.menu);
         EXPECT_EQ(!main->frameDefaultControlButtons->isHidden(), c.buttons);

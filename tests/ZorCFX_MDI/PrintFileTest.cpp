@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
+#include <QUrl>
 
 #include "CfxAppFixture.h"
 #include "ZorCFX_MDI/PrintFile.h"

@@ -183,7 +183,7 @@ TEST_F(CfxAppTest, HelpLinksOpenTheirPagesOnlyOnceTheSettingsAreLoaded) {
     mdi->lblURL_Click(9);
     mdi->lblURL_Click(5);
     mdi->lblURL_Click(3);
-    modZorCfx::State().WebPortNumber = "80";
+    modZorCfx::state().WebPortNumber = "80";
     mdi->lblURL_Click(7);
     EXPECT_EQ(opened.list, QStringList({"http://127.0.0.21:1957/SystemHelp/systemoverview.htm",
                                         "http://127.0.0.21:1957/SystemHelp/6messengers.htm",

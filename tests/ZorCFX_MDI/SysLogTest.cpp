@@ -95,10 +95,10 @@ TEST_F(SysLogTest, ThePurgeListSitsInTheBlanksOfItsLine) {
 }
 
 TEST_F(SysLogTest, NothingIsSentBeforeTheSettingsAreLoaded) {
-    modZorCfx::State().SettingsLoaded = false;
+    modZorCfx::state().SettingsLoaded = false;
     w->chkSystemLogging->click();
     emit w->cmbPurgeDays->activated(2);
-    modZorCfx::State().SettingsLoaded = true;
+    modZorCfx::state().SettingsLoaded = true;
     w->btn24_Click();   // a line that does go, to know the ones before would have arrived by now
     ASSERT_FALSE(lineAt("MSGSRCH").isEmpty());
     EXPECT_TRUE(server.linesOf("SYSLOG").isEmpty());

@@ -38,8 +38,8 @@ protected:
 
     // The log-on as the operator does it, on this suite's address.
     void scriptedLogOn() {
-        modZorCfxCtl::State().TheAppName.clear();
-        modZorCfxCtl::State().ThePassword.clear();
+        modZorCfxCtl::state().TheAppName.clear();
+        modZorCfxCtl::state().ThePassword.clear();
         server.answer("LOGON", "LOGON|SUCCESS|||\n");
         main->txtRemoteIP->setText(ServerIP);
         main->txtLogOnPassword->setText("Secret");

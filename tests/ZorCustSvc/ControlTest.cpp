@@ -10,7 +10,7 @@ protected:
     FakeZorCSWindows windows;
     void SetUp() override {
         ZorCSFixture::SetUp();
-        modZorCS::SetWindows(&windows);
+        modZorCS::setWindows(&windows);
     }
 };
 

@@ -43,7 +43,7 @@ protected:
 
     void SetUp() override {
         ZorCSFixture::SetUp();
-        modZorCS::SetWindows(&windows);
+        modZorCS::setWindows(&windows);
         ASSERT_TRUE(work.isValid() && remote.isValid());
     }
     void TearDown() override {

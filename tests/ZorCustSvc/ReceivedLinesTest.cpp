@@ -15,7 +15,7 @@ protected:
     FakeZorCSWindows windows;
     void SetUp() override {
         ZorCSFixture::SetUp();
-        modZorCS::SetWindows(&windows);
+        modZorCS::setWindows(&windows);
     }
 };
 
@@ -64,8 +64,8 @@ TEST_F(ReceivedLinesTest, EachLineGivesExactlyItsEventsWindowsAndGroups) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        modZorCS::Reset();
-        modZorCS::SetWindows(&windows);
+        modZorCS::reset();
+        modZorCS::setWindows(&windows);
         modZorCS::state().TheControl = control.get();
         control->List1->clear();
         for (const QString& line : c.before) control->ProcessStrIN(line);
@@ -97,7 +97,7 @@ TEST_F(ReceivedLinesTest, ARepeatedRequestReusesItsSlotAndKeysIgnoreCase) {
 }
 
 TEST(RequestSlots, TakeFindAndFreeAsTheTableFills) {
-    modZorCS::Reset();
+    modZorCS::reset();
     EXPECT_EQ(modZorCS::TakeRequestSlot("1@a"), 1);
     EXPECT_EQ(modZorCS::TakeRequestSlot("2@a"), 2);
     modZorCS::FreeRequestSlot("1@A");
@@ -112,7 +112,7 @@ TEST(RequestSlots, TakeFindAndFreeAsTheTableFills) {
     modZorCS::FreeRequestSlot("200@A");
     EXPECT_TRUE(modZorCS::state().RequestSlot[0].isEmpty());
     EXPECT_EQ(modZorCS::FindRequestSlot("101@A"), 100);
-    modZorCS::Reset();
+    modZorCS::reset();
 }
 
 TEST_F(ReceivedLinesTest, WithAllHundredSlotsTakenTheNextRequestSharesEntryZero) {

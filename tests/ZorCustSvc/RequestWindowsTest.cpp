@@ -7,7 +7,7 @@
 #include "ZorCSFixture.h"
 #include "frmDisconn.h"
 #include "frmIncoming.h"
-#include "frmMsgBox.h"
+#include "ZorSockDLL/frmMsgBox.h"
 #include "frmWaitingForReply.h"
 #include "platform/Clock.h"
 #include "platform/UserFolders.h"
@@ -28,7 +28,7 @@ protected:
     RecordingDesktopWindows windows;
     void SetUp() override {
         ZorCSFixture::SetUp();
-        modZorCS::SetWindows(&windows);
+        modZorCS::setWindows(&windows);
         platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7, 9)));
     }
     void TearDown() override {

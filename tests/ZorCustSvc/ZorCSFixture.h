@@ -37,7 +37,7 @@ protected:
     std::unique_ptr<ZorCS> control;
 
     void SetUp() override {
-        modZorCS::Reset();
+        modZorCS::reset();
         modZorSock::SaveSetting("Email Address", "rep@example.com");
         modZorSock::SaveSetting("NickName", "Rep");
         modZorSock::SaveSetting("Registered", "True");
@@ -55,7 +55,7 @@ protected:
                          });
     }
     void TearDown() override {
-        modZorCS::Reset();
+        modZorCS::reset();
         control.reset();
         platform::setPlayWaveHook({});
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -9,7 +9,7 @@
 #include "StatusForm.h"
 #include "ZorEngine.h"
 #include "ZorXQENWindows.h"
-#include "frmMsgBox.h"
+#include "ZorXQEN/frmMsgBox.h"
 
 using DesktopWindowsTest = DialogsFixture;
 

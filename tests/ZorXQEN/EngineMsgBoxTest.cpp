@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "DialogsFixture.h"
-#include "frmMsgBox.h"
+#include "ZorXQEN/frmMsgBox.h"
 #include "platform/Clock.h"
 #include "KeepGrab.h"
 

@@ -8,6 +8,7 @@
 #include "FakeXQENWindows.h"
 #include "Module1.h"
 #include "ZorEngine.h"
+#include "ZorWire.h"
 #include "platform/SettingsStore.h"
 
 class EngineSettingsTest : public ::testing::Test {
@@ -241,8 +242,8 @@ TEST_F(EngineSettingsTest, DisplayPreferencesReachTheHostAndSetTheWirelessIcons)
     withPager[1] = "bob@ex.net";
     withPager[22] = "555@pager.net";
     without[1] = "cy@ex.net";
-    engine.contacts().append("bob@ex.net", Module1::JoinFields(24, withPager) + "|||");
-    engine.contacts().append("cy@ex.net", Module1::JoinFields(24, without) + "|||");
+    engine.contacts().append("bob@ex.net", ZorWire::JoinFields(24, FieldArray(withPager)) + "|||");
+    engine.contacts().append("cy@ex.net", ZorWire::JoinFields(24, FieldArray(without)) + "|||");
     engine.BuddyFrame[0]->show();
     engine.BuddyFrame[1]->show();
 

@@ -18,10 +18,6 @@ TEST_F(Module1Test, SplittersCutAtTheirOwnSeparatorAndIgnoreTheTextAfterTheLast)
     };
     const QString del(QChar(127));
     const Case cases[] = {
-        {Module1::SplitFields, "a|b|c|||", {"a", "b", "c", "", ""}},
-        {Module1::SplitFields, "one|two", {"one"}},
-        {Module1::SplitFields, "no separator", {}},
-        {Module1::SplitFields, "|x||", {"", "x", ""}},
         {Module1::SplitQueue, "BUDDYMSG|a|||\n" + del + "SYS|b|||\n" + del, {"BUDDYMSG|a|||\n", "SYS|b|||\n"}},
         {Module1::SplitList, "a@x.net,b@y.net,", {"a@x.net", "b@y.net"}},
         {Module1::SplitList, "a@x.net,b@y.net", {"a@x.net"}},
@@ -30,46 +26,6 @@ TEST_F(Module1Test, SplittersCutAtTheirOwnSeparatorAndIgnoreTheTextAfterTheLast)
         const FieldArray f = c.split(c.text);
         EXPECT_EQ(f.items(), c.fields) << c.text.toStdString();
     }
-}
-
-TEST_F(Module1Test, EverySplitIsFreshAndAMissingFieldReadsEmpty) {
-    const FieldArray longer = Module1::SplitFields("a|b|c|d|e|f|||");
-    const FieldArray shorter = Module1::SplitFields("x|y|||");
-    EXPECT_EQ(longer(6), "f");
-    EXPECT_EQ(shorter(1), "x");
-    EXPECT_EQ(shorter(6), "");   // nothing left over from the longer record
-    EXPECT_EQ(shorter(0), "");
-    EXPECT_EQ(shorter(100), "");
-}
-
-TEST_F(Module1Test, AVeryLongRecordIsSplitWhole) {
-    const QString big(40000, QLatin1Char('x'));
-    const FieldArray f = Module1::SplitFields(big + "|tail|||");
-    EXPECT_EQ(f(1).size(), 40000);
-    EXPECT_EQ(f(2), "tail");
-}
-
-TEST_F(Module1Test, JoinFieldsPutsOneBarBetweenItemsAndNoneAfterTheLast) {
-    const QStringList items = {"a", "b", "c", "d"};
-    EXPECT_EQ(Module1::JoinFields(3, items), "a|b|c");
-    EXPECT_EQ(Module1::JoinFields(1, items), "a");
-    EXPECT_EQ(Module1::JoinFields(0, items), "a");
-    EXPECT_EQ(Module1::JoinFields(6, items), "a|b|c|d||");
-    EXPECT_EQ(Module1::JoinFields(2, {}), "|");
-}
-
-TEST_F(Module1Test, LineBreaksBecomeOneBlankEach) {
-    EXPECT_EQ(Module1::CrLfToSpaces("one\r\ntwo"), "one  two");
-    EXPECT_EQ(Module1::CrLfToSpaces("a\nb\rc"), "a b c");
-    EXPECT_EQ(Module1::CrLfToSpaces("plain"), "plain");
-}
-
-TEST_F(Module1Test, FreeTextNeverSplitsARecord) {
-    const QString text = Module1::FieldText("a|b\r\nc");
-    EXPECT_FALSE(text.contains('|'));
-    EXPECT_FALSE(text.contains('\n'));
-    EXPECT_FALSE(text.contains('\r'));
-    EXPECT_EQ(Module1::SplitFields("X|" + text + "|Y|||").count(), 5);
 }
 
 TEST_F(Module1Test, EmailChecks) {
@@ -120,11 +76,6 @@ TEST_F(Module1Test, NumberAndNetworkChecks) {
     session.LoggedNets = {"ICQ"};
     EXPECT_TRUE(session.IsNetLoggedIn("ICQ"));
     EXPECT_FALSE(session.IsNetLoggedIn("AIM"));
-}
-
-TEST_F(Module1Test, TheWindowsFolderIsTheUsersOwn) {
-    EXPECT_FALSE(Module1::GetWinDir().isEmpty());
-    EXPECT_TRUE(Module1::GetWinDir().startsWith(qEnvironmentVariable("ZOR_HOME")));
 }
 
 TEST_F(Module1Test, TwoQuestionsOpenAtOnceGetEachItsOwnAnswerInEitherOrder) {

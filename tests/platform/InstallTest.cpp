@@ -138,10 +138,8 @@ TEST_F(InstallTest, PutsEachFileInItsPlaceAndRemovesCleanly) {
         {"bin/ZorCfx", true},
         {"lib/libzplatform.so", false},
         {"lib/libzplatform_ui.so", false},
-        {"lib/libZorSockKLD.so", false},
-        {"lib/libZorICQ20.so", false},
-        {"lib/libZorXQEN.so", false},
-        {"lib/libZorCustSvc.so", false},
+        {"lib/libzorwire.so", false},
+        {"lib/libzorwindows.so", false},
         {"lib/libZorCfxCtl.so", false},
         {"share/ZorMessenger/logon.htm", false},
         {"share/ZorMessenger/ExamplePeopleList.txt", false},
@@ -178,7 +176,7 @@ TEST_F(InstallTest, PutsEachFileInItsPlaceAndRemovesCleanly) {
                       QFileInfo(prefix.filePath("lib/" + m.captured(1))).canonicalFilePath());
         }
     // And every library installed is one it loads.
-    EXPECT_EQ(ours.size(), QDir(prefix.filePath("lib")).entryList({"libZor*", "libzplatform*"}).size())
+    EXPECT_EQ(ours.size(), QDir(prefix.filePath("lib")).entryList({"libZor*", "libzor*", "libzplatform*"}).size())
         << libraries.toStdString();
 
     // The desktop entry starts the installed program with its own icon.

@@ -5,9 +5,7 @@
 #include <QWidget>
 
 #include "ParentPosition.h"
-#include "modZorSock.h"
 #include "platform/Form.h"
-#include "platform/UserFolders.h"
 
 namespace Module1 {
 
@@ -21,26 +19,8 @@ FieldArray split(const QString& text, QChar separator) {
 
 // ---- Records. Every split is fresh: a field the text does not carry reads as empty.
 
-FieldArray SplitFields(const QString& text) { return split(text, QLatin1Char('|')); }
 FieldArray SplitQueue(const QString& text) { return split(text, QChar(127)); }
 FieldArray SplitList(const QString& text) { return split(text, QLatin1Char(',')); }
-
-QString JoinFields(int n, const QStringList& items) {
-    auto item = [&](int i) { return i < items.size() ? items[i] : QString(); };
-    if (n < 2) return item(0);
-    QString out = item(0);
-    for (int i = 1; i < n; ++i) out += QLatin1Char('|') + item(i);
-    return out;
-}
-
-QString CrLfToSpaces(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    out.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return out;
-}
-
-QString FieldText(const QString& text) { return modZorSock::FieldText(text); }
 
 // ---- Placement beside the host window, in twips
 
@@ -129,7 +109,5 @@ bool IsICQNumber(const QString& text) {
 }
 
 QString StripNetTag(const QString& text) { return text.mid(6); }
-
-QString GetWinDir() { return platform::windowsFolder(); }
 
 }  // namespace Module1

@@ -11,15 +11,9 @@ struct ParentPosition;
 // engine's parts (ZorEngine's settings, session, contacts and windows).
 namespace Module1 {
 
-// Records.
-FieldArray SplitFields(const QString& text);    // a "|" record; the text after the last "|" is not a field
+// Records ("|" records and lines are split, joined and given field text by ZorWire).
 FieldArray SplitQueue(const QString& text);     // a pending-item queue, items closed by character 127
 FieldArray SplitList(const QString& text);      // a comma list, items closed by ","
-// Items 0..n-1 joined by "|", none after the last; below 2, item 0 alone. A missing item reads empty.
-QString JoinFields(int n, const QStringList& items);
-QString CrLfToSpaces(const QString& text);
-// Free text put into a record or a line: "|" becomes the look-alike the server link uses, breaks become blanks.
-QString FieldText(const QString& text);
 
 // Places a window beside the host window as last recorded: "TOP", "MID", "BOT" or "CEN".
 void PlaceForm(QWidget* form, const QString& where, const ParentPosition& parent);
@@ -34,7 +28,5 @@ QString ExtractEmail(const QString& text);
 bool IsAllDigits(const QString& text);
 bool IsICQNumber(const QString& text);
 QString StripNetTag(const QString& text);
-
-QString GetWinDir();
 
 }  // namespace Module1

@@ -17,6 +17,9 @@
 #include "Module1.h"
 #include "PropertyBag.h"
 #include "DesktopXQENWindows.h"
+#include "ServerList.h"
+#include "ZorWire.h"
+#include "ZorXQENWindows.h"
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
@@ -882,7 +885,7 @@ void ZorEngine::ShowMsgBox(const QString& mode, const QString& title, const QStr
 QString ZorEngine::HelpURL() const {
     platform::SettingsStore& store = platform::settings();
     const QString servers = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("GLOBAL_ZORVANTCP"));
-    const QString host = Module1::SplitFields(servers)(4);
+    const QString host = ServerList::FirstHost(servers);
     return QStringLiteral("http://") + host + QLatin1Char(':') + ZorXServerHTTPPort_ +
            QStringLiteral("/HelpIndex&EmailAddress=") +
            store.get(kApp, QStringLiteral("Settings"), QStringLiteral("Email Address"));

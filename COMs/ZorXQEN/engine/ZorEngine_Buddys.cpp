@@ -11,6 +11,7 @@
 #include "BuddyRecord.h"
 #include "Module1.h"
 #include "ZorEngine.h"
+#include "ZorWire.h"
 #include "clsZorSocketSend.h"
 #include "platform/Form.h"
 #include "platform/ParseVal.h"
@@ -55,10 +56,10 @@ void ZorEngine::AddBuddy(const QString& BudState, const QString& BudEmailAddress
     if (BudState.isEmpty() || BudEmailAddress.isEmpty()) return;
     const QString state = BuddyRecord::StateWord(BudState, true);
     if (state.isEmpty()) return;   // a record takes only the five state words
-    const QString email = Module1::FieldText(BudEmailAddress);
-    const QString first = Module1::FieldText(BudFirstName);
-    QString last = Module1::FieldText(BudLastName);
-    QString nick = Module1::FieldText(BudNick);
+    const QString email = ZorWire::FieldText(BudEmailAddress);
+    const QString first = ZorWire::FieldText(BudFirstName);
+    QString last = ZorWire::FieldText(BudLastName);
+    QString nick = ZorWire::FieldText(BudNick);
     if (first.isEmpty() && last.isEmpty()) last = email;
     if (nick == u"NickNameBox") nick = email;   // a dialog's hidden name label, never a name
 
@@ -123,7 +124,7 @@ void ZorEngine::SetBuddyProperties(const QString& BuddyEmailAddress, const QStri
     QStringList fields = contacts_.at(i).record.range(1, BuddyRecord::MaxFields);
     // A value given replaces its field, an empty one leaves it; no value may bring "|" or a line break.
     auto put = [&fields](int field, const QString& value) {
-        if (!value.isEmpty()) fields[field - 1] = Module1::FieldText(value);
+        if (!value.isEmpty()) fields[field - 1] = ZorWire::FieldText(value);
     };
     put(BuddyRecord::Ignore, Ignore);
     put(BuddyRecord::IgnoreMsg, IgnoreMsg);
@@ -135,9 +136,9 @@ void ZorEngine::SetBuddyProperties(const QString& BuddyEmailAddress, const QStri
     put(BuddyRecord::AppName, TheAppName);
     put(BuddyRecord::DeveloperName, TheDeveloperName);
     if (!PagingProviderNameHOLD.isEmpty()) {   // the three paging values travel together
-        fields[BuddyRecord::PagingProviderName - 1] = Module1::FieldText(PagingProviderNameHOLD);
-        fields[BuddyRecord::PagingProviderURL - 1] = Module1::FieldText(PagingProviderURLHOLD);
-        fields[BuddyRecord::PagerID - 1] = Module1::FieldText(PagerIDHOLD);
+        fields[BuddyRecord::PagingProviderName - 1] = ZorWire::FieldText(PagingProviderNameHOLD);
+        fields[BuddyRecord::PagingProviderURL - 1] = ZorWire::FieldText(PagingProviderURLHOLD);
+        fields[BuddyRecord::PagerID - 1] = ZorWire::FieldText(PagerIDHOLD);
     }
     contacts_.setRecord(i, BuddyRecord::Join(fields, 3));
     showIgnored(i);

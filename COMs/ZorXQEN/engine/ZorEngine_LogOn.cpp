@@ -5,6 +5,7 @@
 
 #include "Module1.h"
 #include "ZorEngine.h"
+#include "ZorWire.h"
 #include "ZorXQENWindows.h"
 #include "clsZorSocketSend.h"
 #include "platform/Clock.h"
@@ -198,7 +199,7 @@ void ZorEngine::RegisterMe(const QString& MyEmailAddress, const QString& MyNick,
         return;
     }
     // Free text goes into the stored profile and the registration line: it must not split either.
-    using Module1::FieldText;
+    using ZorWire::FieldText;
     const QString city = FieldText(MyCity) + ", " + FieldText(MyState);
 
     // The settings as they were, the mirrors as the new identity: LoadSettings reads the store, so it runs
@@ -222,7 +223,7 @@ void ZorEngine::RegisterMe(const QString& MyEmailAddress, const QString& MyNick,
     settings_.Gender = QString::number(int(MyGender));
     settings_.Homepage = FieldText(MyHomePage);
     settings_.Phone = FieldText(MyTelephone);
-    settings_.Comments = FieldText(Module1::CrLfToSpaces(MyComments));
+    settings_.Comments = FieldText(ZorWire::StripLineBreaks(MyComments));
     settings_.AuthReq = AuthorizationToAdd;
     settings_.FireWall = BehindFireWall;
     settings_.PromptForPassword = false;

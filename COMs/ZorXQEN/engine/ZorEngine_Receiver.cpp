@@ -8,6 +8,7 @@
 
 #include "Module1.h"
 #include "ZorEngine.h"
+#include "ZorWire.h"
 #include "ZorXQENWindows.h"
 #include "clsFromZorSock.h"
 #include "clsZorSocketSend.h"

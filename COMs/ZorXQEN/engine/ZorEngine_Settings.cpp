@@ -5,6 +5,7 @@
 
 #include "Module1.h"
 #include "ZorEngine.h"
+#include "ZorWire.h"
 #include "ZorXQENWindows.h"
 #include "platform/SettingsStore.h"
 
@@ -142,7 +143,7 @@ void ZorEngine::LoadRegistration() {
         put(QStringLiteral("NickName"), ZorGetCookie1.NickName);
         platform::settings().saveSecret(kApp, kSettings, QStringLiteral("SUPswd"), ZorGetCookie1.Password);
         put(QStringLiteral("GLOBAL_ZORVANTCP"), QStringLiteral("GLOBAL_ZORVANTCP|1|1|") +
-                                                    Module1::FieldText(ZorGetCookie1.ServerAddress) +
+                                                    ZorWire::FieldText(ZorGetCookie1.ServerAddress) +
                                                     QStringLiteral("|1961|||\n"));
         if (!ZorGetCookie1.EmailAddress.isEmpty()) {
             put(QStringLiteral("Registered"), QStringLiteral("True"));

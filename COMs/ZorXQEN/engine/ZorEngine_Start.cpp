@@ -8,6 +8,7 @@
 
 #include "Module1.h"
 #include "ZorEngine.h"
+#include "ZorWire.h"
 #include "ZorXQENWindows.h"
 #include "clsFromZorSock.h"
 #include "clsZorSocketSend.h"
@@ -94,7 +95,7 @@ void ZorEngine::ReadFirstStartFile() {
     }
     file.remove();
     // The address goes into two server-list records: it must not split them.
-    address = Module1::FieldText(address);
+    address = ZorWire::FieldText(address);
     ResetGraphics();
     saveSetting("NBuddys", "0");
     saveSetting("Registered", "False");

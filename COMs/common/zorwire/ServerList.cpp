@@ -2,20 +2,20 @@
 
 #include <cmath>
 
-#include "modZorSock.h"
+#include "ZorWire.h"
 
 namespace ServerList {
 
 QVector<ServerEntry> Read(const QString& value) {
-    const FieldArray f = modZorSock::SplitToArray(value);
+    const FieldArray f = ZorWire::SplitToArray(value);
     const int present = (f.count() - 2) / 3;   // whole triples after the name and the count
-    const double announced = modZorSock::Val(f(2));
+    const double announced = ZorWire::Val(f(2));
     int n = announced >= 1 ? int(std::min<double>(announced, MaxServers)) : 0;
     n = std::min(n, std::max(present, 0));
     QVector<ServerEntry> servers(n);
     for (int k = 1; k <= n; ++k) {
-        const double index = modZorSock::Val(f(3 * k));
-        const double port = std::trunc(modZorSock::Val(f(3 * k + 2)));
+        const double index = ZorWire::Val(f(3 * k));
+        const double port = std::trunc(ZorWire::Val(f(3 * k + 2)));
         const QString host = f(3 * k + 1);
         if (index < 1 || index > n || index != std::trunc(index)) continue;
         if (port < 1 || port > 65535 || host.isEmpty()) continue;
@@ -31,6 +31,6 @@ QString Make(const QString& name, const QVector<ServerEntry>& servers) {
     return line + "|||\n";
 }
 
-QString FirstHost(const QString& value) { return modZorSock::SplitToArray(value)(4); }
+QString FirstHost(const QString& value) { return ZorWire::SplitToArray(value)(4); }
 
 }  // namespace ServerList

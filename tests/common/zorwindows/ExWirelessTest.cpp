@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTest>
 
-#include "DialogsFixture.h"
 #include "KeepGrab.h"
 #include "frmExWireless.h"
 #include "platform/Clock.h"
 
 using ZorXQEN::frmExWireless;
 
-using ExWirelessTest = DialogsFixture;
-
-TEST_F(ExWirelessTest, ShowsTheExamplesAndStaysOnTopAfterItsPause) {
+TEST(ExWirelessTest, ShowsTheExamplesAndStaysOnTopAfterItsPause) {
     QPointer<frmExWireless> f = new frmExWireless;
     f->Form_Load();
     f->show();
@@ -30,6 +29,6 @@ TEST_F(ExWirelessTest, ShowsTheExamplesAndStaysOnTopAfterItsPause) {
     EXPECT_TRUE(f->isVisible());
 
     QTest::keyClick(f, Qt::Key_Escape);
-    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());   // closing unloads it
 }

@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
-// A 1-based array of texts as the server link reads lines: a field the line does not carry reads as empty.
+// A 1-based array of texts as the server's lines are read: a field the line does not carry reads as empty.
 // The array keeps the text it was cut from (shared, not copied) and only where each field ends, so cutting a
 // line makes no string per field; a field becomes a string of its own only when it is read with ().
 class FieldArray {

@@ -3,14 +3,14 @@
 #include "QtPrinters.h"
 
 #include "FieldArray.h"
-#include "modZorSock.h"
+#include "ZorWire.h"
 
 // Fields are views into the line they were cut from: whatever the caller then does with its string, the
 // fields a handler reads, now or after a wait, are the ones the line had.
 TEST(FieldArray, FieldsStayThoseOfTheLineWhateverBecomesOfItsString) {
     QString line = QStringLiteral("BUDDYMSG|hello there|me@x.org|||\n");
     line.detach();   // a heap string of its own, as arrived lines are
-    const FieldArray f = modZorSock::SplitToArray(line);
+    const FieldArray f = ZorWire::SplitToArray(line);
     const FieldArray kept = f;
     const QStringView text = f.view(2);
 
@@ -28,7 +28,7 @@ TEST(FieldArray, FieldsStayThoseOfTheLineWhateverBecomesOfItsString) {
 }
 
 TEST(FieldArray, ViewsReadAsTheFieldsDo) {
-    const FieldArray f = modZorSock::SplitToArray("LOOKUP||x|||tail");
+    const FieldArray f = ZorWire::SplitToArray("LOOKUP||x|||tail");
     for (int i = -1; i <= 7; ++i) EXPECT_EQ(f.view(i), f(i)) << i;
     EXPECT_TRUE(f.view(0).isEmpty());
     EXPECT_TRUE(f.view(6).isEmpty());   // "tail" follows the last bar: no field
@@ -57,17 +57,17 @@ TEST(FieldArray, CutsAtEverySeparatorWhereverItStands) {
             }
             QStringList fields = line.split(u'|');
             fields.removeLast();   // the text after the last "|" is no field
-            const FieldArray f = modZorSock::SplitToArray(line);
+            const FieldArray f = ZorWire::SplitToArray(line);
             EXPECT_EQ(f.items(), fields) << line.toStdString();
             EXPECT_EQ(f.count(), fields.size()) << line.toStdString();
-            EXPECT_EQ(modZorSock::SplitCommas(list).items(), list.split(u',')) << list.toStdString();
+            EXPECT_EQ(FieldArray::split(list, u',', FieldArray::Tail::IsField).items(), list.split(u',')) << list.toStdString();
         }
     }
 }
 
 // A range holds exactly the fields asked for: those the line lacks read as null texts, as they do one by one.
 TEST(FieldArray, RangesHoldExactlyTheFieldsAskedFor) {
-    const FieldArray f = modZorSock::SplitToArray("A|B||D|||\n");
+    const FieldArray f = ZorWire::SplitToArray("A|B||D|||\n");
     const QStringList r = f.range(0, 9);
     ASSERT_EQ(r.size(), 10);
     for (int i = 0; i <= 9; ++i) {

@@ -5,42 +5,32 @@
 #include <optional>
 #include <utility>
 
-#include "platform/Form.h"
+#include "BusyForm.h"
 #include "platform/Timer.h"
 
 // "Waiting for Reply from Server": shown while a line waits for the server's answer; its carrier closes it
 // when the answer arrives, or the user does. Each carrier keeps its own shown flag, which the window sets
 // while it is loaded; the customer-service control gives it its colours, the admin link control does not.
-class frmWaitingForReply : public platform::Form {
+class frmWaitingForReply : public BusyForm {
     Q_OBJECT
 public:
     explicit frmWaitingForReply(bool& shownFlag, QWidget* parent = nullptr);
-    ~frmWaitingForReply() override;
 
     QLabel* Label1;             // "Waiting for Reply from Server ..."
     QLabel* Label2;             // "One Moment Please"
     QLabel* img;
     QPixmap I1, I2;             // the two pictures img alternates between
-    platform::Timer tmrOnTop;
     platform::Timer Timer1;
 
     // The carrier's back and fore colours, applied on every load; without them the design colours stay.
     void setCarrierColors(const QColor& back, const QColor& fore);
 
     void Form_Load();
-    void Form_Unload();
     void Timer1_Timer();
-    void tmrOnTop_Timer();
 
     // Whether img shows the second picture.
-    bool showsI2() const { return secondPicture_; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool showsI2() const { return shownPicture() == 1; }
 
 private:
-    bool& shown_;
     std::optional<std::pair<QColor, QColor>> colors_;
-    bool secondPicture_ = false;
-    bool loaded_ = false;
 };
