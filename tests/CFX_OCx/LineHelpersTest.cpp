@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString Six = QString(QChar(6));
+const QString Chr6 = QString(QChar(6));
 
 TEST(SplitFieldsTest, EachLineGetsItsOwnFieldsAndTheTextAfterTheLastBarIsNoField) {
     const CfxList f = modZorCfxCtl::SplitFields("A|B||C");
@@ -29,10 +29,10 @@ TEST(EncodeLineBreaksTest, LineBreaksBecomeCharacterSixOrBlanksAndTabsGo) {
     const struct {
         QString in, out;
     } cases[] = {
-        {"x\r\ny", "x" + Six + "y"},
+        {"x\r\ny", "x" + Chr6 + "y"},
         {"x\ny", "x y"},
         {"x\ry", "x y"},
-        {"x\r\r\ny", "x " + Six + "y"},
+        {"x\r\r\ny", "x " + Chr6 + "y"},
         {"ends\r", "ends "},
         {"a\tb", "ab"},
         {"a|b", "a|b"},   // bars are not its business

@@ -13,15 +13,11 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/ZorSGrid.h"
+#include "TestFiles.h"
 
 namespace {
 
 using Icon = ZorCfxAppWindows::Icon;
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString pictureSetting() { return platform::settings().get("Vantra", "Settings", "WebIMGrphx"); }
 
@@ -214,8 +210,8 @@ TEST_F(CustSvcTest, ADroppedPictureIsStagedUploadedAndThenRemembered) {
     platform::clock().advance(3000);
     EXPECT_TRUE(boxes->notes.isEmpty()) << boxes->notes.join("\n").toStdString();
     const QString staged = QDir(frmMDI::StagingFolder()).filePath("WebIMGrphx.jpg");
-    EXPECT_EQ(contents(staged), contents(dropped));
-    EXPECT_EQ(contents(QDir(remote.path()).filePath("WebIMGrphx.jpg")), contents(dropped));
+    EXPECT_EQ(zortest::fileContents(staged), zortest::fileContents(dropped));
+    EXPECT_EQ(zortest::fileContents(QDir(remote.path()).filePath("WebIMGrphx.jpg")), zortest::fileContents(dropped));
     EXPECT_EQ(pictureSetting(), staged);
     zortest::keepGrab(form, "ZorCfx_frmCustSvc");
 }

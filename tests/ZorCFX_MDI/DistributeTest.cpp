@@ -26,13 +26,9 @@
 #include "platform/Shell.h"
 #include "platform/UserFolders.h"
 #include "platform/ZorSGrid.h"
+#include "TestFiles.h"
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(SplitAtComma, FieldsAreTheTextsBetweenTheCommas) {
     const struct {
@@ -296,10 +292,10 @@ TEST_F(DistributeTest, TheListArrivesAtTheServersUploadAccountByteForByte) {
         "Ann,Lee,ann@acme.com,annie\r\n"
         "Bob,Ray,bob@acme.com,bobby\r\n"
         "</PList>,</PList>,</PList>,</PList>\r\n";
-    EXPECT_EQ(contents(QDir(remote.path()).filePath("PList.txt")), expected);
+    EXPECT_EQ(zortest::fileContents(QDir(remote.path()).filePath("PList.txt")), expected);
     // The submitted list replaces the printed one in the program's folder, for the user only.
     const QString local = QDir(platform::programFolder()).filePath("PList.txt");
-    EXPECT_EQ(contents(local), expected);
+    EXPECT_EQ(zortest::fileContents(local), expected);
     EXPECT_EQ(QFile::permissions(local) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
               QFileDevice::Permissions());
     // The window keeps what it holds for the next submission.
@@ -325,9 +321,9 @@ TEST_F(DistributeTest, ASubmissionWhileAnUploadRunsIsToldAndLeavesThatUploadAlon
     EXPECT_EQ(boxes->notes,
               (QStringList{"Upload failed: PList.txt was not uploaded: another upload is still under way.",
                            "Print: PList.txt was not printed: the people list is still being uploaded."}));
-    const QByteArray sent = contents(QDir(remote.path()).filePath("PList.txt"));
+    const QByteArray sent = zortest::fileContents(QDir(remote.path()).filePath("PList.txt"));
     EXPECT_TRUE(sent.contains("<DeptName>SALES EAST</DeptName>")) << sent.toStdString();
-    EXPECT_EQ(contents(frmDistribute::UploadPath()), sent);
+    EXPECT_EQ(zortest::fileContents(frmDistribute::UploadPath()), sent);
 
     // Once it is up, the print writes the file again.
     QStringList opened;
@@ -336,7 +332,7 @@ TEST_F(DistributeTest, ASubmissionWhileAnUploadRunsIsToldAndLeavesThatUploadAlon
     platform::setOpenURLHook({});
     EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(boxes->notes.size(), 2);
-    EXPECT_TRUE(contents(frmDistribute::UploadPath()).startsWith("Ann, Lee, ann@acme.com, annie\r\n"));
+    EXPECT_TRUE(zortest::fileContents(frmDistribute::UploadPath()).startsWith("Ann, Lee, ann@acme.com, annie\r\n"));
 }
 
 TEST_F(DistributeTest, AFailedUploadIsTold) {
@@ -358,7 +354,7 @@ TEST_F(DistributeTest, PrintWritesTheReviewedList) {
     w->Label3_Click(1);   // "Click Here": the example list
     platform::setOpenURLHook({});
     const QString printed = QDir(platform::programFolder()).filePath("PList.txt");
-    EXPECT_EQ(contents(printed), QByteArray("Ann, Lee, ann@acme.com, annie\r\nCher, , , \r\n"));
+    EXPECT_EQ(zortest::fileContents(printed), QByteArray("Ann, Lee, ann@acme.com, annie\r\nCher, , , \r\n"));
     const QString example = QDir(platform::programFolder()).filePath("ExamplePeopleList.txt");
     EXPECT_EQ(opened, (QStringList{QUrl::fromLocalFile(QFileInfo(printed).canonicalFilePath()).toString(),
                                    QUrl::fromLocalFile(QFileInfo(example).canonicalFilePath()).toString()}));
@@ -376,7 +372,7 @@ TEST_F(DistributeTest, PrintWritesTheReviewedList) {
         own.write("Eve,Ng,eve@acme.com,eve\r\n");
     }
     w->Label3_Click(1);
-    EXPECT_EQ(contents(example), QByteArray("Eve,Ng,eve@acme.com,eve\r\n"));
+    EXPECT_EQ(zortest::fileContents(example), QByteArray("Eve,Ng,eve@acme.com,eve\r\n"));
 }
 
 TEST_F(DistributeTest, DepartmentNamesFromTheServerAccumulate) {

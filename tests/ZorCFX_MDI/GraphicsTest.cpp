@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/Sound.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ QByteArray bytes(qint64 n, int seed = 3) {
     QByteArray b(n, '\0');
     for (qint64 i = 0; i < n; ++i) b[i] = char((i * 7 + seed) % 251);
     return b;
-}
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString setting(const QString& key, const QString& section = "Settings") {
@@ -87,8 +83,8 @@ TEST_F(GraphicsTest, ADroppedTitleBarPictureIsStagedAndArrivesWholeOnTheServer) 
     platform::clock().advance(0);   // the upload ran on real time; from here the test moves the clock
 
     EXPECT_TRUE(boxes->notes.isEmpty()) << boxes->notes.join("\n").toStdString();
-    EXPECT_EQ(contents(staged("Titlebar.GIF")), contents(dropped));
-    EXPECT_EQ(contents(uploaded("Titlebar.GIF")), contents(dropped));
+    EXPECT_EQ(zortest::fileContents(staged("Titlebar.GIF")), zortest::fileContents(dropped));
+    EXPECT_EQ(zortest::fileContents(uploaded("Titlebar.GIF")), zortest::fileContents(dropped));
     EXPECT_EQ(setting("TitleBar"), dropped);   // the title bar's setting names the dropped file itself
 
     // The progress window stays a moment after the upload (less what the test's own steps took).
@@ -119,7 +115,7 @@ TEST_F(GraphicsTest, ARefusedLogInIsShownAndChangesNothing) {
         << boxes->notes[0].toStdString();
     EXPECT_FALSE(boxes->notes[0].contains("70915"));   // the password is never shown
     EXPECT_EQ(setting("HeaderFile"), staged("About.gif"));
-    EXPECT_EQ(contents(staged("About.gif")), "the picture the server has");
+    EXPECT_EQ(zortest::fileContents(staged("About.gif")), "the picture the server has");
     EXPECT_FALSE(QFile::exists(uploaded("About.gif")));
     EXPECT_EQ(QDir(frmMDI::StagingFolder()).entryList(QDir::Files), QStringList{"About.gif"});
     EXPECT_FALSE(modZorCfx::state().UploadWindowShown);
@@ -132,7 +128,7 @@ TEST_F(GraphicsTest, UploadsGoToTheFtpPortChosen) {
     const QString dropped = file("brand.gif", 700);
     main->picSysLogo1_OLEDragDrop(dropped);
     EXPECT_TRUE(boxes->notes.isEmpty()) << boxes->notes.join("\n").toStdString();
-    EXPECT_EQ(contents(uploaded("SysLogo.gif")), contents(dropped));
+    EXPECT_EQ(zortest::fileContents(uploaded("SysLogo.gif")), zortest::fileContents(dropped));
 }
 
 TEST_F(GraphicsTest, TheTargetShowsTheStagedPictureAndAfterAFailureTheOneBefore) {
@@ -165,7 +161,7 @@ TEST_F(GraphicsTest, TheUploadPasswordComesFromTheProtectedStore) {
     const QString dropped = file("side.jpg", 1000);
     main->picSideLogo_OLEDragDrop(dropped);
     EXPECT_TRUE(boxes->notes.isEmpty()) << boxes->notes.join("\n").toStdString();
-    EXPECT_EQ(contents(uploaded("SideLogo.jpg")), contents(dropped));
+    EXPECT_EQ(zortest::fileContents(uploaded("SideLogo.jpg")), zortest::fileContents(dropped));
     EXPECT_EQ(setting("SideLogoFile"), dropped);
 }
 
@@ -202,8 +198,8 @@ TEST_F(GraphicsTest, EachKindIsStagedUnderItsOwnNameAndSetting) {
     for (const Case& c : cases) {
         const QString dropped = file(c.dropped, 300, ++seed);
         c.drop(dropped);
-        EXPECT_EQ(contents(staged(c.stagedName)), contents(dropped)) << c.stagedName.toStdString();
-        EXPECT_EQ(contents(uploaded(c.stagedName)), contents(dropped)) << c.stagedName.toStdString();
+        EXPECT_EQ(zortest::fileContents(staged(c.stagedName)), zortest::fileContents(dropped)) << c.stagedName.toStdString();
+        EXPECT_EQ(zortest::fileContents(uploaded(c.stagedName)), zortest::fileContents(dropped)) << c.stagedName.toStdString();
         if (!c.key.isEmpty()) {
             EXPECT_EQ(setting(c.key), staged(c.stagedName)) << c.key.toStdString();
         }
@@ -269,7 +265,7 @@ TEST_F(GraphicsTest, AMissingStagingFolderOrAFailedCopyStopsBeforeTheUpload) {
     main->picSysLogo1_OLEDragDrop(folder);
     ASSERT_EQ(boxes->notes.size(), 1);
     EXPECT_TRUE(boxes->notes[0].startsWith("Upload failed: pictures.gif could not be copied to ")) << boxes->notes[0].toStdString();
-    EXPECT_EQ(contents(older), "older logo");
+    EXPECT_EQ(zortest::fileContents(older), "older logo");
     EXPECT_EQ(QDir(frmMDI::StagingFolder()).entryList(QDir::Files), QStringList{"SysLogo.gif"});
 
     ASSERT_TRUE(QDir(frmMDI::StagingFolder()).removeRecursively());
@@ -291,11 +287,11 @@ TEST_F(GraphicsTest, ASecondUploadWhileOneRunsIsRefused) {
     QTimer::singleShot(0, mdi.get(), [&] { secondResult = mdi->UploadFile(second); });
     EXPECT_TRUE(mdi->UploadFile(first));
     EXPECT_FALSE(secondResult);
-    EXPECT_EQ(contents(uploaded("one.gif")), contents(first));
+    EXPECT_EQ(zortest::fileContents(uploaded("one.gif")), zortest::fileContents(first));
     EXPECT_FALSE(QFile::exists(uploaded("two.gif")));
     // Once it is done the next one goes.
     EXPECT_TRUE(mdi->UploadFile(second));
-    EXPECT_EQ(contents(uploaded("two.gif")), contents(second));
+    EXPECT_EQ(zortest::fileContents(uploaded("two.gif")), zortest::fileContents(second));
 }
 
 TEST_F(GraphicsTest, TheServersFileNamesAreFiledByTheirFirstLetters) {

@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "KeepGrab.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ QByteArray bytes(qint64 n) {
     QByteArray b(n, '\0');
     for (qint64 i = 0; i < n; ++i) b[i] = char((i * 7 + 3) % 251);
     return b;
-}
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString myPic() { return platform::settings().get("ZorCustSvc", "Settings", "MyPic"); }
@@ -96,8 +92,8 @@ TEST_F(PictureUploadTest, ADroppedPictureIsCopiedAndArrivesWholeOnTheServer) {
     platform::clock().advance(0);   // the upload ran on real time; from here the test moves the clock
 
     const QString copy = QDir(modZorSock::PushedFilesFolder()).filePath(CopyName);
-    EXPECT_EQ(contents(copy), contents(dropped));
-    EXPECT_EQ(contents(QDir(remote.path()).filePath(CopyName)), contents(dropped));
+    EXPECT_EQ(zortest::fileContents(copy), zortest::fileContents(dropped));
+    EXPECT_EQ(zortest::fileContents(QDir(remote.path()).filePath(CopyName)), zortest::fileContents(dropped));
     EXPECT_EQ(myPic(), copy);
     EXPECT_TRUE(windows.messages.isEmpty()) << windows.messages.join("\n").toStdString();
     ASSERT_NE(windows.Uploading(), nullptr);
@@ -162,12 +158,12 @@ TEST_F(PictureUploadTest, APictureArrivingWhileAnUploadWaitsOnTheServerIsNotStar
     EXPECT_TRUE(control->UploadMyPic(first));
     ASSERT_TRUE(nested.has_value());
     EXPECT_FALSE(*nested);
-    EXPECT_EQ(contents(QDir(remote.path()).filePath(CopyName)), contents(first));
-    EXPECT_EQ(contents(QDir(modZorSock::PushedFilesFolder()).filePath(CopyName)), contents(first));
+    EXPECT_EQ(zortest::fileContents(QDir(remote.path()).filePath(CopyName)), zortest::fileContents(first));
+    EXPECT_EQ(zortest::fileContents(QDir(modZorSock::PushedFilesFolder()).filePath(CopyName)), zortest::fileContents(first));
     EXPECT_TRUE(windows.messages.isEmpty()) << windows.messages.join("\n").toStdString();
     // Once it is over, the next picture goes up.
     EXPECT_TRUE(control->UploadMyPic(second));
-    EXPECT_EQ(contents(QDir(remote.path()).filePath(CopyName)), contents(second));
+    EXPECT_EQ(zortest::fileContents(QDir(remote.path()).filePath(CopyName)), zortest::fileContents(second));
 }
 
 TEST_F(PictureUploadTest, OnlyGifAndJpgFilesUpToOneHundredThousandBytesAreTaken) {
@@ -190,7 +186,7 @@ TEST_F(PictureUploadTest, OnlyGifAndJpgFilesUpToOneHundredThousandBytesAreTaken)
         w.Picture1_OLEDragDrop(file(c.name, c.size));
         if (c.refusal.isEmpty()) {
             // Taken and copied; without a server list it goes no further, and says so.
-            EXPECT_EQ(contents(QDir(modZorSock::PushedFilesFolder()).filePath(CopyName)).size(), c.size);
+            EXPECT_EQ(zortest::fileContents(QDir(modZorSock::PushedFilesFolder()).filePath(CopyName)).size(), c.size);
             EXPECT_EQ(windows.messages,
                       QStringList{"System(Upload Failed,Your picture could not be uploaded: no server is set up.)"});
         } else {
@@ -250,7 +246,7 @@ TEST_F(PictureUploadTest, AnAddressWithoutAtSignOrAFailedCopyIsToldLikeAFailedUp
     EXPECT_FALSE(control->UploadMyPic(QDir(work.path()).filePath("gone.gif")));
     ASSERT_EQ(windows.messages.size(), 1);
     EXPECT_TRUE(windows.messages[0].contains("could not be copied"));
-    EXPECT_EQ(contents(older), bytes(321));
+    EXPECT_EQ(zortest::fileContents(older), bytes(321));
     EXPECT_EQ(QDir(modZorSock::PushedFilesFolder()).entryList(QDir::Files), QStringList{CopyName});
     EXPECT_EQ(myPic(), QString());
 

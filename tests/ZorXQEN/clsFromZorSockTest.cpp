@@ -34,10 +34,10 @@ struct Raised {
 
 // Listens to every event of the object, so a test sees both what was raised and that nothing else was.
 // A view is copied into text while its event is raised: it is valid only inside the call.
-class EventRecorder : public QObject {
+class SignalRecorder : public QObject {
     Q_OBJECT
 public:
-    explicit EventRecorder(clsFromZorSock& receiver) {
+    explicit SignalRecorder(clsFromZorSock& receiver) {
         const QMetaObject* mo = receiver.metaObject();
         const QMetaMethod settle = metaObject()->method(metaObject()->indexOfSlot("settle()"));
         for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
@@ -184,7 +184,7 @@ const std::vector<Case>& allMembers() {
 // What the object raises for one call made as the link makes it.
 std::vector<Raised> raisedBy(const std::function<void(ZorSockCallBack&)>& call) {
     clsFromZorSock receiver;
-    EventRecorder recorder(receiver);
+    SignalRecorder recorder(receiver);
     call(receiver);
     return recorder.raised();
 }
