@@ -1,0 +1,16 @@
+#include "FirewallSettings.h"
+
+namespace ZorXQEN {
+
+QString FirewallSettings::Problem() const {
+    if (!behind) return QString();
+    if (type != 1 && type != 2 && type != 3) return QString();   // FTP tunnelling needs nothing more
+    if (server.isEmpty()) return "Please enter DNS Name or IP Address \rof the Firewall server.";
+    if (port.isEmpty()) return "Please enter port number \rof the Firewall server.";
+    if (type == 2 && socksChoice == 1 && authentication && (userName.isEmpty() || password.isEmpty()))
+        return "If using a SOCKS-5 Firewall and \rauthentication is required, then you must input \ra username and "
+               "password for authentication.";
+    return QString();
+}
+
+}  // namespace ZorXQEN
