@@ -4,6 +4,7 @@
 #include "DialogsFixture.h"
 #include "EngineFixture.h"
 #include "FakePop3Server.h"
+#include "IcqBridge.h"
 #include "KeepGrab.h"
 #include "PrefForm.h"
 
@@ -317,4 +318,40 @@ TEST_F(PrefFormTest, CheckNowReportsIntoTheTestBox) {
     ASSERT_TRUE(platform::DoEventsUntil(
         [&] { return !windows.shown.filter("Problem Checking Email").isEmpty(); }, 5000));
     EXPECT_TRUE(f.txtEmailTestBox->toPlainText().contains("  >  ZOR_SEND_FAIL  >  "));
+}
+
+namespace {
+// An ICQ bridge that records what the link asks of it.
+class RecordingBridge : public NullIcqBridge {
+public:
+    QStringList asked;
+    void setMyPassword(const QString& password) override { asked << "setMyPassword(" + password + ")"; }
+    void LogOnICQ() override { asked << "LogOnICQ(" + MyUIN() + ")"; }
+};
+}  // namespace
+
+TEST_F(PrefFormTest, AfterApplyAndCloseTheOtherNetworksLogOnAsTheirEntriesSay) {
+    startAndLogOn();
+    engine->session().NetNames = {{"ICQ", "ICQ"}};
+    auto* bridge = new RecordingBridge;
+    ZorSockLink::instance().window()->AttachICQ(std::unique_ptr<IcqBridge>(bridge));
+    PrefForm& f = openPrefs();
+    f.SelectTab("OTHERNETS");
+    EXPECT_FALSE(f.chkLogOnAtStart->isChecked());   // nothing stored: not at start
+    EXPECT_FALSE(store().contains("ZorXKLD", "OtherNets", "ICQLOASU"));   // looking writes nothing
+    f.chkLogOnAtStart->click();
+    type(f.txtUIN, "777");
+    type(f.txtOtherPass, "icqpw");
+    EXPECT_EQ(store().get("ZorXKLD", "OtherNets", "ICQLOASU"), "True");
+    EXPECT_EQ(store().get("ZorXKLD", "OtherNets", "ICQUserID"), "777");
+    EXPECT_EQ(store().getSecret("ZorXKLD", "OtherNets", "ICQPass"), "icqpw");
+    EXPECT_NE(store().get("ZorXKLD", "OtherNets", "ICQPass"), "icqpw");
+    zortest::keepGrab(f, "engine_PrefForm_OTHERNETS_filled");
+    f.OKBtn_Click();
+    platform::clock().advance(999);
+    EXPECT_TRUE(bridge->asked.isEmpty());
+    platform::clock().advance(1);
+    EXPECT_TRUE(bridge->asked.contains("setMyPassword(icqpw)")) << bridge->asked.join(",").toStdString();
+    EXPECT_TRUE(bridge->asked.contains("LogOnICQ(777)")) << bridge->asked.join(",").toStdString();
+    EXPECT_TRUE(windows.shown.contains("LoggingOtherNet(ICQ,False)"));
 }

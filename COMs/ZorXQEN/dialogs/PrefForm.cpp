@@ -9,6 +9,7 @@
 
 #include "EngineSettings.h"
 #include "FirewallSettings.h"
+#include "FormControls.h"
 #include "ProfileLists.h"
 #include "ServerList.h"
 #include "ZorEngine.h"
@@ -20,6 +21,7 @@
 #include "platform/UserFolders.h"
 
 using platform::twips;
+using namespace ZorXQEN::FormControls;
 
 namespace ZorXQEN {
 
@@ -46,37 +48,6 @@ const TabInfo* tabOf(const QString& key) {
 
 QString yes(bool b) { return b ? "True" : "False"; }
 
-QLabel* label(const QString& text, QWidget* parent, int left, int top, int width, int height = 255) {
-    auto* l = new QLabel(text, parent);
-    platform::Form::place(l, left, top, width, height);
-    return l;
-}
-QLineEdit* box(QWidget* parent, int left, int top, int width) {
-    auto* b = new QLineEdit(parent);
-    platform::Form::place(b, left, top, width, 300);
-    return b;
-}
-QRadioButton* option(const QString& text, QWidget* parent, int left, int top, int width) {
-    auto* o = new QRadioButton(text, parent);
-    platform::Form::place(o, left, top, width, 255);
-    return o;
-}
-QCheckBox* check(const QString& text, QWidget* parent, int left, int top, int width) {
-    auto* c = new QCheckBox(text, parent);
-    platform::Form::place(c, left, top, width, 255);
-    return c;
-}
-QGroupBox* frame(const QString& text, QWidget* parent, int left, int top, int width, int height) {
-    auto* g = new QGroupBox(text, parent);
-    platform::Form::place(g, left, top, width, height);
-    return g;
-}
-QPushButton* button(const QString& text, QWidget* parent, int left, int top, int width) {
-    auto* b = new QPushButton(text, parent);
-    platform::Form::place(b, left, top, width, 360);
-    return b;
-}
-
 // A server address the member typed: a host name or a dotted IPv4 address.
 bool isHostOrAddress(const QString& text) {
     static const QRegularExpression numeric("^[0-9.]+$");
@@ -99,6 +70,9 @@ PrefForm::PrefForm(ZorEngine* engine, QWidget* parent)
       OKBtn(new QPushButton("&Apply", this)),
       look_(engine), engine_(engine) {
     setWindowTitle("User Preferences");
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
     setFixedFormSize(7230, 5475);
     picLogo->setGeometry(0, 0, twips(350), height());
     picLogo->setCursor(Qt::PointingHandCursor);
@@ -394,7 +368,8 @@ void PrefForm::Form_Load() {
     frameWirelessDeliv->setVisible(wireless);
     fraWireless->setVisible(wireless);
     chkShowWireless->setVisible(wireless);
-    place(fraUserName, wireless ? 60 : 960, 0, 4320, 3000);
+    // The keywords stand to the right whether or not the wireless frame shows, so the names stay at the left.
+    place(fraUserName, 60, 0, 4320, 3000);
     if (engine_) {
         lblKeywords->setText(engine_->ProfileKeywordsCaption());
         lblIPAddress->setText(engine_->MyIPAddress());

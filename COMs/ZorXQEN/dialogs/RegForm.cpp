@@ -10,6 +10,7 @@
 
 #include "EngineSettings.h"
 #include "FirewallSettings.h"
+#include "FormControls.h"
 #include "ProfileLists.h"
 #include "ServerList.h"
 #include "ZorConfigFile.h"
@@ -23,6 +24,7 @@
 #include "platform/UserFolders.h"
 
 using platform::twips;
+using namespace ZorXQEN::FormControls;
 
 namespace ZorXQEN {
 
@@ -43,30 +45,6 @@ QString yes(bool b) { return b ? "True" : "False"; }
 
 bool storedBool(const platform::SettingsStore& store, const QString& key, bool otherwise) {
     return EngineSettings::BoolValue(store.get(App, Section, key)).value_or(otherwise);
-}
-
-QLabel* label(const QString& text, QWidget* parent, int left, int top, int width, int height = 255) {
-    auto* l = new QLabel(text, parent);
-    platform::Form::place(l, left, top, width, height);
-    return l;
-}
-
-QLineEdit* box(QWidget* parent, int left, int top, int width) {
-    auto* b = new QLineEdit(parent);
-    platform::Form::place(b, left, top, width, 315);
-    return b;
-}
-
-QRadioButton* option(const QString& text, QWidget* parent, int left, int top, int width) {
-    auto* o = new QRadioButton(text, parent);
-    platform::Form::place(o, left, top, width, 255);
-    return o;
-}
-
-QGroupBox* frame(const QString& text, QWidget* parent, int left, int top, int width, int height) {
-    auto* g = new QGroupBox(text, parent);
-    platform::Form::place(g, left, top, width, height);
-    return g;
 }
 
 }  // namespace
@@ -169,7 +147,7 @@ RegForm::RegForm(ZorEngine* engine, QWidget* parent)
         auto* star = label("*", fraUserName, 3660, 300 + i * 390, 180);
         star->setStyleSheet("color: red");
     }
-    auto* required = label("* = Required", fraUserName, 1500, 2250 - 300, 2100);
+    auto* required = label("* = Required", fraUserName, 1500, 2160, 2100);
     required->setStyleSheet("color: red");
     fraWireless = frame(" For Wireless ", p, 3400, 120, 1500, 2400);
     auto* wirelessNote = label("If you are offline, you can still receive instant messages to your wireless device. "
