@@ -1,5 +1,7 @@
 #include "FirewallSettings.h"
 
+#include <QStringList>
+
 namespace ZorXQEN {
 
 QString FirewallSettings::Problem() const {
@@ -11,6 +13,16 @@ QString FirewallSettings::Problem() const {
         return "If using a SOCKS-5 Firewall and \rauthentication is required, then you must input \ra username and "
                "password for authentication.";
     return QString();
+}
+
+ZipCodeProblem ZipCodeProblem::Of(const QStringList& zips) {
+    for (const QString& z : zips) {
+        if (z.isEmpty()) continue;
+        if (z.size() != 5) return {"Use 5 Digit Zip Codes", "U.S. Zip Codes Must be 5 Digits"};
+        for (QChar c : z)
+            if (c < u'0' || c > u'9') return {"Use Numbers Only", "U.S. Zip Codes use digits 0-9 Only"};
+    }
+    return {};
 }
 
 }  // namespace ZorXQEN

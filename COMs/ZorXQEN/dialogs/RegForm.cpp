@@ -446,16 +446,7 @@ bool RegForm::CheckStep1() {
 }
 
 bool RegForm::CheckFirewallSettings() {
-    FirewallSettings f;
-    f.behind = FireWallYesOpt->isChecked();
-    f.type = fireWallType_;
-    f.server = ProxyServerBox->text();
-    f.port = ProxyServerPortBox->text();
-    f.socksChoice = socksChoice_;
-    f.authentication = SocksUserPassOpt->isChecked();
-    f.userName = SocksUserNameBox->text();
-    f.password = SocksPasswordBox->text();
-    const QString problem = f.Problem();
+    const QString problem = FirewallSettings::Of(*this, fireWallType_, socksChoice_).Problem();
     if (problem.isEmpty()) return true;
     if (engine_) engine_->ShowMsgBox("OK", "Firewall Settings Incomplete", problem);
     return false;
@@ -511,18 +502,10 @@ bool RegForm::CheckStep4() {
 
 bool RegForm::CheckStep5() {
     if (engine_ && engine_->UseNimbaraZipCodes()) {
-        for (QLineEdit* zip : txtZIP) {
-            const QString z = zip->text();
-            if (z.isEmpty()) continue;
-            if (z.size() != 5) {
-                SystemBox("Information", "Use 5 Digit Zip Codes", "U.S. Zip Codes Must be 5 Digits");
-                return false;
-            }
-            for (QChar c : z)
-                if (c < u'0' || c > u'9') {
-                    SystemBox("Information", "Use Numbers Only", "U.S. Zip Codes use digits 0-9 Only");
-                    return false;
-                }
+        const ZipCodeProblem problem = ZipCodeProblem::Of({txtZIP[0]->text(), txtZIP[1]->text(), txtZIP[2]->text()});
+        if (!problem.text.isEmpty()) {
+            SystemBox("Information", problem.caption, problem.text);
+            return false;
         }
     }
     SaveREGSettings();
