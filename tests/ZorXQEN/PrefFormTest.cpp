@@ -347,6 +347,7 @@ TEST_F(PrefFormTest, AfterApplyAndCloseTheOtherNetworksLogOnAsTheirEntriesSay) {
     EXPECT_EQ(store().getSecret("ZorXKLD", "OtherNets", "ICQPass"), "icqpw");
     EXPECT_NE(store().get("ZorXKLD", "OtherNets", "ICQPass"), "icqpw");
     zortest::keepGrab(f, "engine_PrefForm_OTHERNETS_filled");
+    platform::clock().advance(0);   // the clock stands still from here, so the pause is measured exactly
     f.OKBtn_Click();
     platform::clock().advance(999);
     EXPECT_TRUE(bridge->asked.isEmpty());

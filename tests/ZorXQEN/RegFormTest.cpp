@@ -83,6 +83,7 @@ TEST_F(RegFormTest, AFreshMemberRegistersThroughTheStepsAndTheWizardClosesItself
     zortest::keepGrab(f, "engine_RegForm_step5");
     server.answer("REGNEW", "REG|OK|Welcome|||\n");
     server.answer("LOGON", "LOGON|OK|Welcome|||\n");
+    platform::clock().advance(0);   // the clock stands still from here, so the pause is measured exactly
     f.NextBtn_Click();
     EXPECT_EQ(f.CurrentStep(), 6);
     EXPECT_FALSE(f.NextBtn->isEnabled());
@@ -140,6 +141,7 @@ TEST_F(RegFormTest, ARefusedRegistrationShowsTheReasonAndGoesAgainWhenTheWizardO
     // Opened again: the registration that was never accepted goes again on its own.
     server.clearReceived();
     server.clearAnswers();
+    platform::clock().advance(0);
     RegForm& again = openWizard();
     platform::clock().advance(3499);
     platform::DoEvents();
