@@ -57,7 +57,7 @@ const frmZorSock::Handler* frmZorSock::handlerFor(QStringView name, int* flags) 
         {"PINGBUDDY", {Peer, &F::OnPing}},
         {"PONGBUDDY", {Peer, &F::OnPing}},
         {"GENPARAMS", {Server, &F::OnPushedSettings}},
-        {"REG", {Server, &F::OnLogOn}},
+        {"REG", {Server | TCPOnly, &F::OnLogOn}},
         {"LOGON", {Server, &F::OnLogOn}},
         {"MKTURL", {Server, &F::OnServerValues}},
         {"OWNERURL", {Server, &F::OnServerValues}},

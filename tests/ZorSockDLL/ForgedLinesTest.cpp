@@ -60,15 +60,17 @@ TEST_F(ForgedLinesTest, RedirectIsObeyedOnlyFromTheServersTcpConnection) {
     EXPECT_EQ(connection().chosenTCP().host, "127.0.0.66");
 }
 
-TEST_F(ForgedLinesTest, StoredServerListsAndThePasswordChangeOnlyFromTheServersTcpConnection) {
+TEST_F(ForgedLinesTest, StoredServerListsThePasswordChangeAndTheRegistrationAnswerOnlyFromTheServersTcpConnection) {
     const QString listBefore = platform::settings().get("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP");
     datagramFromOtherPort("GLOBAL_ZORVANTCP|1|1|127.0.0.66|1961|||\n");
     server.sendUDP("TCPPORTSAVAIL|1|127.0.0.66|1961|1|||\n", "127.0.0.1", frm().UDPPort1.LocalPort());
     server.sendUDP("CHNGPSWD|OK|stolen|||\n", "127.0.0.1", frm().UDPPort1.LocalPort());
+    server.sendUDP("REG|OK|forged|||\n", "127.0.0.1", frm().UDPPort1.LocalPort());
     platform::Pause(100);
     EXPECT_EQ(platform::settings().get("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP"), listBefore);
     EXPECT_EQ(session().password, "pw123");
     EXPECT_TRUE(cb.callsTo("FromZorSockRcvdChangePasswordResponse").isEmpty());
+    EXPECT_TRUE(cb.callsTo("FromZorSockRcvdRegisterResponse").isEmpty());
 }
 
 TEST_F(ForgedLinesTest, AContactsAddressChangesOnlyOnTheServersWordAndItsPortsOnlyFromThatAddress) {

@@ -59,12 +59,25 @@ TEST_F(DesktopWindowsTest, AWindowAskedForAgainIsTheOneAlreadyOpen) {
     EXPECT_NE(desktop.pswdForm(), nullptr);
 }
 
-TEST_F(DesktopWindowsTest, WindowsOfLaterWorkOpenNothing) {
+TEST_F(DesktopWindowsTest, TheWizardAndThePasswordChangeOpenOnceEach) {
     desktop.ShowRegForm();
     desktop.ShowNewPasswordForm();
+    QObject* wizard = desktop.Open(ZorXQENWindows::Kind::RegForm);
+    QObject* password = desktop.Open(ZorXQENWindows::Kind::NewPasswordForm);
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_NE(password, nullptr);
+    desktop.ShowRegForm();
+    desktop.ShowNewPasswordForm();
+    EXPECT_EQ(desktop.Open(ZorXQENWindows::Kind::RegForm), wizard);
+    EXPECT_EQ(desktop.Open(ZorXQENWindows::Kind::NewPasswordForm), password);
     int visible = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) visible += w->isVisible();
-    EXPECT_EQ(visible, 0);
+    EXPECT_EQ(visible, 2);
+    desktop.CloseRegForm();
+    desktop.CloseNewPasswordForm();
+    settle();
+    EXPECT_FALSE(desktop.IsOpen(ZorXQENWindows::Kind::RegForm));
+    EXPECT_FALSE(desktop.IsOpen(ZorXQENWindows::Kind::NewPasswordForm));
 }
 
 TEST_F(DesktopWindowsTest, WindowsTakeTheRunningEnginesColoursAndPictures) {

@@ -29,6 +29,8 @@ protected:
         platform::setOpenURLHook({});
         engine->setWindows(nullptr);
     }
+public:
+    // Also for tests on other fixtures that open real windows.
     static void closeAll() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) w->close();

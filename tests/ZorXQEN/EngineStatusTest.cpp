@@ -202,8 +202,6 @@ TEST_F(EngineOnlineTest, PasswordChangeAnswers) {
         {"CHNGPSWD|NOMATCH_EMAIL|x|||\n",
          "MsgBox(OK,Problem with Password Change,Cant Locate your Email Address in System Database\rYour Password "
          "was not Changed)"},
-        // An answer nobody asked for: the box, and nothing stored.
-        {"CHNGPSWD|OK|evil|||\n", "MsgBox(OK,Password Change Successful,Your Password was Successfully changed)"},
     };
     EXPECT_FALSE(windows.IsOpen(ZorXQENWindows::Kind::NewPasswordForm));
     for (const auto& r : refusals) {
@@ -215,4 +213,10 @@ TEST_F(EngineOnlineTest, PasswordChangeAnswers) {
         EXPECT_EQ(store().getSecret("ZorXKLD", "Settings", "SUPswd"), "pw9");
         EXPECT_TRUE(engine->session().NewPassword.isEmpty());
     }
+    // An answer nobody asked for: no box, and nothing stored.
+    windows.shown.clear();
+    server.sendTCP("CHNGPSWD|OK|evil|||\nCUSTSVC|MARK|||\n");
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEventsNamed("RcvdUNKN").isEmpty(); }, 3000));
+    EXPECT_TRUE(windows.shown.isEmpty());
+    EXPECT_EQ(store().getSecret("ZorXKLD", "Settings", "SUPswd"), "pw9");
 }

@@ -3,7 +3,9 @@
 
 #include <QList>
 #include <QStringList>
+#include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "ZorEngine.h"
@@ -51,6 +53,17 @@ public:
         }
     }
 
+    // The system's box is answered OK at once, or held like the themed ones.
+    void ShowSystemBox(const QString& icon, const QString& caption, const QString& text,
+                       MsgBoxAnswered answered) override {
+        shown << "SystemBox(" + icon + "," + caption + "," + text + ")";
+        if (holdAnswers) {
+            open.append({"OK", caption, text, std::move(answered)});
+            return;
+        }
+        if (answered) answered(MsgBoxAnswer::OK);
+    }
+
     void ShowPswdForm() override { shown << "PswdForm"; }
     void ShowStatusForm(const QString& caption, const QString& reason) override {
         shown << "StatusForm(" + caption + "," + reason + ")";
@@ -64,12 +77,36 @@ public:
         shown << "CloseRegForm";
         SetOpen(Kind::RegForm, nullptr);
     }
+    void ShowRegOutcome(bool success, const QString& caption, const QString& text) override {
+        shown << "RegOutcome(" + QString(success ? "True" : "False") + "," + caption + "," + text + ")";
+        if (regOutcome) regOutcome(success, caption, text);
+    }
+    // Where a test passes the outcome on to a real wizard it stood in.
+    std::function<void(bool, const QString&, const QString&)> regOutcome;
     void ShowNewPasswordForm() override { shown << "NewPasswordForm"; }
     void CloseNewPasswordForm() override {
         shown << "CloseNewPasswordForm";
+        // A real window a test stood in is closed as the desktop would.
+        if (auto* w = qobject_cast<QWidget*>(Open(Kind::NewPasswordForm))) w->close();
         SetOpen(Kind::NewPasswordForm, nullptr);
     }
+    void ShowPrefForm(const QString& key) override { shown << "PrefForm(" + key + ")"; }
+    void ShowEmailTestLine(const QString& line) override {
+        shown << "EmailTestLine(" + line + ")";
+        if (emailTestLine) emailTestLine(line);
+    }
+    std::function<void(const QString&)> emailTestLine;
+    void ShowWhosLists() override { shown << "WhosLists"; }
+    void ShowPrevMsgs() override { shown << "PrevMsgs"; }
+    void ShowLoggingOtherNet(const QString& name, bool loggedOut) override {
+        shown << "LoggingOtherNet(" + name + "," + QString(loggedOut ? "True" : "False") + ")";
+    }
+    void ShowChangeUser() override { shown << "ChangeUser"; }
+    void ShowChangeEmailAddress() override { shown << "ChangeEmailAddress"; }
+    void ShowExWireless() override { shown << "ExWireless"; }
     void openStandIn(Kind kind) { SetOpen(kind, &standIn_); }
+    // Stands a real window in as the open one of its kind (the seam forgets it when it is freed).
+    void openAs(Kind kind, QObject* window) { SetOpen(kind, window); }
 
 private:
     QObject standIn_;

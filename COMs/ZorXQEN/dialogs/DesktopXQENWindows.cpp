@@ -1,15 +1,22 @@
 #include "DesktopXQENWindows.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 
 #include "AboutForm.h"
 #include "GenMsgBoxForm.h"
 #include "LegendForm.h"
+#include "NewPasswordForm.h"
+#include "PrefForm.h"
 #include "PswdForm.h"
+#include "RegForm.h"
 #include "StatusForm.h"
 #include "WindowLook.h"
+#include "frmChangeEmailAddress.h"
+#include "frmChangeUser.h"
+#include "frmExWireless.h"
 #include "frmMsgBox.h"
 
 namespace ZorXQEN {
@@ -93,6 +100,15 @@ StatusForm* DesktopXQENWindows::statusForm() const { return window<StatusForm>(K
 GenMsgBoxForm* DesktopXQENWindows::genMsgBoxForm() const { return window<GenMsgBoxForm>(Kind::GenMsgBox); }
 AboutForm* DesktopXQENWindows::aboutForm() const { return window<AboutForm>(Kind::AboutForm); }
 LegendForm* DesktopXQENWindows::legendForm() const { return window<LegendForm>(Kind::LegendForm); }
+NewPasswordForm* DesktopXQENWindows::newPasswordForm() const {
+    return window<NewPasswordForm>(Kind::NewPasswordForm);
+}
+PrefForm* DesktopXQENWindows::prefForm() const { return window<PrefForm>(Kind::PrefForm); }
+RegForm* DesktopXQENWindows::regForm() const { return window<RegForm>(Kind::RegForm); }
+frmChangeUser* DesktopXQENWindows::changeUser() const { return window<frmChangeUser>(Kind::frmChangeUser); }
+frmChangeEmailAddress* DesktopXQENWindows::changeEmailAddress() const {
+    return window<frmChangeEmailAddress>(Kind::frmChangeEmailAddress);
+}
 
 void DesktopXQENWindows::ShowPswdForm() {
     if (!haveScreen() || raiseOpen(Kind::PswdForm)) return;
@@ -134,6 +150,95 @@ void DesktopXQENWindows::ShowLegendForm() {
     static const char* const presences[LegendForm::Rows] = {"AVAIL", "AWAY", "DND", "OFFLINE", "AUTH"};
     const WindowLook look(&engine_);
     for (int i = 0; i < LegendForm::Rows; ++i) f->Image[i]->setPixmap(look.StatusPicture(presences[i]));
+    f->Form_Load();
+    f->show();
+}
+
+void DesktopXQENWindows::ShowSystemBox(const QString& icon, const QString& caption, const QString& text,
+                                      MsgBoxAnswered answered) {
+    if (!haveScreen()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+        if (answered) QTimer::singleShot(0, QCoreApplication::instance(), [answered] { answered(MsgBoxAnswer::OK); });
+        return;
+    }
+    const QMessageBox::Icon i = icon == "Critical" ? QMessageBox::Critical
+                                : icon == "Warning"  ? QMessageBox::Warning
+                                : icon == "Question" ? QMessageBox::Question
+                                                     : QMessageBox::Information;
+    QString shown = text;
+    shown.replace("\r\n", "\n").replace('\r', '\n');
+    auto* box = new QMessageBox(i, caption, shown, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, [answered](int) {
+        if (answered) answered(MsgBoxAnswer::OK);
+    });
+    box->show();
+}
+
+void DesktopXQENWindows::ShowRegForm() {
+    if (!haveScreen() || raiseOpen(Kind::RegForm)) return;
+    auto* f = newWindow<RegForm>(Kind::RegForm);
+    f->Form_Load();
+    f->show();
+}
+
+void DesktopXQENWindows::CloseRegForm() {
+    if (auto* f = regForm()) f->close();
+}
+
+void DesktopXQENWindows::ShowRegOutcome(bool success, const QString& caption, const QString& text) {
+    if (auto* f = regForm()) f->ShowOutcome(success, caption, text);
+}
+
+void DesktopXQENWindows::ShowNewPasswordForm() {
+    if (!haveScreen() || raiseOpen(Kind::NewPasswordForm)) return;
+    auto* f = newWindow<NewPasswordForm>(Kind::NewPasswordForm);
+    f->Form_Load();
+    f->show();
+}
+
+void DesktopXQENWindows::CloseNewPasswordForm() {
+    if (auto* f = newPasswordForm()) f->close();
+}
+
+void DesktopXQENWindows::ShowPrefForm(const QString& key) {
+    if (!haveScreen()) return;
+    PrefForm* f = prefForm();
+    if (!f) {
+        f = newWindow<PrefForm>(Kind::PrefForm);
+        f->Form_Load();
+    }
+    if (!key.isEmpty()) f->SelectTab(key);
+    f->show();
+    f->raise();
+}
+
+void DesktopXQENWindows::ShowEmailTestLine(const QString& line) {
+    if (auto* f = prefForm()) f->AppendEmailTestLine(line);
+}
+
+void DesktopXQENWindows::ShowChangeUser() {
+    if (!haveScreen() || raiseOpen(Kind::frmChangeUser)) return;
+    auto* f = newWindow<frmChangeUser>(Kind::frmChangeUser);
+    f->Form_Load();
+    f->show();
+}
+
+void DesktopXQENWindows::ShowChangeEmailAddress() {
+    if (!haveScreen() || raiseOpen(Kind::frmChangeEmailAddress)) return;
+    auto* f = newWindow<frmChangeEmailAddress>(Kind::frmChangeEmailAddress);
+    f->Form_Load();
+    f->show();
+}
+
+void DesktopXQENWindows::ShowExWireless() {
+    if (!haveScreen() || raiseOpen(Kind::frmExWireless)) return;
+    // The shared window knows no engine: it is handed the engine's colours as it opens.
+    auto* f = new frmExWireless;
+    SetOpen(Kind::frmExWireless, f);
+    const WindowLook look(&engine_);
+    f->SetMyColor(look.BackColor(), look.CaptionForeColor(), look.SideLogoBar(),
+                  platform::oleColor(look.ReadStartColor()));
     f->Form_Load();
     f->show();
 }

@@ -11,7 +11,12 @@ namespace ZorXQEN {
 class AboutForm;
 class GenMsgBoxForm;
 class LegendForm;
+class NewPasswordForm;
+class PrefForm;
 class PswdForm;
+class RegForm;
+class frmChangeEmailAddress;
+class frmChangeUser;
 class StatusForm;
 class frmMsgBox;
 
@@ -32,6 +37,18 @@ public:
     void ShowGenMsgBox(const QString& text) override;
     void ShowAboutForm() override;
     void ShowLegendForm() override;
+    void ShowSystemBox(const QString& icon, const QString& caption, const QString& text,
+                       MsgBoxAnswered answered) override;
+    void ShowRegForm() override;
+    void CloseRegForm() override;
+    void ShowRegOutcome(bool success, const QString& caption, const QString& text) override;
+    void ShowNewPasswordForm() override;
+    void CloseNewPasswordForm() override;
+    void ShowPrefForm(const QString& key) override;
+    void ShowEmailTestLine(const QString& line) override;
+    void ShowChangeUser() override;
+    void ShowChangeEmailAddress() override;
+    void ShowExWireless() override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -40,6 +57,11 @@ public:
     GenMsgBoxForm* genMsgBoxForm() const;
     AboutForm* aboutForm() const;
     LegendForm* legendForm() const;
+    NewPasswordForm* newPasswordForm() const;
+    RegForm* regForm() const;
+    PrefForm* prefForm() const;
+    frmChangeUser* changeUser() const;
+    frmChangeEmailAddress* changeEmailAddress() const;
 
 private:
     template <typename W>

@@ -86,10 +86,7 @@ void PswdForm::PasswordBox_KeyUp(int keyCode) {
 }
 
 QMenu* PswdForm::CurrentPasswordMenu() {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction("Current Password: " + QString(engine_ ? engine_->settings().SUPswd.size() : 0, u'*'));
-    return menu;
+    return WindowLook::CurrentPasswordMenu(this, engine_ ? engine_->settings().SUPswd.size() : 0);
 }
 
 void PswdForm::Image1_RightClick(const QPoint& globalPos) { CurrentPasswordMenu()->popup(globalPos); }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 
 #include "Module1.h"
@@ -78,6 +79,13 @@ void WindowLook::OpenSideLogoURL() const { ToURL(SideLogoURL()); }
 void WindowLook::Place(QWidget* form, const QString& where) const {
     if (engine_) engine_->PlaceForm(form, where);
     else Module1::PlaceForm(form, where, ParentPosition{});
+}
+
+QMenu* WindowLook::CurrentPasswordMenu(QWidget* parent, qsizetype passwordLength) {
+    auto* menu = new QMenu(parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction("Current Password: " + QString(passwordLength, u'*'));
+    return menu;
 }
 
 }  // namespace ZorXQEN

@@ -5,6 +5,8 @@
 #include <QString>
 
 class QLabel;
+class QMenu;
+class QWidget;
 class ZorEngine;
 
 namespace ZorXQEN {
@@ -34,6 +36,9 @@ public:
     QString SideLogoURL() const;
     // Places the window beside the engine's host window: "TOP", "MID", "BOT" or "CEN".
     void Place(QWidget* form, const QString& where) const;
+
+    // The one-entry menu of the password windows' picture: the password in use as one "*" per character.
+    static QMenu* CurrentPasswordMenu(QWidget* parent, qsizetype passwordLength);
 
     // The grey of the windows' plain buttons (&HC0C0C0).
     static constexpr quint32 ButtonGrey = 0xC0C0C0;

@@ -24,6 +24,10 @@ public:
     QString DeveloperName;
     QString MyIPAddress;
     QString NewPassword;   // a password change waiting for the server's answer
+    bool RegisterPending = false;   // a registration sent and not answered yet
+    // A temporary identity for this run (a change of user): the log-on and a password change store none
+    // of it.
+    bool RunOnlyIdentity = false;
     int RegCloseSeconds = 0;
 
     QVector<NetName> NetNames;   // every network the engine offers

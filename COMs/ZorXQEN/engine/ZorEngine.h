@@ -460,6 +460,8 @@ public:
 
     // The server link's command object; released by the stop, made again on the next use.
     class clsZorSocketSend& ZorSocketSend();
+    // Sets the link up for the identity and contacts in use (the full or the light setting-up).
+    void InitializeZorSock(bool FullInit);
     // The call-back object of the running start (null before the first start and after the stop).
     class clsFromZorSock* ZorReceiver = nullptr;
 
@@ -493,6 +495,8 @@ public:
     void ZorReceiver_RcvdUNKN(const QString& Text);
     void ZorReceiver_IdleTimeUpdate(int IdleTime);
     void ZorReceiver_RcvdPingReply();
+    void ZorReceiver_CheckEmailOutCome(const QString& MsgType, const QString& Outcome, const QString& Note,
+                                       const QString& BuddyEmailAddress);
 
     // Timers on the platform clock: the log-on animation (500 ms), the tray flashing, the pending-item
     // flashing and the other networks' log-on 6 s after ours.
@@ -519,7 +523,6 @@ public:
 private:
     void WireStart();
     void BuildNetTable();
-    void InitializeZorSock(bool FullInit);
     static QString FirstStartFilePath();
     void ReadFirstStartFile();
     bool StartStillWanted(quint64 run) const;
@@ -536,7 +539,7 @@ private:
     void SetBuddysOffline();
     void RequestBuddyInfo();
     void StoreRegistration();
-    void RegFormShowsOutcome(const QString& caption, const QString& text) {}
+    void RegFormShowsOutcome(bool success, const QString& caption, const QString& text);
 
     class clsZorSocketSend* zorSocketSend_ = nullptr;
     quint64 startRun_ = 0;                 // each start counts up; a pause ends when its start is not the latest

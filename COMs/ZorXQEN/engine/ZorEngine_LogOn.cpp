@@ -262,6 +262,7 @@ void ZorEngine::RegisterMe(const QString& MyEmailAddress, const QString& MyNick,
                                       settings_.SUPswd, settings_.FireWall, 0, QStringList(), settings_.AuthReq, 15, AppName(),
                                       IdleTimerOn(), DeveloperHomePage(), EmailInvitationHTMLLink(),
                                       EmailInvitationNote(), true);
+    session_.RegisterPending = true;
     ZorSocketSend().Register(session_.DeveloperName, settings_.EmailAddress, settings_.NickName, settings_.FirstName, settings_.LastName, settings_.SUPswd,
                              settings_.AuthReq, settings_.FireWall, settings_.City, QString(), settings_.Country, settings_.ZIP, settings_.Age, settings_.Gender, settings_.Phone,
                              settings_.Homepage, QString(), settings_.Comments.left(254), QString(), QString(), QString());

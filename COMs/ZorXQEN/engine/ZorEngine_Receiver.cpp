@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "Module1.h"
 #include "ZorEngine.h"
@@ -48,6 +49,7 @@ void ZorEngine::ConnectZorReceiver() {
     connect(r, &clsFromZorSock::RcvdUNKN, this, &ZorEngine::ZorReceiver_RcvdUNKN);
     connect(r, &clsFromZorSock::IdleTimeUpdate, this, &ZorEngine::ZorReceiver_IdleTimeUpdate);
     connect(r, &clsFromZorSock::RcvdPingReply, this, &ZorEngine::ZorReceiver_RcvdPingReply);
+    connect(r, &clsFromZorSock::CheckEmailOutCome, this, &ZorEngine::ZorReceiver_CheckEmailOutCome);
 }
 
 void ZorEngine::BringParentToFront() {
@@ -97,7 +99,8 @@ void ZorEngine::ZorReceiver_RcvdLogOnResponse(const QString& Outcome, const QStr
         const QDateTime now = platform::clock().now();
         saveSetting("Registered", "True");
         saveSetting("LastLogonTime", now.toString("MM/dd/yy HH:mm:ss"));
-        platform::settings().saveSecret(App, Section, "SUPswd", settings_.SUPswd);
+        // A user changed for this run only keeps the stored identity as it is.
+        if (!session_.RunOnlyIdentity) platform::settings().saveSecret(App, Section, "SUPswd", settings_.SUPswd);
         tmrLogOn.stop();
         tmrFlashTray.stop();
         if (UseTrayIcon()) {
@@ -154,6 +157,11 @@ void ZorEngine::RequestBuddyInfo() {
 }
 
 void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const QString& Note) {
+    if (Outcome != "ZOR_REGISTER_SUCCESS" && Outcome != "ZOR_REGISTER_FAIL") return;
+    // Only the answer to a registration sent acts, and only once: any other would store an identity,
+    // take the member offline and open a box for every line the server cares to send.
+    if (!session_.RegisterPending) return;
+    session_.RegisterPending = false;
     BringParentToFront();
     if (Outcome == "ZOR_REGISTER_SUCCESS") {
         emit RcvdRegisterResponse(Zor_Success, Zor_OK_For_Register);
@@ -178,7 +186,7 @@ void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const Q
         if (windows().IsOpen(ZorXQENWindows::Kind::RegForm)) {
             session_.RegCloseSeconds = 12;
             RegFormShowsOutcome(
-                "REGISTRATAION SUCCESSFUL",
+                true, "REGISTRATAION SUCCESSFUL",
                 "REGISTRATION SUCCESSFUL\r\n\r\nCONGRATULATIONS\r\nDouble Click on the blinking icon to see your first "
                 "incoming message\r\n\r\nThis window will close automatically in 10 seconds\r\n");
             tmrFlashTray.stop();
@@ -221,27 +229,33 @@ void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const Q
     }
     emit RcvdRegisterResponse(Zor_Fail, reason);
     if (windows().IsOpen(ZorXQENWindows::Kind::RegForm)) {
-        RegFormShowsOutcome("REGISTRATAION FAILED", "REGISTRATION FAILED\r\nREASON:  " + Note);
+        RegFormShowsOutcome(false, "REGISTRATAION FAILED", "REGISTRATION FAILED\r\nREASON:  " + Note);
         if (!AutomaticRegister()) ShowMsgBox("OK", "REGISTRATION FAILED", text);
     } else if (AutomaticRegister()) {
         ShowMsgBox("OK", "REGISTRATION FAILED", text);
     }
 }
 
+void ZorEngine::RegFormShowsOutcome(bool success, const QString& caption, const QString& text) {
+    windows().ShowRegOutcome(success, caption, text);
+}
+
 void ZorEngine::ZorReceiver_RcvdChangePasswordResponse(const QString& Result, const QString& Note) {
-    // The change asked for is answered now, whatever the answer: a later answer that nobody asked for
-    // must not store anything.
-    const QString asked = session_.NewPassword;
-    session_.NewPassword.clear();
+    if (Result != "OK" && Result != "NOMATCH_OLDPASSWORD" && Result != "NOMATCH_EMAIL") return;
+    // Only the answer to a change sent acts, and only once: one nobody asked for opens no box and stores
+    // nothing.
+    if (session_.NewPassword.isEmpty()) return;
+    const QString asked = std::exchange(session_.NewPassword, QString());
     if (Result == "OK") {
         ShowMsgBox("OK", "Password Change Successful", "Your Password was Successfully changed",
                    [self = QPointer<ZorEngine>(this), asked](MsgBoxAnswer) {
                        if (!self) return;
                        if (self->windows().IsOpen(ZorXQENWindows::Kind::NewPasswordForm))
                            self->windows().CloseNewPasswordForm();
-                       if (asked.isEmpty()) return;
                        self->settings_.SUPswd = asked;
-                       platform::settings().saveSecret(App, Section, "SUPswd", asked);
+                       // A user changed for this run only keeps the stored identity as it is.
+                       if (!self->session_.RunOnlyIdentity)
+                           platform::settings().saveSecret(App, Section, "SUPswd", asked);
                    });
     } else if (Result == "NOMATCH_OLDPASSWORD") {
         ShowMsgBox("OK", "Problem with Password Change",
@@ -272,6 +286,18 @@ void ZorEngine::ZorReceiver_RcvdReleaseMe(int TheHwnd) { emit RcvdReleaseMe(TheH
 void ZorEngine::ZorReceiver_RcvdUNKN(const QString& Text) { emit RcvdUNKN(Text); }
 void ZorEngine::ZorReceiver_IdleTimeUpdate(int) {}
 void ZorEngine::ZorReceiver_RcvdPingReply() {}
+
+void ZorEngine::ZorReceiver_CheckEmailOutCome(const QString& MsgType, const QString& Outcome, const QString& Note,
+                                              const QString&) {
+    // The preferences' test box shows each report of a check while the window is open.
+    if (!windows().IsOpen(ZorXQENWindows::Kind::PrefForm)) return;
+    if (Outcome == "ZOR_SEND_FAIL") {
+        windows().ShowEmailTestLine(MsgType + "  >  " + Outcome + "  >  " + Note);
+        ShowMsgBox("OK", "Problem Checking Email", Outcome + "\r" + Note);
+        return;
+    }
+    windows().ShowEmailTestLine(MsgType + " " + Outcome + " " + Note);
+}
 
 void ZorEngine::SetBuddysOffline() {
     // Waiting contacts stay waiting; everyone else shows offline until the server says otherwise.

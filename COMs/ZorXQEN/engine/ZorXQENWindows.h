@@ -15,8 +15,20 @@
 class ZorXQENWindows {
 public:
     // The kinds of window of which one at most is open.
-    enum class Kind { PswdForm, StatusForm, GenMsgBox, AboutForm, LegendForm, RegForm, NewPasswordForm };
-    static constexpr int KindCount = int(Kind::NewPasswordForm) + 1;
+    enum class Kind {
+        PswdForm,
+        StatusForm,
+        GenMsgBox,
+        AboutForm,
+        LegendForm,
+        RegForm,
+        NewPasswordForm,
+        PrefForm,
+        frmChangeEmailAddress,
+        frmChangeUser,
+        frmExWireless
+    };
+    static constexpr int KindCount = int(Kind::frmExWireless) + 1;
 
     virtual ~ZorXQENWindows() = default;
 
@@ -30,6 +42,10 @@ public:
                             MsgBoxAnswered answered) = 0;
     // Closes every open box, each answering as if closed without a button (the engine stops).
     virtual void CloseMsgBoxes() {}
+    // The system's own box, not themed and modeless: icon "Information", "Question", "Warning" or "Critical".
+    // `answered` (OK) runs when it closes; it may be empty.
+    virtual void ShowSystemBox(const QString& icon, const QString& caption, const QString& text,
+                               MsgBoxAnswered answered) {}
 
     // "Enter Password": asks for the log-on password; its "&Next" resumes the engine's start.
     virtual void ShowPswdForm() {}
@@ -40,11 +56,27 @@ public:
     virtual void ShowAboutForm() {}
     virtual void ShowLegendForm() {}
 
-    // Windows of later work; nothing is shown yet.
+    // The registration wizard; closing it saves nothing.
     virtual void ShowRegForm() {}
     virtual void CloseRegForm() {}
+    // The server's answer to the wizard's registration, shown on its last step (RegCloseSeconds set first).
+    virtual void ShowRegOutcome(bool success, const QString& caption, const QString& text) {}
+    // "Change Password", and its close once the server has answered.
     virtual void ShowNewPasswordForm() {}
     virtual void CloseNewPasswordForm() {}
+    // The preferences, on the page of the key: empty, "PROFILE", "EMAIL" or "OTHERNETS".
+    virtual void ShowPrefForm(const QString& key) {}
+    // A line of a mail check's report for the open preferences' test box.
+    virtual void ShowEmailTestLine(const QString& line) {}
+    // Windows the preferences open that later work fills in.
+    virtual void ShowWhosLists() {}
+    virtual void ShowPrevMsgs() {}
+    // The other network's log-on (or, with loggedOut, its log-off) in progress, by its display name.
+    virtual void ShowLoggingOtherNet(const QString& name, bool loggedOut) {}
+    virtual void ShowChangeUser() {}
+    virtual void ShowChangeEmailAddress() {}
+    // The wireless-address examples, in the engine's colours.
+    virtual void ShowExWireless() {}
 
 protected:
     // Called by whoever shows a window of the kind (null when it closes without being freed).

@@ -76,6 +76,17 @@ QString frmExWireless::ExamplesText() {
     return html;
 }
 
+void frmExWireless::SetMyColor(const QColor& backColor, const QColor& captionForeColor, const QPixmap& sideLogo,
+                               const QColor& stripColor) {
+    setBackColor(backColor);
+    setForeColor(Label4, captionForeColor);
+    QPalette strip = picLogo->palette();
+    strip.setColor(QPalette::Window, stripColor);
+    picLogo->setPalette(strip);
+    picLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picLogo->setPixmap(sideLogo);
+}
+
 void frmExWireless::Form_Load() {
     centreOnScreen();
     tmrOnTop.start();

@@ -1,5 +1,7 @@
 #pragma once
+#include <QColor>
 #include <QLabel>
+#include <QPixmap>
 
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -7,7 +9,8 @@
 namespace ZorXQEN {
 
 // "Wireless Address Examples": what the e-mail address of a phone or pager looks like, so that a member (or
-// the administrator, beside the wireless settings) can fill in a wireless address. It keeps its own colours.
+// the administrator, beside the wireless settings) can fill in a wireless address. It has the design's
+// colours unless whoever opens it hands over its own.
 class frmExWireless : public platform::Form {
     Q_OBJECT
 public:
@@ -19,6 +22,9 @@ public:
     platform::Timer tmrOnTop;
 
     void Form_Load();
+    // The opener's colours: the window's background, the note's text, the strip's picture and colour.
+    void SetMyColor(const QColor& backColor, const QColor& captionForeColor, const QPixmap& sideLogo,
+                    const QColor& stripColor);
     void tmrOnTop_Timer();
     // The examples as they are shown in Picture1.
     static QString ExamplesText();

@@ -1,0 +1,44 @@
+#pragma once
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+
+namespace ZorXQEN {
+
+// The firewall page of the preferences and the wizard's network step, as the member filled it in.
+struct FirewallSettings {
+    bool behind = false;     // behind a firewall or proxy
+    int type = 3;            // 0 FTP tunnel, 1 HTTPS, 2 SOCKS, 3 HTTP
+    QString server, port;
+    int socksChoice = 0;     // 0 SOCKS 4, 1 SOCKS 5
+    bool authentication = false;
+    QString userName, password;
+
+    // What is missing, as the box titled "Firewall Settings Incomplete" says it; empty when complete.
+    QString Problem() const;
+
+    // As a window's network page holds them (the wizard's and the preferences' controls share their names).
+    template <typename Page>
+    static FirewallSettings Of(const Page& p, int type, int socksChoice) {
+        FirewallSettings f;
+        f.behind = p.FireWallYesOpt->isChecked();
+        f.type = type;
+        f.server = p.ProxyServerBox->text();
+        f.port = p.ProxyServerPortBox->text();
+        f.socksChoice = socksChoice;
+        f.authentication = p.SocksUserPassOpt->isChecked();
+        f.userName = p.SocksUserNameBox->text();
+        f.password = p.SocksPasswordBox->text();
+        return f;
+    }
+};
+
+// The weather-alert ZIP codes: each empty or five digits 0-9. For the first that is not, the box's caption
+// and text; both empty when all are good.
+struct ZipCodeProblem {
+    QString caption, text;
+    static ZipCodeProblem Of(const QStringList& zips);
+};
+
+}  // namespace ZorXQEN
