@@ -117,12 +117,23 @@ public:
     }
     // Puts the rows into the given order (order[i] is the old index of the new row i).
     void reorder(const std::vector<int>& order) {
-        emit layoutAboutToBeChanged();
-        std::vector<Row> sorted;
-        sorted.reserve(rows_.size());
-        for (int i : order) sorted.push_back(std::move(rows_[std::size_t(i)]));
-        rows_ = std::move(sorted);
-        emit layoutChanged();
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        // In place, cycle by cycle: a second table of a large grid's rows would be as large again.
+        std::vector<bool> placed(rows_.size());
+        for (std::size_t start = 0; start < rows_.size(); ++start) {
+            if (placed[start]) continue;
+            Row held = std::move(rows_[start]);
+            std::size_t at = start;
+            for (;;) {
+                placed[at] = true;
+                const std::size_t from = std::size_t(order[at]);
+                if (from == start) break;
+                rows_[at] = std::move(rows_[from]);
+                at = from;
+            }
+            rows_[at] = std::move(held);
+        }
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
     const std::vector<Row>& rows() const { return rows_; }
 
