@@ -234,6 +234,9 @@ TEST_F(UsersTest, AHundredThousandUsersFillWhileTheWindowBreathesAndActOnTheRigh
     EXPECT_EQ(grid().CellText(1, 1), "u100000@acme.com");
     for (int r : {1, 5000, total})
         ASSERT_EQ(grid().CellText(r, 5), main->PasswordMask) << r;
+    // The link control keeps none of the rows once its event is raised: no clear password stays in it.
+    EXPECT_EQ(modZorCfxCtl::state().UserRows.Rows.rowCount(), 0);
+    EXPECT_EQ(modZorCfxCtl::state().UserRows.Rows.textSize(), 0);
     zortest::keepGrab(main->frameUserMaint, "ZorCfx_UsersPage100k");
 
     main->ZorSGrid1_HeaderClick(1);
