@@ -1,6 +1,7 @@
-// The users page filled with 100,000 end users: the reply lines through the link control's parser, its users
-// event and the page's fill into the grid, with the event loop turning between slices. Against the least a
-// program must do with the same lines: cut them into fields and append the cells to a bare table model.
+// The users page filled with 100,000 end users, and the message search's results with 100,000 messages: the reply
+// lines through the link control's parser, its event and the window's fill into the grid (and, for the users, the
+// closing sort), with the event loop turning between slices. Against the least a program must do with the same
+// lines: cut them into fields and append the cells to a bare table model.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
@@ -10,8 +11,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
-#include <sys/resource.h>
+#include <ctime>
+#include <unistd.h>
 
 #include "FloorSplit.h"
 #include "NoCfxWindows.h"
@@ -20,6 +23,7 @@
 #include "ZorCFX_MDI/ZorCfxAppWindows.h"
 #include "ZorCFX_MDI/frmMDI.h"
 #include "ZorCFX_MDI/frmMain.h"
+#include "ZorCFX_MDI/frmSysLog.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorCfxCtl/ZorCfxWindows.h"
 #include "ZorCfxCtl/modZorCfxCtl.h"
@@ -51,6 +55,19 @@ QStringList userLines() {
     return lines;
 }
 
+constexpr int Messages = 100000;
+
+QStringList searchLines() {
+    QStringList lines;
+    lines.reserve(Messages);
+    for (int n = 1; n <= Messages; ++n)
+        lines << QString("MSGSRCH|%1|%2|user%2@acme.com|User %2|boss@acme.com|6/01/2024|6/01/2024 3:07 PM|"
+                         "See you at three, bring the slides|")
+                     .arg(Messages)
+                     .arg(n);
+    return lines;
+}
+
 // A table model with nothing but rows of texts.
 class BareModel : public QAbstractTableModel {
 public:
@@ -74,55 +91,116 @@ private:
     QList<QStringList> rows_;
 };
 
-double totalSeconds = 0;
-double longestSliceMs = 0;
-double peakMB = 0;   // after the page's fills, before the floor runs
-double parseSeconds = 0;   // the rows before the last through the parser
-double sortSeconds = 0;    // one sort of the full grid on the nickname, as the fill ends with
+struct Figures {
+    double totalSeconds = 0;
+    double longestSliceMs = 0;
+    double longestSliceCpuMs = 0;   // the same slice's time on the processor: without other programs' turns
+    double addedMB = 0;        // the peak memory the fills added
+    double parseSeconds = 0;   // the rows before the last through the parser
+};
+Figures users, search;
+double sortSeconds = 0;    // one sort of the full users grid on the nickname, as the fill ends with
 
-double peakMemoryMB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+// The time this thread has run, in milliseconds.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The resident memory now.
+double residentMB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Feeds the reply's lines to the control and turns the event loop until `done`: the widest gap between two turns
+// from the last line on is the longest slice.
+void feed(frmMDI& mdi, const QStringList& lines, const std::function<bool()>& done, Figures& f) {
+    const double before = residentMB();
+    double peak = before;
+    QElapsedTimer total;
+    total.start();
+    for (qsizetype i = 0; i < lines.size() - 1; ++i) mdi.ZorCfx1->DoTheDataIn(lines[i]);
+    f.parseSeconds = total.nsecsElapsed() / 1e9;
+    peak = std::max(peak, residentMB());
+    double longest = 0;
+    double longestCpu = 0;
+    QElapsedTimer gap;
+    gap.start();
+    double cpuAt = threadCpuMs();
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const double wall = double(gap.nsecsElapsed()) / 1e6;
+        const double cpu = threadCpuMs() - cpuAt;
+        if (wall > longest) {
+            longest = wall;
+            longestCpu = cpu;
+        }
+        peak = std::max(peak, residentMB());
+        gap.restart();
+        cpuAt = threadCpuMs();
+    });
+    tick.start(0);
+    mdi.ZorCfx1->DoTheDataIn(lines.last());
+    platform::DoEventsUntil(done, 600000);
+    if (const double wall = double(gap.nsecsElapsed()) / 1e6; wall > longest) {
+        longest = wall;
+        longestCpu = threadCpuMs() - cpuAt;
+    }
+    tick.stop();
+    f.totalSeconds = total.nsecsElapsed() / 1e9;
+    if (longest > f.longestSliceMs) {
+        f.longestSliceMs = longest;
+        f.longestSliceCpuMs = longestCpu;
+    }
+    // Memory freed by a run stays with the process for the next, so the first run's figure is the one that counts.
+    f.addedMB = std::max(f.addedMB, peak - before);
+}
+
+std::unique_ptr<frmMDI> loadedProgram() {
+    static QTemporaryDir home;
+    qputenv("ZOR_HOME", home.path().toUtf8());
+    modZorCfxCtl::reset();
+    auto mdi = std::make_unique<frmMDI>(std::make_shared<NoBoxes>(), std::make_shared<NoCfxWindows>());
+    mdi->MDIForm_Load(QSize(1280, 1024));   // the load gives the grids their columns
+    return mdi;
 }
 
 void BM_UsersPageFill(benchmark::State& state) {
-    QTemporaryDir home;
-    qputenv("ZOR_HOME", home.path().toUtf8());
-    modZorCfxCtl::reset();
-    frmMDI mdi(std::make_shared<NoBoxes>(), std::make_shared<NoCfxWindows>());
-    mdi.MDIForm_Load(QSize(1280, 1024));   // the load gives the users grid its columns
-    frmMain& main = *mdi.Main;
     const QStringList lines = userLines();
-    double longest = 0;
+    std::unique_ptr<frmMDI> mdi = loadedProgram();
+    frmMain& main = *mdi->Main;
     for (auto _ : state) {
         main.ClearUsersGrid();
-        QElapsedTimer total;
-        total.start();
-        for (int i = 0; i < Users - 1; ++i) mdi.ZorCfx1->DoTheDataIn(lines[i]);
-        parseSeconds = total.nsecsElapsed() / 1e9;
-        // From the last row on the window's turns are watched: the widest gap between two is the longest slice.
-        QElapsedTimer gap;
-        gap.start();
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, double(gap.restart())); });
-        tick.start(0);
-        mdi.ZorCfx1->DoTheDataIn(lines.last());
-        platform::DoEventsUntil([&] { return !main.UsersFill->Running(); }, 600000);
-        longest = std::max(longest, double(gap.elapsed()));
-        tick.stop();
-        totalSeconds = total.nsecsElapsed() / 1e9;
+        feed(*mdi, lines, [&] { return !main.UsersFill->Running() && !main.ZorSGrid1->Sorting(); }, users);
         if (main.ZorSGrid1->Rows() != Users) state.SkipWithError("the grid is not full");
     }
-    longestSliceMs = longest;
     QElapsedTimer sort;
     sort.start();
     main.ZorSGrid1->Refresh();
+    platform::DoEventsUntil([&] { return !main.ZorSGrid1->Sorting(); }, 600000);
     sortSeconds = sort.nsecsElapsed() / 1e9;
-    peakMB = peakMemoryMB();
     state.counters["rows/s"] = benchmark::Counter(double(Users) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_UsersPageFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MessageSearchFill(benchmark::State& state) {
+    const QStringList lines = searchLines();
+    std::unique_ptr<frmMDI> mdi = loadedProgram();
+    auto* window = static_cast<frmSysLog*>(mdi->SysLogForm);
+    for (auto _ : state) {
+        window->Fill->Clear();
+        feed(*mdi, lines, [&] { return !window->Fill->Running(); }, search);
+        if (window->ZorSGrid1->Rows() != Messages) state.SkipWithError("the grid is not full");
+    }
+    state.counters["rows/s"] = benchmark::Counter(double(Messages) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MessageSearchFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_UsersFillFloor(benchmark::State& state) {
     QString text;
@@ -144,6 +222,31 @@ void BM_UsersFillFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_UsersFillFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_MessageSearchFloor(benchmark::State& state) {
+    QString text;
+    for (const QString& l : searchLines()) text += l + u'\n';
+    BareModel model;
+    for (auto _ : state) {
+        model.clear();
+        QList<QStringList> rows;
+        rows.reserve(Messages);
+        SplitLinesAndFields(text, [&rows](const auto& f, std::size_t count) {
+            if (count < 10) return;
+            QString sender;
+            sender.reserve(f[4].size() + f[3].size() + 2);
+            sender += f[4];
+            sender += u'<';
+            sender += f[3];
+            sender += u'>';
+            rows << QStringList{sender, f[5].toString(), f[7].toString(), f[8].toString()};
+        });
+        model.append(std::move(rows));
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+    state.counters["rows/s"] = benchmark::Counter(double(Messages) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MessageSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,10 +255,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RateKeeper reporter("rows/s");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("users page: %d rows, last fill %.2f s, longest slice %.1f ms, peak memory %.1f MB\n", Users,
-                totalSeconds, longestSliceMs, peakMB);
-    std::printf("of which: parser %.2f s; one sort of the full grid %.2f s\n", parseSeconds, sortSeconds);
-    reporter.PrintRatio("BM_UsersPageFill", "BM_UsersFillFloor", "fill/floor",
+    std::printf("users page: %d rows, last fill %.2f s, longest slice %.1f ms (%.1f ms of it on the processor), memory "
+                "the fill added %.1f MB\n",
+                Users, users.totalSeconds, users.longestSliceMs, users.longestSliceCpuMs, users.addedMB);
+    std::printf("of which: parser %.2f s; one sort of the full grid %.2f s\n", users.parseSeconds, sortSeconds);
+    std::printf("message search: %d rows, last fill %.2f s, longest slice %.1f ms (%.1f ms of it on the processor), "
+                "memory the fill added %.1f MB\n",
+                Messages, search.totalSeconds, search.longestSliceMs, search.longestSliceCpuMs, search.addedMB);
+    reporter.PrintRatio("BM_UsersPageFill", "BM_UsersFillFloor", "users fill/floor",
                         "the page's time per row over the floor's");
+    reporter.PrintRatio("BM_MessageSearchFill", "BM_MessageSearchFloor", "search fill/floor",
+                        "the window's time per row over the floor's");
     return 0;
 }

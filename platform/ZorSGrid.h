@@ -5,6 +5,8 @@
 #include <QTableView>
 #include <functional>
 
+#include "ZorSGridRows.h"
+
 namespace platform {
 
 class ZorSGridModel;
@@ -14,7 +16,9 @@ class ZorSGridModel;
 // a row or column out of range reads as empty and writing to it does nothing.
 //
 // Sorting is by one key, given with AddSortKey and applied by Refresh (rows keep their order until then;
-// equal cells keep theirs):
+// equal cells keep theirs). A large grid sorts on a worker thread and takes the new order when it is done
+// (Sorting() meanwhile, Sorted() then), so the window keeps answering; rows added or removed meanwhile cancel
+// that sort. Each sort reads each key cell once, into a compact key.
 // - order value: 1 ascending (A before B, the earlier date first), 2 descending; any other value ascending.
 // - type value 100: the text as it stands, character by character, capitals before small letters.
 // - type value 102: when both cells read as a date, a time or a date with a time ("m/d/yyyy", "h:mm AM",
@@ -50,6 +54,7 @@ public:
     int AddRow();
     // Appends many rows at once (a fill); each list gives the cells from column 1.
     void AppendRows(const QList<QStringList>& rows);
+    void AppendRows(ZorSGridRows&& rows);
     // Removes the row; the rows behind it move up by one.
     void RemoveRow(int row);
     int Rows() const;
@@ -63,6 +68,10 @@ public:
     void AddSortKey(int column, int order, int type);
     // Re-sorts the rows by the sort key and redraws them.
     void Refresh();
+    // A sort of a large grid is on its way.
+    bool Sorting() const;
+    // Grids from this many rows sort on a worker thread.
+    static constexpr int WorkerSortRows = 20000;
 
     // In-place editing of cells (a selected cell clicked again, F2 or typing); off by default.
     bool Editable() const { return editable_; }
@@ -74,6 +83,7 @@ public:
 signals:
     void HeaderClick(int column);
     void DblClick(int row, int column);
+    void Sorted();   // a sort on the worker thread has put the rows in their new order
 
 private:
     ZorSGridModel* model_;
@@ -85,6 +95,8 @@ private:
         int type = SortText;
     };
     QList<SortKey> sortKeys_;
+    quint64 sortRun_ = 0;   // the sort under way; a result of an older one is dropped
+    bool sorting_ = false;
 };
 
 }  // namespace platform

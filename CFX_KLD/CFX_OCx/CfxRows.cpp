@@ -1,22 +1,137 @@
 #include "CfxRows.h"
 
-QString CfxRows::operator()(int column, int row) const {
-    const auto it = rows_.constFind(row);
-    if (it == rows_.cend() || column < 1 || column > it->size()) return QString();
-    return it->at(column - 1);
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Column k of a text whose columns are each closed by "|".
+QStringView column(QStringView text, int k) {
+    if (k < 1) return {};
+    qsizetype start = 0;
+    for (int c = 1;; ++c) {
+        const qsizetype end = text.indexOf(u'|', start);
+        if (end < 0) return {};
+        if (c == k) return text.sliced(start, end - start);
+        start = end + 1;
+    }
 }
 
-QList<int> CfxRows::rowsUpTo(int count) const {
+qsizetype sizeOf(const QStringList& cells) {
+    qsizetype n = 0;
+    for (const QString& c : cells) n += c.size();
+    return n;
+}
+
+}  // namespace
+
+CfxRows::Data& CfxRows::own() {
+    if (!d_) d_ = std::make_shared<Data>();
+    else if (d_.use_count() > 1) d_ = std::make_shared<Data>(*d_);   // a copy keeps the rows it had
+    return *d_;
+}
+
+void CfxRows::forget(int row) {
+    Data& d = *d_;
+    if (row >= 1 && std::size_t(row) <= d.rows.size() && !d.rows[row - 1].isNull()) {
+        d.text -= d.rows[row - 1].size();
+        d.rows[row - 1] = QString();
+        --d.present;
+    } else if (const auto it = d.whole.constFind(row); it != d.whole.cend()) {
+        d.text -= sizeOf(*it);
+        d.whole.erase(it);
+        --d.present;
+    }
+}
+
+QStringView CfxRows::cell(int col, int row) const {
+    if (!d_ || col < 1) return {};
+    if (row >= 1 && std::size_t(row) <= d_->rows.size() && !d_->rows[row - 1].isNull())
+        return column(d_->rows[row - 1], col);
+    const auto it = d_->whole.constFind(row);
+    if (it == d_->whole.cend() || col > it->size()) return {};
+    return it->at(col - 1);
+}
+
+FieldArray CfxRows::fields(int row) const {
+    if (!d_) return {};
+    if (row >= 1 && std::size_t(row) <= d_->rows.size() && !d_->rows[row - 1].isNull())
+        return FieldArray::split(d_->rows[row - 1], u'|');
+    const auto it = d_->whole.constFind(row);
+    return it == d_->whole.cend() ? FieldArray() : FieldArray(*it);
+}
+
+FieldArray CfxRows::take(int row) {
+    const FieldArray f = fields(row);
+    if (hasRow(row)) {
+        own();
+        forget(row);
+    }
+    return f;
+}
+
+void CfxRows::setRow(int row, const QStringList& columns) {
+    Data& d = own();
+    forget(row);
+    d.whole.insert(row, columns);
+    d.text += sizeOf(columns);
+    ++d.present;
+}
+
+void CfxRows::setRowText(int row, QString text) {
+    if (row < 1) return setRow(row, FieldArray::split(text, u'|').items());
+    Data& d = own();
+    forget(row);
+    if (std::size_t(row) > d.rows.size()) d.rows.resize(std::size_t(row));
+    if (text.isNull()) text = QStringLiteral("");   // a null text marks no row
+    d.text += text.size();
+    d.rows[row - 1] = std::move(text);
+    ++d.present;
+}
+
+void CfxRows::setCell(int col, int row, const QString& value) {
+    if (col < 1) return;
+    QStringList cells = this->row(row);
+    while (cells.size() < col) cells.append(QString());
+    cells[col - 1] = value;
+    setRow(row, cells);
+}
+
+QStringList CfxRows::row(int row) const {
+    if (!d_) return {};
+    if (row >= 1 && std::size_t(row) <= d_->rows.size() && !d_->rows[row - 1].isNull())
+        return FieldArray::split(d_->rows[row - 1], u'|').items();
+    return d_->whole.value(row);
+}
+
+bool CfxRows::hasRow(int row) const {
+    if (!d_) return false;
+    if (row >= 1 && std::size_t(row) <= d_->rows.size() && !d_->rows[row - 1].isNull()) return true;
+    return d_->whole.contains(row);
+}
+
+QList<int> CfxRows::rowNumbers() const { return rowsUpTo(std::numeric_limits<int>::max(), true); }
+
+QList<int> CfxRows::rowsUpTo(int count) const { return rowsUpTo(count, false); }
+
+QList<int> CfxRows::rowsUpTo(int count, bool fromAny) const {
     QList<int> numbers;
-    for (auto it = rows_.lowerBound(1); it != rows_.cend() && it.key() <= count; ++it) numbers << it.key();
+    if (!d_) return numbers;
+    numbers.reserve(std::min<qsizetype>(d_->present, std::max(count, 0)));
+    for (auto it = fromAny ? d_->whole.cbegin() : d_->whole.lowerBound(1); it != d_->whole.cend() && it.key() <= count;
+         ++it)
+        numbers << it.key();
+    const std::size_t last = std::min(d_->rows.size(), std::size_t(std::max(count, 0)));
+    for (std::size_t i = 0; i < last; ++i)
+        if (!d_->rows[i].isNull()) numbers << int(i + 1);
+    if (!d_->whole.isEmpty()) std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
 
-void CfxRows::setRow(int row, const QStringList& columns) { rows_.insert(row, columns); }
-
-void CfxRows::setCell(int column, int row, const QString& value) {
-    if (column < 1) return;
-    QStringList& r = rows_[row];
-    while (r.size() < column) r.append(QString());
-    r[column - 1] = value;
+bool CfxRows::operator==(const CfxRows& other) const {
+    const QList<int> numbers = rowNumbers();
+    if (numbers != other.rowNumbers()) return false;
+    for (int n : numbers)
+        if (row(n) != other.row(n)) return false;
+    return true;
 }

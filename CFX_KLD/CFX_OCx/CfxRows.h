@@ -3,27 +3,54 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <memory>
+#include <vector>
+
+#include "FieldArray.h"
 
 // A table of rows as a multi-line reply carries them, read as the system reads its tables: (column, row), both
 // from 1. Rows are kept by their number as they come, in any order, without a size fixed in advance; a cell that
-// was never written reads as empty. Copies are cheap and independent: a handler that receives one keeps its rows
-// whatever arrives later.
+// was never written reads as empty. A row from the wire is kept as one text with its columns closed by "|", so a
+// large reply costs one string per row. Copies share the rows until one of them changes, so a table is handed on
+// without copying its rows; a handler that receives one keeps its rows whatever arrives later.
 class CfxRows {
 public:
-    QString operator()(int column, int row) const;
+    QString operator()(int column, int row) const { return cell(column, row).toString(); }
+    // The cell without a copy: valid while this table (or a copy of it) lives unchanged.
+    QStringView cell(int column, int row) const;
+    // The row's columns as fields (column k is field k); empty when the row is not there.
+    FieldArray fields(int row) const;
+    // The row's columns as fields, the row leaving this table: a reader that goes through a large table once frees
+    // each row as it goes.
+    FieldArray take(int row);
     // Columns from 1: columns[0] is column 1.
     void setRow(int row, const QStringList& columns);
+    // A row from the wire: its columns, each closed by "|" (a column holds no "|").
+    void setRowText(int row, QString text);
     void setCell(int column, int row, const QString& value);
-    QStringList row(int row) const { return rows_.value(row); }
-    bool hasRow(int row) const { return rows_.contains(row); }
-    QList<int> rowNumbers() const { return rows_.keys(); }
+    QStringList row(int row) const;
+    bool hasRow(int row) const;
+    QList<int> rowNumbers() const;
     // The numbers of the rows that came, from 1 up to the count a reply gives, in order: what a list shows,
     // however large the count read from the wire and whatever rows were left out.
     QList<int> rowsUpTo(int count) const;
-    int rowCount() const { return int(rows_.size()); }
-    void clear() { rows_.clear(); }
-    bool operator==(const CfxRows& other) const = default;
+    int rowCount() const { return d_ ? d_->present : 0; }
+    // The characters the rows hold, what a bound on a reply counts.
+    qsizetype textSize() const { return d_ ? d_->text : 0; }
+    void clear() { d_.reset(); }
+    bool operator==(const CfxRows& other) const;
 
 private:
-    QMap<int, QStringList> rows_;
+    struct Data {
+        std::vector<QString> rows;     // rows from the wire by row number - 1; a null text is no row
+        QMap<int, QStringList> whole;  // the rest: rows made by the program, and row numbers below 1
+        int present = 0;
+        qsizetype text = 0;
+    };
+    QList<int> rowsUpTo(int count, bool fromAny) const;
+    Data& own();   // this table's rows, no longer shared with a copy
+    void forget(int row);   // the row is no longer there
+
+    std::shared_ptr<Data> d_;
 };

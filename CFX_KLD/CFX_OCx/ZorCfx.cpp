@@ -1,6 +1,6 @@
 #include "ZorCfx.h"
 
-#include <QHash>
+#include <QDebug>
 #include <QResizeEvent>
 #include <algorithm>
 #include <utility>
@@ -13,6 +13,7 @@
 #include "frmBCast.h"
 #include "frmBCastWebPage.h"
 #include "modZorCfxCtl.h"
+#include "platform/Clock.h"
 #include "platform/Form.h"
 
 using modZorCfxCtl::state;
@@ -44,33 +45,71 @@ int lastFilled(const FieldArray& f) {
 // How many of n the line can really hold: never fewer than 0, never more than `present` or the table's size.
 int bounded(int n, int present, int tableSize) { return std::clamp(n, 0, std::max(0, std::min(present, tableSize))); }
 
+// Bounds on a multi-line reply: what a server (or whoever speaks for it) can make the program hold.
+constexpr int MaxReplyRows = 1000000;
+constexpr qsizetype MaxReplyChars = 128 * 1024 * 1024;   // 256 MB of row text
+constexpr int ReplySilenceMs = 120000;   // an unfinished reply with no row for this long is freed
+
+using modZorCfxCtl::LinkState;
+using RowReply = LinkState::RowReply;
+
+// Row `row` of a reply as its store keeps it: columns 1 to `columns` from fields 3 on, each closed by "|", one
+// string cut from the line at once (the columns the line lacks are empty, the fields past them not kept).
+QString rowText(const FieldArray& f, int columns) {
+    const int last = std::min(f.count(), columns + 2);
+    const QStringView first = f.view(3);
+    const QStringView end = f.view(last);
+    // Fields 3 to last stand one after another in the line, each followed by its "|".
+    const qsizetype length = (end.data() + end.size() + 1) - first.data();
+    QString text(length + (columns + 2 - last), u'|');
+    std::copy_n(first.data(), length, text.data());
+    return text;
+}
+
 // One row of a multi-line reply: field 2 is the total, field 3 this row's number, and columns 1 to `columns` come
-// from fields 3 on. A row whose number lies outside 1 to the total is not kept; row 1 starts the table afresh,
-// and a total of 0 is a complete, empty reply. Returns whether the reply is complete.
-bool takeRow(CfxRows& store, const FieldArray& f, int columns) {
+// from fields 3 on. A row whose number lies outside 1 to the total is not kept; row 1 starts the reply afresh,
+// and a total of 0 is a complete, empty reply. A reply larger than the bounds is dropped whole, never shown in
+// part. Returns whether the reply is complete.
+bool takeRow(RowReply& reply, const FieldArray& f, int columns) {
     const int total = ZorWire::WholeNumber(f.view(2));
     const int row = ZorWire::WholeNumber(f.view(3));
     if (total == 0 && row == 0) {
-        store.clear();
+        reply = {};
         return true;
     }
     if (row < 1 || row > total) return false;
-    if (row == 1) store.clear();
-    QStringList cells;
-    cells.reserve(columns);
-    for (int c = 1; c <= columns; ++c) cells << f(c + 2);
-    store.setRow(row, cells);
+    if (row == 1) reply = {};
+    else if (reply.Dropped == total) return false;
+    else if (reply.Dropped != 0) reply = {};   // rows of another reply of the word
+    QString text = rowText(f, columns);
+    if (total > MaxReplyRows || reply.Rows.textSize() + text.size() > MaxReplyChars) {
+        qWarning().noquote() << "admin link: a" << f.view(1).toString() << "reply of" << total
+                             << "rows is larger than the program keeps; it was dropped";
+        reply = {};
+        reply.Dropped = total;
+        reply.LastRowMs = platform::clock().elapsedMs();
+        return false;
+    }
+    reply.Rows.setRowText(row, std::move(text));
+    reply.LastRowMs = platform::clock().elapsedMs();
     return row == total;
 }
 
 using Reply = void (*)(ZorCfx&, const FieldArray&, const QString&);
-using modZorCfxCtl::LinkState;
 
-// A row of a multi-line reply into its word's own store; the complete reply goes to its event as a copy.
-template <CfxRows LinkState::*Store, auto Event, int Columns>
+// A row of a multi-line reply into its word's own store; the complete reply's rows go to its event, handed over:
+// the store keeps none of them.
+template <RowReply LinkState::*Store, auto Event, int Columns>
 void rows(ZorCfx& cfx, const FieldArray& f, const QString&) {
-    CfxRows& store = state().*Store;
-    if (takeRow(store, f, Columns)) emit(cfx.*Event)(f(2), CfxRows(store));
+    RowReply& reply = state().*Store;
+    if (!takeRow(reply, f, Columns)) {
+        if ((reply.Rows.rowCount() > 0 || reply.Dropped != 0) && !cfx.tmrReplies.isActive())
+            cfx.tmrReplies.start(ReplySilenceMs);
+        return;
+    }
+    const CfxRows taken = std::exchange(reply.Rows, {});
+    reply = {};
+    emit(cfx.*Event)(f(2), taken);
 }
 
 void logOn(ZorCfx& cfx, const FieldArray& f, const QString&) { emit cfx.RcvdLogOnResponse(f.view(2) == u"SUCCESS"); }
@@ -157,32 +196,45 @@ void peopleListGroups(ZorCfx& cfx, const FieldArray& f, const QString&) {
     emit cfx.RcvdPeopleListGroups(n, groups);
 }
 
-const QHash<QString, Reply>& replies() {
-    static const QHash<QString, Reply> table = {
-        {"LOGON", logOn},
-        {"CLNTSETS", clientSettings},
-        {"AFFINFO", affiliateInfo},
-        {"NEEDAFFSETS", needAffiliateSettings},
-        {"ZORHINTMATE", hintMate},
-        {"BHIST", rows<&LinkState::BCastRows, &ZorCfx::RcvdBCastHistory, 8>},
-        {"USERS", rows<&LinkState::UserRows, &ZorCfx::RcvdAllUsers, 8>},
-        {"STATS", stats},
-        {"ZOR_EMLSVR", emailServer},
-        {"CREATE_USER_PAGE", userPage},
-        {"GENCOLOR", genColor},
-        {"GENPROPS", genProps},
-        {"CSCOGRPS", serviceGroups},
-        {"MSGSRCH", rows<&LinkState::SearchRows, &ZorCfx::RcvdMsgSrchResults, 7>},
-        {"SYSLOG", sysLog},
-        {"ZORIS_INFO", interServerInfo},
-        {"ZORIS_ME2S", rows<&LinkState::Me2ServersRows, &ZorCfx::RcvdMe2Servers, 7>},
-        {"ZORIS_S2ME", rows<&LinkState::Servers2MeRows, &ZorCfx::RcvdServers2Me, 3>},
-        {"ZORIS_OUTCON", outgoingConnection},
-        {"ZOR_FTPFILES", graphicFiles},
-        {"PLIST_GRPS", peopleListGroups},
-    };
-    return table;
+struct Word {
+    QStringView word;
+    Reply reply;
+};
+
+// The reply words in order, looked up without making a string of the line's first field.
+constexpr Word Words[] = {
+    {u"AFFINFO", affiliateInfo},
+    {u"BHIST", rows<&LinkState::BCastRows, &ZorCfx::RcvdBCastHistory, 8>},
+    {u"CLNTSETS", clientSettings},
+    {u"CREATE_USER_PAGE", userPage},
+    {u"CSCOGRPS", serviceGroups},
+    {u"GENCOLOR", genColor},
+    {u"GENPROPS", genProps},
+    {u"LOGON", logOn},
+    {u"MSGSRCH", rows<&LinkState::SearchRows, &ZorCfx::RcvdMsgSrchResults, 7>},
+    {u"NEEDAFFSETS", needAffiliateSettings},
+    {u"PLIST_GRPS", peopleListGroups},
+    {u"STATS", stats},
+    {u"SYSLOG", sysLog},
+    {u"USERS", rows<&LinkState::UserRows, &ZorCfx::RcvdAllUsers, 8>},
+    {u"ZORHINTMATE", hintMate},
+    {u"ZORIS_INFO", interServerInfo},
+    {u"ZORIS_ME2S", rows<&LinkState::Me2ServersRows, &ZorCfx::RcvdMe2Servers, 7>},
+    {u"ZORIS_OUTCON", outgoingConnection},
+    {u"ZORIS_S2ME", rows<&LinkState::Servers2MeRows, &ZorCfx::RcvdServers2Me, 3>},
+    {u"ZOR_EMLSVR", emailServer},
+    {u"ZOR_FTPFILES", graphicFiles},
+};
+
+Reply replyFor(QStringView word) {
+    const auto less = [](const Word& w, QStringView x) { return w.word.compare(x) < 0; };
+    const auto it = std::lower_bound(std::begin(Words), std::end(Words), word, less);
+    return it != std::end(Words) && it->word == word ? it->reply : nullptr;
 }
+
+// Every multi-line reply on its way.
+constexpr RowReply LinkState::*RowReplies[] = {&LinkState::BCastRows, &LinkState::UserRows, &LinkState::SearchRows,
+                                               &LinkState::Me2ServersRows, &LinkState::Servers2MeRows};
 
 }  // namespace
 
@@ -195,11 +247,16 @@ ZorCfx::ZorCfx(QWidget* parent, std::shared_ptr<ZorCfxWindows> windows)
     tmrConnect.setSingleShot(true);
     tmrConnect.setInterval(ConnectWaitMs);
     connect(&tmrConnect, &platform::Timer::timeout, this, &ZorCfx::tmrConnect_Timer);
+    tmrReplies.setSingleShot(true);
+    connect(&tmrReplies, &platform::Timer::timeout, this, &ZorCfx::tmrReplies_Timer);
     connect(&IPPort1, &Winsock::Connected, this, &ZorCfx::IPPort1_Connect);
     connect(&IPPort1, &Winsock::Error, this, &ZorCfx::IPPort1_Error);
     connect(&IPPort1, &Winsock::DataArrival, this, &ZorCfx::IPPort1_DataArrival);
     // A connection the server closed is opened again by the next command; what was left of a line is no line.
-    connect(&IPPort1, &Winsock::Closed, this, [this] { cutter_->clear(); });
+    connect(&IPPort1, &Winsock::Closed, this, [this] {
+        cutter_->clear();
+        freeUnfinishedReplies();
+    });
 }
 
 ZorCfx::~ZorCfx() {
@@ -295,8 +352,30 @@ void ZorCfx::IPPort1_Connect() {
 }
 
 void ZorCfx::IPPort1_Error() {
-    if (attempting_) attemptFailed();   // a refused connection ends the wait at once
-    else cutter_->clear();
+    if (attempting_) {
+        attemptFailed();   // a refused connection ends the wait at once
+    } else {
+        cutter_->clear();
+        freeUnfinishedReplies();
+    }
+}
+
+void ZorCfx::freeUnfinishedReplies() {
+    for (RowReply LinkState::*reply : RowReplies) state().*reply = {};
+    tmrReplies.stop();
+}
+
+void ZorCfx::tmrReplies_Timer() {
+    const qint64 now = platform::clock().elapsedMs();
+    qint64 next = -1;   // the soonest an unfinished reply left falls silent for long enough
+    for (RowReply LinkState::*member : RowReplies) {
+        RowReply& reply = state().*member;
+        if (reply.Rows.rowCount() == 0 && reply.Dropped == 0) continue;
+        const qint64 due = reply.LastRowMs + ReplySilenceMs;
+        if (due <= now) reply = {};
+        else if (next < 0 || due < next) next = due;
+    }
+    if (next >= 0) tmrReplies.start(int(next - now));
 }
 
 void ZorCfx::tmrConnect_Timer() {
@@ -315,6 +394,7 @@ void ZorCfx::attemptFailed() {
 void ZorCfx::closeLink() {
     IPPort1.Close();
     cutter_->clear();
+    freeUnfinishedReplies();
     ++connection_;
     attempting_ = false;
     attemptWaits_ = false;
@@ -485,7 +565,7 @@ void ZorCfx::DoTheDataIn(const QString& Text) {
         windows_->ShowServerMessage(f(2));
         return;
     }
-    if (const Reply r = replies().value(f(1))) r(*this, f, Text);
+    if (const Reply r = replyFor(f.view(1))) r(*this, f, Text);
 }
 
 void ZorCfx::ShowMsgBox(const QString& text) { windows_->ShowServerMessage(text); }

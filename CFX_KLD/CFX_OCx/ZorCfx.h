@@ -118,6 +118,7 @@ public:
     platform::Winsock IPPort1;   // the administration connection
     platform::Winsock UDPPort3;  // only tells this computer's address
     platform::Timer tmrConnect;  // ends a connection attempt that has not succeeded in 4 s
+    platform::Timer tmrReplies;  // frees a multi-line reply that stopped coming before its last row
 
 signals:
     void RcvdGraphicFileNames(const CfxList& GFNames);
@@ -178,6 +179,9 @@ private:
     void IPPort1_Error();
     void IPPort1_DataArrival();
     void tmrConnect_Timer();
+    void tmrReplies_Timer();
+    // The rows of every multi-line reply not yet complete go: the connection they came on is gone.
+    void freeUnfinishedReplies();
     void attemptFailed();
     void closeLink();
     void showWaiting();

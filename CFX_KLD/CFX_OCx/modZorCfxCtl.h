@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 
 #include "CfxList.h"
 #include "CfxRows.h"
@@ -21,8 +22,15 @@ struct LinkState {
     QString ThePassword;    // in memory only: never stored, logged or shown
     bool WaitingShown = false;   // the waiting window is up
 
-    // The rows of each multi-line reply, each word its own.
-    CfxRows BCastRows, UserRows, SearchRows, Me2ServersRows, Servers2MeRows;
+    // A multi-line reply on its way, each word its own. Its rows go to its event when the last one comes and are
+    // not kept here after it; an unfinished one is freed by the next reply of its word, the connection's close or
+    // a long silence.
+    struct RowReply {
+        CfxRows Rows;
+        int Dropped = 0;        // the total of a reply dropped past the bound: its later rows are ignored
+        qint64 LastRowMs = 0;   // when its last row came, on the clock
+    };
+    RowReply BCastRows, UserRows, SearchRows, Me2ServersRows, Servers2MeRows;
     CfxList GraphicFileNames;   // elements 1 to 15 of the last graphics-files reply
 };
 

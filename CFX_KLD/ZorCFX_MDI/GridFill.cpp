@@ -1,17 +1,25 @@
 #include "GridFill.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "platform/ZorSGrid.h"
 
 GridFill::GridFill(platform::ZorSGrid* grid, QObject* parent) : QObject(parent), grid_(grid) {}
 
 void GridFill::Start(int count, RowAt rowAt, Progress progress, Finished finished) {
+    StartRows(
+        count, [rowAt = std::move(rowAt)](int i, platform::ZorSGridRows& out) { out.addRow(rowAt(i)); },
+        std::move(progress), std::move(finished));
+}
+
+void GridFill::StartRows(int count, RowInto rowInto, Progress progress, Finished finished) {
     Clear();
     running_ = true;
     count_ = std::max(0, count);
     done_ = 0;
-    rowAt_ = std::move(rowAt);
+    rowInto_ = std::move(rowInto);
     progress_ = std::move(progress);
     finished_ = std::move(finished);
     nextSlice(++run_);
@@ -29,6 +37,8 @@ void GridFill::Cancel() {
     if (!running_) return;
     running_ = false;
     ++run_;
+    rowInto_ = {};   // and what it holds, a reply's rows among it
+    finished_ = {};
 }
 
 void GridFill::Clear() {
@@ -43,10 +53,10 @@ void GridFill::nextSlice(quint64 run) {
         return;
     }
     const int end = std::min(count_, done_ + SliceRows);
-    QList<QStringList> rows;
+    platform::ZorSGridRows rows;
     rows.reserve(end - done_);
-    for (int i = done_ + 1; i <= end; ++i) rows << rowAt_(i);
-    grid_->AppendRows(rows);
+    for (int i = done_ + 1; i <= end; ++i) rowInto_(i, rows);
+    grid_->AppendRows(std::move(rows));
     done_ = end;
     if (progress_) progress_(done_, count_);
     if (run != run_) return;   // the progress step started another fill
@@ -55,5 +65,7 @@ void GridFill::nextSlice(quint64 run) {
         return;
     }
     running_ = false;
-    if (finished_) finished_();
+    rowInto_ = {};
+    const Finished finished = std::exchange(finished_, {});
+    if (finished) finished();
 }

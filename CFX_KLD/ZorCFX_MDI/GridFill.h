@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/ZorSGridRows.h"
+
 namespace platform {
 class ZorSGrid;
 }
@@ -19,6 +21,8 @@ public:
     // `rowAt(i)` gives the cells of row i (1 to count); `progress(done, count)` runs after each slice;
     // `finished()` runs once the last row is in (not for a cancelled fill).
     using RowAt = std::function<QStringList(int row)>;
+    // For a large list: writes row i (1 to count) into `out` (ZorSGridRows::addRow), without a list per row.
+    using RowInto = std::function<void(int row, platform::ZorSGridRows& out)>;
     using Progress = std::function<void(int done, int count)>;
     using Finished = std::function<void()>;
 
@@ -26,6 +30,7 @@ public:
 
     // Clears the grid and starts filling it with `count` rows.
     void Start(int count, RowAt rowAt, Progress progress = {}, Finished finished = {});
+    void StartRows(int count, RowInto rowInto, Progress progress = {}, Finished finished = {});
     // Stops a fill that runs; the rows added so far stay.
     void Cancel();
     // Stops a fill that runs and empties the grid ("Clear", a new request).
@@ -44,7 +49,7 @@ private:
     quint64 run_ = 0;   // the fill that runs; a slice of an older one does nothing
     int count_ = 0;
     int done_ = 0;
-    RowAt rowAt_;
+    RowInto rowInto_;
     Progress progress_;
     Finished finished_;
 };

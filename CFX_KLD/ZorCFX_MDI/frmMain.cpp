@@ -218,7 +218,7 @@ void frmMain::Form_Load() {
     btnApplyInfo->setEnabled(false);
     state.AdminAppName = QStringLiteral("DV-ZOR");
     txtLogOnAppName->setText(state.AdminAppName);
-    NProfiles = platform::settings().get(App, Section, QStringLiteral("NProfiles"), QStringLiteral("0")).toInt();
+    NProfiles = StoredProfileCount();
     frameLogOn->show();
     txtRemoteIP->setText(platform::settings().get(App, Section, QStringLiteral("RemoteIP")));
     HideAllFrames();

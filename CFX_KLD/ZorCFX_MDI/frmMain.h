@@ -441,8 +441,11 @@ public:
     void btnSave_Click();
     void btnHistory_Click();
 
-    // Profiles: "NProfiles" and "BCP<n>" in the settings.
+    // Profiles: "NProfiles" and "BCP<n>" in the settings; no more than MaxProfiles are kept.
+    static constexpr int MaxProfiles = 1000;
     QString BCastProfileRecord(const QString& Name) const;
+    // The stored count, never above MaxProfiles nor past the first record missing.
+    static int StoredProfileCount();
     void SaveBCastProfile(const QString& Name);
     void CreateSaveMenu();
     void ShowSaveMenu();

@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <algorithm>
 
+#include "FieldArray.h"
 #include "GridFill.h"
 #include "PageControls.h"
 #include "ZorCfxAppWindows.h"
@@ -28,6 +30,7 @@
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
 #include "platform/ZorSGrid.h"
+#include "platform/ZorSGridRows.h"
 #include "platform/cPSave.h"
 
 using platform::Form;
@@ -326,17 +329,29 @@ QString frmMain::BCastProfileRecord(const QString& Name) const {
 }
 
 void frmMain::SaveBCastProfile(const QString& Name) {
+    if (NProfiles >= MaxProfiles) return;
     const QString record = BCastProfileRecord(Name);
-    ++NProfiles;
-    auto& store = platform::settings();
-    store.save(App, Section, QStringLiteral("NProfiles"), QString::number(NProfiles));
-    store.save(App, Section, profileKey(NProfiles), record);
+    // The count and the record in one write: a program killed half-way leaves both or neither.
+    if (platform::settings().saveAll(App, Section, {{QStringLiteral("NProfiles"), QString::number(NProfiles + 1)},
+                                                    {profileKey(NProfiles + 1), record}}))
+        ++NProfiles;
+}
+
+int frmMain::StoredProfileCount() {
+    const platform::SettingsStore::Section stored = platform::settings().section(App, Section);
+    // Never more than the records there are: a count written by hand or by an older version could name records
+    // that never were.
+    const int count = std::clamp(stored.get(QStringLiteral("NProfiles")).toInt(), 0, MaxProfiles);
+    int present = 0;
+    while (present < count && stored.contains(profileKey(present + 1))) ++present;
+    return present;
 }
 
 QStringList frmMain::ProfileNames() const {
+    const platform::SettingsStore::Section stored = platform::settings().section(App, Section);
     QStringList names;
     for (int i = 1; i <= NProfiles; ++i)
-        names << field(platform::settings().get(App, Section, profileKey(i), QStringLiteral("Unknown")).split(u'|'), 2);
+        names << field(stored.get(profileKey(i), QStringLiteral("Unknown")).split(u'|'), 2);
     return names;
 }
 
@@ -418,15 +433,18 @@ void frmMain::ShowProfileValues(int n) {
 
 void frmMain::DeleteBCastProfile(int n) {
     auto& store = platform::settings();
-    NProfiles = store.get(App, Section, QStringLiteral("NProfiles"), QStringLiteral("0")).toInt();
+    NProfiles = StoredProfileCount();
     if (n < 1 || n > NProfiles) return;
-    // The later records move down one number, so that profiles 1 to the count stay without a gap.
+    // The later records move down one number, so that profiles 1 to the count stay without a gap; the count and
+    // every record moved go in one write.
+    const platform::SettingsStore::Section stored = store.section(App, Section);
     QList<QPair<QString, QString>> moved;
-    for (int i = n + 1; i <= NProfiles; ++i) moved.append({profileKey(i - 1), store.get(App, Section, profileKey(i))});
+    for (int i = n + 1; i <= NProfiles; ++i) moved.append({profileKey(i - 1), stored.get(profileKey(i))});
+    moved.append({QStringLiteral("NProfiles"), QString::number(NProfiles - 1)});
+    if (!store.saveAll(App, Section, moved)) return;
+    // The record left behind past the count goes too; killed before this, it is past the count and unseen.
+    store.deleteKey(App, Section, profileKey(NProfiles));
     --NProfiles;
-    moved.append({QStringLiteral("NProfiles"), QString::number(NProfiles)});
-    // The record under the old highest number stays; the count leaves it out, and the next save writes over it.
-    store.saveAll(App, Section, moved);
 }
 
 // ---- History
@@ -456,12 +474,13 @@ void frmMain::RcvdBCastHistory(const QString& NumberOfBCasts, const CfxRows& BCa
     const QList<int> numbers = BCastArray.rowsUpTo(ZorWire::WholeNumber(NumberOfBCasts));
     const int count = int(numbers.size());
     QPointer<frmHistory> window = History;
-    window->Fill->Start(
+    window->Fill->StartRows(
         count,
-        [BCastArray, numbers](int i) {
-            const int r = numbers[i - 1];
-            return QStringList{BCastArray(3, r), BCastArray(2, r), BCastArray(5, r).left(1).toUpper(),
-                               BCastArray(4, r), BCastArray(6, r) + u'<' + BCastArray(7, r) + u'>', BCastArray(8, r)};
+        [rows = BCastArray, numbers](int i, platform::ZorSGridRows& out) mutable {
+            const FieldArray b = rows.take(numbers[i - 1]);   // the reply's row goes once it is in the grid
+            const QString priority = b.view(5).left(1).toString().toUpper();
+            out.addRow({{b.view(3)}, {b.view(2)}, {priority}, {b.view(4)}, {b.view(6), u"<", b.view(7), u">"},
+                        {b.view(8)}});
         },
         [window](int done, int all) {
             if (window) window->setWindowTitle(GridFill::ProgressText(done, all));

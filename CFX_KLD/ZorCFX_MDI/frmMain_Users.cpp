@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
+#include <utility>
 
+#include "FieldArray.h"
 #include "GridFill.h"
 #include "PrintFile.h"
 #include "ZorCfxCtl/ZorCfx.h"
@@ -17,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/ZorSGrid.h"
+#include "platform/ZorSGridRows.h"
 
 using platform::Form;
 
@@ -119,28 +122,26 @@ void frmMain::RcvdAllUsers(const QString& NumberOfUsers, const CfxRows& UserArra
         mdi_.ZorCfx1->ShowMsgBox("There are 0 End Users in the Server Database.");
         return;
     }
-    // Only the rows that arrived, in their order, and never more than the number the reply gives.
-    auto rows = std::make_shared<CfxRows>(UserArray);
-    auto numbers = std::make_shared<QList<int>>(rows->rowsUpTo(ZorWire::WholeNumber(NumberOfUsers)));
+    // Only the rows that arrived, in their order, and never more than the number the reply gives. The page takes
+    // the reply's rows over; they go, passwords and all, once the grid has its own.
+    auto numbers = std::make_shared<QList<int>>(UserArray.rowsUpTo(ZorWire::WholeNumber(NumberOfUsers)));
     const int count = int(numbers->size());
-    auto rowAt = [rows, numbers](int i) {
-        const QStringList u = rows->row(numbers->at(i - 1));   // columns from 1: u[0] is column 1
-        auto cell = [&u](int column) { return u.value(column - 1); };
+    auto rowInto = [rows = UserArray, numbers, mask = QString::fromLatin1(PasswordMask)](
+                       int i, platform::ZorSGridRows& out) mutable {
+        const FieldArray u = rows.take(numbers->at(i - 1));   // columns from 1; the reply's row goes
+        const QStringView keywords = u.view(ReplyKeywords);
         // The password stays in the reply: the grid gets only the mask.
-        return QStringList{cell(ReplyEmail), cell(ReplyNick),        cell(ReplyFirst),
-                           cell(ReplyLast),  QString(PasswordMask), cell(ReplyDate),
-                           keywordsOrNone(cell(ReplyKeywords))};
+        out.addRow({{u.view(ReplyEmail)}, {u.view(ReplyNick)}, {u.view(ReplyFirst)}, {u.view(ReplyLast)},
+                    {mask}, {u.view(ReplyDate)}, {keywords.isEmpty() ? QStringView(u"None") : keywords}});
     };
     auto progress = [this](int done, int total) { lblGettingUsers->setText(GridFill::ProgressText(done, total)); };
-    auto finished = [this, rows, numbers, count] {
-        rows->clear();   // the reply's copy, passwords and all, is not kept past the fill
-        numbers->clear();
+    auto finished = [this, count] {
         mdi_.ZorCfx1->ShowMsgBox("All End User Retrieval Complete.");
         lblGettingUsers->setText(QString::number(count) + " End Users as of " +
                                  asOfText(platform::clock().now()));
         ZorSGrid1->Refresh();
     };
-    UsersFill->Start(count, rowAt, progress, finished);
+    UsersFill->StartRows(count, std::move(rowInto), progress, finished);
 }
 
 void frmMain::ZorSGrid1_HeaderClick(int column) {

@@ -12,6 +12,7 @@
 #include "PageControls.h"
 #include "PrintFile.h"
 #include "ZorCfxAppWindows.h"
+#include "FieldArray.h"
 #include "ZorCfxCtl/CfxRows.h"
 #include "ZorCfxCtl/ZorCfx.h"
 #include "ZorWire.h"
@@ -19,6 +20,7 @@
 #include "modZorCfx.h"
 #include "platform/ZorDatePicker.h"
 #include "platform/ZorSGrid.h"
+#include "platform/ZorSGridRows.h"
 
 using platform::twips;
 
@@ -203,10 +205,9 @@ void frmSysLog::ZorCfx1_RcvdMsgSrchResults(const QString& NumberOfMessages, cons
     // The last message of the reply first; only the rows that came are listed, and none past the count (a row
     // left from an earlier, unfinished reply is not one of these results).
     const QList<int> rows = MsgArray.rowsUpTo(ZorWire::WholeNumber(NumberOfMessages));
-    Fill->Start(int(rows.size()), [MsgArray, rows](int i) {
-        const int row = rows[rows.size() - i];
-        return QStringList{MsgArray(3, row) + "<" + MsgArray(2, row) + ">", MsgArray(4, row), MsgArray(6, row),
-                           MsgArray(7, row)};
+    Fill->StartRows(int(rows.size()), [messages = MsgArray, rows](int i, platform::ZorSGridRows& out) mutable {
+        const FieldArray m = messages.take(rows[rows.size() - i]);   // the reply's row goes once it is in the grid
+        out.addRow({{m.view(3), u"<", m.view(2), u">"}, {m.view(4)}, {m.view(6)}, {m.view(7)}});
     });
 }
 

@@ -1,5 +1,7 @@
 #include "CfxFixture.h"
 
+#include "platform/Clock.h"
+
 namespace {
 
 class RepliesTest : public CfxTest {
@@ -89,7 +91,9 @@ TEST_F(RepliesTest, EachReplyRaisesItsEvent) {
         {"no bar at all", {}},
         {"|||", {}},
         // Numbers out of every range stall nothing.
-        {"USERS|99999999|99999999|", {"RcvdAllUsers(99999999,{1:[1,ann@acme.com,Ann,A,Acme,pw,x,y] 99999999:[99999999,,,,,,,]})"}},
+        // A list larger than the program keeps is dropped whole; one at the bound is not.
+        {"USERS|99999999|99999999|", {}},
+        {"USERS|1000000|1000000|", {"RcvdAllUsers(1000000,{1000000:[1000000,,,,,,,]})"}},
         {"USERS|-3|-3|", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(eventsOf(c.line), c.events) << c.line.toStdString();
@@ -139,7 +143,63 @@ TEST_F(RepliesTest, AnEventCarriesACopy) {
     const CfxRows kept = recorder->lastRows;
     eventsOf("USERS|2|1|bob@acme.com|");
     EXPECT_EQ(kept(2, 1), "ann@acme.com");
-    EXPECT_EQ(modZorCfxCtl::state().UserRows(2, 1), "bob@acme.com");
+    EXPECT_EQ(modZorCfxCtl::state().UserRows.Rows(2, 1), "bob@acme.com");
+}
+
+// The rows go to the event and the control keeps none of them: no user's password stays in its memory.
+TEST_F(RepliesTest, TheRowsOfACompleteReplyAreHandedOverAndNotKept) {
+    auto& state = modZorCfxCtl::state();
+    eventsOf("USERS|2|1|ann@acme.com|Ann|A|ann|secret1|5/01/2024||");
+    EXPECT_EQ(state.UserRows.Rows(6, 1), "secret1");   // the reply is not complete yet
+    eventsOf("USERS|2|2|bob@acme.com|Bob|B|bob|secret2|5/01/2024|SALES|");
+    EXPECT_EQ(recorder->lastRows(6, 2), "secret2");
+    EXPECT_EQ(recorder->lastRows.row(1), QStringList({"1", "ann@acme.com", "Ann", "A", "ann", "secret1", "5/01/2024", ""}));
+    for (const auto* reply : {&state.UserRows, &state.BCastRows, &state.SearchRows}) {
+        EXPECT_EQ(reply->Rows.rowCount(), 0);
+        EXPECT_EQ(reply->Rows.textSize(), 0);
+    }
+}
+
+// What a server (or whoever answers in its place) sends is kept only up to a bound, and an unfinished reply is
+// freed by the next reply of its word, by the connection's close and after a long silence.
+TEST_F(RepliesTest, AnUnfinishedOrOversizedReplyIsBoundedAndFreed) {
+    auto& state = modZorCfxCtl::state();
+    // Rows past the announced total are not kept.
+    eventsOf("MSGSRCH|3|1|a|");
+    eventsOf("MSGSRCH|3|9|beyond|");
+    EXPECT_EQ(state.SearchRows.Rows.rowCount(), 1);
+    // A total past the bound drops the reply: none of its rows is kept or shown, later ones included.
+    EXPECT_TRUE(eventsOf("USERS|1000001|1|ann|").isEmpty());
+    EXPECT_TRUE(eventsOf("USERS|1000001|2|bob|").isEmpty());
+    EXPECT_EQ(state.UserRows.Rows.rowCount(), 0);
+    EXPECT_EQ(state.UserRows.Dropped, 1000001);
+    // The next reply of its word starts afresh.
+    EXPECT_EQ(eventsOf("USERS|1|1|carl|"), QStringList({"RcvdAllUsers(1,{1:[1,carl,,,,,,]})"}));
+    EXPECT_EQ(state.UserRows.Dropped, 0);
+
+    // A row 1 frees the rows of the unfinished reply before it.
+    eventsOf("USERS|5|1|ann|");
+    eventsOf("USERS|5|2|bob|");
+    eventsOf("USERS|5|1|dan|");
+    EXPECT_EQ(state.UserRows.Rows.rowNumbers(), QList<int>({1}));
+
+    // A long silence frees it; rows that keep coming keep it.
+    platform::clock().advance(100000);
+    eventsOf("USERS|5|3|eve|");
+    platform::clock().advance(100000);
+    EXPECT_EQ(state.UserRows.Rows.rowCount(), 2);
+    platform::clock().advance(30000);
+    EXPECT_EQ(state.UserRows.Rows.rowCount(), 0);
+    EXPECT_FALSE(cfx->tmrReplies.isActive());
+
+    // The connection's close frees what is on its way.
+    initialize();
+    server.answer("BHIST", "BHIST|4|1|101|6/01/2024|\nBHIST|4|2|102|6/02/2024|\n");
+    cfx->SendGetBCastHist();
+    ASSERT_TRUE(zortest::waitFor([&] { return state.BCastRows.Rows.rowCount() == 2; }));
+    cfx->setIsInitialized(true);
+    cfx->SendLogOff();
+    EXPECT_EQ(state.BCastRows.Rows.rowCount(), 0);
 }
 
 // An empty line after a reply is a line of its own: it does not repeat the reply before it.

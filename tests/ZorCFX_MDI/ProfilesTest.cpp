@@ -1,4 +1,11 @@
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -185,8 +192,8 @@ TEST_F(ProfilesTest, DeleteRemovesTheEntryChosenEvenWhenNamesRepeat) {
     EXPECT_EQ(main->NProfiles, 2);
     EXPECT_TRUE(stored("BCP1").contains("|second|"));
     EXPECT_TRUE(stored("BCP2").contains("|third|"));
-    // The old highest record stays in the store; the count leaves it out.
-    EXPECT_TRUE(stored("BCP3").contains("|third|"));
+    // The record left behind under the old highest number is gone.
+    EXPECT_FALSE(platform::settings().contains("Vantra", "Settings", "BCP3"));
     choose(0);
     EXPECT_EQ(offered.mid(4), (QStringList{"Same//1", "Other//1"}));
 
@@ -198,7 +205,7 @@ TEST_F(ProfilesTest, DeleteRemovesTheEntryChosenEvenWhenNamesRepeat) {
     w->List1_DblClick();
     EXPECT_EQ(stored("NProfiles"), "1");
     EXPECT_TRUE(stored("BCP1").contains("|second|"));
-    EXPECT_TRUE(stored("BCP2").contains("|third|"));   // only the count went down
+    EXPECT_FALSE(platform::settings().contains("Vantra", "Settings", "BCP2"));
 }
 
 TEST_F(ProfilesTest, ASecondDoubleClickWhileTheQuestionIsOpenDeletesNothingMore) {
@@ -231,6 +238,105 @@ TEST_F(ProfilesTest, ASecondDoubleClickWhileTheQuestionIsOpenDeletesNothingMore)
     open.answerAll(true);
     EXPECT_EQ(stored("NProfiles"), "1");
     EXPECT_TRUE(stored("BCP1").contains("|second|"));
+}
+
+TEST_F(ProfilesTest, TheStoredCountIsHeldToTheRecordsThereAre) {
+    fillPage();
+    saveAs("One");
+    saveAs("Two");
+    struct Case {
+        const char* count;
+        int loaded;
+    } cases[] = {{"10000000", 2}, {"3", 2}, {"-4", 0}, {"x", 0}, {"1", 1}, {"2", 2}};
+    for (const Case& c : cases) {
+        platform::settings().save("Vantra", "Settings", "NProfiles", c.count);
+        QElapsedTimer opened;
+        opened.start();
+        main->Form_Load();
+        EXPECT_EQ(main->NProfiles, c.loaded) << c.count;
+        choose(0);
+        EXPECT_EQ(offered.mid(4).size(), c.loaded) << c.count;
+        EXPECT_LT(opened.elapsed(), 5000) << c.count;   // not one read per number up to the count
+    }
+    // A save after a count that was too large goes right after the records there are.
+    platform::settings().save("Vantra", "Settings", "NProfiles", "10000000");
+    main->Form_Load();
+    saveAs("Three");
+    EXPECT_EQ(stored("NProfiles"), "3");
+    EXPECT_TRUE(stored("BCP3").contains("|Three|"));
+}
+
+// The child's part of the kill rounds below: saves and deletes profiles until it is killed, reporting each step
+// that has returned on its output. Runs only when started by that test.
+TEST(ProfileWriter, SavesAndDeletesUntilKilled) {
+    if (qEnvironmentVariableIsEmpty("ZOR_PROFILE_WRITER")) GTEST_SKIP() << "started by the kill rounds only";
+    frmMDI mdi(std::make_shared<FakeAppWindows>(), std::make_shared<FakeCfxWindows>());
+    mdi.MDIForm_Load(QSize(1280, 1024));
+    frmMain& main = *mdi.Main;
+    int next = qEnvironmentVariableIntValue("ZOR_PROFILE_WRITER");
+    for (;;) {
+        main.NProfiles = frmMain::StoredProfileCount();
+        if (next % 3 == 0 && main.NProfiles > 1) {
+            main.DeleteBCastProfile(2);
+        } else {
+            main.txtSubject->setText("subject " + QString::number(next));
+            main.SaveBCastProfile("P" + QString::number(next));
+        }
+        std::printf("%d\n", next++);
+        std::fflush(stdout);
+    }
+}
+
+// A program killed at any point of a save or a delete leaves a menu that lists exactly the records stored: no
+// duplicate, no "Unknown", each name with its own subject.
+TEST(ProfileKillRounds, TheMenuMatchesTheStoredRecordsAfterEveryKill) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("ZOR_HOME");
+    qputenv("ZOR_HOME", home.path().toUtf8());
+    platform::resetSettings();
+    auto* random = QRandomGenerator::global();
+    int next = 1;
+    for (int round = 0; round < 20; ++round) {
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZOR_PROFILE_WRITER", QString::number(next));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        writer.setProcessEnvironment(env);
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_filter=ProfileWriter.SavesAndDeletesUntilKilled"});
+        ASSERT_TRUE(writer.waitForStarted());
+        // Killed after some steps have returned, at a moment within the next one.
+        const int steps = 1 + int(random->bounded(8));
+        int done = 0;
+        QByteArray output;
+        while (done < steps && writer.waitForReadyRead(20000)) {
+            output += writer.readAllStandardOutput();
+            done = int(output.count('\n'));
+        }
+        ASSERT_GE(done, steps) << "the writer stopped: " << writer.readAllStandardError().toStdString();
+        QThread::usleep(random->bounded(3000));
+        writer.kill();
+        writer.waitForFinished();
+        output += writer.readAllStandardOutput();
+        const QList<QByteArray> reported = output.trimmed().split('\n');
+        next = reported.last().toInt() + 2;   // the step killed half-way may have been done
+
+        platform::resetSettings();
+        const platform::SettingsStore::Section stored = platform::settings().section("Vantra", "Settings");
+        const int count = stored.get("NProfiles", "0").toInt();
+        EXPECT_EQ(frmMain::StoredProfileCount(), count) << "round " << round;
+        QSet<QString> names;
+        for (int i = 1; i <= count; ++i) {
+            const QStringList f = stored.get("BCP" + QString::number(i)).split('|');
+            ASSERT_GE(f.size(), 6) << "round " << round << " record " << i;
+            EXPECT_EQ(f[0], "BCProfile");
+            EXPECT_FALSE(names.contains(f[1])) << "round " << round << ": " << f[1].toStdString() << " twice";
+            names.insert(f[1]);
+            EXPECT_EQ(f[5], "subject " + f[1].mid(1)) << "round " << round;
+        }
+    }
+    platform::resetSettings();
+    qputenv("ZOR_HOME", oldHome);
 }
 
 }  // namespace

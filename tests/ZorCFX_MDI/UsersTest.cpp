@@ -148,7 +148,7 @@ TEST_F(UsersTest, KeywordsGoOutAsTypedAndTheWindowIsReusedAndMadeTopmost) {
 TEST_F(UsersTest, AFillWalksOnlyTheRowsThatArrived) {
     platform::clock().setNow(QDateTime(QDate(2024, 5, 1), QTime(21, 5)));
     // A number far beyond the one row sent.
-    feed("USERS|99999999|99999999|x@acme.com|X|Y|xx|pw|1/01/2024|K|");
+    feed("USERS|1000000|1000000|x@acme.com|X|Y|xx|pw|1/01/2024|K|");
     ASSERT_TRUE(zortest::waitFor([this] { return complete(); }));
     EXPECT_EQ(grid().Rows(), 1);
     EXPECT_EQ(main->lblGettingUsers->text(), "1 End Users as of 05/01/24 09:05 p");
@@ -224,7 +224,8 @@ TEST_F(UsersTest, AHundredThousandUsersFillWhileTheWindowBreathesAndActOnTheRigh
     tick.start(0);
     mdi->SelectLine(30);
     server.sendTCP(lines);
-    ASSERT_TRUE(zortest::waitFor([this] { return complete(); }, 120000));
+    // A list this long is sorted on a worker thread once it is in.
+    ASSERT_TRUE(zortest::waitFor([this] { return complete() && !grid().Sorting(); }, 120000));
     tick.stop();
     EXPECT_TRUE(turnedMidFill);
     ASSERT_EQ(grid().Rows(), total);
@@ -233,15 +234,20 @@ TEST_F(UsersTest, AHundredThousandUsersFillWhileTheWindowBreathesAndActOnTheRigh
     EXPECT_EQ(grid().CellText(1, 1), "u100000@acme.com");
     for (int r : {1, 5000, total})
         ASSERT_EQ(grid().CellText(r, 5), main->PasswordMask) << r;
+    // The link control keeps none of the rows once its event is raised: no clear password stays in it.
+    EXPECT_EQ(modZorCfxCtl::state().UserRows.Rows.rowCount(), 0);
+    EXPECT_EQ(modZorCfxCtl::state().UserRows.Rows.textSize(), 0);
     zortest::keepGrab(main->frameUserMaint, "ZorCfx_UsersPage100k");
 
     main->ZorSGrid1_HeaderClick(1);
+    ASSERT_TRUE(zortest::waitFor([this] { return !grid().Sorting(); }));
     EXPECT_EQ(grid().CellText(1, 1), "u000001@acme.com");
     EXPECT_EQ(grid().CellText(5, 1), "u000005@acme.com");
     main->ZorSGrid1_DblClick(5, 1);
     ASSERT_NE(keywords(), nullptr);
     EXPECT_EQ(keywords()->lblName->text(), "u000005@acme.com <n099996>");
     main->ZorSGrid1_HeaderClick(2);   // the chosen user moves far down
+    ASSERT_TRUE(zortest::waitFor([this] { return !grid().Sorting(); }));
     keywords()->txtKeyWords->setText("VIP");
     keywords()->Command1_Click();
     EXPECT_EQ(lineAt("SETKYWDS"), "SETKYWDS|u000005@acme.com|VIP|||");

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QMouseEvent>
 
 #include "QtPrinters.h"
+#include "platform/ZorSGridRows.h"
 
 using platform::ZorSGrid;
 
@@ -131,6 +133,17 @@ TEST_F(ZorSGridTest, ReadsMomentsForTheDateTimeSort) {
         {"ABC", "abc", 0},
         {"2/30/2004", "1/1/2004", 1},             // no such date: compared as text
         {"", "1/1/2004", -1},
+        // Read as the pattern "date, then time, each with blanks around" reads it.
+        {"  1/2/2004\t3:04 a.m.  ", "1/2/2004 3:05 AM", -1},
+        {"1/2/20243:04", "1/2/2024 3:05", -1},    // a four-digit year runs straight into the time
+        {"1/2/2412:30", "1/3/2024 0:00", -1},     // where four digits leave no time, two do: 1/2/24 12:30
+        {"1/2/245", "1/2/2024", 1},               // three digits are no year: text
+        {"123:45", "1:00", -1},                   // nor three digits an hour: text ("12" < "1:")
+        {"1:2", "1:02", 1},                       // minutes have two digits: text
+        {"1:02:3", "1:02", 1},                    // so do seconds: text
+        {"11:00 pm x", "11:00 PM", 1},            // anything after the time: text
+        {"0:30 PM", "11:00 PM", -1},              // no hour 0 with AM or PM: text ("0" < "1")
+        {"23:59:59", "11:59:58 PM", 1},
     };
     for (const Case& c : cases) {
         const int got = ZorSGrid::CompareDateTimeText(c.a, c.b);
@@ -214,6 +227,71 @@ TEST_F(ZorSGridTest, KeepsItsRowHeightAndRedrawSwitch) {
     EXPECT_FALSE(grid.updatesEnabled());
     grid.setRedraw(true);
     EXPECT_TRUE(grid.updatesEnabled());
+}
+
+// A fill's rows go in as one text each, cells written from pieces; they read and change as any other rows.
+TEST_F(ZorSGridTest, RowsWrittenInPiecesReadAsCells) {
+    platform::ZorSGridRows rows;
+    const QString nick = "ann";
+    rows.addRow({{u"ann@x.com"}, {u"Ann", u" <", nick, u">"}, {u"a third cell the grid has no column for"}});
+    rows.addRow({{}, {u"empty first"}});
+    rows.addRow(QStringList{"from", "a list"});
+    grid.AddRow();
+    grid.AppendRows(std::move(rows));
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(column(1), QStringList({"", "ann@x.com", "", "from"}));
+    EXPECT_EQ(column(2), QStringList({"", "Ann <ann>", "empty first", "a list"}));
+    EXPECT_EQ(grid.CellText(2, 3), "");
+    grid.setCellText(2, 1, "anna@x.com");
+    grid.setCellText(3, 2, "");
+    EXPECT_EQ(column(1), QStringList({"", "anna@x.com", "", "from"}));
+    EXPECT_EQ(column(2), QStringList({"", "Ann <ann>", "", "a list"}));
+    EXPECT_EQ(grid.model()->data(grid.model()->index(1, 1)).toString(), "Ann <ann>");
+}
+
+// A large grid sorts on a worker thread: the rows keep their order until the sort is done, and rows added or
+// removed meanwhile cancel it.
+TEST_F(ZorSGridTest, ALargeGridSortsOnAWorkerAndTakesTheOrderWhenDone) {
+    const int n = ZorSGrid::WorkerSortRows + 100;
+    auto bigFill = [&] {
+        platform::ZorSGridRows rows;
+        for (int i = 0; i < n; ++i) {
+            const QString email = QString("u%1@x.com").arg(n - i, 6, 10, QLatin1Char('0'));
+            const QString nick = i % 2 ? "same" : QString("n%1").arg(i, 6, 10, QLatin1Char('0'));
+            rows.addRow({{email}, {nick}});
+        }
+        grid.ClearRows();
+        grid.AppendRows(std::move(rows));
+    };
+    bigFill();
+    int sorted = 0;
+    QObject::connect(&grid, &ZorSGrid::Sorted, [&] { ++sorted; });
+    grid.ClearSortKeys();
+    grid.AddSortKey(2, ZorSGrid::SortAscending, ZorSGrid::SortDateTimeText);
+    grid.Refresh();
+    EXPECT_TRUE(grid.Sorting());
+    EXPECT_EQ(grid.CellText(1, 1), QString("u%1@x.com").arg(n, 6, 10, QLatin1Char('0')));   // not yet
+    const QDeadlineTimer deadline(30000);
+    while (grid.Sorting() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_FALSE(grid.Sorting());
+    EXPECT_EQ(sorted, 1);
+    EXPECT_EQ(grid.CellText(1, 2), "n000000");
+    // "n..." before "same", and the equal "same" rows in the order they had.
+    EXPECT_EQ(grid.CellText(n / 2, 2), QString("n%1").arg(n - 2, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(grid.CellText(n / 2 + 1, 1), QString("u%1@x.com").arg(n - 1, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(grid.CellText(n, 1), QString("u%1@x.com").arg(1, 6, 10, QLatin1Char('0')));
+
+    // A row removed while the sort runs: the sort's order is of rows no longer all there, so it is dropped.
+    bigFill();
+    grid.ClearSortKeys();
+    grid.AddSortKey(1, ZorSGrid::SortAscending, ZorSGrid::SortText);
+    grid.Refresh();
+    grid.RemoveRow(1);
+    const QDeadlineTimer again(30000);
+    while (grid.Sorting() && !again.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(grid.Sorting());
+    EXPECT_EQ(grid.CellText(1, 1), QString("u%1@x.com").arg(n - 1, 6, 10, QLatin1Char('0')));   // as it was
+    EXPECT_EQ(sorted, 2);
 }
 
 }  // namespace
