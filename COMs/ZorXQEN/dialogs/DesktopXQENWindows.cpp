@@ -7,6 +7,7 @@
 #include "AboutForm.h"
 #include "GenMsgBoxForm.h"
 #include "LegendForm.h"
+#include "MsgForm.h"
 #include "PswdForm.h"
 #include "StatusForm.h"
 #include "WindowLook.h"
@@ -17,6 +18,13 @@ namespace ZorXQEN {
 namespace {
 
 bool haveScreen() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+// Brought forward without taking the keyboard from another program: only while this one is active.
+void toFront(QWidget* w) {
+    w->raise();
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive) w->activateWindow();
+    else QApplication::alert(w);
+}
 
 }  // namespace
 
@@ -30,6 +38,7 @@ DesktopXQENWindows::~DesktopXQENWindows() {
         delete b.data();
     }
     for (int k = 0; k < KindCount; ++k) delete Open(Kind(k));
+    for (const QPointer<MsgForm>& f : std::as_const(conversations_)) delete f.data();
 }
 
 template <typename W>
@@ -136,6 +145,46 @@ void DesktopXQENWindows::ShowLegendForm() {
     for (int i = 0; i < LegendForm::Rows; ++i) f->Image[i]->setPixmap(look.StatusPicture(presences[i]));
     f->Form_Load();
     f->show();
+}
+
+MsgForm* DesktopXQENWindows::msgForm(int slot) const {
+    if (slot == 0) return window<MsgForm>(Kind::MsgForm);
+    return conversations_.value(slot);
+}
+
+void DesktopXQENWindows::ShowMsgForm(const MsgFormFill& fill) {
+    if (!haveScreen()) return;
+    MsgForm* f = msgForm(fill.slot);
+    if (fill.restoreOnly) {
+        if (f) {
+            f->showNormal();
+            toFront(f);
+        }
+        return;
+    }
+    if (!f) {
+        f = new MsgForm(&engine_);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        if (fill.slot == 0) SetOpen(Kind::MsgForm, f);
+        else conversations_.insert(fill.slot, f);
+        f->Fill(fill);
+        f->Form_Load();
+    } else {
+        f->Fill(fill);
+    }
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::PostToMsgForm(int slot, const QString& text, const QString& nick) {
+    MsgForm* f = msgForm(slot);
+    if (!f) return;
+    f->PostToDialog(text, nick);
+    toFront(f);
+}
+
+void DesktopXQENWindows::FocusMsgForm() {
+    if (MsgForm* f = msgForm(0)) toFront(f);
 }
 
 }  // namespace ZorXQEN

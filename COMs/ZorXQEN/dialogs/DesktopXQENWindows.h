@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -11,6 +12,7 @@ namespace ZorXQEN {
 class AboutForm;
 class GenMsgBoxForm;
 class LegendForm;
+class MsgForm;
 class PswdForm;
 class StatusForm;
 class frmMsgBox;
@@ -32,6 +34,9 @@ public:
     void ShowGenMsgBox(const QString& text) override;
     void ShowAboutForm() override;
     void ShowLegendForm() override;
+    void ShowMsgForm(const MsgFormFill& fill) override;
+    void PostToMsgForm(int slot, const QString& text, const QString& nick) override;
+    void FocusMsgForm() override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -40,6 +45,8 @@ public:
     GenMsgBoxForm* genMsgBoxForm() const;
     AboutForm* aboutForm() const;
     LegendForm* legendForm() const;
+    // The window of the standard layout (slot 0) or the conversation window of a slot.
+    MsgForm* msgForm(int slot = 0) const;
 
 private:
     template <typename W>
@@ -51,6 +58,7 @@ private:
 
     ZorEngine& engine_;
     QList<QPointer<frmMsgBox>> boxes_;
+    QHash<int, QPointer<MsgForm>> conversations_;
 };
 
 }  // namespace ZorXQEN

@@ -48,6 +48,8 @@ void ZorEngine::ConnectZorReceiver() {
     connect(r, &clsFromZorSock::RcvdUNKN, this, &ZorEngine::ZorReceiver_RcvdUNKN);
     connect(r, &clsFromZorSock::IdleTimeUpdate, this, &ZorEngine::ZorReceiver_IdleTimeUpdate);
     connect(r, &clsFromZorSock::RcvdPingReply, this, &ZorEngine::ZorReceiver_RcvdPingReply);
+    connect(r, &clsFromZorSock::SendOutcome, this, &ZorEngine::ZorReceiver_SendOutcome);
+    WireIncoming();
 }
 
 void ZorEngine::BringParentToFront() {
