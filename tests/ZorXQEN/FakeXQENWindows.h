@@ -105,6 +105,13 @@ public:
         shown << "frmPushWebPage(" + name + "," + address + ")";
     }
     void ShowPrevMsgs() override { shown << "PrevMsgs"; }
+    QList<BCastFill> bcasts;
+    void ShowBCast(const BCastFill& f) override {
+        bcasts << f;
+        const QString counter = QString::asprintf("%d:%d:%d:%d", f.days, f.hours, f.minutes, f.seconds);
+        shown << QString(f.webPage ? "frmBCastWebPage(" : "frmBCast(") +
+                     QStringList{f.subject, f.priority, counter, f.banner, f.moreInfoLink}.join(',') + ")";
+    }
 
     void openStandIn(Kind kind) { SetOpen(kind, &standIn_); }
     void closeStandIn(Kind kind) { SetOpen(kind, nullptr); }

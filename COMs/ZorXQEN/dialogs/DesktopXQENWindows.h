@@ -37,6 +37,8 @@ public:
     void ShowMsgForm(const MsgFormFill& fill) override;
     void PostToMsgForm(int slot, const QString& text, const QString& nick) override;
     void FocusMsgForm() override;
+    void ShowBCast(const BCastFill& fill) override;
+    void ShowIncomingMsgForm(const IncomingMsgFill& fill) override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;

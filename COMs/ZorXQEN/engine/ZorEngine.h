@@ -569,8 +569,12 @@ public:
                                     const QStringList& ZorStringArray);
     void ZorReceiver_RcvdMsgBox(const QString& TheTitle, const QString& TheContent);
     void ZorReceiver_RcvdTextMsgFromSystem(const QStringList& MsgText);
-    // Seconds since the last log-on as stored; 15 when none is.
-    int SecondsSinceLogOn() const;
+    // Seconds since the last log-on as stored; `missing` when none is.
+    int SecondsSinceLogOn(int missing = 15) const;
+    // Broadcasts (ZorEngine_BCast.cpp).
+    void ZorReceiver_RcvdBCast(const QString& strBCast);
+    // "dd:hh:mm:ss" of a number of whole seconds.
+    static QString FormatTimeSinceIssue(qint64 Secs);
     void RaiseEventUserWantsToIssueChatInvitation(const QString& NickName, const QString& EmailAddress);
     void RaiseEventUserWantsToPlaceVoiceCall(const QString& NickName, const QString& EmailAddress);
     // Asks for the quick e-mail window (a hook of later work).
@@ -621,6 +625,7 @@ private:
     void showFirstRowItem(int row);
     void showMessageInConversation(const QStringList& fields);   // an arrival in its conversation window
     void showQueuedBCast(const QStringList& fields);
+    void ShowBCast(const QStringList& fields, bool fromQueue);
     QString incomingEmail_;     // what the incoming-message window was last filled with
     int AddMSend(const QString& address);
     ZorXQENWindows::MsgFormFill msgFormFill(const QString& address, const QString& nick, int slot);

@@ -38,12 +38,13 @@ void ZorEngine::WireIncoming() {
     connect(r, &clsFromZorSock::RcvdZorStrings, this, &ZorEngine::ZorReceiver_RcvdZorStrings);
     connect(r, &clsFromZorSock::RcvdMsgBox, this, &ZorEngine::ZorReceiver_RcvdMsgBox);
     connect(r, &clsFromZorSock::RcvdTextMsgFromSystem, this, &ZorEngine::ZorReceiver_RcvdTextMsgFromSystem);
+    connect(r, &clsFromZorSock::RcvdBCast, this, &ZorEngine::ZorReceiver_RcvdBCast);
 }
 
-int ZorEngine::SecondsSinceLogOn() const {
-    // Stored on the 24-hour clock with a two-digit year; none yet counts as 15 seconds ago.
+int ZorEngine::SecondsSinceLogOn(int missing) const {
+    // Stored on the 24-hour clock with a two-digit year.
     QDateTime at = QDateTime::fromString(setting("LastLogonTime"), "MM/dd/yy HH:mm:ss");
-    if (!at.isValid()) return 15;
+    if (!at.isValid()) return missing;
     if (at.date().year() < 2000) at = at.addYears(100);
     return int(at.secsTo(platform::clock().now()));
 }

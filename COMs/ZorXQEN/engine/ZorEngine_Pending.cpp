@@ -398,4 +398,3 @@ void ZorEngine::UpdateTrayIcon() {
     }
 }
 
-void ZorEngine::showQueuedBCast(const QStringList&) {}

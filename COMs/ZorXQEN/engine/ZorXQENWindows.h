@@ -60,6 +60,16 @@ public:
         bool forward = false;
         QString text;
     };
+    // A broadcast to show: a text one in frmBCast, a web page in frmBCastWebPage.
+    struct BCastFill {
+        bool webPage = false;
+        QString priority, subject, fromName, email, text, justify, pageLink;
+        int days = 0, hours = 0, minutes = 0, seconds = 0;   // the counter's start
+        bool setDisplay = false;                            // frmBCast's SetDisplay with the values below
+        QString banner;
+        bool allHTML = false, hasMoreInfo = false, weather = false;
+        QString moreInfoLink;
+    };
     // What the authorisation window shows: panel 1 an incoming request, 3 a denial, 4 an acceptance.
     struct AuthReqFill {
         int panel = 1;
@@ -109,6 +119,8 @@ public:
     virtual void ShowPushWebPage(const QString& name, const QString& address) {}
     // The message history.
     virtual void ShowPrevMsgs() {}
+    // A broadcast in its window (an open one of the same kind is filled again).
+    virtual void ShowBCast(const BCastFill& fill) {}
     // The tray notice that hides by itself.
     virtual void ShowTrayMsgForm(const QString& text) {}
 
