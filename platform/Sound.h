@@ -8,6 +8,13 @@ namespace platform {
 // file cannot be played; no failure is reported.
 void PlayWave(const QString& path);
 
+// Plays one of the program's named sounds ("Phone.wav", "notify.wav"): the file of that name in the program
+// folder the host recorded (the name's letter case does not matter there), else the copy shipped in the
+// install folder's "media". Nothing plays while no program folder is recorded, or when neither file exists.
+void PlayAppSound(const QString& appPath, const QString& name);
+// The file PlayAppSound would play; empty for none.
+QString AppSoundFile(const QString& appPath, const QString& name);
+
 // Whether the machine has at least one sound output device.
 bool HaveSoundOutput();
 

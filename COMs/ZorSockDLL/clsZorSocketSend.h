@@ -103,6 +103,8 @@ public:
     void StopZor();
     void PingBuddy(const QString& BuddyEmailAddress);
     void SendToServerTCP(const QString& MessageText);
+    // The server-discovery datagram ("M_ZORX" after a registration could not be sent) to the local network.
+    void BroadcastDiscovery(const QString& word);
     void LookUpByNick(const QString& LookUpNick);
     void SendFTPPutRequest(const QString& ToEmailAddress, int NFiles, const QStringList& FileList,
                            const QString& TotalBytes);

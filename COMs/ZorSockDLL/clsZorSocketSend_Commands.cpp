@@ -363,3 +363,7 @@ void clsZorSocketSend::SendAlphaPage(const QString& AlphaPageHost, const QString
     if (frmZorSock* f = link().window())
         f->Pager.SendAlphaPage(AlphaPageHost, AlphaPageID, AlphaPageMessage, AlphaPagePort, TerminatePage != 0);
 }
+
+void clsZorSocketSend::BroadcastDiscovery(const QString& word) {
+    if (ready()) link().discovery.BroadcastDiscovery(word);
+}

@@ -107,6 +107,50 @@ public:
     void openStandIn(Kind kind) { SetOpen(kind, &standIn_); }
     // Stands a real window in as the open one of its kind (the seam forgets it when it is freed).
     void openAs(Kind kind, QObject* window) { SetOpen(kind, window); }
+    IncomingMsgFill lastIncoming;
+    void ShowIncomingMsgForm(const IncomingMsgFill& f) override {
+        lastIncoming = f;
+        shown << "IncomingMsgForm(" + QStringList{f.name, f.email, f.date, f.time, f.message, f.link}.join(',') + ")";
+        SetOpen(Kind::IncomingMsgForm, &standIn_);
+    }
+    AuthReqFill lastAuth;
+    void ShowAuthReqForm(const AuthReqFill& f) override {
+        lastAuth = f;
+        shown << "AuthReqForm(" + QStringList{QString::number(f.panel), f.name, f.email, f.text}.join(',') + ")";
+    }
+    void ShowIncomingEmail(const QString& sender, const QString& text, const QString& date,
+                           const QString& time) override {
+        shown << "frmIncomingEmail(" + QStringList{sender, text, date, time}.join(',') + ")";
+    }
+    void ShowWebReq(const QString& nick, const QString& address) override {
+        shown << "frmWebReq(" + nick + "," + address + ")";
+    }
+    void ShowTrayMsgForm(const QString& text) override { shown << "TrayMsgForm(" + text + ")"; }
+
+    QList<MsgFormFill> msgForms;
+    void ShowMsgForm(const MsgFormFill& f) override {
+        msgForms << f;
+        shown << (f.restoreOnly ? "MsgForm(" + QString::number(f.slot) + ")"
+                                : "MsgForm(" + QStringList{QString::number(f.slot), f.caption, f.name, f.email}.join(',') + ")");
+    }
+    void PostToMsgForm(int slot, const QString& text, const QString& nick) override {
+        shown << "PostToMsgForm(" + QStringList{QString::number(slot), text, nick}.join(',') + ")";
+    }
+    void ShowRing(bool incoming, const QString& address, const QString& name, const QString& text) override {
+        shown << "frmRing(" + QStringList{incoming ? "IN" : "OUT", address, name, text}.join(',') + ")";
+    }
+    void ShowPushWebPage(const QString& name, const QString& address) override {
+        shown << "frmPushWebPage(" + name + "," + address + ")";
+    }
+    QList<BCastFill> bcasts;
+    void ShowBCast(const BCastFill& f) override {
+        bcasts << f;
+        const QString counter = QString::asprintf("%d:%d:%d:%d", f.days, f.hours, f.minutes, f.seconds);
+        shown << QString(f.webPage ? "frmBCastWebPage(" : "frmBCast(") +
+                     QStringList{f.subject, f.priority, counter, f.banner, f.moreInfoLink}.join(',') + ")";
+    }
+
+    void closeStandIn(Kind kind) { SetOpen(kind, nullptr); }
 
 private:
     QObject standIn_;

@@ -22,6 +22,9 @@ TEST(HostExit, AHostThatEndsWithoutStopZorLeavesWithItsOwnStatus) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ZOR_HOME", home.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        // A program that leaves through exit() never frees what its application object holds; a leak
+        // checker built in would report that and change the status under test.
+        if (c.status == 3) env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
         QProcess host;
         host.setProcessEnvironment(env);
         host.start(ZOR_EXIT_HOST, {c.mode});

@@ -7,9 +7,15 @@
 
 #include "AboutForm.h"
 #include "GenMsgBoxForm.h"
+#include "IncomingMsgForm.h"
 #include "LegendForm.h"
+#include "MsgForm.h"
 #include "NewPasswordForm.h"
 #include "PrefForm.h"
+#include "ZorEngine.h"
+#include "frmBCast.h"
+#include "frmBCastWebPage.h"
+#include "platform/SettingsStore.h"
 #include "PswdForm.h"
 #include "RegForm.h"
 #include "StatusForm.h"
@@ -25,6 +31,13 @@ namespace {
 
 bool haveScreen() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
+// Brought forward without taking the keyboard from another program: only while this one is active.
+void toFront(QWidget* w) {
+    w->raise();
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive) w->activateWindow();
+    else QApplication::alert(w);
+}
+
 }  // namespace
 
 DesktopXQENWindows::DesktopXQENWindows(ZorEngine& engine) : engine_(engine) {}
@@ -37,6 +50,7 @@ DesktopXQENWindows::~DesktopXQENWindows() {
         delete b.data();
     }
     for (int k = 0; k < KindCount; ++k) delete Open(Kind(k));
+    for (const QPointer<MsgForm>& f : std::as_const(conversations_)) delete f.data();
 }
 
 template <typename W>
@@ -241,6 +255,121 @@ void DesktopXQENWindows::ShowExWireless() {
                   platform::oleColor(look.ReadStartColor()));
     f->Form_Load();
     f->show();
+}
+
+MsgForm* DesktopXQENWindows::msgForm(int slot) const {
+    if (slot == 0) return window<MsgForm>(Kind::MsgForm);
+    return conversations_.value(slot);
+}
+
+void DesktopXQENWindows::ShowMsgForm(const MsgFormFill& fill) {
+    if (!haveScreen()) return;
+    MsgForm* f = msgForm(fill.slot);
+    if (fill.restoreOnly) {
+        if (f) {
+            f->showNormal();
+            toFront(f);
+        }
+        return;
+    }
+    if (!f) {
+        f = new MsgForm(&engine_);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        if (fill.slot == 0) SetOpen(Kind::MsgForm, f);
+        else conversations_.insert(fill.slot, f);
+        f->Fill(fill);
+        f->Form_Load();
+    } else {
+        f->Fill(fill);
+    }
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::PostToMsgForm(int slot, const QString& text, const QString& nick) {
+    MsgForm* f = msgForm(slot);
+    if (!f) return;
+    f->PostToDialog(text, nick);
+    toFront(f);
+}
+
+void DesktopXQENWindows::FocusMsgForm() {
+    if (MsgForm* f = msgForm(0)) toFront(f);
+}
+
+void DesktopXQENWindows::ShowIncomingMsgForm(const IncomingMsgFill& fill) {
+    if (!haveScreen()) return;
+    auto* f = window<IncomingMsgForm>(Kind::IncomingMsgForm);
+    if (!f) {
+        f = newWindow<IncomingMsgForm>(Kind::IncomingMsgForm);
+        f->Form_Load();
+    }
+    f->Fill(fill);
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::ShowBCast(const BCastFill& fill) {
+    if (!haveScreen()) return;
+    const WindowLook look(&engine_);
+    const auto bells = [&fill](QLabel* picture, QLabel* one, QLabel* two, QLabel* three) {
+        if (fill.priority == u"HIGH") picture->setPixmap(three->pixmap());
+        else if (fill.priority == u"MEDIUM") picture->setPixmap(two->pixmap());
+        else if (fill.priority == u"LOW") picture->setPixmap(one->pixmap());
+    };
+    if (fill.webPage) {
+        auto* w = qobject_cast<frmBCastWebPage*>(Open(Kind::frmBCast));
+        if (!w) {
+            w = new frmBCastWebPage;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            SetOpen(Kind::frmBCast, w);
+            w->Form_Load();
+            w->imgNB->setVisible(engine_.UseNimbaraZipCodes());
+        }
+        w->lblPriority->setText(fill.priority);
+        bells(w->picPriority, w->pic1Bell, w->pic2Bell, w->pic3Bell);
+        w->lblSubject->setText(fill.subject);
+        w->lblWebPageHOLD->setText(fill.pageLink);
+        w->NameBox->setText(fill.fromName);
+        w->EmailBox->setText(fill.email);
+        w->ZorTimeCountUp1->SetStartTime(fill.days, fill.hours, fill.minutes, fill.seconds);
+        w->ZorTimeCountUp1->Start();
+        w->show();
+        return;
+    }
+    auto* w = qobject_cast<frmBCast*>(Open(Kind::frmBCast));
+    if (!w) {
+        w = new frmBCast;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        SetOpen(Kind::frmBCast, w);
+        w->Form_Load();
+        const platform::SettingsStore& store = platform::settings();
+        frmBCast::Look l;
+        l.back = look.BackColor();
+        l.fore = look.CaptionForeColor();
+        l.startColor = look.ReadStartColor();
+        l.sideLogo = look.SideLogoBar();
+        l.weatherMark = engine_.UseNimbaraZipCodes();
+        l.issuerFile = store.get("ZorXKLD", "Settings", "AppPath") + store.get("ZorXKLD", "Graphics", "File_ABOUT");
+        l.sideLogoURL = look.SideLogoURL();
+        w->SetLook(l);
+    }
+    w->lblSubject->setText(fill.subject);
+    w->NameBox->setText(fill.fromName);
+    w->EmailBox->setText(fill.email);
+    w->txtBCastMessage->setPlainText(fill.text);
+    if (fill.justify == u"LEFT" || fill.justify == u"CENTER" || fill.justify == u"RIGHT") {
+        w->txtBCastMessage->selectAll();
+        w->txtBCastMessage->setAlignment(fill.justify == u"LEFT"     ? Qt::AlignLeft
+                                         : fill.justify == u"CENTER" ? Qt::AlignHCenter
+                                                                     : Qt::AlignRight);
+        w->txtBCastMessage->moveCursor(QTextCursor::Start);
+    }
+    w->ZorTimeCountUp1->SetStartTime(fill.days, fill.hours, fill.minutes, fill.seconds);
+    w->ZorTimeCountUp1->Start();
+    if (fill.setDisplay)
+        w->SetDisplay(fill.banner, fill.priority, fill.allHTML, fill.hasMoreInfo, fill.weather, fill.moreInfoLink);
+    w->show();
 }
 
 }  // namespace ZorXQEN

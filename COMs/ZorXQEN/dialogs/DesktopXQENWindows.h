@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -11,6 +12,7 @@ namespace ZorXQEN {
 class AboutForm;
 class GenMsgBoxForm;
 class LegendForm;
+class MsgForm;
 class NewPasswordForm;
 class PrefForm;
 class PswdForm;
@@ -49,6 +51,11 @@ public:
     void ShowChangeUser() override;
     void ShowChangeEmailAddress() override;
     void ShowExWireless() override;
+    void ShowMsgForm(const MsgFormFill& fill) override;
+    void PostToMsgForm(int slot, const QString& text, const QString& nick) override;
+    void FocusMsgForm() override;
+    void ShowBCast(const BCastFill& fill) override;
+    void ShowIncomingMsgForm(const IncomingMsgFill& fill) override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -62,6 +69,8 @@ public:
     PrefForm* prefForm() const;
     frmChangeUser* changeUser() const;
     frmChangeEmailAddress* changeEmailAddress() const;
+    // The window of the standard layout (slot 0) or the conversation window of a slot.
+    MsgForm* msgForm(int slot = 0) const;
 
 private:
     template <typename W>
@@ -73,6 +82,7 @@ private:
 
     ZorEngine& engine_;
     QList<QPointer<frmMsgBox>> boxes_;
+    QHash<int, QPointer<MsgForm>> conversations_;
 };
 
 }  // namespace ZorXQEN

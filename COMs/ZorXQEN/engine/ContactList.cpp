@@ -135,3 +135,10 @@ void ContactList::swapRows(int a, int b) {
     std::swap(contacts_[a], contacts_[b]);
     emit rearranged();
 }
+
+bool ContactList::anyPending() const {
+    if (!AnonQueue.isEmpty() || !SysQueue.isEmpty() || !BCastQueue.isEmpty()) return true;
+    for (const Contact& c : contacts_)
+        if (!c.queue.isEmpty()) return true;
+    return false;
+}

@@ -66,8 +66,12 @@ public:
     void SortGroups();
     void swapRows(int a, int b);
 
-    // The items waiting from a sender who is not on the list.
+    // The items waiting from a sender who is not on the list, from the system and the broadcasts, oldest first.
     QStringList AnonQueue;
+    QStringList SysQueue;
+    QStringList BCastQueue;
+    // Whether any queue, a contact's or another, holds an item.
+    bool anyPending() const;
     // The contact the list's menu was last opened on.
     int MenuBuddyIndex = -1;
     QString MenuBuddyEmail;

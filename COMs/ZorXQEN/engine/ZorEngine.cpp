@@ -278,6 +278,7 @@ ZorEngine::ZorEngine(QWidget* parent)
     createControls();
     createListControls();
     WireStart();
+    WirePending();
     applyDefaults();
     UserControl_Initialize();
 }

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -505,6 +506,84 @@ public:
     platform::Timer PendMsgTimer;
     platform::Timer tmrLogOnOtherNets;
 
+    // ---- Items waiting for the member: the four writers, the one that shows an item, the places that
+    // give up their first item on a double-click, and the half-second blink (ZorEngine_Pending.cpp).
+    void QueuePendingItem(const QString& item, const QString& sender);
+    void QueueAnonItem(const QString& item, const QString& caption);
+    void QueueSysItem(const QString& item);
+    void QueueBCastItem(const QString& item);
+    void ShowPendingItem(const QString& item);
+    void TrayDblClick();
+    void ImgAnon_DblClick();
+    void lblAnon_DblClick() { ImgAnon_DblClick(); }
+    void ImgSys_DblClick();
+    void imgBCast_DblClick();
+    void AnonPicClose_Click();
+    void lblAnon_Change();
+    void PendMsgTimer_Timer();
+    void UpdateSysIcon();
+    void UpdateTrayIcon();
+    QString LastTrayNoticeSender;    // the sender the last tray notice named
+    QPixmap imgB1, imgB2, NoImage;   // the broadcast picture's two faces and the system picture's blank one
+    // The address the incoming-message window shows, while it is open.
+    QString IncomingMsgFormEmail();
+    // The host window is not visible or is minimised.
+    bool HostHidden() const;
+    // ---- Message windows and what they send (ZorEngine_Send.cpp).
+    // The message window for a contact or a sender; the wireless address is not used.
+    void ShowSendMessageForm(const QString& BuddyEmailAddress, const QString& NickName,
+                             const QString& WirelessEmailAddress);
+    // The conversation slots 1..100: the slot of the window open for an address (any letter case), 0 for none.
+    int IsMSendOpen(const QString& Email) const;
+    void ClearMSend(const QString& Email);
+    // A window's own send, kept until its outcome: the outcome acts on that send only, and a direct send that
+    // fails goes once more through the server with the text and link as typed. `done` runs once, true when
+    // the message went, false when it did not; never after the window is gone.
+    enum class SendRoute { Direct, ViaServer, Wireless };
+    using SendDone = std::function<void(bool delivered)>;
+    void SendWindowMessage(QObject* window, SendRoute route, const QString& address, const QString& text,
+                           const QString& link, const QString& netOrName, SendDone done);
+    int OpenSendCount(const QObject* window) const;
+    void ForgetWindowSends(const QObject* window);
+    void ZorReceiver_SendOutcome(const QString& MsgType, const QString& Outcome, const QString& Note,
+                                 const QString& BuddyEmailAddress);
+    void SendZorStrings(Zortocol TransportMethod, bool ToZorServer, const QString& BuddyEmailAddress,
+                        const QStringList& ZorStrings);
+    // What arrives for the member (ZorEngine_Incoming.cpp).
+    void ZorReceiver_RcvdMessageFromBuddy(QStringView SendersEmailAddress, QStringView SendersFirstName,
+                                          QStringView SendersLastName, QStringView SendersLocalDateOfSend,
+                                          QStringView SendersLocalTimeofSend, QStringView SendersMessage,
+                                          QStringView SendersGoToURL, QStringView SendersNickName);
+    void ZorReceiver_RcvdWirelessMessageFromBuddy(QStringView SendersEmailAddress, QStringView SendersFirstName,
+                                                  QStringView SendersLastName, QStringView SendersLocalDateOfSend,
+                                                  QStringView SendersLocalTimeofSend, QStringView SendersMessage,
+                                                  QStringView SendersGoToURL, QStringView SendersNickName,
+                                                  QStringView ReplyToAddress);
+    void ZorReceiver_RcvdMessageFromAnonymous(QStringView SendersEmailAddress, QStringView SendersFirstName,
+                                              QStringView SendersLastName, QStringView SendersDateOfSend,
+                                              QStringView SendersTimeofSend, QStringView SendersMessage,
+                                              QStringView SendersGoToURL, QStringView SendersNickName);
+    void ZorReceiver_RcvdMsgFromSystem(QStringView SendersEmailAddress, QStringView SendersFirstName,
+                                       QStringView SendersLastName, QStringView SendersDateOfMessage,
+                                       QStringView SendersTimeofMessage, QStringView SendersMessage,
+                                       QStringView SendersGoToURL);
+    void ZorReceiver_RcvdWebIMRequest(const QString& FromWebNickEmail, const QString& FromWebNickName);
+    void ZorReceiver_RcvdShowSendMsgForm(const QString& EmailAddress, const QString& NickName);
+    void ZorReceiver_RcvdZorStrings(const QString& FromBuddyEmailAddress, const QString& FromBuddyNickName,
+                                    const QStringList& ZorStringArray);
+    void ZorReceiver_RcvdMsgBox(const QString& TheTitle, const QString& TheContent);
+    void ZorReceiver_RcvdTextMsgFromSystem(const QStringList& MsgText);
+    // Seconds since the last log-on as stored; `missing` when none is.
+    int SecondsSinceLogOn(int missing = 15) const;
+    // Broadcasts (ZorEngine_BCast.cpp).
+    void ZorReceiver_RcvdBCast(const QString& strBCast);
+    // "dd:hh:mm:ss" of a number of whole seconds.
+    static QString FormatTimeSinceIssue(qint64 Secs);
+    void RaiseEventUserWantsToIssueChatInvitation(const QString& NickName, const QString& EmailAddress);
+    void RaiseEventUserWantsToPlaceVoiceCall(const QString& NickName, const QString& EmailAddress);
+    // Asks for the quick e-mail window (a hook of later work).
+    void ShowSendJettoEmailForm(const QString& address) {}
+
     // The ticked status-menu item (2 AVAILABLE .. 5 OFFLINE) and the ticked tray item's caption.
     int StatusMenuTicked() const { return statusMenuTicked_; }
     QString TrayItemTicked() const { return trayItemTicked_; }
@@ -540,6 +619,47 @@ private:
     void RequestBuddyInfo();
     void StoreRegistration();
     void RegFormShowsOutcome(bool success, const QString& caption, const QString& text);
+    void WirePending();
+    void appendAnon(const QString& item, const QString& caption);
+    void placeAnonLine();
+    void trayNotice(const QString& prefix);
+    bool flipTray(const QPixmap& a, const QPixmap& b);
+    static void flip(QLabel* label, const QPixmap& a, const QPixmap& b);
+    void showFirstRowItem(int row);
+    void showMessageInConversation(const QStringList& fields);   // an arrival in its conversation window
+    void showQueuedBCast(const QStringList& fields);
+    void ShowBCast(const QStringList& fields, bool fromQueue);
+    QString incomingEmail_;     // what the incoming-message window was last filled with
+    int AddMSend(const QString& address);
+    ZorXQENWindows::MsgFormFill msgFormFill(const QString& address, const QString& nick, int slot);
+    struct OpenSend {
+        quint64 id = 0;
+        QPointer<QObject> window;
+        SendRoute route = SendRoute::Direct;
+        QString address, text, link, netOrName;
+        SendDone done;
+        bool resent = false;
+    };
+    QList<OpenSend> openSends_;
+    QStringList zorStringsSent_;   // recipients of application strings waiting for their outcome
+    void WireIncoming();
+    bool MayReplyAutomatically(const QString& sender);
+    bool MsgWindowOpen();
+    void arrivalMovesRow(const QString& email);
+    void anonymousArrival(const QString& email, const QString& first, const QString& last, const QString& date,
+                          const QString& time, const QString& text, const QString& url, const QString& nick);
+    QHash<QString, qint64> lastAutoReply_;   // lower-case sender -> when the last automatic reply went
+    bool deferSaves_ = false;                // arrivals: the list is saved once the event loop turns
+    bool saveQueued_ = false;
+    void queueSave();
+    void flushSave();
+    quint64 nextSendId_ = 0;
+    quint64 sendingNow_ = 0;    // the send whose call is running: an outcome reported inside it is its own
+    bool sendFailBoxOpen_ = false;
+    void startSend(OpenSend send);
+    void sendFailed(const QString& address, const QString& note);
+    int findOpenSend(const QString& MsgType, const QString& Note, const QString& BuddyEmailAddress) const;
+    bool trayFlippedThisTick_ = false;
 
     class clsZorSocketSend* zorSocketSend_ = nullptr;
     quint64 startRun_ = 0;                 // each start counts up; a pause ends when its start is not the latest

@@ -407,7 +407,8 @@ void ZorEngine::MoveBuddyToTopOfList(int BuddyNo) {
         showIgnored(k);
     }
     showWirelessPictures();
-    SaveBuddys();
+    if (deferSaves_) queueSave();
+    else SaveBuddys();
 }
 
 void ZorEngine::SetBuddyIcon(const QString& state, const QString& email) {

@@ -50,6 +50,8 @@ void ZorEngine::ConnectZorReceiver() {
     connect(r, &clsFromZorSock::IdleTimeUpdate, this, &ZorEngine::ZorReceiver_IdleTimeUpdate);
     connect(r, &clsFromZorSock::RcvdPingReply, this, &ZorEngine::ZorReceiver_RcvdPingReply);
     connect(r, &clsFromZorSock::CheckEmailOutCome, this, &ZorEngine::ZorReceiver_CheckEmailOutCome);
+    connect(r, &clsFromZorSock::SendOutcome, this, &ZorEngine::ZorReceiver_SendOutcome);
+    WireIncoming();
 }
 
 void ZorEngine::BringParentToFront() {

@@ -204,6 +204,7 @@ void ZorEngine::StopZor() {
     ++startRun_;   // a start still in a pause ends here
     for (const QString& net : session_.LoggedNets)
         if (net == "ICQ") ZorSocketSend().LogOffOtherNet("ICQ");
+    saveQueued_ = false;   // a save an arrival put off is this one
     SaveBuddys();
     PendMsgTimer.stop();
     tmrLogOn.stop();

@@ -26,9 +26,61 @@ public:
         PrefForm,
         frmChangeEmailAddress,
         frmChangeUser,
-        frmExWireless
+        frmExWireless,
+        IncomingMsgForm,
+        AuthReqForm,
+        frmBCast,   // either broadcast window
+        MsgForm     // the window of the standard layout
     };
-    static constexpr int KindCount = int(Kind::frmExWireless) + 1;
+    static constexpr int KindCount = int(Kind::MsgForm) + 1;
+
+    // What the incoming-message window shows for one item; the window keeps its own texts where one is empty.
+    struct IncomingMsgFill {
+        QString caption, msgLabel;
+        QString name, email, date, time, message, link;
+        QString replyAddress;          // the hidden reply address of a wireless message
+        bool emailIsAddress = true;    // shown as a link only when it holds an at sign
+        bool wirelessHint = false;     // the hint and the phone picture
+        bool reply = true, forward = true;
+    };
+    // What the message window is filled with: slot 0 is the one window of the standard layout, 1..100 the
+    // conversation windows.
+    struct MsgFormFill {
+        int slot = 0;
+        bool restoreOnly = false;      // the window is open: only brought back
+        QString caption;
+        QString name, email;           // shown; the held copies are what the window sends to
+        QString nameHold, emailHold;
+        bool icq = false;              // "UIN :" in place of the address label, no link
+        bool onList = false;
+        bool otherEnabled = true;      // the other-recipients button
+        QStringList others;            // "name <address>" of every contact that may be added
+        QString ownEntry;              // the entry of the recipient itself, ticked
+        bool pushWebPage = false;      // a web or customer-service visitor
+        QStringList header;            // conversation lines posted without a sender, black
+        // A reply to a wireless message: the switch ticked, the address in the link box under "Address :".
+        QString wirelessReply;
+        // A forward: the text, and the other recipients in view with nothing ticked.
+        bool forward = false;
+        QString text;
+    };
+    // A broadcast to show: a text one in frmBCast, a web page in frmBCastWebPage.
+    struct BCastFill {
+        bool webPage = false;
+        QString priority, subject, fromName, email, text, justify, pageLink;
+        int days = 0, hours = 0, minutes = 0, seconds = 0;   // the counter's start
+        bool setDisplay = false;                            // frmBCast's SetDisplay with the values below
+        QString banner;
+        bool allHTML = false, hasMoreInfo = false, weather = false;
+        QString moreInfoLink;
+    };
+    // What the authorisation window shows: panel 1 an incoming request, 3 a denial, 4 an acceptance.
+    struct AuthReqFill {
+        int panel = 1;
+        QString email, nick, first, last;   // the hidden name labels and the address
+        QString name;                       // the name shown
+        QString date, time, text;           // the reason, the note or the comment
+    };
 
     virtual ~ZorXQENWindows() = default;
 
@@ -55,6 +107,28 @@ public:
     virtual void ShowGenMsgBox(const QString& text) {}
     virtual void ShowAboutForm() {}
     virtual void ShowLegendForm() {}
+
+    // The items that waited for the member, one window each.
+    virtual void ShowIncomingMsgForm(const IncomingMsgFill& fill) {}
+    virtual void ShowAuthReqForm(const AuthReqFill& fill) {}
+    // The new-mail window for a mail notice sent as a wireless message.
+    virtual void ShowIncomingEmail(const QString& sender, const QString& text, const QString& date,
+                                   const QString& time) {}
+    // A web visitor asks to talk.
+    virtual void ShowWebReq(const QString& nick, const QString& address) {}
+    // The message window, and a line posted into an open conversation window.
+    virtual void ShowMsgForm(const MsgFormFill& fill) {}
+    virtual void PostToMsgForm(int slot, const QString& text, const QString& nick) {}
+    // The open message window takes the focus (or asks for attention while another program is active).
+    virtual void FocusMsgForm() {}
+    // The ring window: its incoming face for a call, its outgoing face to alert a contact.
+    virtual void ShowRing(bool incoming, const QString& address, const QString& name, const QString& text) {}
+    // A web page pushed to a web or customer-service visitor.
+    virtual void ShowPushWebPage(const QString& name, const QString& address) {}
+    // A broadcast in its window (an open one of the same kind is filled again).
+    virtual void ShowBCast(const BCastFill& fill) {}
+    // The tray notice that hides by itself.
+    virtual void ShowTrayMsgForm(const QString& text) {}
 
     // The registration wizard; closing it saves nothing.
     virtual void ShowRegForm() {}

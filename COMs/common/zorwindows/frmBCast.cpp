@@ -65,6 +65,15 @@ frmBCast::frmBCast(QWidget* parent)
 
     imgNB = new QLabel("NB", picLogo);
     imgNB->hide();
+    picIssuer = new QLabel(Frame1);
+    place(picIssuer, 1560, 4740, 1200, 525);
+    picIssuer->setCursor(Qt::PointingHandCursor);
+    picNimbara = new QLabel("NIMBARA WEATHER", Frame1);
+    place(picNimbara, 1560, 4800, 2400, 405);
+    picNimbara->hide();
+    for (QWidget* w : {static_cast<QWidget*>(EmailBox), static_cast<QWidget*>(picIssuer),
+                       static_cast<QWidget*>(lblBCastHLink)})
+        w->installEventFilter(this);
     HiddenPictures(this, pic1Bell, pic2Bell, pic3Bell, I1, I2);
 
     Timer1.setInterval(500);
@@ -184,6 +193,58 @@ void frmBCast::Form_Load() {
 }
 
 void frmBCast::Form_Unload() { Timer1.stop(); }
+
+void frmBCast::SetLook(const Look& look) {
+    look_ = look;
+    setBackColor(look.back);
+    for (QLabel* l : Frame1->findChildren<QLabel*>())
+        if (l != EmailBox && l != lblBCastHLink) setForeColor(l, look.fore);
+    ZorTimeCountUp1->SetColors(look.back, look.fore);
+    QPalette strip = picLogo->palette();
+    strip.setColor(QPalette::Window, platform::oleColor(look.startColor));
+    picLogo->setPalette(strip);
+    if (!look.sideLogo.isNull()) picLogo->setPixmap(look.sideLogo);
+    picLogo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    imgNB->setVisible(look.weatherMark);
+}
+
+void frmBCast::SetDisplay(const QString& banner, const QString& priority, bool /*allHTML*/, bool hasMoreInfo,
+                          bool isWeather, const QString& moreInfoLink) {
+    place(lblBCastHLink, 1680, 30, 5160, 255);
+    lblPriority->setText(priority);
+    if (priority == u"HIGH") picPriority->setPixmap(pic3Bell->pixmap());
+    else if (priority == u"MEDIUM") picPriority->setPixmap(pic2Bell->pixmap());
+    else if (priority == u"LOW") picPriority->setPixmap(pic1Bell->pixmap());
+    place(txtBCastMessage, 0, 1800, 6975, 2505);
+    txtBCastMessage->show();
+    // A banner takes a band above the frame.
+    const int top = banner.isEmpty() ? 0 : 1020;
+    setFixedFormSize(7515, banner.isEmpty() ? 5955 : 6975);
+    Frame1->setGeometry(Frame1->x(), platform::twips(top), Frame1->width(), platform::twips(5955));
+    picLogo->resize(picLogo->width(), height());
+    frameMoreWebInfo->setVisible(hasMoreInfo);
+    picIssuer->setVisible(!isWeather);
+    picNimbara->setVisible(isWeather);
+    if (!isWeather) {
+        const QPixmap issuer(look_.issuerFile);
+        picIssuer->setPixmap(issuer);
+    }
+    moreInfoLink_ = moreInfoLink;
+    lblBCastHLink->setText("Click Here");
+}
+
+void frmBCast::EmailBox_Click() { ZorToURL("mailto:" + EmailBox->text().trimmed()); }
+void frmBCast::picIssuer_Click() { ZorToURL(look_.sideLogoURL); }
+void frmBCast::lblBCastHLink_Click() { ZorToURL(moreInfoLink_.trimmed()); }
+
+bool frmBCast::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == EmailBox) EmailBox_Click();
+        else if (watched == picIssuer) picIssuer_Click();
+        else if (watched == lblBCastHLink) lblBCastHLink_Click();
+    }
+    return Form::eventFilter(watched, event);
+}
 
 void frmBCast::setIcon(bool i1) {
     iconIsI1_ = i1;

@@ -39,8 +39,30 @@ public:
     QLabel* pic3Bell;
     QLabel* I1;
     QLabel* I2;
+    QLabel* picIssuer;         // the network's picture, opening its side-logo page
+    QLabel* picNimbara;        // the weather brand, in its place for a weather alert
     platform::Timer Timer1;
     platform::Timer tmrOnTop;
+
+    // What a program that shows its own broadcasts hands the window as it opens it: its colours, its side
+    // strip, whether the weather mark shows, the issuer's picture file and the page it leads to.
+    struct Look {
+        QColor back, fore;
+        quint32 startColor = 0x800000;
+        QPixmap sideLogo;
+        bool weatherMark = false;
+        QString issuerFile;
+        QString sideLogoURL;
+    };
+    void SetLook(const Look& look);
+    // The broadcast's display: its banner (a band above the frame), priority, more-information link and the
+    // weather variant.
+    void SetDisplay(const QString& banner, const QString& priority, bool allHTML, bool hasMoreInfo, bool isWeather,
+                    const QString& moreInfoLink);
+    void EmailBox_Click();
+    void picIssuer_Click();
+    void lblBCastHLink_Click();
+    QString MoreInfoLink() const { return moreInfoLink_; }
 
     void Form_Load();
     void Form_Unload();
@@ -75,6 +97,7 @@ public:
     bool IconShowsI1() const { return iconIsI1_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -83,6 +106,8 @@ private:
 
     int counter_ = 0;
     bool iconIsI1_ = true;
+    Look look_;
+    QString moreInfoLink_;
 };
 
 }  // namespace ZorXQEN

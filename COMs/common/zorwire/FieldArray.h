@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <utility>
 
 // A 1-based array of texts as the server's lines are read: a field the line does not carry reads as empty.
 // The array keeps the text it was cut from (shared, not copied) and only where each field ends, so cutting a
@@ -19,6 +20,18 @@ public:
 
     FieldArray() = default;
     explicit FieldArray(const QStringList& items);   // each item whole, whatever it holds
+    FieldArray(const FieldArray&) = default;
+    FieldArray(FieldArray&&) noexcept = default;
+    FieldArray& operator=(const FieldArray&) = default;
+    // The positions' own move assignment (Qt 6.4) drops a heap buffer the target holds, so the target lets
+    // go of it first.
+    FieldArray& operator=(FieldArray&& other) noexcept {
+        text_ = std::move(other.text_);
+        ends_.clear();
+        ends_.squeeze();
+        ends_ = std::move(other.ends_);
+        return *this;
+    }
     static FieldArray split(const QString& text, QChar separator, Tail tail = Tail::Dropped);
 
     QString operator()(int i) const { return view(i).toString(); }

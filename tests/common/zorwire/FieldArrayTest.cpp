@@ -77,3 +77,22 @@ TEST(FieldArray, RangesHoldExactlyTheFieldsAskedFor) {
     EXPECT_TRUE(f.range(5, 4).isEmpty());
     EXPECT_EQ(f.range(4, 100).size(), 97);
 }
+
+// Lines of more fields than the inline room, written over one another as a contact's record is: each array
+// reads its own line's fields, and (under the leak checker) none of their positions is left behind.
+TEST(FieldArray, LongLinesWrittenOverOneAnotherKeepTheirOwnFields) {
+    auto line = [](const QString& word) {
+        QStringList fields;
+        for (int i = 1; i <= 40; ++i) fields << word + QString::number(i);
+        return fields.join(u'|') + u'|';
+    };
+    FieldArray f = ZorWire::SplitToArray(line("a"));
+    f = ZorWire::SplitToArray(line("b"));
+    FieldArray g = ZorWire::SplitToArray(line("c"));
+    g = std::move(f);
+    f = ZorWire::SplitToArray("x|y|");
+    EXPECT_EQ(g.count(), 40);
+    EXPECT_EQ(g(40), "b40");
+    EXPECT_EQ(f.count(), 2);
+    EXPECT_EQ(f(2), "y");
+}
