@@ -60,6 +60,7 @@ MsgForm::MsgForm(ZorEngine* engine, QWidget* parent)
     NameBox->setReadOnly(true);
     EmailBox->setReadOnly(true);
     lblTypeMsg = new QLabel("Instant Message to Desktop", Frame1);
+    lblTypeMsg->setWordWrap(true);
     URLCaption = new QLabel("URL :  http://", frameStandard);
     URLBox = new QLineEdit(frameStandard);
     SendBox = new QPlainTextEdit(frameStandard);
@@ -107,7 +108,7 @@ MsgForm::MsgForm(ZorEngine* engine, QWidget* parent)
     place(Label1_2, 120, 540, 720, 255);
     place(NameBox, 840, 210, 2640, 285);
     place(EmailBox, 840, 510, 2640, 285);
-    place(lblTypeMsg, 3600, 360, 2040, 255);
+    place(lblTypeMsg, 3600, 240, 2040, 555);   // two lines: "... to Wireless Device" does not fit one
     place(URLCaption, 120, 1170, 1200, 255);
     place(URLBox, 1320, 1140, 4560, 285);
     place(SendBox, 120, 1500, 5760, 975);
