@@ -142,7 +142,9 @@ TEST_F(IncomingTest, RingsRingOnlyForAContactWhoMayDisturb) {
         }
         // Not rung: the message rules keep it as a message, without its ring mark.
         const QStringList q = n() && key(0) == "bob@x.test" ? queue(0) : engine->contacts().AnonQueue;
-        if (!q.isEmpty()) EXPECT_TRUE(PendingItem::Field(PendingItem::Split(q.first()), 8).isEmpty());
+        if (!q.isEmpty()) {
+            EXPECT_TRUE(PendingItem::Field(PendingItem::Split(q.first()), 8).isEmpty());
+        }
     }
 }
 

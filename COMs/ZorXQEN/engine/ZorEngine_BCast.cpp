@@ -39,24 +39,24 @@ QString ZorEngine::FormatTimeSinceIssue(qint64 Secs) { return platform::ZorTimeC
 
 void ZorEngine::ZorReceiver_RcvdBCast(const QString& strBCast) {
     const FieldArray in = ZorWire::SplitToArray(strBCast);
-    QStringList f;   // fields 1..14 as received
-    for (int i = 1; i <= 14; ++i) f << in(i);
-    const QString priority = f[2];
-    setLastIncomingSenderName(f[6]);
+    QStringList bc;   // fields 1..14 as received
+    for (int i = 1; i <= 14; ++i) bc << in(i);
+    const QString priority = bc[2];
+    setLastIncomingSenderName(bc[6]);
     const QString wanted = settings_.BroadCastPriority;
     if ((priority == u"MEDIUM" && wanted != u"0" && wanted != u"1") ||
         (priority == u"LOW" && wanted != u"0"))
         return;
-    f << platform::clock().now().toString("MM/dd/yy HH:mm:ss");
-    const QString record = f.join('|') + "|||\n";
+    bc << platform::clock().now().toString("MM/dd/yy HH:mm:ss");
+    const QString record = bc.join('|') + "|||\n";
 
-    const qint64 id = ZorWire::WholeNumber64(f[1]);
+    const qint64 id = ZorWire::WholeNumber64(bc[1]);
     if (ZorWire::WholeNumber64(platform::settings().get(App, "BCasts", "BCastLastID", "0")) >= id) return;
-    platform::settings().save(App, "BCasts", "BCastLastID", f[1]);
+    platform::settings().save(App, "BCasts", "BCastLastID", bc[1]);
     static const platform::SettingsStore::RecordLog log{App, "BCasts", "BCastCount", "BCAST_", 40};
     platform::settings().insertRecord(log, record);
 
-    const bool weather = isWeather(f[6]);
+    const bool weather = isWeather(bc[6]);
     const QString appPath = setting("AppPath");
     if (!weather) platform::PlayAppSound(appPath, "NewsAlert.wav");
     else if (settings_.PlaySiren) platform::PlayAppSound(appPath, "WxSiren.wav");
@@ -74,10 +74,10 @@ void ZorEngine::ZorReceiver_RcvdBCast(const QString& strBCast) {
                  ZorSocketSend().MyStatus() == DND))
         show = false;
     if (show) {
-        ShowBCast(f, false);
+        ShowBCast(bc, false);
     } else {
         createListControls();
-        const QString item = PendingItem::Make(f);
+        const QString item = PendingItem::Make(bc);
         if (weather) {
             QueueSysItem(item);
             PlaceTwips(frameBroadcast, ParkedTop, Twips(frameBroadcast).Top, Twips(frameBroadcast).Width,
@@ -91,13 +91,13 @@ void ZorEngine::ZorReceiver_RcvdBCast(const QString& strBCast) {
         }
         PendMsgTimer.start();
     }
-    emit RcvdBroadCast(f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[12], f[13], weather ? QStringLiteral("True") : QStringLiteral("False"));
+    emit RcvdBroadCast(bc[1], bc[2], bc[3], bc[4], bc[5], bc[6], bc[7], bc[8], bc[9], bc[10], bc[12], bc[13], weather ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 void ZorEngine::showQueuedBCast(const QStringList& fields) { ShowBCast(fields, true); }
 
-void ZorEngine::ShowBCast(const QStringList& f, bool fromQueue) {
-    const auto field = [&f](int n) { return f.value(n - 1); };
+void ZorEngine::ShowBCast(const QStringList& bc, bool fromQueue) {
+    const auto field = [&bc](int n) { return bc.value(n - 1); };
     ZorXQENWindows::BCastFill fill;
     std::array<int, 4> start = ageParts(field(5));
     if (fromQueue) {
