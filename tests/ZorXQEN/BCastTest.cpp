@@ -2,8 +2,7 @@
 // start, and the host told.
 #include <gtest/gtest.h>
 
-#include "BuddyRowsFixture.h"
-#include "EventRecorder.h"
+#include "ArrivalsFixture.h"
 #include "PendingItem.h"
 #include "ZorSockLink.h"
 #include "platform/Clock.h"
@@ -20,28 +19,15 @@ QString bcast(int id, const QString& priority = "HIGH", const QString& from = "O
 
 }  // namespace
 
-class BCastTest : public BuddyRowsFixture {
+class BCastTest : public ArrivalsFixture {
 protected:
-    std::unique_ptr<EventRecorder> events;
-    QStringList played;
-
     void SetUp() override {
-        BuddyRowsFixture::SetUp();
-        events = std::make_unique<EventRecorder>(engine.get());
-        platform::setPlayWaveHook([this](const QString& p) { played << p; });
-        platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7)));
-        store().save("ZorXKLD", "Settings", "AppPath", QDir::tempPath() + "/");
+        ArrivalsFixture::SetUp();
         engine->settings().BroadCastPriority = "0";
         engine->settings().BroadCastacceptance = "0";
         store().save("ZorXKLD", "Settings", "LastLogonTime",
                      platform::clock().now().addSecs(-120).toString("MM/dd/yy HH:mm:ss"));
         engine->show();
-    }
-    void TearDown() override {
-        platform::setPlayWaveHook({});
-        ZorSockLink::instance().session.myStatus = OFFLINE;
-        events.reset();
-        BuddyRowsFixture::TearDown();
     }
     static QString bcasts(const QString& key) { return store().get("ZorXKLD", "BCasts", key); }
 };

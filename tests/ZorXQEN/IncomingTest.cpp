@@ -4,8 +4,7 @@
 
 #include <QLabel>
 
-#include "BuddyRowsFixture.h"
-#include "EventRecorder.h"
+#include "ArrivalsFixture.h"
 #include "MessageFixture.h"
 #include "MsgForm.h"
 #include "PendingItem.h"
@@ -33,24 +32,8 @@ QString contact(const QString& state, const QString& email, bool ignore, bool po
 
 }  // namespace
 
-class IncomingTest : public BuddyRowsFixture {
+class IncomingTest : public ArrivalsFixture {
 protected:
-    std::unique_ptr<EventRecorder> events;
-    QStringList played;
-
-    void SetUp() override {
-        BuddyRowsFixture::SetUp();
-        events = std::make_unique<EventRecorder>(engine.get());
-        platform::setPlayWaveHook([this](const QString& p) { played << p; });
-        platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7)));
-        store().save("ZorXKLD", "Settings", "AppPath", QDir::tempPath() + "/");
-    }
-    void TearDown() override {
-        platform::setPlayWaveHook({});
-        ZorSockLink::instance().session.myStatus = OFFLINE;
-        events.reset();
-        BuddyRowsFixture::TearDown();
-    }
     void loggedOnSecondsAgo(int s) {
         store().save("ZorXKLD", "Settings", "LastLogonTime",
                      platform::clock().now().addSecs(-s).toString("MM/dd/yy HH:mm:ss"));
