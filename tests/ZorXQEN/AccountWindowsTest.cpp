@@ -221,6 +221,7 @@ TEST_F(AccountDesktopTest, EachWindowOpensOnceAndTheExamplesTakeTheEnginesColour
         {K::frmChangeUser, [&] { desktop.ShowChangeUser(); }},
         {K::frmChangeEmailAddress, [&] { desktop.ShowChangeEmailAddress(); }},
         {K::frmExWireless, [&] { desktop.ShowExWireless(); }},
+        {K::frmPrevBCasts, [&] { desktop.ShowPrevBCasts(); }},
     };
     for (const auto& c : cases) {
         c.show();

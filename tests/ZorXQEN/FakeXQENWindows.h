@@ -98,6 +98,7 @@ public:
     std::function<void(const QString&)> emailTestLine;
     void ShowWhosLists() override { shown << "WhosLists"; }
     void ShowPrevMsgs() override { shown << "PrevMsgs"; }
+    void ShowPrevBCasts() override { shown << "PrevBCasts"; }
     void ShowLoggingOtherNet(const QString& name, bool loggedOut) override {
         shown << "LoggingOtherNet(" + name + "," + QString(loggedOut ? "True" : "False") + ")";
     }

@@ -24,6 +24,7 @@
 #include "frmChangeUser.h"
 #include "frmExWireless.h"
 #include "frmMsgBox.h"
+#include "frmPrevBCasts.h"
 
 namespace ZorXQEN {
 
@@ -123,6 +124,7 @@ frmChangeUser* DesktopXQENWindows::changeUser() const { return window<frmChangeU
 frmChangeEmailAddress* DesktopXQENWindows::changeEmailAddress() const {
     return window<frmChangeEmailAddress>(Kind::frmChangeEmailAddress);
 }
+frmPrevBCasts* DesktopXQENWindows::prevBCasts() const { return window<frmPrevBCasts>(Kind::frmPrevBCasts); }
 
 void DesktopXQENWindows::ShowPswdForm() {
     if (!haveScreen() || raiseOpen(Kind::PswdForm)) return;
@@ -370,6 +372,13 @@ void DesktopXQENWindows::ShowBCast(const BCastFill& fill) {
     if (fill.setDisplay)
         w->SetDisplay(fill.banner, fill.priority, fill.allHTML, fill.hasMoreInfo, fill.weather, fill.moreInfoLink);
     w->show();
+}
+
+void DesktopXQENWindows::ShowPrevBCasts() {
+    if (!haveScreen() || raiseOpen(Kind::frmPrevBCasts)) return;
+    auto* f = newWindow<frmPrevBCasts>(Kind::frmPrevBCasts);
+    f->Form_Load();
+    f->show();
 }
 
 }  // namespace ZorXQEN

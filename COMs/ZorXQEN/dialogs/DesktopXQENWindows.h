@@ -19,6 +19,7 @@ class PswdForm;
 class RegForm;
 class frmChangeEmailAddress;
 class frmChangeUser;
+class frmPrevBCasts;
 class StatusForm;
 class frmMsgBox;
 
@@ -55,6 +56,7 @@ public:
     void PostToMsgForm(int slot, const QString& text, const QString& nick) override;
     void FocusMsgForm() override;
     void ShowBCast(const BCastFill& fill) override;
+    void ShowPrevBCasts() override;
     void ShowIncomingMsgForm(const IncomingMsgFill& fill) override;
 
     // The windows open now (tests and the engine's stop).
@@ -69,6 +71,7 @@ public:
     PrefForm* prefForm() const;
     frmChangeUser* changeUser() const;
     frmChangeEmailAddress* changeEmailAddress() const;
+    frmPrevBCasts* prevBCasts() const;
     // The window of the standard layout (slot 0) or the conversation window of a slot.
     MsgForm* msgForm(int slot = 0) const;
 

@@ -577,6 +577,8 @@ public:
     int SecondsSinceLogOn(int missing = 15) const;
     // Broadcasts (ZorEngine_BCast.cpp).
     void ZorReceiver_RcvdBCast(const QString& strBCast);
+    // A broadcast of the history shown again in its window, its counter from when it was sent plus since it came.
+    void ShowStoredBCast(const QString& record);
     // "dd:hh:mm:ss" of a number of whole seconds.
     static QString FormatTimeSinceIssue(qint64 Secs);
     void RaiseEventUserWantsToIssueChatInvitation(const QString& NickName, const QString& EmailAddress);
@@ -593,7 +595,6 @@ public:
     void ResetGraphics() {}
     void SetNewGraphics() {}
     void LoadTrayMsgForm() {}
-    void AskTempEmailAddress() {}
     void StartTrayFlashing();   // the flashing itself is the tray's
     void NotifyCookieReader() {}
     void SetNetBuddysOffline(const QString& WhichNet) {}
@@ -606,6 +607,10 @@ private:
     void ReadFirstStartFile();
     bool StartStillWanted(quint64 run) const;
     void GOZor_AfterPause(quint64 run);
+    // The developers' switch: an identity for this run only, asked in turn; then the start goes on.
+    void AskTempEmailAddress(quint64 run);
+    void AskTempIdentity(quint64 run, QStringList answers);
+    void GOZor_AfterIdentity(quint64 run);
     void GOZor_Initialise(quint64 run);
     void ConnectZorReceiver();
     void BringParentToFront();

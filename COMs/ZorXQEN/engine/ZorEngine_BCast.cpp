@@ -96,6 +96,13 @@ void ZorEngine::ZorReceiver_RcvdBCast(const QString& strBCast) {
 
 void ZorEngine::showQueuedBCast(const QStringList& fields) { ShowBCast(fields, true); }
 
+void ZorEngine::ShowStoredBCast(const QString& record) {
+    const FieldArray in = ZorWire::SplitToArray(record);
+    QStringList fields;   // fields 1..15 of the stored record
+    for (int i = 1; i <= 15; ++i) fields << in(i);
+    ShowBCast(fields, true);
+}
+
 void ZorEngine::ShowBCast(const QStringList& bc, bool fromQueue) {
     const auto field = [&bc](int n) { return bc.value(n - 1); };
     ZorXQENWindows::BCastFill fill;

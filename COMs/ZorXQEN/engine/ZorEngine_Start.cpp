@@ -12,6 +12,7 @@
 #include "ZorXQENWindows.h"
 #include "clsFromZorSock.h"
 #include "clsZorSocketSend.h"
+#include "platform/InputBox.h"
 #include "platform/SettingsStore.h"
 #include "platform/Timer.h"
 #include "platform/UserFolders.h"
@@ -160,7 +161,78 @@ void ZorEngine::GOZor_AfterPause(quint64 run) {
     }
     ReadFirstStartFile();
     LoadSettings();
-    if (UseTemporaryEmailAddressForDebug()) AskTempEmailAddress();
+    if (UseTemporaryEmailAddressForDebug()) {
+        AskTempEmailAddress(run);   // the start goes on once it is answered
+        return;
+    }
+    GOZor_AfterIdentity(run);
+}
+
+void ZorEngine::AskTempEmailAddress(quint64 run) {
+    const QString text = QStringList{"Method: UseTemporaryEmailAddress",
+                                     "",
+                                     "This is for Developers Only !!",
+                                     "Never Use This Method in Your Real Application",
+                                     "",
+                                     "This Method is Included with Zorvan So That You can",
+                                     "Run Two Instances of Zorvan on the Same PC With",
+                                     "Different Email Addresses For Debugging Purposes",
+                                     "",
+                                     "You Must Have Already Registered Both Email Addresses"}
+                             .join('\r');
+    QPointer<ZorEngine> self(this);
+    windows().ShowSystemBox("Warning", "DEVELOPERS ONLY : UseTemporaryEmailAddress", text, [self, run](MsgBoxAnswer) {
+        if (self && self->StartStillWanted(run)) self->AskTempIdentity(run, {});
+    });
+}
+
+void ZorEngine::AskTempIdentity(quint64 run, QStringList answers) {
+    static const struct {
+        const char* prompt;
+        const char* key;
+    } asked[] = {{"Temporary : Enter your Email Address", "Email Address"},
+                 {"Temporary : Enter your First Name", "FirstName"},
+                 {"Temporary : Enter your Last Name", "LastName"},
+                 {"Temporary : Enter your Nick Name", "NickName"}};
+    platform::InputBoxRequest box;
+    box.title = "InputBox Demo";
+    if (answers.size() < 4) {
+        box.prompt = asked[answers.size()].prompt;
+        box.defaultText = setting(asked[answers.size()].key);
+    } else {
+        box.prompt = "Temporary : Enter your Password for " + answers.first();
+        box.password = true;
+    }
+    QPointer<ZorEngine> self(this);
+    platform::InputBox(
+        box,
+        [self, run, answers](bool accepted, const QString& text) mutable {
+            if (!self || !self->StartStillWanted(run)) return;
+            // A box cancelled leaves the stored identity in use.
+            if (accepted) answers << text;
+            if (accepted && answers.size() < 5) {
+                self->AskTempIdentity(run, answers);
+                return;
+            }
+            if (accepted) {
+                // For this run only: nothing of it is stored, and its password counts as given.
+                EngineSettings& s = self->settings_;
+                s.EmailAddress = answers[0];
+                s.FirstName = answers[1];
+                s.LastName = answers[2];
+                s.NickName = answers[3];
+                s.SUPswd = answers[4];
+                self->MyNickName_ = s.NickName;
+                self->MyEmailAddress_ = s.EmailAddress;
+                self->session_.RunOnlyIdentity = true;
+                self->session_.PasswordAccepted = true;
+            }
+            self->GOZor_AfterIdentity(run);
+        },
+        this);
+}
+
+void ZorEngine::GOZor_AfterIdentity(quint64 run) {
     GetBuddysFromRegistry();
     InitializeZorSock(true);
     if (!StartStillWanted(run)) return;

@@ -30,6 +30,7 @@ public:
         IncomingMsgForm,
         AuthReqForm,
         frmBCast,   // either broadcast window
+        frmPrevBCasts,
         MsgForm     // the window of the standard layout
     };
     static constexpr int KindCount = int(Kind::MsgForm) + 1;
@@ -127,6 +128,8 @@ public:
     virtual void ShowPushWebPage(const QString& name, const QString& address) {}
     // A broadcast in its window (an open one of the same kind is filled again).
     virtual void ShowBCast(const BCastFill& fill) {}
+    // The broadcasts kept in the history, newest first.
+    virtual void ShowPrevBCasts() {}
     // The tray notice that hides by itself.
     virtual void ShowTrayMsgForm(const QString& text) {}
 
