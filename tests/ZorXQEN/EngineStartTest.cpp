@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "MessageFixture.h"
+#include "platform/InputBox.h"
 #include "platform/UserFolders.h"
 
 TEST_F(EngineTest, StartLogsOnAndAsksForTheContactsDetails) {
@@ -218,4 +220,102 @@ TEST_F(EngineTest, TheButtonsWaitForTheStart) {
     EXPECT_TRUE(engine->btnClientStatus->isEnabled());
     EXPECT_TRUE(engine->btnPref->isEnabled());
     EXPECT_FALSE(engine->session().EngineStopped);
+}
+
+// Alice's messenger started with the developers' switch on: the boxes of the temporary identity answered here.
+class TempIdentityTest : public MessageTest {
+protected:
+    QList<platform::InputBoxRequest> asked;
+    static constexpr const char* Caption = "DEVELOPERS ONLY : UseTemporaryEmailAddress";
+
+    void SetUp() override {
+        MessageTest::SetUp();
+        engine->setUseTemporaryEmailAddressForDebug(true);
+        windows.holdAnswers = true;
+    }
+    void TearDown() override {
+        platform::setInputBoxHook({});
+        MessageTest::TearDown();
+    }
+    // Every input box answered from the list; an answer past its end cancels.
+    void answerBoxes(const QStringList& answers) {
+        platform::setInputBoxHook([this, answers](const platform::InputBoxRequest& r, platform::InputBoxAnswered a) {
+            asked << r;
+            const int i = int(asked.size()) - 1;
+            a(i < answers.size(), answers.value(i));
+        });
+    }
+    QString storedPassword() const { return store().getSecret("ZorXKLD", "Settings", "SUPswd"); }
+};
+
+TEST_F(TempIdentityTest, TheAnswersLogOnForThisRunOnlyAndNothingOfThemIsStored) {
+    save("PromptForPassword", "True");   // the temporary password is the one given: no second question
+    answerBoxes({"cy@x.test", "Cy", "Young", "cyy", "pw2"});
+    server.answer("LOGON", "LOGON|OK|Welcome|||\n");
+    start();
+    ASSERT_EQ(windows.open.size(), 1);
+    EXPECT_EQ(windows.shown.value(0),
+              QString("SystemBox(Warning,") + Caption +
+                  ",Method: UseTemporaryEmailAddress\r\rThis is for Developers Only !!\rNever Use This Method in Your "
+                  "Real Application\r\rThis Method is Included with Zorvan So That You can\rRun Two Instances of "
+                  "Zorvan on the Same PC With\rDifferent Email Addresses For Debugging Purposes\r\rYou Must Have "
+                  "Already Registered Both Email Addresses)");
+    EXPECT_TRUE(asked.isEmpty());   // the start waits for the box
+    EXPECT_TRUE(server.linesOf("LOGON").isEmpty());
+
+    ASSERT_TRUE(windows.answer(Caption, MsgBoxAnswer::OK));
+    const struct {
+        QString prompt, preset;
+        bool masked;
+    } boxes[] = {{"Temporary : Enter your Email Address", "alice@x.test", false},
+                 {"Temporary : Enter your First Name", "Alice", false},
+                 {"Temporary : Enter your Last Name", "Lee", false},
+                 {"Temporary : Enter your Nick Name", "alice", false},
+                 {"Temporary : Enter your Password for cy@x.test", "", true}};
+    ASSERT_EQ(asked.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(asked[i].title, "InputBox Demo");
+        EXPECT_EQ(asked[i].prompt, boxes[i].prompt);
+        EXPECT_EQ(asked[i].defaultText, boxes[i].preset);
+        EXPECT_EQ(asked[i].password, boxes[i].masked);
+    }
+    ASSERT_TRUE(server.waitForLine("LOGON"));
+    EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("cy@x.test", "pw2", 1)});
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
+    EXPECT_FALSE(windows.shown.contains("PswdForm"));
+    EXPECT_EQ(engine->MyEmailAddress(), "cy@x.test");
+    EXPECT_EQ(engine->MyNickName(), "cyy");
+    const QStringList keys{"Email Address", "FirstName", "LastName", "NickName"};
+    QStringList stored;
+    for (const QString& k : keys) stored << setting(k);
+    EXPECT_EQ(stored, (QStringList{"alice@x.test", "Alice", "Lee", "alice"}));
+    EXPECT_EQ(storedPassword(), "pw");
+
+    // Nor does a password change of the run's identity reach the store.
+    engine->session().NewPassword = "pw3";
+    server.sendTCP("CHNGPSWD|OK|pw3|||\n");
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return windows.answer("Password Change Successful", MsgBoxAnswer::OK); },
+                                        3000));
+    EXPECT_EQ(engine->settings().SUPswd, "pw3");
+    EXPECT_EQ(storedPassword(), "pw");
+}
+
+TEST_F(TempIdentityTest, ABoxCancelledLeavesTheStoredIdentityInUse) {
+    answerBoxes({"cy@x.test"});
+    server.answer("LOGON", "LOGON|OK|Welcome|||\n");
+    start();
+    ASSERT_TRUE(windows.answer(Caption, MsgBoxAnswer::OK));
+    EXPECT_EQ(asked.size(), 2);   // no more boxes after the cancelled one
+    ASSERT_TRUE(server.waitForLine("LOGON"));
+    EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("alice@x.test", "pw", 1)});
+    EXPECT_FALSE(engine->session().RunOnlyIdentity);
+}
+
+TEST_F(TempIdentityTest, AStopWhileTheBoxIsOpenEndsTheStart) {
+    answerBoxes({"cy@x.test", "Cy", "Young", "cyy", "pw2"});
+    start();
+    engine->StopZor();   // the box answers as closed
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(server.linesOf("LOGON").isEmpty());
 }
