@@ -2,8 +2,15 @@
 // start, and the host told.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTextBlock>
+
 #include "ArrivalsFixture.h"
+#include "DesktopXQENWindows.h"
+#include "DialogsFixture.h"
+#include "EngineFixture.h"
 #include "PendingItem.h"
+#include "frmBCast.h"
 #include "ZorSockLink.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
@@ -129,4 +136,82 @@ TEST_F(BCastTest, AWeatherLinkCarriesTheAffiliateAndAWebPageOpensItsPage) {
     ASSERT_EQ(windows.bcasts.size(), 2);
     EXPECT_TRUE(windows.bcasts[1].webPage);
     EXPECT_EQ(windows.bcasts[1].pageLink, "http://x.test/info");
+}
+
+// A member logged on to the fake server, whose broadcasts open the desktop's windows.
+class BCastLineTest : public EngineTest {
+protected:
+    std::unique_ptr<ZorXQEN::DesktopXQENWindows> desktop;
+    QStringList sounds;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        desktop = std::make_unique<ZorXQEN::DesktopXQENWindows>(*engine);
+        engine->setWindows(desktop.get());
+        platform::setPlayWaveHook([this](const QString& p) { sounds << p; });
+        save("AppPath", QDir::tempPath() + "/");
+    }
+    void TearDown() override {
+        engine->setWindows(&windows);
+        DialogsFixture::closeAll();
+        desktop.reset();
+        platform::setPlayWaveHook({});
+        EngineTest::TearDown();
+    }
+    // Sends a line the engine does not know after what was sent, and waits until the engine has it: what came
+    // before it has been handled.
+    bool handledSoFar() {
+        const qsizetype before = hostEventsNamed("RcvdUNKN").size();
+        server.sendTCP("SOMETHINGNEW|x|||\n");
+        return platform::DoEventsUntil([&] { return hostEventsNamed("RcvdUNKN").size() > before; }, 3000);
+    }
+};
+
+TEST_F(BCastLineTest, ABroadcastFromTheServerShowsSoundsIsKeptAndIsToldOnce) {
+    registeredAnn();
+    startAndLogOn();
+    const QString line = "ZOR_BCAST|17|HIGH|ALLTEXT|00:01:02:03|Maintenance|Ops Team|ops@x.test|Down at 5pm" +
+                         QString(QChar(6)) +
+                         "Back at 6pm|CENTER|http://x.test/info|0|http://x.test|http://x.test/b.gif|||\n";
+    // The counter as the window stood when the host was told, before any second passed.
+    qint64 counterAtEvent = -1;
+    QObject::connect(engine.get(), &ZorEngine::RcvdBroadCast, engine.get(), [&] {
+        if (auto* w = qobject_cast<ZorXQEN::frmBCast*>(desktop->Open(ZorXQENWindows::Kind::frmBCast)))
+            counterAtEvent = w->ZorTimeCountUp1->TotalSeconds();
+    });
+    server.sendTCP(line);
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEventsNamed("RcvdBroadCast").isEmpty(); }, 3000));
+
+    auto* w = qobject_cast<ZorXQEN::frmBCast*>(desktop->Open(ZorXQENWindows::Kind::frmBCast));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    const QTextDocument* text = w->txtBCastMessage->document();
+    ASSERT_EQ(text->blockCount(), 2);
+    EXPECT_EQ(text->firstBlock().text(), "Down at 5pm");
+    EXPECT_EQ(text->lastBlock().text(), "Back at 6pm");
+    for (QTextBlock b = text->firstBlock(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(counterAtEvent, ((1 * 60) + 2) * 60 + 3);
+    EXPECT_TRUE(w->ZorTimeCountUp1->Running());
+    platform::Form tall;   // the banner's band makes the window 6975 twips high
+    tall.setFixedFormSize(7515, 6975);
+    EXPECT_EQ(w->size(), tall.size());
+    ASSERT_EQ(sounds.size(), 1);
+    EXPECT_TRUE(sounds.first().endsWith("/NewsAlert.wav"));
+    EXPECT_EQ(store().get("ZorXKLD", "BCasts", "BCastLastID"), "17");
+    EXPECT_EQ(store().get("ZorXKLD", "BCasts", "BCastCount"), "1");
+    EXPECT_TRUE(store().get("ZorXKLD", "BCasts", "BCAST_1").startsWith(line.chopped(4)));
+    EXPECT_EQ(hostEventsNamed("RcvdBroadCast"),
+              QStringList{"RcvdBroadCast(17,HIGH,ALLTEXT,00:01:02:03,Maintenance,Ops Team,ops@x.test,Down at 5pm" +
+                          QString(QChar(6)) +
+                          "Back at 6pm,CENTER,http://x.test/info,http://x.test,http://x.test/b.gif,False)"});
+
+    // The same line again: nothing.
+    server.sendTCP(line);
+    ASSERT_TRUE(handledSoFar());
+    EXPECT_EQ(hostEventsNamed("RcvdBroadCast").size(), 1);
+    EXPECT_EQ(sounds.size(), 1);
+    EXPECT_EQ(store().get("ZorXKLD", "BCasts", "BCastCount"), "1");
+    EXPECT_TRUE(engine->contacts().BCastQueue.isEmpty());
+    EXPECT_EQ(desktop->Open(ZorXQENWindows::Kind::frmBCast), w);
 }
