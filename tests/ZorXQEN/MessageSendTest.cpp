@@ -114,11 +114,22 @@ TEST_F(MessageTest, ThreeTickedRecipientsGoTwoSecondsApartAndTheWindowClosesAfte
     for (int i = 0; i < w.form.OtherListBox->count(); ++i) w.form.OtherListBox->item(i)->setCheckState(Qt::Checked);
     w.form.SendBox->setPlainText("to all\nof you");
     w.form.SendBtn_Click();
+    // Where each line arrived, step by step: bob is placed at the peer, carol and dan go through the server.
+    const auto arrived = [&] {
+        QStringList where;
+        for (const QString& l : peer.linesOf("BUDDYMSG")) where << "peer:" + l.section('|', 10, 10);
+        for (const QString& l : server.linesOf("BUDDYMSG")) where << "server:" + l.section('|', 10, 10);
+        return where;
+    };
+    const QStringList expected{"peer:bob@x.test", "server:carol@x.test", "server:dan@x.test"};
     QStringList captions;
     for (int i = 0; i < 3; ++i) {
         captions << w.form.SendCaption->text();
+        platform::DoEventsUntil([] { return false; }, 100);   // what is on its way arrives
+        EXPECT_EQ(arrived(), expected.mid(0, i)) << "before step " << i + 1;   // none goes before its step
         platform::clock().advance(2000);
-        platform::DoEvents();
+        EXPECT_TRUE(platform::DoEventsUntil([&] { return arrived().size() > i; }, 3000));
+        EXPECT_EQ(arrived(), expected.mid(0, i + 1)) << "after step " << i + 1;
     }
     EXPECT_EQ(captions.size(), 3);
     ASSERT_TRUE(server.waitForLine("BUDDYMSG", 3000, 2));   // carol and dan are not placed: the server carries them
