@@ -19,6 +19,7 @@
 #include <QUdpSocket>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <unistd.h>
@@ -188,15 +189,18 @@ struct Messenger {
         engine->SortBuddyGroups();
     }
     // The lines handed to the link as they would arrive from the server, `perRead` lines a read; the event
-    // loop turns after each read.
-    static void receive(const QString& lines, int perRead) {
+    // loop turns after each read. `after(turned)` runs after each line and after each turn.
+    static void receive(const QString& lines, int perRead, const std::function<void(bool turned)>& after = {}) {
         frmZorSock& frm = *ZorSockLink::instance().window();
         const LineSource server{LineSource::ServerTCP, "127.0.0.1", 1961};
         LineCutter cutter;
         const QStringList all = cutter.feed(lines);
         for (qsizetype i = 0; i < all.size(); ++i) {
             frm.DoTheDataIn(all[i], server);
-            if ((i + 1) % perRead == 0) QCoreApplication::processEvents();
+            if (after) after(false);
+            if ((i + 1) % perRead != 0) continue;
+            QCoreApplication::processEvents();
+            if (after) after(true);
         }
     }
 };
@@ -323,19 +327,10 @@ void BM_BurstQueuedWhileHidden(benchmark::State& state) {
         if (now != last) ++listWrites;
         last = now;
     };
-    frmZorSock& frm = *ZorSockLink::instance().window();
-    const LineSource server{LineSource::ServerTCP, "127.0.0.1", 1961};
-    LineCutter cutter;
-    const QStringList all = cutter.feed(lines);
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        frm.DoTheDataIn(all[i], server);
+    Messenger::receive(lines, LinesPerRead, [&](bool turned) {
+        turns += turned;
         look();
-        if ((i + 1) % LinesPerRead == 0) {
-            QCoreApplication::processEvents();
-            ++turns;
-            look();
-        }
-    }
+    });
     settle();
     look();
     state.counters["list writes"] = listWrites;
