@@ -22,6 +22,8 @@ void setPlayWaveHook(std::function<void(const QString& path)> hook) { playWaveHo
 
 bool HaveSoundOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
+bool CanPlaySound() { return playWaveHook() || HaveSoundOutput(); }
+
 void PlayWave(const QString& path) {
     if (playWaveHook()) {
         playWaveHook()(path);
@@ -65,6 +67,8 @@ QString AppSoundFile(const QString& appPath, const QString& name) {
 }
 
 void PlayAppSound(const QString& appPath, const QString& name) {
+    // Finding the file means listing folders: not for a sound nobody hears.
+    if (!CanPlaySound()) return;
     const QString file = AppSoundFile(appPath, name);
     if (!file.isEmpty()) PlayWave(file);
 }

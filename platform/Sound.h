@@ -17,6 +17,8 @@ QString AppSoundFile(const QString& appPath, const QString& name);
 
 // Whether the machine has at least one sound output device.
 bool HaveSoundOutput();
+// Whether a sound played now would be heard, or seen by a test's hook: a caller may skip finding its file when not.
+bool CanPlaySound();
 
 // Tests see every play here instead of hearing it: while a hook is set, PlayWave hands it the path (with or
 // without a sound device) and plays nothing. An empty function restores playing.

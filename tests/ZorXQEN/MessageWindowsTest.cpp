@@ -9,6 +9,9 @@
 #include "MsgForm.h"
 #include "frmBCast.h"
 #include "platform/Clock.h"
+#include "platform/SettingsStore.h"
+#include "platform/Sound.h"
+#include "platform/Wait.h"
 
 class MessageWindowsTest : public DialogsFixture {};
 
@@ -57,6 +60,40 @@ TEST_F(MessageWindowsTest, AConversationWindowPostsLinesAndPrints) {
     m->close();
     settle();
     EXPECT_EQ(engine->IsMSendOpen("bob@x.test"), 0);
+}
+
+// The member types in one conversation while lines arrive in another: the keyboard stays where it is.
+TEST_F(MessageWindowsTest, ALineArrivingInAnotherConversationLeavesTheKeyboardWhereItIs) {
+    engine->setUseMultiSendWindow(true);
+    engine->ShowSendMessageForm("bob@x.test", "bobby", "");
+    engine->ShowSendMessageForm("cy@x.test", "cy", "");
+    ZorXQEN::MsgForm* bob = desktop.msgForm(1);
+    ZorXQEN::MsgForm* cy = desktop.msgForm(2);
+    ASSERT_TRUE(bob && cy);
+    cy->activateWindow();
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return QApplication::activeWindow() == cy; }, 3000));
+    desktop.PostToMsgForm(1, "are you there?", "bobby");
+    platform::DoEvents();
+    EXPECT_EQ(QApplication::activeWindow(), cy);
+    EXPECT_TRUE(bob->txtDialog->toPlainText().endsWith("bobby:  are you there?"));
+}
+
+TEST_F(MessageWindowsTest, AConversationSoundsForTheOtherSideOnlyWhileItsSoundIsTicked) {
+    QStringList played;
+    platform::setPlayWaveHook([&played](const QString& path) { played << path; });
+    platform::settings().save("ZorXKLD", "Settings", "AppPath", "/nonexistent/");   // the shipped sound, then
+    engine->setUseMultiSendWindow(true);
+    engine->ShowSendMessageForm("bob@x.test", "bobby", "");
+    ZorXQEN::MsgForm* m = desktop.msgForm(1);
+    ASSERT_NE(m, nullptr);
+    m->PostToDialog("hello", "bobby");
+    m->PostToDialog("hi", "Me");
+    m->chkSound->setChecked(false);
+    m->PostToDialog("still there?", "bobby");
+    platform::setPlayWaveHook({});
+    ASSERT_EQ(played.size(), 1);
+    EXPECT_TRUE(played[0].endsWith("/media/notify.wav"));
+    EXPECT_TRUE(m->txtDialog->toPlainText().endsWith("bobby:  hello\nMe:  hi\nbobby:  still there?"));
 }
 
 TEST_F(MessageWindowsTest, ABroadcastWithABannerStandsTallerWithTheWeatherBrand) {

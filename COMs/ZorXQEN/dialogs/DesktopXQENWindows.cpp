@@ -292,7 +292,10 @@ void DesktopXQENWindows::PostToMsgForm(int slot, const QString& text, const QStr
     MsgForm* f = msgForm(slot);
     if (!f) return;
     f->PostToDialog(text, nick);
-    toFront(f);
+    // A line arriving brings its window forward without taking the keyboard from the window the member is
+    // typing in: a burst to many conversations would otherwise pass the focus from one to the next.
+    f->raise();
+    if (!f->isActiveWindow()) QApplication::alert(f);
 }
 
 void DesktopXQENWindows::FocusMsgForm() {

@@ -454,6 +454,8 @@ void MsgForm::PostToDialog(const QString& Text, const QString& Nick, int R, int 
     name.setFontWeight(QFont::Bold);
     name.setFontPointSize(10);
     name.setForeground(Nick.toUpper() == u"ME" ? QColor(0, 0, 200) : QColor(200, 0, 0));
+    // One edit: the conversation is laid out once for the whole line, not for each of its parts.
+    c.beginEditBlock();
     const QString all = txtDialog->toPlainText();
     if (!all.isEmpty() && !all.endsWith(u'\n')) c.insertText("\r\n", name);
     c.insertText(Nick + ":  ", name);
@@ -462,8 +464,10 @@ void MsgForm::PostToDialog(const QString& Text, const QString& Nick, int R, int 
     body.setFontPointSize(9);
     body.setForeground(Qt::black);
     c.insertText(Text, body);
+    c.endEditBlock();
     txtDialog->setTextCursor(c);
-    if (Nick != u"Me" && chkSound->isChecked()) platform::PlayAppSound(appPath(), "notify.wav");
+    if (Nick != u"Me" && chkSound->isChecked() && platform::CanPlaySound())
+        platform::PlayAppSound(appPath(), "notify.wav");
 }
 
 bool MsgForm::eventFilter(QObject* watched, QEvent* event) {
