@@ -97,7 +97,7 @@ public:
         if (rows.empty()) return;
         const int first = int(rows_.size());
         beginInsertRows({}, first, first + int(rows.size()) - 1);
-        if (rows_.empty()) rows_ = std::move(rows);
+        if (rows_.empty() && rows_.capacity() < rows.size()) rows_ = std::move(rows);
         else rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
         ++shape;
         endInsertRows();
@@ -108,6 +108,7 @@ public:
         for (const QStringList& r : rows) made.push_back(Row::fromCells(r, int(columns_.size())));
         appendRows(std::move(made));
     }
+    void reserve(int rows) { rows_.reserve(std::size_t(std::max(rows, 0))); }
     void removeRowAt(int row) {
         if (row < 0 || std::size_t(row) >= rows_.size()) return;
         beginRemoveRows({}, row, row);
@@ -386,6 +387,8 @@ int ZorSGrid::AddRow() {
 void ZorSGrid::AppendRows(const QList<QStringList>& rows) { model_->appendRows(rows); }
 
 void ZorSGrid::AppendRows(ZorSGridRows&& rows) { model_->appendRows(std::move(rows.rows_)); }
+
+void ZorSGrid::ReserveRows(int rows) { model_->reserve(rows); }
 
 void ZorSGrid::RemoveRow(int row) { model_->removeRowAt(row - 1); }
 
