@@ -134,7 +134,9 @@ void feed(frmMDI& mdi, const QStringList& lines, const std::function<bool()>& do
         gap.restart();
         cpuAt = threadCpuMs();
     });
-    tick.start(0);
+    // Every millisecond rather than at every turn: a timer of 0 would keep this thread busy, its time counted as the
+    // page's, all the while the worker sorts.
+    tick.start(1);
     mdi.ZorCfx1->DoTheDataIn(lines.last());
     platform::DoEventsUntil(done, 600000);
     if (const double wall = double(gap.nsecsElapsed()) / 1e6; wall > longest) {
