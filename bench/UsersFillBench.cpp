@@ -17,10 +17,10 @@
 #include <unistd.h>
 
 #include "FloorSplit.h"
+#include "NoAppBoxes.h"
 #include "NoCfxWindows.h"
 #include "RateKeeper.h"
 #include "ZorCFX_MDI/GridFill.h"
-#include "ZorCFX_MDI/ZorCfxAppWindows.h"
 #include "ZorCFX_MDI/frmMDI.h"
 #include "ZorCFX_MDI/frmMain.h"
 #include "ZorCFX_MDI/frmSysLog.h"
@@ -33,17 +33,6 @@
 namespace {
 
 constexpr int Users = 100000;
-
-class NoBoxes : public ZorCfxAppWindows {
-public:
-    void ShowNote(const QString&, const QString&, Icon) override {}
-    void ShowNoteThen(const QString&, const QString&, Icon, std::function<void()> closed) override {
-        if (closed) closed();
-    }
-    void Ask(const QString&, const QString&, std::function<void(bool)> answer) override {
-        if (answer) answer(false);
-    }
-};
 
 QStringList userLines() {
     QStringList lines;
@@ -145,7 +134,9 @@ void feed(frmMDI& mdi, const QStringList& lines, const std::function<bool()>& do
         gap.restart();
         cpuAt = threadCpuMs();
     });
-    tick.start(0);
+    // Every millisecond rather than at every turn: a timer of 0 would keep this thread busy, its time counted as the
+    // page's, all the while the worker sorts.
+    tick.start(1);
     mdi.ZorCfx1->DoTheDataIn(lines.last());
     platform::DoEventsUntil(done, 600000);
     if (const double wall = double(gap.nsecsElapsed()) / 1e6; wall > longest) {
@@ -166,7 +157,7 @@ std::unique_ptr<frmMDI> loadedProgram() {
     static QTemporaryDir home;
     qputenv("ZOR_HOME", home.path().toUtf8());
     modZorCfxCtl::reset();
-    auto mdi = std::make_unique<frmMDI>(std::make_shared<NoBoxes>(), std::make_shared<NoCfxWindows>());
+    auto mdi = std::make_unique<frmMDI>(std::make_shared<NoAppBoxes>(), std::make_shared<NoCfxWindows>());
     mdi->MDIForm_Load(QSize(1280, 1024));   // the load gives the grids their columns
     return mdi;
 }

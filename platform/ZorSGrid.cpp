@@ -97,7 +97,7 @@ public:
         if (rows.empty()) return;
         const int first = int(rows_.size());
         beginInsertRows({}, first, first + int(rows.size()) - 1);
-        if (rows_.empty()) rows_ = std::move(rows);
+        if (rows_.empty() && rows_.capacity() < rows.size()) rows_ = std::move(rows);
         else rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
         ++shape;
         endInsertRows();
@@ -108,6 +108,7 @@ public:
         for (const QStringList& r : rows) made.push_back(Row::fromCells(r, int(columns_.size())));
         appendRows(std::move(made));
     }
+    void reserve(int rows) { rows_.reserve(std::size_t(std::max(rows, 0))); }
     void removeRowAt(int row) {
         if (row < 0 || std::size_t(row) >= rows_.size()) return;
         beginRemoveRows({}, row, row);
@@ -289,7 +290,7 @@ CellKey keyOf(QStringView text, bool dates) {
     return k;
 }
 
-// One key column as a sort reads it: the cells (views into the row texts the sort holds) and their keys.
+// One key column as a sort reads it: the cells (views into the key text the sort holds) and their keys.
 struct KeyColumn {
     std::vector<QStringView> cells;
     std::vector<CellKey> keys;
@@ -387,6 +388,8 @@ void ZorSGrid::AppendRows(const QList<QStringList>& rows) { model_->appendRows(r
 
 void ZorSGrid::AppendRows(ZorSGridRows&& rows) { model_->appendRows(std::move(rows.rows_)); }
 
+void ZorSGrid::ReserveRows(int rows) { model_->reserve(rows); }
+
 void ZorSGrid::RemoveRow(int row) { model_->removeRowAt(row - 1); }
 
 int ZorSGrid::Rows() const { return model_->rowCount(); }
@@ -412,6 +415,7 @@ void ZorSGrid::AddSortKey(int column, int order, int type) { sortKeys_.append({c
 void ZorSGrid::Refresh() {
     ++sortRun_;
     sorting_ = false;
+    std::vector<int> columns;   // the key columns, from 0
     std::vector<KeyColumn> keys;
     for (const SortKey& k : sortKeys_) {
         if (k.column < 1 || k.column > Cols()) continue;
@@ -419,34 +423,51 @@ void ZorSGrid::Refresh() {
         c.dates = k.type == SortDateTimeText;
         c.descending = k.order == SortDescending;
         keys.push_back(std::move(c));
+        columns.push_back(k.column - 1);
     }
     if (!keys.empty()) {
-        // The rows' texts are held (shared, not copied) by the sort, so its views stay valid whatever the grid does.
-        auto texts = std::make_shared<std::vector<QString>>();
+        // The key cells, copied one after another into one text the sort holds: it reads nothing the grid may
+        // change meanwhile, and taking them costs one copy of the characters rather than a reference to every row.
+        auto text = std::make_shared<QString>();
         const std::vector<ZorSGridRows::Row>& rows = model_->rows();
         const int n = int(rows.size());
-        texts->reserve(rows.size());
-        for (const ZorSGridRows::Row& r : rows) texts->push_back(r.text);
-        int used = 0;
-        for (const SortKey& k : sortKeys_) {
-            if (k.column < 1 || k.column > Cols()) continue;
-            KeyColumn& c = keys[std::size_t(used++)];
+        qsizetype length = 0;
+        for (const ZorSGridRows::Row& r : rows)
+            for (int c : columns) length += r.cell(c).size();
+        text->reserve(length);
+        std::vector<qsizetype> starts;   // where each key cell starts, column by column
+        starts.reserve(std::size_t(n) * columns.size() + 1);
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            for (const ZorSGridRows::Row& r : rows) {
+                starts.push_back(text->size());
+                text->append(r.cell(columns[k]));
+            }
+        }
+        starts.push_back(text->size());
+        const QStringView all(*text);
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            KeyColumn& c = keys[k];
             c.cells.reserve(std::size_t(n));
-            for (const ZorSGridRows::Row& r : rows) c.cells.push_back(r.cell(k.column - 1));
+            for (std::size_t r = 0; r < std::size_t(n); ++r) {
+                const std::size_t at = k * std::size_t(n) + r;
+                c.cells.push_back(all.sliced(starts[at], starts[at + 1] - starts[at]));
+            }
         }
         if (n < WorkerSortRows) {
             model_->reorder(sortedOrder(keys, n));
-            texts.reset();
         } else {
             sorting_ = true;
             const quint64 run = sortRun_;
             const quint64 shape = model_->shape;
             QPointer<ZorSGrid> self(this);
-            QThreadPool::globalInstance()->start([self, run, shape, n, texts, keys = std::move(keys)]() mutable {
+            // The key text and the keys stay with the worker and go there; only the order comes back.
+            QThreadPool::globalInstance()->start([self, run, shape, n, text, keys = std::move(keys)]() mutable {
                 auto order = std::make_shared<std::vector<int>>(sortedOrder(keys, n));
+                keys = {};
+                text.reset();
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(),
-                    [self, run, shape, order, texts] {
+                    [self, run, shape, order] {
                         if (!self || run != self->sortRun_) return;
                         self->sorting_ = false;
                         // Rows added or removed since: this order is of rows that are no longer all there.

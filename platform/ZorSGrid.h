@@ -55,6 +55,9 @@ public:
     // Appends many rows at once (a fill); each list gives the cells from column 1.
     void AppendRows(const QList<QStringList>& rows);
     void AppendRows(ZorSGridRows&& rows);
+    // Room for this many rows in all, made once before a long fill, so that the rows already in are never moved
+    // to a larger table while the fill runs.
+    void ReserveRows(int rows);
     // Removes the row; the rows behind it move up by one.
     void RemoveRow(int row);
     int Rows() const;

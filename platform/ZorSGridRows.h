@@ -2,7 +2,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QVarLengthArray>
 #include <initializer_list>
 #include <vector>
 
@@ -13,17 +12,31 @@ namespace platform {
 class ZorSGridRows {
 public:
     struct Row {
+        // The number of cells, then where each cell ends (two units each), then the cells: one string for the
+        // whole row, so that a row moves as a pointer does.
         QString text;
-        QVarLengthArray<quint32, 8> ends;   // where each cell ends in text
 
-        int cells() const { return int(ends.size()); }
+        int cells() const { return text.isEmpty() ? 0 : int(text[0].unicode()); }
         // Cell i (from 0); empty past the last.
         QStringView cell(int i) const {
-            if (i < 0 || i >= ends.size()) return {};
-            const quint32 start = i == 0 ? 0 : ends[i - 1];
-            return QStringView(text).sliced(start, ends[i] - start);
+            if (i < 0 || i >= cells()) return {};
+            const qsizetype data = 1 + 2 * qsizetype(cells());
+            const qsizetype start = i == 0 ? 0 : endOf(i - 1);
+            return QStringView(text).sliced(data + start, endOf(i) - start);
         }
         static Row fromCells(const QStringList& cells, int most);
+
+    private:
+        friend class ZorSGridRows;
+        qsizetype endOf(int i) const {
+            return qsizetype(quint32(text[1 + 2 * i].unicode()) << 16 | text[2 + 2 * i].unicode());
+        }
+        // A row of `count` cells whose data is `length` units long, its head written and its cells left to fill.
+        static Row sized(int count, qsizetype length);
+        void setEnd(int i, qsizetype end) {
+            text[1 + 2 * i] = QChar(char16_t(quint32(end) >> 16));
+            text[2 + 2 * i] = QChar(char16_t(quint32(end) & 0xFFFF));
+        }
     };
 
     void reserve(qsizetype rows) { rows_.reserve(std::size_t(rows)); }

@@ -63,10 +63,7 @@ FieldArray CfxRows::fields(int row) const {
 
 FieldArray CfxRows::take(int row) {
     const FieldArray f = fields(row);
-    if (hasRow(row)) {
-        own();
-        forget(row);
-    }
+    if (d_ && d_.use_count() == 1) forget(row);
     return f;
 }
 

@@ -22,7 +22,8 @@ public:
     // The row's columns as fields (column k is field k); empty when the row is not there.
     FieldArray fields(int row) const;
     // The row's columns as fields, the row leaving this table: a reader that goes through a large table once frees
-    // each row as it goes.
+    // each row as it goes. While a copy still shares the rows (the table an event was raised with, until its
+    // handler returns), the row stays and goes with the table: parting them would copy every row of it.
     FieldArray take(int row);
     // Columns from 1: columns[0] is column 1.
     void setRow(int row, const QStringList& columns);

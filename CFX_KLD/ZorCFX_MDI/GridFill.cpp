@@ -22,6 +22,7 @@ void GridFill::StartRows(int count, RowInto rowInto, Progress progress, Finished
     rowInto_ = std::move(rowInto);
     progress_ = std::move(progress);
     finished_ = std::move(finished);
+    if (grid_) grid_->ReserveRows(count_);
     nextSlice(++run_);
 }
 

@@ -62,6 +62,27 @@ TEST(CfxTablesTest, MissingCellsAndElementsReadEmpty) {
     EXPECT_EQ(list.count(), 13);
 }
 
+// A reader that goes through a table once frees each row it takes; while the table an event was raised with still
+// shares the rows, they stay whole for it and the reader's rows go with its table.
+TEST(CfxTablesTest, TakingARowFreesItUnlessACopySharesTheRows) {
+    CfxRows rows;
+    rows.setRowText(1, "ann|A|");
+    rows.setRowText(2, "bob|B|");
+    {
+        const CfxRows shared = rows;
+        EXPECT_EQ(rows.take(1).view(1), u"ann");
+        EXPECT_EQ(shared(1, 1), "ann");
+        EXPECT_EQ(shared.rowCount(), 2);
+    }
+    EXPECT_EQ(rows.take(2).view(2), u"B");
+    EXPECT_FALSE(rows.hasRow(2));
+    EXPECT_EQ(rows.textSize(), 6);
+    EXPECT_EQ(rows.take(1).view(1), u"ann");
+    EXPECT_EQ(rows.rowCount(), 0);
+    EXPECT_EQ(rows.textSize(), 0);
+    EXPECT_EQ(rows.take(1).count(), 0);   // gone
+}
+
 // A list shows the rows that came, numbered from 1 up to the reply's count: never a row the count leaves out,
 // never a row that did not come, however large the count.
 TEST(CfxTablesTest, TheRowsUpToACountAreThoseThatCameWithinIt) {

@@ -210,6 +210,38 @@ TEST_F(UsersTest, TheAllUsersPageAnswerSetsTheSearchBoxWithoutSending) {
     EXPECT_EQ(server.lines().size(), 1) << server.lines().join('\n').toStdString();
 }
 
+// A server that never finishes its list: its rows are held only until the next users reply or the connection's
+// close, and none of them is shown.
+TEST_F(UsersTest, AListThatNeverEndsIsHeldOnlyUntilTheNextListOrTheConnectionsClose) {
+    scriptedLogOn();
+    const auto& held = modZorCfxCtl::state().UserRows.Rows;
+    auto endless = [this, &held](int rows) {
+        QString lines;
+        for (int n = 1; n <= rows; ++n) lines += longListLine(n, 1000000);
+        server.sendTCP(lines);
+        return zortest::waitFor([&] { return held.rowCount() == rows; }, 30000);
+    };
+    main->btnRefresh_Click();
+    ASSERT_FALSE(lineAt("USERS").isEmpty());
+    ASSERT_TRUE(endless(20000));
+    EXPECT_GT(held.textSize(), 0);
+    EXPECT_EQ(grid().Rows(), 0);
+    EXPECT_FALSE(complete());
+
+    main->btnRefresh_Click();
+    ASSERT_TRUE(push(AnnLine + BobLine, [this] { return complete() && fillDone(); }));
+    EXPECT_EQ(held.rowCount(), 0);
+    EXPECT_EQ(held.textSize(), 0);
+    EXPECT_EQ(grid().Rows(), 2);
+
+    ASSERT_TRUE(endless(20000));
+    server.dropConnections();
+    EXPECT_TRUE(zortest::waitFor([&] { return held.rowCount() == 0; }));
+    EXPECT_EQ(held.textSize(), 0);
+    EXPECT_EQ(grid().Rows(), 2);
+    EXPECT_EQ(linkWindows->count("Message(All End User Retrieval Complete.)"), 1);
+}
+
 TEST_F(UsersTest, AHundredThousandUsersFillWhileTheWindowBreathesAndActOnTheRightUser) {
     constexpr int total = 100000;
     // Through the link's socket, as the server sends them.
