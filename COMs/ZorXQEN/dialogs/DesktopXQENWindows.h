@@ -10,6 +10,7 @@ class ZorEngine;
 namespace ZorXQEN {
 
 class AboutForm;
+class AuthReqForm;
 class GenMsgBoxForm;
 class LegendForm;
 class MsgForm;
@@ -56,6 +57,7 @@ public:
     void FocusMsgForm() override;
     void ShowBCast(const BCastFill& fill) override;
     void ShowIncomingMsgForm(const IncomingMsgFill& fill) override;
+    void ShowAuthReqForm(const AuthReqFill& fill) override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -63,6 +65,7 @@ public:
     StatusForm* statusForm() const;
     GenMsgBoxForm* genMsgBoxForm() const;
     AboutForm* aboutForm() const;
+    AuthReqForm* authReqForm() const;
     LegendForm* legendForm() const;
     NewPasswordForm* newPasswordForm() const;
     RegForm* regForm() const;

@@ -52,6 +52,7 @@ void ZorEngine::ConnectZorReceiver() {
     connect(r, &clsFromZorSock::CheckEmailOutCome, this, &ZorEngine::ZorReceiver_CheckEmailOutCome);
     connect(r, &clsFromZorSock::SendOutcome, this, &ZorEngine::ZorReceiver_SendOutcome);
     WireIncoming();
+    WireContactEvents();
 }
 
 void ZorEngine::BringParentToFront() {
