@@ -58,6 +58,30 @@ TEST_F(AuthOnTheWireTest, WithAuthorisationTheRequestWaitsForTheMembersAnswer) {
     EXPECT_TRUE(server.linesOf("AUTHACCEPT").isEmpty());
 }
 
+TEST_F(AuthOnTheWireTest, TheWindowsAnswerGoesToTheServer) {
+    logOnWithBobAndAuth(true);
+    ZorXQEN::AuthReqForm form(engine.get());
+    form.Form_Load();
+    windows.authReqForm = [&form](const ZorXQENWindows::AuthReqFill& f) { form.Fill(f); };
+    server.sendTCP(CarolsRequest);
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return form.EmailBox->text() == "carol@x.test"; }, 3000));
+    form.AcceptBtn_Click();
+    ASSERT_TRUE(server.waitForLine("AUTHACCEPT"));
+    EXPECT_EQ(server.linesOf("AUTHACCEPT").value(0),
+              "AUTHACCEPT|alice@x.test|alice|Alice|Lee|7/04/2026|3:07 p||carol@x.test|Carol|Jones|cj|||");
+    // Once the acceptance has gone, the requester is a contact.
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->FindBuddy("carol@x.test") >= 0; }, 3000));
+    EXPECT_EQ(engine->contacts().at(engine->FindBuddy("carol@x.test")).record(BuddyRecord::State), "OFFLINE");
+
+    server.sendTCP("AUTHADD|dan@x.test|dj|||7/04/2026|3:01 p|hello|||\n");
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return form.EmailBox->text() == "dan@x.test"; }, 3000));
+    // Names the request did not give go out empty, never as the labels' design captions.
+    form.DeclineBtn_Click();
+    ASSERT_TRUE(server.waitForLine("AUTHDENY"));
+    EXPECT_EQ(server.linesOf("AUTHDENY").value(0),
+              "AUTHDENY|alice@x.test|alice|Alice|Lee|7/04/2026|3:07 p||dan@x.test|||dj|||");
+}
+
 TEST_F(AuthOnTheWireTest, SubmitSendsATwoLineReasonOnOneLine) {
     logOnWithBob();
     ZorXQEN::AuthReqForm form(engine.get());

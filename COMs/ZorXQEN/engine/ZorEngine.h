@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ContactList.h"
 #include "EngineSession.h"
@@ -667,7 +668,8 @@ private:
     void WireContacts();          // the rows' mouse, the drop target and the contact timers
     void WireContactEvents();     // the call-back object's contact events
     int captionRow(const QObject* watched, bool* onStatus) const;
-    static Presence PresenceCode(QStringView state);
+    // The presence words of the link and of a contact's record; anything else is no presence.
+    static std::optional<Presence> PresenceWord(QStringView word);
     void raiseRowEvent(int row, bool onStatus);
     void dragHoldEnded();
     QString dragAddress_;         // the contact a press may drag, named when pressed

@@ -12,18 +12,13 @@
 #include "clsFromZorSock.h"
 #include "platform/ParseVal.h"
 
-namespace {
-
-// The presence words a contact may take from the server; anything else is no presence.
-std::optional<Presence> presenceWord(QStringView word) {
+std::optional<Presence> ZorEngine::PresenceWord(QStringView word) {
     if (word == u"AVAIL") return AVAIL;
     if (word == u"AWAY") return AWAY;
     if (word == u"DND") return DND;
     if (word == u"OFFLINE") return OFFLINE;
     return std::nullopt;
 }
-
-}  // namespace
 
 void ZorEngine::WireContactEvents() {
     clsFromZorSock* r = ZorReceiver;
@@ -52,7 +47,7 @@ void ZorEngine::UpdateBuddyStatus(const QString& BuddyEmailAddress, const QStrin
                                   const QString& NewStatus, const QString& /*WhichNet*/) {
     // Only the four presence words are states: any other word (an empty one included) would leave the record
     // in no group of its own and its row out of step with the list that is saved.
-    const std::optional<Presence> now = presenceWord(NewStatus);
+    const std::optional<Presence> now = PresenceWord(NewStatus);
     if (!now) return;
     int row = -1;
     for (int i = 0; i < contacts_.count() && row < 0; ++i) {
@@ -63,10 +58,10 @@ void ZorEngine::UpdateBuddyStatus(const QString& BuddyEmailAddress, const QStrin
     }
     if (row < 0) return;
     const BuddyRecord r = contacts_.at(row).record;
-    const std::optional<Presence> was = presenceWord(r.view(BuddyRecord::State));
+    const std::optional<Presence> was = PresenceWord(r.view(BuddyRecord::State));
     if (!was || *was == *now) return;   // nothing changed
 
-    const Presence previous = presenceWord(PreviousStatus).value_or(OFFLINE);
+    const Presence previous = PresenceWord(PreviousStatus).value_or(OFFLINE);
     const QString email = BuddyEmailAddress, nick = r(BuddyRecord::NickName);
     emit BuddyStatusChanged(email, nick, previous, *now);
     if (*now == AVAIL) {

@@ -111,13 +111,6 @@ bool ZorEngine::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-Presence ZorEngine::PresenceCode(QStringView state) {
-    if (state == u"AWAY") return AWAY;
-    if (state == u"DND") return DND;
-    if (state == u"OFFLINE") return OFFLINE;
-    return AVAIL;   // AVAIL, and anything that is no presence
-}
-
 // ---------------------------------------------------------------- press, hold and drop
 
 void ZorEngine::Buddy_Click(int) { DragPending = false; }
@@ -165,9 +158,9 @@ void ZorEngine::Buddy_MouseUp(int Index, int Button, int, float X, float Y) {
         return;
     }
     emit BuddyRightClick(r(BuddyRecord::Email), r(BuddyRecord::FirstName), r(BuddyRecord::LastName),
-                         r(BuddyRecord::NickName), PresenceCode(r.view(BuddyRecord::State)), r(BuddyRecord::IPAddress),
-                         r(BuddyRecord::ZorSockVersionNumber), r(BuddyRecord::AppName), r(BuddyRecord::DeveloperName),
-                         X, Y);
+                         r(BuddyRecord::NickName), PresenceWord(r.view(BuddyRecord::State)).value_or(AVAIL),
+                         r(BuddyRecord::IPAddress), r(BuddyRecord::ZorSockVersionNumber), r(BuddyRecord::AppName),
+                         r(BuddyRecord::DeveloperName), X, Y);
 }
 
 // ---------------------------------------------------------------- double-clicks
@@ -229,7 +222,8 @@ void ZorEngine::raiseRowEvent(int row, bool onStatus) {
         ShowAuthAddForm(r(BuddyRecord::Email), QString());
         return;
     }
-    const Presence code = PresenceCode(r.view(BuddyRecord::State));
+    // A state that is no presence shows as available.
+    const Presence code = PresenceWord(r.view(BuddyRecord::State)).value_or(AVAIL);
     if (onStatus)
         emit BuddyIconDblClick(r(BuddyRecord::Email), r(BuddyRecord::FirstName), r(BuddyRecord::LastName),
                                r(BuddyRecord::NickName), code, r(BuddyRecord::IPAddress),
