@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include "ArrivalsFixture.h"
@@ -145,4 +147,29 @@ TEST_F(ContactRowsTest, TheRowsAnswerTheMouse) {
                     Qt::NoModifier);
     QCoreApplication::sendEvent(engine->BuddyStat[0], &dbl);
     EXPECT_EQ(events->events.filter("BuddyIconDblClick").size(), 1);
+
+    // With the drop target: a right-click let go at once starts no drag; a held one does, and its drop is
+    // taken by the drop target alone.
+    engine->setUseBuddyDropTarget(true);
+    QCoreApplication::sendEvent(caption, &press);
+    QCoreApplication::sendEvent(caption, &release);
+    platform::clock().advance(600);
+    EXPECT_TRUE(dragged.isEmpty());
+    QCoreApplication::sendEvent(caption, &press);
+    platform::clock().advance(500);
+    EXPECT_EQ(dragged.size(), 1);
+    const auto dropOn = [this](QMimeData& data) {
+        QDragEnterEvent enter(QPoint(1, 1), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(engine->imgDrop, &enter);
+        QDropEvent drop(QPointF(1, 1), Qt::MoveAction, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(engine->imgDrop, &drop);
+    };
+    QMimeData other;
+    other.setText("bob@x.test");
+    dropOn(other);
+    EXPECT_TRUE(events->eventsNamed("BuddyWasDropped").isEmpty());
+    QMimeData ours;
+    ours.setData("application/x-zor-contact", "bob@x.test");
+    dropOn(ours);
+    EXPECT_EQ(events->eventsNamed("BuddyWasDropped"), QStringList{"BuddyWasDropped(bob@x.test,bobby,0,10.0.0.9,App)"});
 }

@@ -71,9 +71,8 @@ bool ZorEngine::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imgDrop) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* e = static_cast<QDragMoveEvent*>(event);
-            // Only a contact dragged from this very list.
-            if (e->mimeData()->hasFormat(DragFormat) && e->source() && isAncestorOf(qobject_cast<QWidget*>(e->source())))
-                e->acceptProposedAction();
+            // Only a contact of this list; the drop names the contact the drag was started on, whatever it carries.
+            if (e->mimeData()->hasFormat(DragFormat)) e->acceptProposedAction();
             else e->ignore();
             return true;
         }
@@ -104,6 +103,8 @@ bool ZorEngine::eventFilter(QObject* watched, QEvent* event) {
     } else if (t == QEvent::MouseButtonPress) {
         if (!onStatus) Buddy_MouseDown(row, button, shift, x, y);
     } else {
+        // A drag starts only from a button still held: a press let go within the half second drags nothing.
+        if (!onStatus) DragPending = false;
         if (onStatus) BuddyStat_MouseUp(row, button, shift, x, y);
         else Buddy_MouseUp(row, button, shift, x, y);
         if (!onStatus && button == 1) Buddy_Click(row);
