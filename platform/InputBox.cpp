@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -11,13 +12,8 @@ std::function<void(const InputBoxRequest&, InputBoxAnswered)>& inputBoxHook() {
     static std::function<void(const InputBoxRequest&, InputBoxAnswered)> hook;
     return hook;
 }
-}  // namespace
 
-void setInputBoxHook(std::function<void(const InputBoxRequest&, InputBoxAnswered)> hook) {
-    inputBoxHook() = std::move(hook);
-}
-
-void InputBox(const InputBoxRequest& request, InputBoxAnswered answered, QWidget* parent) {
+void openBox(const InputBoxRequest& request, InputBoxAnswered answered, QWidget* parent, std::optional<QPoint> at) {
     if (inputBoxHook()) {
         inputBoxHook()(request, std::move(answered));
         return;
@@ -35,7 +31,21 @@ void InputBox(const InputBoxRequest& request, InputBoxAnswered answered, QWidget
         *pending = nullptr;
         if (f) f(result == QDialog::Accepted, box->textValue());
     });
+    if (at) box->move(*at);
     box->open();
+}
+}  // namespace
+
+void setInputBoxHook(std::function<void(const InputBoxRequest&, InputBoxAnswered)> hook) {
+    inputBoxHook() = std::move(hook);
+}
+
+void InputBox(const InputBoxRequest& request, InputBoxAnswered answered, QWidget* parent) {
+    openBox(request, std::move(answered), parent, std::nullopt);
+}
+
+void InputBox(const InputBoxRequest& request, InputBoxAnswered answered, QWidget* parent, QPoint topLeft) {
+    openBox(request, std::move(answered), parent, topLeft);
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPoint>
 #include <QString>
 #include <functional>
 
@@ -17,6 +18,8 @@ struct InputBoxRequest {
 using InputBoxAnswered = std::function<void(bool accepted, const QString& text)>;
 
 void InputBox(const InputBoxRequest& request, InputBoxAnswered answered, QWidget* parent = nullptr);
+// The same box with its top-left corner at a place of the screen (pixels).
+void InputBox(const InputBoxRequest& request, InputBoxAnswered answered, QWidget* parent, QPoint topLeft);
 
 // Tests answer here instead of a box: while a hook is set, it gets every request with its answer function
 // and no box opens. An empty function restores the boxes.

@@ -99,6 +99,19 @@ public:
     void ShowWhosLists() override { shown << "WhosLists"; }
     void ShowPrevMsgs() override { shown << "PrevMsgs"; }
     void ShowPrevBCasts() override { shown << "PrevBCasts"; }
+    void AddWhoListEntry(const QString& countLine, const QString& entry) override {
+        shown << "WhoListEntry(" + countLine + "," + entry + ")";
+    }
+    void FillAddListModify(const QString& listName, const QString& listPassword, const QStringList& entries) override {
+        shown << "AddListModify(" + listName + "," + listPassword + ",[" + entries.join(';') + "])";
+    }
+    void ShowAddPersonForm(bool searchOther) override {
+        shown << "AddPersonForm(" + QString(searchOther ? "True" : "False") + ")";
+    }
+    void CloseLookUpForm() override {
+        shown << "CloseLookUpForm";
+        SetOpen(Kind::LookUpForm, nullptr);
+    }
     void ShowLoggingOtherNet(const QString& name, bool loggedOut) override {
         shown << "LoggingOtherNet(" + name + "," + QString(loggedOut ? "True" : "False") + ")";
     }
@@ -118,7 +131,10 @@ public:
     void ShowAuthReqForm(const AuthReqFill& f) override {
         lastAuth = f;
         shown << "AuthReqForm(" + QStringList{QString::number(f.panel), f.name, f.email, f.text}.join(',') + ")";
+        if (authReqForm) authReqForm(f);
     }
+    // Where a test passes the fill on to a real authorisation window it stood in.
+    std::function<void(const AuthReqFill&)> authReqForm;
     void ShowIncomingEmail(const QString& sender, const QString& text, const QString& date,
                            const QString& time) override {
         shown << "frmIncomingEmail(" + QStringList{sender, text, date, time}.join(',') + ")";

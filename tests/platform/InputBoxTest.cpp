@@ -50,6 +50,14 @@ TEST(InputBoxTest, APasswordIsMaskedAndNeverPreset) {
     EXPECT_FALSE(accepted);
 }
 
+TEST(InputBoxTest, ABoxMayOpenAtAGivenPlace) {
+    platform::InputBox({"New name", "ReName", "bob", false}, [](bool, const QString&) {}, nullptr, QPoint(40, 50));
+    auto* box = openBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->pos(), QPoint(40, 50));
+    box->reject();
+}
+
 TEST(InputBoxTest, AHookAnswersInsteadOfABox) {
     platform::InputBoxRequest asked;
     platform::setInputBoxHook([&](const platform::InputBoxRequest& r, platform::InputBoxAnswered a) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "AboutForm.h"
+#include "AuthReqForm.h"
 #include "GenMsgBoxForm.h"
 #include "IncomingMsgForm.h"
 #include "LegendForm.h"
@@ -114,6 +115,7 @@ PswdForm* DesktopXQENWindows::pswdForm() const { return window<PswdForm>(Kind::P
 StatusForm* DesktopXQENWindows::statusForm() const { return window<StatusForm>(Kind::StatusForm); }
 GenMsgBoxForm* DesktopXQENWindows::genMsgBoxForm() const { return window<GenMsgBoxForm>(Kind::GenMsgBox); }
 AboutForm* DesktopXQENWindows::aboutForm() const { return window<AboutForm>(Kind::AboutForm); }
+AuthReqForm* DesktopXQENWindows::authReqForm() const { return window<AuthReqForm>(Kind::AuthReqForm); }
 LegendForm* DesktopXQENWindows::legendForm() const { return window<LegendForm>(Kind::LegendForm); }
 NewPasswordForm* DesktopXQENWindows::newPasswordForm() const {
     return window<NewPasswordForm>(Kind::NewPasswordForm);
@@ -307,6 +309,19 @@ void DesktopXQENWindows::ShowIncomingMsgForm(const IncomingMsgFill& fill) {
     auto* f = window<IncomingMsgForm>(Kind::IncomingMsgForm);
     if (!f) {
         f = newWindow<IncomingMsgForm>(Kind::IncomingMsgForm);
+        f->Form_Load();
+    }
+    f->Fill(fill);
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::ShowAuthReqForm(const AuthReqFill& fill) {
+    if (!haveScreen()) return;
+    // One window for every authorisation: an open one is filled again.
+    auto* f = authReqForm();
+    if (!f) {
+        f = newWindow<AuthReqForm>(Kind::AuthReqForm);
         f->Form_Load();
     }
     f->Fill(fill);

@@ -10,6 +10,7 @@ class ZorEngine;
 namespace ZorXQEN {
 
 class AboutForm;
+class AuthReqForm;
 class GenMsgBoxForm;
 class LegendForm;
 class MsgForm;
@@ -58,6 +59,7 @@ public:
     void ShowBCast(const BCastFill& fill) override;
     void ShowPrevBCasts() override;
     void ShowIncomingMsgForm(const IncomingMsgFill& fill) override;
+    void ShowAuthReqForm(const AuthReqFill& fill) override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -65,6 +67,7 @@ public:
     StatusForm* statusForm() const;
     GenMsgBoxForm* genMsgBoxForm() const;
     AboutForm* aboutForm() const;
+    AuthReqForm* authReqForm() const;
     LegendForm* legendForm() const;
     NewPasswordForm* newPasswordForm() const;
     RegForm* regForm() const;

@@ -86,6 +86,12 @@ void ContactList::setQueue(int row, const QStringList& queue) {
     emit contactChanged(row);
 }
 
+void ContactList::setCaption(int row, const QString& caption) {
+    if (row < 0 || row >= count()) return;
+    contacts_[row].caption = caption;
+    emit contactChanged(row);
+}
+
 void ContactList::removeAt(int row) {
     if (row < 0 || row >= count()) return;
     contacts_.removeAt(row);

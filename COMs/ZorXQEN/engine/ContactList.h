@@ -55,6 +55,8 @@ public:
     bool append(const QString& key, const QString& record);
     void setRecord(int row, const QString& record);
     void setQueue(int row, const QStringList& queue);
+    // The name a row shows until the next arrangement takes it from the record again.
+    void setCaption(int row, const QString& caption);
     void removeAt(int row);
     void clear();
 

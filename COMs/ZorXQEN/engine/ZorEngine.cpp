@@ -279,6 +279,7 @@ ZorEngine::ZorEngine(QWidget* parent)
     createListControls();
     WireStart();
     WirePending();
+    WireContacts();
     applyDefaults();
     UserControl_Initialize();
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ContactList.h"
 #include "EngineSession.h"
@@ -425,6 +426,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createListControls();
@@ -586,6 +588,69 @@ public:
     // Asks for the quick e-mail window (a hook of later work).
     void ShowSendJettoEmailForm(const QString& address) {}
 
+    // ---- Contacts' presence and what the server tells about them (ZorEngine_Presence.cpp).
+    void ZorReceiver_BuddyStatusChanged(const QString& BuddyEmailAddress, const QString& PreviousStatus,
+                                        const QString& NewStatus, const QString& WhichNet);
+    // A contact's presence word: AVAIL, AWAY, DND or OFFLINE; any other word changes nothing.
+    void UpdateBuddyStatus(const QString& BuddyEmailAddress, const QString& PreviousStatus, const QString& NewStatus,
+                           const QString& WhichNet);
+    void ZorReceiver_IPAddressUpdate(QStringView EmailAddress, QStringView IPAddress, QStringView ZorSockVersionNumber,
+                                     QStringView AppName, QStringView DevelopersName);
+    void ZorReceiver_RcvdBuddyInfo(const QString& InfoString);
+    void ZorReceiver_RcvdSilentBuddyAdd(const QString& EmailAddress, const QString& NickName, const QString& FirstName,
+                                        const QString& LastName, const QString& OnlineIndicator);
+    void ZorReceiver_RcvdBuddyState(const QString& StateString);
+    void ZorReceiver_RcvdWhoList(const QString& Text);
+    void ZorReceiver_RcvdPListOKToMOD(const QString& ThePListName, const QString& ThePListPassword,
+                                      const QString& ThePListCreatorEmailAddress,
+                                      const QList<QStringList>& TheOnList);
+
+    // ---- Adding, removing, renaming and authorising contacts (ZorEngine_Auth.cpp). The contact menu sets
+    // contacts().MenuBuddyIndex and MenuBuddyEmail before it calls AskAgainForAuth, RemoveBuddy or RenameBuddy.
+    void btnAdd_Click();
+    void btnAddAnon_Click();
+    // The authorisation window's request panel for an address.
+    void ShowAuthAddForm(const QString& BuddyEmailAddress, const QString& NickName);
+    void AskAgainForAuth();
+    void ZorReceiver_RcvdAuthAdd(const QString& EmailAddress, const QString& NickName);
+    void ZorReceiver_RcvdRequestToAddToContacts(QStringView RequestorsEmailAddress, QStringView RequestorsNickName,
+                                                QStringView RequestorsFirstName, QStringView RequestorsLastName,
+                                                QStringView RequestorsDateOfRequest,
+                                                QStringView RequestorsTimeOfRequest, QStringView RequestorsReason);
+    void ZorReceiver_RcvdMyRequestToAddWasAccepted(QStringView AcceptorsEmailAddress, QStringView AcceptorsNickName,
+                                                   QStringView AcceptorsFirstName, QStringView AcceptorsLastName,
+                                                   QStringView AcceptorsDateOfAcceptance,
+                                                   QStringView AcceptorsTimeOfAcceptance, QStringView AcceptorsNote);
+    void ZorReceiver_RcvdMyRequestToAddWasDenied(QStringView DenyorsEmailAddress, QStringView DenyorsNickName,
+                                                 QStringView DenyorsFirstName, QStringView DenyorsLastName,
+                                                 QStringView DenyorsDateOfDenial, QStringView DenyorsTimeOfDenial,
+                                                 QStringView DenyorsNote);
+    // Asks, then tells the server and takes the contact off the list; renames through an input box. Both act
+    // on the contact named when asked, found again by its address when answered.
+    void RemoveBuddy();
+    void RenameBuddy();
+    void mnuSimpleRemove_Click() { RemoveBuddy(); }
+    void mnuSimpleRename_Click() { RenameBuddy(); }
+    // Saves the list once more 7777 ms after an accepted request.
+    platform::Timer tmr12sSaveBuddys;
+    void tmr12sSaveBuddys_Timer();
+
+    // ---- The mouse on the contact rows (ZorEngine_Rows.cpp). Buttons as the system numbers them: 1 left,
+    // 2 right, 4 middle.
+    bool DragPending = false;          // a press on a caption that may become a drag
+    platform::Timer tmrDragHold;       // the half-second hold after that press
+    QPixmap imgDrag;                   // the picture a dragged contact shows
+    void Buddy_Click(int Index);
+    void Buddy_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Buddy_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void BuddyStat_MouseUp(int Index, int Button, int Shift, float X, float Y) { Buddy_MouseUp(Index, Button, Shift, X, Y); }
+    void Buddy_DblClick(int Index);
+    void BuddyStat_DblClick(int Index);
+    // A dragged contact dropped on imgDrop; the contact is the one the drag was started on.
+    void imgDrop_DragDrop(QObject* Source, float X, float Y);
+    // The contact menu (a hook of later work).
+    void ShowBuddyMenu(const QString& BuddyEmailAddress, float X, float Y) {}
+
     // The ticked status-menu item (2 AVAILABLE .. 5 OFFLINE) and the ticked tray item's caption.
     int StatusMenuTicked() const { return statusMenuTicked_; }
     QString TrayItemTicked() const { return trayItemTicked_; }
@@ -601,6 +666,22 @@ public:
     void tmrLogOnOtherNets_Timer() {}
 
 private:
+    void WireContacts();          // the rows' mouse, the drop target and the contact timers
+    void WireContactEvents();     // the call-back object's contact events
+    int captionRow(const QObject* watched, bool* onStatus) const;
+    // The presence words of the link and of a contact's record; anything else is no presence.
+    static std::optional<Presence> PresenceWord(QStringView word);
+    void raiseRowEvent(int row, bool onStatus);
+    void dragHoldEnded();
+    QString dragAddress_;         // the contact a press may drag, named when pressed
+    void authSound();
+    bool limitBoxOpen_ = false;   // the 100-contact box is open: further refusals show no other
+    void showLimitBox();
+    struct RefusedAdd {
+        QString state, email, first, last, WhichNet;
+    };
+    QList<RefusedAdd> refusedAdds_;   // refused while the limit box is open, at most one list's worth
+    void setBuddyCaption(int row, const QString& caption);
     void WireStart();
     void BuildNetTable();
     static QString FirstStartFilePath();

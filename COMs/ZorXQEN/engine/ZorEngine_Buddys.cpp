@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "BuddyRecord.h"
 #include "Module1.h"
@@ -69,16 +70,11 @@ void ZorEngine::AddBuddy(const QString& BudState, const QString& BudEmailAddress
         return;
     }
     if (contacts_.isFull()) {
-        // The rows may change while the box is open: its answer finds the contact again by address, and one
-        // that has come onto the list meanwhile still gets its update. A new contact stays refused.
-        QPointer<ZorEngine> self(this);
-        ShowMsgBox(QStringLiteral("OK"), QStringLiteral("Cannot Add to Contact List"),
-                            QStringLiteral("Cannot Add Contact To List\rYou've reached 100 Limit\r\r"
-                                           "Please Remove Some Contacts First"),
-                            [self, state, email, first, last, WhichNet](MsgBoxAnswer) {
-                                if (self && self->contacts_.rowOfKey(email, Qt::CaseInsensitive) >= 0)
-                                    self->updateBuddyRow(state, email, first, last, WhichNet);
-                            });
+        // The rows may change while the box is open: its answer finds each refused contact again by address,
+        // and one that has come onto the list meanwhile still gets its update. A new contact stays refused.
+        // One box serves every refusal while it is open, however many a server or peer sends.
+        if (refusedAdds_.size() < MaxBuddys) refusedAdds_.append({state, email, first, last, WhichNet});
+        showLimitBox();
         return;
     }
     hideAnonLineFor(email);
@@ -89,6 +85,23 @@ void ZorEngine::AddBuddy(const QString& BudState, const QString& BudEmailAddress
     if (WhichNet.isEmpty()) askBuddyInfo(email);
     ArrangeBuddys();
     SaveBuddys();
+}
+
+void ZorEngine::showLimitBox() {
+    if (limitBoxOpen_) return;
+    limitBoxOpen_ = true;
+    QPointer<ZorEngine> self(this);
+    ShowMsgBox(QStringLiteral("OK"), QStringLiteral("Cannot Add to Contact List"),
+               QStringLiteral("Cannot Add Contact To List\rYou've reached 100 Limit\r\r"
+                              "Please Remove Some Contacts First"),
+               [self](MsgBoxAnswer) {
+                   if (!self) return;
+                   self->limitBoxOpen_ = false;
+                   const QList<RefusedAdd> refused = std::exchange(self->refusedAdds_, {});
+                   for (const RefusedAdd& a : refused)
+                       if (self->contacts_.rowOfKey(a.email, Qt::CaseInsensitive) >= 0)
+                           self->updateBuddyRow(a.state, a.email, a.first, a.last, a.WhichNet);
+               });
 }
 
 void ZorEngine::updateBuddyRow(const QString& state, const QString& email, const QString& first,

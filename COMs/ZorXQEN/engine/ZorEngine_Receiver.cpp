@@ -23,15 +23,6 @@ const QString Section = "Settings";
 
 void saveSetting(const QString& key, const QString& value) { platform::settings().save(App, Section, key, value); }
 
-// The status words of the link; anything else is no presence.
-std::optional<Presence> presenceOf(const QString& word) {
-    if (word == "AVAIL") return AVAIL;
-    if (word == "AWAY") return AWAY;
-    if (word == "DND") return DND;
-    if (word == "OFFLINE") return OFFLINE;
-    return std::nullopt;
-}
-
 }  // namespace
 
 void ZorEngine::ConnectZorReceiver() {
@@ -52,6 +43,7 @@ void ZorEngine::ConnectZorReceiver() {
     connect(r, &clsFromZorSock::CheckEmailOutCome, this, &ZorEngine::ZorReceiver_CheckEmailOutCome);
     connect(r, &clsFromZorSock::SendOutcome, this, &ZorEngine::ZorReceiver_SendOutcome);
     WireIncoming();
+    WireContactEvents();
 }
 
 void ZorEngine::BringParentToFront() {
@@ -60,9 +52,9 @@ void ZorEngine::BringParentToFront() {
 }
 
 void ZorEngine::ZorReceiver_MyStatusChanged(const QString& PreviousStatus, const QString& NewStatus) {
-    const std::optional<Presence> now = presenceOf(NewStatus);
+    const std::optional<Presence> now = PresenceWord(NewStatus);
     if (!now) return;
-    const Presence previous = presenceOf(PreviousStatus).value_or(OFFLINE);
+    const Presence previous = PresenceWord(PreviousStatus).value_or(OFFLINE);
     const QString toolTip = settings_.AppTitle + " <" + settings_.EmailAddress + ">";
     if (*now != OFFLINE) {
         emit MyStatusChanged(previous, *now);

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -31,6 +32,9 @@ public:
         AuthReqForm,
         frmBCast,   // either broadcast window
         frmPrevBCasts,
+        frmWhosLists,   // the people lists that hold the member
+        frmAddList,     // adding, creating and modifying people lists
+        LookUpForm,     // the look-up results
         MsgForm     // the window of the standard layout
     };
     static constexpr int KindCount = int(Kind::MsgForm) + 1;
@@ -75,7 +79,8 @@ public:
         bool allHTML = false, hasMoreInfo = false, weather = false;
         QString moreInfoLink;
     };
-    // What the authorisation window shows: panel 1 an incoming request, 3 a denial, 4 an acceptance.
+    // What the authorisation window shows: panel 1 an incoming request, 2 the member's own request to add
+    // someone, 3 a denial, 4 an acceptance. Every fill sets all three hidden names, empty ones included.
     struct AuthReqFill {
         int panel = 1;
         QString email, nick, first, last;   // the hidden name labels and the address
@@ -147,6 +152,15 @@ public:
     virtual void ShowEmailTestLine(const QString& line) {}
     // Windows the preferences open that later work fills in.
     virtual void ShowWhosLists() {}
+    // An answer for the open who-lists window: the count line and one entry for its sorted list.
+    virtual void AddWhoListEntry(const QString& countLine, const QString& entry) {}
+    // The members of a people list the member may modify, for the open people-list window's modify panel
+    // ("nick <address>" each); the password goes to its hidden label only.
+    virtual void FillAddListModify(const QString& listName, const QString& listPassword,
+                                   const QStringList& entries) {}
+    // The contact search, with its other-networks button or without.
+    virtual void ShowAddPersonForm(bool searchOther) {}
+    virtual void CloseLookUpForm() {}
     virtual void ShowPrevMsgs() {}
     // The other network's log-on (or, with loggedOut, its log-off) in progress, by its display name.
     virtual void ShowLoggingOtherNet(const QString& name, bool loggedOut) {}
