@@ -252,3 +252,29 @@ TEST_F(PendingTest, TheSystemPictureBlinksWithTheTrayOnce) {
     EXPECT_EQ(tray(), engine->MsgBlinkImage.cacheKey());
     EXPECT_EQ(engine->ImgSys->pixmap().cacheKey(), engine->NoImage.cacheKey());
 }
+
+TEST_F(PendingTest, AFloodWaitsOnlyUpToTheBoundAndTheEarlierItemsStay) {
+    const int half = ContactList::MaxPending / 2;
+    for (int i = 0; i < half; ++i) engine->QueuePendingItem(msg("bob@x.test", QString::number(i)), "bob@x.test");
+    for (int i = 0; i < half - 2; ++i) engine->QueueAnonItem(msg("eve@x.test", "a"), "eve@x.test");
+    engine->QueueSysItem(PendingItem::Make({"SYSMSG", "one"}));
+    engine->QueueBCastItem(PendingItem::Make({"ZOR_BCAST", "17"}));
+    ASSERT_EQ(engine->contacts().pendingCount(), ContactList::MaxPending);
+
+    // Every kind of writer now drops what comes, and nothing already waiting moves.
+    engine->QueuePendingItem(msg("carol@x.test", "late"), "carol@x.test");
+    engine->QueuePendingItem(msg("zed@x.test", "late"), "zed@x.test");
+    engine->QueueAnonItem(msg("eve@x.test", "late"), "eve@x.test");
+    engine->QueueSysItem(PendingItem::Make({"SYSMSG", "two"}));
+    engine->QueueBCastItem(PendingItem::Make({"ZOR_BCAST", "18"}));
+    EXPECT_EQ(engine->contacts().pendingCount(), ContactList::MaxPending);
+    EXPECT_TRUE(queue(1).isEmpty());
+    EXPECT_EQ(engine->contacts().SysQueue.size(), 1);
+    EXPECT_EQ(engine->contacts().BCastQueue.size(), 1);
+    EXPECT_EQ(PendingItem::Field(PendingItem::Split(queue(0).first()), 7), "0");
+
+    // Once one is taken, the next may wait again.
+    engine->TrayDblClick();
+    engine->QueuePendingItem(msg("carol@x.test", "now"), "carol@x.test");
+    EXPECT_EQ(queue(1).size(), 1);
+}

@@ -142,6 +142,12 @@ void ContactList::swapRows(int a, int b) {
     emit rearranged();
 }
 
+int ContactList::pendingCount() const {
+    qsizetype n = AnonQueue.size() + SysQueue.size() + BCastQueue.size();
+    for (const Contact& c : contacts_) n += c.queue.size();
+    return int(n);
+}
+
 bool ContactList::anyPending() const {
     if (!AnonQueue.isEmpty() || !SysQueue.isEmpty() || !BCastQueue.isEmpty()) return true;
     for (const Contact& c : contacts_)

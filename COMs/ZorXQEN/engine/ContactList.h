@@ -19,6 +19,8 @@ class ContactList : public QObject {
     Q_OBJECT
 public:
     static constexpr int MaxBuddys = 100;
+    // Items from outside wait in memory: all queues together hold at most this many, the later ones dropped.
+    static constexpr int MaxPending = 1000;
 
     struct Contact {
         QString key;           // the address the row answers to
@@ -74,6 +76,9 @@ public:
     QStringList BCastQueue;
     // Whether any queue, a contact's or another, holds an item.
     bool anyPending() const;
+    // The items in all queues together, and whether one more may wait.
+    int pendingCount() const;
+    bool hasRoomForPending() const { return pendingCount() < MaxPending; }
     // The contact the list's menu was last opened on.
     int MenuBuddyIndex = -1;
     QString MenuBuddyEmail;

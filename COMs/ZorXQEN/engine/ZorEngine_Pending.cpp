@@ -58,6 +58,7 @@ QString ZorEngine::IncomingMsgFormEmail() {
 // ---------------------------------------------------------------- the writers
 
 void ZorEngine::QueuePendingItem(const QString& item, const QString& sender) {
+    if (!contacts_.hasRoomForPending()) return;
     const int row = contacts_.FindBuddy(sender);
     if (row >= 0) {
         QStringList q = contacts_.at(row).queue;
@@ -71,6 +72,7 @@ void ZorEngine::QueuePendingItem(const QString& item, const QString& sender) {
 }
 
 void ZorEngine::QueueAnonItem(const QString& item, const QString& caption) {
+    if (!contacts_.hasRoomForPending()) return;
     appendAnon(item, caption);
     // Wireless senders and web visitors are no members the server could tell about.
     if (!caption.toLower().contains(u"<wireless>") && !AddressMarkers::IsWebVisitor(caption)) askBuddyInfo(caption);
@@ -99,11 +101,13 @@ void ZorEngine::QueueSysItem(const QString& item) {
             return;
         }
     }
+    if (!contacts_.hasRoomForPending()) return;
     contacts_.SysQueue << item;
     PendMsgTimer.start();
 }
 
 void ZorEngine::QueueBCastItem(const QString& item) {
+    if (!contacts_.hasRoomForPending()) return;
     contacts_.BCastQueue << item;
     PendMsgTimer.start();
 }
