@@ -123,17 +123,22 @@ TEST_F(AuthOnTheWireTest, ARemovalActsOnTheContactAskedAboutWhereverItsRowHasGon
     EXPECT_EQ(setting("NBuddys"), "1");
 }
 
-TEST_F(AuthOnTheWireTest, ARemovalOfAContactGoneMeanwhileSendsNothing) {
+TEST_F(AuthOnTheWireTest, ARemovalOfAContactGoneMeanwhileTellsTheServerAndRemovesNoOtherRow) {
+    save("NBuddys", "2");
+    save("Buddy1", "OFFLINE|zed@x.test|Zed|Z|zed|False|Im Ignoring you|True|True|n.wav|False|c.wav|||\n");
     logOnWithBob();
     windows.holdAnswers = true;
-    engine->contacts().MenuBuddyIndex = 0;
+    engine->contacts().MenuBuddyIndex = engine->FindBuddy("bob@x.test");
     engine->contacts().MenuBuddyEmail = "bob@x.test";
     engine->RemoveBuddy();
-    engine->RemoveBuddyRow("bob@x.test");
+    engine->RemoveBuddyRow("bob@x.test");   // zed now holds the row that was asked about
     server.clearReceived();
     ASSERT_TRUE(windows.answer("Remove Contact ?", MsgBoxAnswer::Yes));
-    platform::DoEventsUntil([] { return false; }, 200);
-    EXPECT_TRUE(server.linesOf("RMVBUDDY").isEmpty());
+    ASSERT_TRUE(server.waitForLine("RMVBUDDY"));
+    platform::DoEvents();
+    EXPECT_EQ(server.linesOf("RMVBUDDY"), QStringList{"RMVBUDDY|bob@x.test|alice@x.test|pw|||"});
+    EXPECT_GE(engine->FindBuddy("zed@x.test"), 0);
+    EXPECT_EQ(engine->contacts().count(), 1);
 }
 
 TEST_F(AuthOnTheWireTest, NoIsNoRemoval) {

@@ -192,13 +192,14 @@ void ZorEngine::RemoveBuddy() {
     ShowMsgBox("Y/N", "Remove Contact ?", "Are you sure you want to remove\r" + address + " ?",
                [self = QPointer<ZorEngine>(this), address](MsgBoxAnswer answer) {
                    if (!self || !self->Running() || answer != MsgBoxAnswer::Yes) return;
-                   // The rows may have moved while the question was open: the contact is found by its address,
-                   // and one that has gone meanwhile is neither removed nor sent.
+                   // The rows may have moved while the question was open: the contact is found by its address.
+                   // The server is told of the address asked about even when its row has gone meanwhile; only a
+                   // row still there is removed.
                    ContactList& list = self->contacts_;
                    const int row = list.rowOfKey(address, Qt::CaseInsensitive);
+                   self->SendToServerTCP("RMVBUDDY|" + ZorWire::FieldText(row >= 0 ? list.at(row).key : address) +
+                                         "|" + self->settings_.EmailAddress + "|" + self->settings_.SUPswd + "|||\n");
                    if (row < 0) return;
-                   self->SendToServerTCP("RMVBUDDY|" + ZorWire::FieldText(list.at(row).key) + "|" +
-                                         self->settings_.EmailAddress + "|" + self->settings_.SUPswd + "|||\n");
                    list.removeAt(row);
                    self->ArrangeBuddys();
                    self->SaveBuddys();
