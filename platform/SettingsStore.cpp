@@ -584,6 +584,11 @@ QString SettingsStore::Section::get(const QString& key, const QString& defaultVa
 
 bool SettingsStore::Section::contains(const QString& key) const { return values_.contains(fold(key)); }
 
+bool SettingsStore::Section::holds(const QString& key, const QString& value) const {
+    const auto it = values_.constFind(fold(key));
+    return it != values_.cend() && *it == value;
+}
+
 QString SettingsStore::getSecret(const QString& app, const QString& section, const QString& key,
                                  const QString& defaultValue) const {
     const auto stored = value(app, section, key);

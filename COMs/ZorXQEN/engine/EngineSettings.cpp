@@ -33,10 +33,17 @@ std::optional<int> EngineSettings::ShortValue(const QString& text) {
 
 void EngineSettings::LoadSettings(platform::SettingsStore& store, bool stockTickerIncluded,
                                   bool mediaPlayerIncluded) {
+    LoadSettings(store, store.section(kApp, kSettings), stockTickerIncluded, mediaPlayerIncluded);
+}
+
+void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform::SettingsStore::Section& stored,
+                                  bool stockTickerIncluded, bool mediaPlayerIncluded) {
     // One read of the section; the values written back below are not read again.
-    const platform::SettingsStore::Section stored = store.section(kApp, kSettings);
     auto get = [&stored](const QString& key, const QString& def = QString()) { return stored.get(key, def); };
-    auto put = [&store](const QString& key, const QString& value) { store.save(kApp, kSettings, key, value); };
+    // Written back only where the store does not hold the value already.
+    auto put = [&store, &stored](const QString& key, const QString& value) {
+        if (!stored.holds(key, value)) store.save(kApp, kSettings, key, value);
+    };
     // A value that will not convert leaves the mirror as it was.
     auto readBool = [&get](const QString& key, const QString& def, bool& target) {
         if (const auto b = BoolValue(get(key, def))) target = *b;

@@ -434,6 +434,8 @@ private:
     void askBuddyInfo(const QString& email);
     const QPixmap& groupPicture(const BuddyRecord& r) const;
     bool showsPager(int i) const;
+    // ArrangeBuddys without its save of the list, for a caller that saves once after more changes.
+    void arrangeRows();
     void showRowDetails(int i);
     void showIgnored(int i);
     void showStatePicture(int i, QStringView state, const class BuddyRecord& r);

@@ -42,8 +42,10 @@ int ZorEngine::FindBuddy(const QString& email) const { return contacts_.FindBudd
 void ZorEngine::GetBuddysFromRegistry() {
     contacts_.Load(platform::settings());
     if (contacts_.count() == 0) return;   // the rows stay as they were
-    ArrangeBuddys();
+    // The list is written once, as it stands after the arrangement and the sort.
+    arrangeRows();
     SortBuddyGroups();
+    SaveBuddys();   // a sort that did not run did not save
 }
 
 void ZorEngine::SaveBuddys() { contacts_.saveAll(platform::settings()); }
@@ -232,6 +234,11 @@ void ZorEngine::VScroll1_Change() {
 }
 
 void ZorEngine::ArrangeBuddys() {
+    arrangeRows();
+    SaveBuddys();
+}
+
+void ZorEngine::arrangeRows() {
     createListControls();
     contacts_.Arrange();
     const int n = contacts_.count();
@@ -288,7 +295,6 @@ void ZorEngine::ArrangeBuddys() {
         showWirelessPictures();
         SortBuddyGroups();
     }
-    SaveBuddys();
 }
 
 const QPixmap& ZorEngine::groupPicture(const BuddyRecord& r) const {
