@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -245,7 +246,24 @@ void ZorEngine::arrangeRows() {
     const int online = contacts_.OnlineCount(), offline = contacts_.OfflineCount(),
               waiting = contacts_.WaitingCount();
 
-    // Refill the rows, group by group.
+    // Refill the rows, group by group. The captions of a group, and their marks, mostly have one palette before
+    // and one after: each is worked out once and shared, as a palette is.
+    struct Recolour {
+        QPalette from, to;
+        bool known = false;
+    } recolour[2];
+    const auto colourLabel = [](QLabel* label, const QColor& col, Recolour& last) {
+        const QPalette& now = label->palette();
+        if (now.color(QPalette::WindowText) == col) return;
+        if (!last.known || last.to.color(QPalette::WindowText) != col || now.resolveMask() != last.from.resolveMask() ||
+            now != last.from) {
+            last.from = now;
+            last.to = now;
+            last.to.setColor(QPalette::WindowText, col);
+            last.known = true;
+        }
+        label->setPalette(last.to);
+    };
     for (int i = 0; i < n; ++i) {
         const ContactList::Contact& c = contacts_.at(i);
         const bool isOnline = i < online;
@@ -255,8 +273,8 @@ void ZorEngine::arrangeRows() {
         const QColor col = platform::oleColor(colour);
         Buddy[i]->setText(c.caption);
         BuddyStat[i]->setPixmap(groupPicture(c.record));
-        for (QLabel* label : {Buddy[i], lblAppInd[i]})
-            if (label->palette().color(QPalette::WindowText) != col) platform::Form::setForeColor(label, col);
+        colourLabel(Buddy[i], col, recolour[0]);
+        colourLabel(lblAppInd[i], col, recolour[1]);
         lblAppInd[i]->hide();
         showIgnored(i);
         if (isOnline && HasZorVoiceIncluded())
