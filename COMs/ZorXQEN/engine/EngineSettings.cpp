@@ -1,5 +1,8 @@
 #include "EngineSettings.h"
 
+#include <QList>
+#include <QPair>
+
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -40,9 +43,10 @@ void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform
                                   bool stockTickerIncluded, bool mediaPlayerIncluded) {
     // One read of the section; the values written back below are not read again.
     auto get = [&stored](const QString& key, const QString& def = QString()) { return stored.get(key, def); };
-    // Written back only where the store does not hold the value already.
-    auto put = [&store, &stored](const QString& key, const QString& value) {
-        if (!stored.holds(key, value)) store.save(kApp, kSettings, key, value);
+    // Written back, in one write at the end, only where the store does not hold the value already.
+    QList<QPair<QString, QString>> changed;
+    auto put = [&stored, &changed](const QString& key, const QString& value) {
+        if (!stored.holds(key, value)) changed.append({key, value});
     };
     // A value that will not convert leaves the mirror as it was.
     auto readBool = [&get](const QString& key, const QString& def, bool& target) {
@@ -127,4 +131,5 @@ void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform
         readBool(QStringLiteral("PopUpNotify"), QStringLiteral("True"), PopUpNotify);
     }
     readBool(QStringLiteral("PlaySiren"), QStringLiteral("True"), PlaySiren);
+    if (!changed.isEmpty()) store.saveAll(kApp, kSettings, changed);
 }

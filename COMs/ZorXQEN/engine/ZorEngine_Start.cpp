@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextStream>
+#include <utility>
 
 #include "Module1.h"
 #include "ZorEngine.h"
@@ -132,12 +133,15 @@ void ZorEngine::GOZor() {
     QString start = stored.get("StartColor", "&H800000"), end = stored.get("EndColor", "&H800000");
     if (start.isEmpty()) start = "&H800000";
     if (end.isEmpty()) end = "&H800000";
-    keep("StartColor", start);
-    keep("EndColor", end);
     settings_.StartColor = start;
     settings_.EndColor = end;
     settings_.AppTitle = "ZorMessenger";
-    keep("MyAppName", AppName());
+    // The strip colours and the application's name, in one write.
+    QList<QPair<QString, QString>> toWrite;
+    for (const auto& [key, value] : {std::pair<QString, QString>{"StartColor", start}, {"EndColor", end},
+                                     {"MyAppName", AppName()}})
+        if (!stored.holds(key, value)) toWrite.append({key, value});
+    if (!toWrite.isEmpty()) platform::settings().saveAll(App, Section, toWrite);
 
     if (session_.ResumeStart) {
         GOZor_Initialise(run);
