@@ -570,11 +570,21 @@ QList<QPair<QString, QString>> SettingsStore::allKeys(const QString& app, const 
 }
 
 SettingsStore::Section SettingsStore::section(const QString& app, const QString& section) const {
+    // Straight from the rows: a start reads whole sections of a hundred records and more several times.
     Section s;
-    const auto rows = run(SectionValues, {fold(app), fold(section)});
-    if (!rows) return s;
-    s.values_.reserve(rows->size());
-    for (const QStringList& row : *rows) s.values_.insert(fold(row.value(0)), row.value(1));
+    const QString appFold = fold(app), sectionFold = fold(section);
+    const auto column = [](sqlite3_stmt* st, int c) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+    };
+    const bool done = step(
+        SectionValues,
+        [&](sqlite3_stmt* st) {
+            s.values_.clear();   // a second attempt after the file was started over reads afresh
+            bindParam(st, 1, appFold);
+            bindParam(st, 2, sectionFold);
+        },
+        [&](sqlite3_stmt* st) { s.values_.insert(fold(column(st, 0)), column(st, 1)); });
+    if (!done) s.values_.clear();
     return s;
 }
 
@@ -583,6 +593,11 @@ QString SettingsStore::Section::get(const QString& key, const QString& defaultVa
 }
 
 bool SettingsStore::Section::contains(const QString& key) const { return values_.contains(fold(key)); }
+
+bool SettingsStore::Section::holds(const QString& key, const QString& value) const {
+    const auto it = values_.constFind(fold(key));
+    return it != values_.cend() && *it == value;
+}
 
 QString SettingsStore::getSecret(const QString& app, const QString& section, const QString& key,
                                  const QString& defaultValue) const {

@@ -54,6 +54,8 @@ public:
     public:
         QString get(const QString& key, const QString& defaultValue = QString()) const;
         bool contains(const QString& key) const;
+        // Whether the key held exactly this value: a save of it would change nothing.
+        bool holds(const QString& key, const QString& value) const;
 
     private:
         friend class SettingsStore;

@@ -101,7 +101,7 @@ TEST_F(BuddyArrangeTest, GroupsRowsInTheirOrderAndPlacesThem) {
     const int rows[] = {345, 600, 855, 1340, 1825};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(top(engine->BuddyFrame[i]), rows[i]) << i;
-        EXPECT_EQ(ZorEngine::Twips(engine->BuddyFrame[i]).Left, 120);
+        EXPECT_EQ(engine->Twips(engine->BuddyFrame[i]).Left, 120);
         EXPECT_FALSE(engine->BuddyFrame[i]->isHidden());
     }
     for (int i = 5; i < ZorEngine::MaxRows; ++i) EXPECT_TRUE(engine->BuddyFrame[i]->isHidden()) << i;
@@ -264,9 +264,9 @@ TEST_F(BuddyArrangeTest, AHundredContactsInOneGroupAreAllInSight) {
     setList(records);
     for (int i = 0; i < 100; ++i) EXPECT_FALSE(engine->BuddyFrame[i]->isHidden()) << i;
     // The bar reaches the bottom of the list: the last row stands inside the list's frame.
-    const auto big = ZorEngine::Twips(engine->BigFrame);
+    const auto big = engine->Twips(engine->BigFrame);
     EXPECT_FALSE(engine->VScroll1->isHidden());
-    EXPECT_EQ(engine->VScroll1->maximum(), int(big.Height - ZorEngine::Twips(engine->EnclosureFrame).Height));
+    EXPECT_EQ(engine->VScroll1->maximum(), int(big.Height - engine->Twips(engine->EnclosureFrame).Height));
     EXPECT_LE(top(engine->BuddyFrame[99]) + 240, big.Height);
     engine->VScroll1->setValue(engine->VScroll1->maximum());
     engine->VScroll1_Change();

@@ -77,7 +77,7 @@ protected:
     bool shows(int row, const QPixmap& picture) const {
         return engine->BuddyStat[row]->pixmap().cacheKey() == picture.cacheKey();
     }
-    double top(const QWidget* w) const { return ZorEngine::Twips(w).Top; }
+    double top(const QWidget* w) const { return engine->Twips(w).Top; }
     bool struck(int i) const { return engine->Buddy[i]->font().strikeOut(); }
 
     FakeXQENWindows windows;

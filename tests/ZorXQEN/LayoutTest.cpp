@@ -22,29 +22,29 @@ TEST_F(LayoutTest, TheControlIsNeverSmallerThanItsListNeeds) {
 TEST_F(LayoutTest, PositionsFollowTheSizeAndTheHostLearnsWidthThenListBottom) {
     EventRecorder events(engine.get());
     engine->SetTwipsSize(2340, 5775);
-    const auto list = ZorEngine::Twips(engine->EnclosureFrame);
+    const auto list = engine->Twips(engine->EnclosureFrame);
     EXPECT_EQ(list.Left, 90);
     EXPECT_EQ(list.Top, 300);
     EXPECT_EQ(list.Width, 2170);
     EXPECT_EQ(list.Height, 4445);
     for (QPushButton* b : {engine->btnAdd, engine->btnPref, engine->btnChat, engine->btnClientStatus})
-        EXPECT_EQ(ZorEngine::Twips(b).Top, 5360);
-    const auto status = ZorEngine::Twips(engine->btnClientStatus);
+        EXPECT_EQ(engine->Twips(b).Top, 5360);
+    const auto status = engine->Twips(engine->btnClientStatus);
     EXPECT_EQ(status.Left, 1250);
     EXPECT_EQ(status.Width, 1016);
     EXPECT_EQ(engine->btnClientStatus->font().pointSize(), 10);
     EXPECT_EQ(events.events, (QStringList{"WidthChanged(2340)", "ListBottomPositionChanged(4745)"}));
 
-    EXPECT_EQ(ZorEngine::Twips(engine->BuddyFrame[0]).Width, 2035);
-    EXPECT_EQ(ZorEngine::Twips(engine->Buddy[0]).Width, 1355);
-    EXPECT_EQ(ZorEngine::Twips(engine->lblAppInd[0]).Left, 1935);
-    EXPECT_EQ(ZorEngine::Twips(engine->imgPhone[0]).Left, 1695);
-    EXPECT_EQ(ZorEngine::Twips(engine->VScroll1).Left, 1990);
-    EXPECT_EQ(ZorEngine::Twips(engine->picLogoBar).Top, 4875);
-    EXPECT_EQ(ZorEngine::Twips(engine->picLogoBar).Width, 1840);
+    EXPECT_EQ(engine->Twips(engine->BuddyFrame[0]).Width, 2035);
+    EXPECT_EQ(engine->Twips(engine->Buddy[0]).Width, 1355);
+    EXPECT_EQ(engine->Twips(engine->lblAppInd[0]).Left, 1935);
+    EXPECT_EQ(engine->Twips(engine->imgPhone[0]).Left, 1695);
+    EXPECT_EQ(engine->Twips(engine->VScroll1).Left, 1990);
+    EXPECT_EQ(engine->Twips(engine->picLogoBar).Top, 4875);
+    EXPECT_EQ(engine->Twips(engine->picLogoBar).Width, 1840);
 
     engine->SetTwipsSize(2000, 5775);
-    EXPECT_EQ(ZorEngine::Twips(engine->btnClientStatus).Width, 676);
+    EXPECT_EQ(engine->Twips(engine->btnClientStatus).Width, 676);
     EXPECT_EQ(engine->btnClientStatus->font().pointSize(), 6);
 }
 
@@ -64,7 +64,7 @@ TEST_F(LayoutTest, StatusButtonFontFollowsItsWidth) {
 TEST_F(LayoutTest, HidingTheChatButtonWidensTheStatusButton) {
     engine->setHasChatButton(false);
     engine->SetTwipsSize(2340, 5775);
-    const auto status = ZorEngine::Twips(engine->btnClientStatus);
+    const auto status = engine->Twips(engine->btnClientStatus);
     EXPECT_EQ(status.Left, 878);
     EXPECT_EQ(status.Width, 1016 + 359);
     EXPECT_TRUE(engine->btnChat->isHidden());
@@ -79,7 +79,7 @@ TEST_F(LayoutTest, WithoutTheButtonRowTheListReachesFurtherDown) {
     EXPECT_TRUE(engine->LineVert[4]->isHidden());
     engine->setAddlClearance(100);
     engine->SetTwipsSize(2340, 5775);
-    EXPECT_EQ(ZorEngine::Twips(engine->EnclosureFrame).Height, 4445 + 415 - 100);
+    EXPECT_EQ(engine->Twips(engine->EnclosureFrame).Height, 4445 + 415 - 100);
 }
 
 TEST_F(LayoutTest, BorderLines) {
@@ -119,12 +119,12 @@ TEST_F(LayoutTest, ScrollBarAppearsWhenTheListIsFourHundredTallerThanItsWindow) 
     EXPECT_EQ(engine->VScroll1->maximum(), 1141);
     EXPECT_EQ(engine->VScroll1->singleStep(), 190);
     EXPECT_EQ(engine->VScroll1->pageStep(), 1712);   // 1711.5: halves to even
-    EXPECT_EQ(ZorEngine::Twips(engine->VScroll1).Height, 4445 - 90);
+    EXPECT_EQ(engine->Twips(engine->VScroll1).Height, 4445 - 90);
     engine->VScroll1->setValue(200);
-    EXPECT_EQ(ZorEngine::Twips(engine->BigFrame).Top, -200);
+    EXPECT_EQ(engine->Twips(engine->BigFrame).Top, -200);
     engine->SetTwipsSize(2340, 7000);   // a taller window: no bar, the list at its resting place
     EXPECT_TRUE(engine->VScroll1->isHidden());
-    EXPECT_EQ(ZorEngine::Twips(engine->BigFrame).Top, -100);
+    EXPECT_EQ(engine->Twips(engine->BigFrame).Top, -100);
 }
 
 TEST_F(LayoutTest, TheControlWithTenContacts) {

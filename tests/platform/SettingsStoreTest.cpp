@@ -74,6 +74,11 @@ TEST(SettingsStore, ASectionReadAtOnceAnswersAsTheStoreDid) {
         EXPECT_EQ(section.get(key, "<none>"), s.get("ZorXKLD", "Settings", key, "<none>")) << key.toStdString();
         EXPECT_EQ(section.contains(key), s.contains("ZorXKLD", "Settings", key)) << key.toStdString();
     }
+    // Holding is the exact value under the key; an empty value is held only by a key that is there.
+    EXPECT_TRUE(section.holds("nbuddys", "2"));
+    EXPECT_FALSE(section.holds("NBuddys", "2 "));
+    EXPECT_TRUE(section.holds("Empty", ""));
+    EXPECT_FALSE(section.holds("Missing", ""));
     ASSERT_TRUE(s.save("ZorXKLD", "Settings", "NBuddys", "3"));
     EXPECT_EQ(section.get("NBuddys"), "2");   // as it stood when read
 }

@@ -47,9 +47,10 @@ void ContactList::Load(platform::SettingsStore& store) {
         const QString key = QStringLiteral("Buddy") + QString::number(i);
         const QString text = stored.get(key);
         saved_.append({key, text});
-        const BuddyRecord r(BuddyRecord::Loaded(text));
-        contacts_.append({r(BuddyRecord::Email), r, QString(), {}});
-        if (r.view(BuddyRecord::State) != u"AUTH") buddyEmailList_[i + 1] = r(BuddyRecord::Email);
+        BuddyRecord r(BuddyRecord::Loaded(text));
+        QString email = r(BuddyRecord::Email);
+        if (r.view(BuddyRecord::State) != u"AUTH") buddyEmailList_[i + 1] = email;
+        contacts_.append({std::move(email), std::move(r), QString(), {}});
     }
     Arrange();
 }
@@ -105,21 +106,32 @@ void ContactList::clear() {
 }
 
 void ContactList::Arrange() {
-    QVector<Contact> online, offline, waiting;
+    // 0 on line, 1 off line, 2 waiting. A list already in that order (a second arrangement, or a list that
+    // is all off line) keeps its place: moving a contact copies its record's field table.
+    QVector<char> groups;
+    groups.reserve(count());
+    int counts[3] = {0, 0, 0};
+    bool inOrder = true;
     for (Contact& c : contacts_) {
         c.caption = captionOf(c.record);
         c.key = c.record(BuddyRecord::Email);
         const QString group = c.record.Group();
-        if (group == u"AUTH") waiting.append(std::move(c));
-        else if (group == u"OFFLINE") offline.append(std::move(c));
-        else online.append(std::move(c));
+        const char g = group == u"AUTH" ? 2 : group == u"OFFLINE" ? 1 : 0;
+        if (!groups.isEmpty() && g < groups.back()) inOrder = false;
+        groups.append(g);
+        ++counts[int(g)];
     }
-    onlineCount_ = int(online.size());
-    offlineCount_ = int(offline.size());
-    waitingCount_ = int(waiting.size());
-    contacts_ = std::move(online);
-    contacts_ += std::move(offline);
-    contacts_ += std::move(waiting);
+    onlineCount_ = counts[0];
+    offlineCount_ = counts[1];
+    waitingCount_ = counts[2];
+    if (!inOrder) {
+        QVector<Contact> arranged;
+        arranged.reserve(count());
+        for (const char g : {char(0), char(1), char(2)})
+            for (int i = 0; i < count(); ++i)
+                if (groups[i] == g) arranged.append(std::move(contacts_[i]));
+        contacts_ = std::move(arranged);
+    }
     emit rearranged();
 }
 

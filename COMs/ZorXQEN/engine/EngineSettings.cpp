@@ -1,5 +1,8 @@
 #include "EngineSettings.h"
 
+#include <QList>
+#include <QPair>
+
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -33,10 +36,18 @@ std::optional<int> EngineSettings::ShortValue(const QString& text) {
 
 void EngineSettings::LoadSettings(platform::SettingsStore& store, bool stockTickerIncluded,
                                   bool mediaPlayerIncluded) {
+    LoadSettings(store, store.section(kApp, kSettings), stockTickerIncluded, mediaPlayerIncluded);
+}
+
+void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform::SettingsStore::Section& stored,
+                                  bool stockTickerIncluded, bool mediaPlayerIncluded) {
     // One read of the section; the values written back below are not read again.
-    const platform::SettingsStore::Section stored = store.section(kApp, kSettings);
     auto get = [&stored](const QString& key, const QString& def = QString()) { return stored.get(key, def); };
-    auto put = [&store](const QString& key, const QString& value) { store.save(kApp, kSettings, key, value); };
+    // Written back, in one write at the end, only where the store does not hold the value already.
+    QList<QPair<QString, QString>> changed;
+    auto put = [&stored, &changed](const QString& key, const QString& value) {
+        if (!stored.holds(key, value)) changed.append({key, value});
+    };
     // A value that will not convert leaves the mirror as it was.
     auto readBool = [&get](const QString& key, const QString& def, bool& target) {
         if (const auto b = BoolValue(get(key, def))) target = *b;
@@ -120,4 +131,5 @@ void EngineSettings::LoadSettings(platform::SettingsStore& store, bool stockTick
         readBool(QStringLiteral("PopUpNotify"), QStringLiteral("True"), PopUpNotify);
     }
     readBool(QStringLiteral("PlaySiren"), QStringLiteral("True"), PlaySiren);
+    if (!changed.isEmpty()) store.saveAll(kApp, kSettings, changed);
 }

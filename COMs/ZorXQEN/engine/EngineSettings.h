@@ -2,9 +2,7 @@
 #include <QString>
 #include <optional>
 
-namespace platform {
-class SettingsStore;
-}
+#include "platform/SettingsStore.h"
 
 // The member's settings as the engine and its windows read them: a mirror of the store, filled at the start
 // and on registration. Passwords are held in clear in memory only; the store keeps them protected.
@@ -13,6 +11,9 @@ public:
     // Reads the mirror from the store; the strip colours and a first start's pop-up choice are written back.
     // The stock ticker and the media player show only where the host includes them.
     void LoadSettings(platform::SettingsStore& store, bool stockTickerIncluded, bool mediaPlayerIncluded);
+    // The same from the section as the caller has just read it.
+    void LoadSettings(platform::SettingsStore& store, const platform::SettingsStore::Section& stored,
+                      bool stockTickerIncluded, bool mediaPlayerIncluded);
 
     // "True"/"False" in any letter case, or a number (0 is False); anything else is no value.
     static std::optional<bool> BoolValue(const QString& text);

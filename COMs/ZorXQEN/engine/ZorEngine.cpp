@@ -837,7 +837,10 @@ void ZorEngine::RaiseEventUserSettings(bool AlwaysOnTop, bool ViewStockTicker, b
     emit UserPreferenceSettings(AlwaysOnTop, ViewStockTicker, ViewMediaPlayer, ShowWirelessIcons, HoldIt2,
                                 HoldIt3, HoldIt4, HoldIt5);
     platform::SettingsStore& store = platform::settings();
-    store.save(kApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons"), boolText(ShowWirelessIcons));
+    // Every start tells the host again: a choice that did not change is not written again.
+    const QString shown = boolText(ShowWirelessIcons);
+    if (store.get(kApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons")) != shown)
+        store.save(kApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons"), shown);
     settings_.ShowWirelessIcons = ShowWirelessIcons;
     if (!HasWirelessDelivery_) return;
     const QString wirelessEmail = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("WirelessEmail"));

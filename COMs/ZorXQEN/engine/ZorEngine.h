@@ -364,8 +364,8 @@ public:
     struct TwipRect {
         double Left = 0, Top = 0, Width = 0, Height = 0;
     };
-    static TwipRect Twips(const QWidget* control);
-    static void PlaceTwips(QWidget* control, double left, double top, double width, double height);
+    TwipRect Twips(const QWidget* control) const;
+    void PlaceTwips(QWidget* control, double left, double top, double width, double height);
     // A border line's ends, as the layout set them (a horizontal line has Y1 equal to Y2).
     struct LineEnds {
         double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
@@ -436,6 +436,8 @@ private:
     void askBuddyInfo(const QString& email);
     const QPixmap& groupPicture(const BuddyRecord& r) const;
     bool showsPager(int i) const;
+    // ArrangeBuddys without its save of the list, for a caller that saves once after more changes.
+    void arrangeRows();
     void showRowDetails(int i);
     void showIgnored(int i);
     void showStatePicture(int i, QStringView state, const class BuddyRecord& r);
@@ -953,6 +955,9 @@ private:
     bool AllowAddBuddys_ = true;
     bool AddButtonLaunchAllUsersPage_ = false;
     QHash<QString, QString> pictureFiles_;   // picture property -> file
+    // The figures each control was placed at: the engine's own controls, which live as long as it does. The
+    // layout reads and places several hundred of them on every resize.
+    QHash<const QWidget*, TwipRect> twips_;
 
     TrayState tray_;
     bool applyingDefaults_ = false;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -43,8 +44,10 @@ int ZorEngine::FindBuddy(const QString& email) const { return contacts_.FindBudd
 void ZorEngine::GetBuddysFromRegistry() {
     contacts_.Load(platform::settings());
     if (contacts_.count() == 0) return;   // the rows stay as they were
-    ArrangeBuddys();
+    // The list is written once, as it stands after the arrangement and the sort.
+    arrangeRows();
     SortBuddyGroups();
+    SaveBuddys();   // a sort that did not run did not save
 }
 
 void ZorEngine::SaveBuddys() { contacts_.saveAll(platform::settings()); }
@@ -245,13 +248,35 @@ void ZorEngine::VScroll1_Change() {
 }
 
 void ZorEngine::ArrangeBuddys() {
+    arrangeRows();
+    SaveBuddys();
+}
+
+void ZorEngine::arrangeRows() {
     createListControls();
     contacts_.Arrange();
     const int n = contacts_.count();
     const int online = contacts_.OnlineCount(), offline = contacts_.OfflineCount(),
               waiting = contacts_.WaitingCount();
 
-    // Refill the rows, group by group.
+    // Refill the rows, group by group. The captions of a group, and their marks, mostly have one palette before
+    // and one after: each is worked out once and shared, as a palette is.
+    struct Recolour {
+        QPalette from, to;
+        bool known = false;
+    } recolour[2];
+    const auto colourLabel = [](QLabel* label, const QColor& col, Recolour& last) {
+        const QPalette& now = label->palette();
+        if (now.color(QPalette::WindowText) == col) return;
+        if (!last.known || last.to.color(QPalette::WindowText) != col || now.resolveMask() != last.from.resolveMask() ||
+            now != last.from) {
+            last.from = now;
+            last.to = now;
+            last.to.setColor(QPalette::WindowText, col);
+            last.known = true;
+        }
+        label->setPalette(last.to);
+    };
     for (int i = 0; i < n; ++i) {
         const ContactList::Contact& c = contacts_.at(i);
         const bool isOnline = i < online;
@@ -261,8 +286,8 @@ void ZorEngine::ArrangeBuddys() {
         const QColor col = platform::oleColor(colour);
         Buddy[i]->setText(c.caption);
         BuddyStat[i]->setPixmap(groupPicture(c.record));
-        for (QLabel* label : {Buddy[i], lblAppInd[i]})
-            if (label->palette().color(QPalette::WindowText) != col) platform::Form::setForeColor(label, col);
+        colourLabel(Buddy[i], col, recolour[0]);
+        colourLabel(lblAppInd[i], col, recolour[1]);
         lblAppInd[i]->hide();
         showIgnored(i);
         if (isOnline && HasZorVoiceIncluded())
@@ -301,7 +326,6 @@ void ZorEngine::ArrangeBuddys() {
         showWirelessPictures();
         SortBuddyGroups();
     }
-    SaveBuddys();
 }
 
 const QPixmap& ZorEngine::groupPicture(const BuddyRecord& r) const {

@@ -17,7 +17,6 @@
 
 namespace {
 
-const char* const TwipsProperty = "twips";
 const char* const EndsProperty = "lineEnds";
 
 int px(double twips) { return platform::twips(int(std::lround(twips))); }
@@ -27,14 +26,11 @@ constexpr int GroupCaptionHeight = 135;
 
 }  // namespace
 
-ZorEngine::TwipRect ZorEngine::Twips(const QWidget* control) {
-    const QRectF r = control ? control->property(TwipsProperty).toRectF() : QRectF();
-    return {r.left(), r.top(), r.width(), r.height()};
-}
+ZorEngine::TwipRect ZorEngine::Twips(const QWidget* control) const { return twips_.value(control); }
 
 void ZorEngine::PlaceTwips(QWidget* control, double left, double top, double width, double height) {
     if (!control) return;
-    control->setProperty(TwipsProperty, QRectF(left, top, width, height));
+    twips_.insert(control, {left, top, width, height});
     control->setGeometry(px(left), px(top), std::max(0, px(width)), std::max(0, px(height)));
 }
 

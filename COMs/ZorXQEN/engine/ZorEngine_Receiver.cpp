@@ -300,6 +300,7 @@ void ZorEngine::SetBuddysOffline() {
         if (r.text().isEmpty() || r.view(BuddyRecord::State) == u"AUTH") continue;
         QStringList fields = r.range(1, BuddyRecord::MaxFields);
         fields[0] = "OFFLINE";
-        contacts_.setRecord(i, fields.join('|') + "|||\n");
+        const QString offline = fields.join('|') + "|||\n";
+        if (offline != r.text()) contacts_.setRecord(i, offline);
     }
 }

@@ -43,11 +43,15 @@ bool startsWithT(const QString& text) { return text.startsWith(QLatin1Char('T'),
 
 void ZorEngine::LoadSettings() {
     platform::SettingsStore& store = platform::settings();
-    settings_.LoadSettings(store, HasStockTickerIncluded_, HasMPlayerIncluded_);
+    // Each section read once: the member's settings (the mirror's and the keys below), then the appearance the
+    // server pushed. The mirror writes back none of the keys read here.
+    const platform::SettingsStore::Section stored = store.section(kApp, kSettings);
+    settings_.LoadSettings(store, stored, HasStockTickerIncluded_, HasMPlayerIncluded_);
     session_.PasswordAccepted = false;
     MyNickName_ = settings_.NickName;
     MyEmailAddress_ = settings_.EmailAddress;
-    const QString registered = get(QStringLiteral("Registered"));
+    const platform::SettingsStore::Section appearance = store.section(kApp, kAppearance);
+    const QString registered = stored.get(QStringLiteral("Registered"));
     if (registered.isEmpty())
         Registered_ = false;
     else if (const auto b = boolValue(registered))
@@ -58,18 +62,18 @@ void ZorEngine::LoadSettings() {
         tmrCheckMail.start();
     }
 
-    const QString wirelessEmail = get(QStringLiteral("WirelessEmail"));
+    const QString wirelessEmail = stored.get(QStringLiteral("WirelessEmail"));
     if (settings_.ShowWirelessIcons && HasWirelessDelivery_) RefreshPagerIcons();
     if (HasWirelessDelivery_) imgRemindMe->setVisible(settings_.ShowWirelessIcons && !wirelessEmail.isEmpty());
 
     setPopUpNotify(settings_.PopUpNotify);
-    const QString useMSend = get(QStringLiteral("UseMSend"), QStringLiteral("True"));
-    put(QStringLiteral("UseMSend"), useMSend);
+    const QString useMSend = stored.get(QStringLiteral("UseMSend"), QStringLiteral("True"));
+    if (!stored.holds(QStringLiteral("UseMSend"), useMSend)) put(QStringLiteral("UseMSend"), useMSend);
     setUseMultiSendWindow(useMSend.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0);
 
     // 11. Appearance pushed by the server.
     auto look = [&](const char* key, const QString& def = QString()) {
-        return store.get(kApp, kAppearance, QString::fromLatin1(key), def);
+        return appearance.get(QString::fromLatin1(key), def);
     };
     const QString borders = look("BordersVisible", QStringLiteral("Y")).toUpper();
     setBordersVisible(startsWithT(borders) || borders == QLatin1String("Y") || borders == QLatin1String("1"));
@@ -123,7 +127,7 @@ void ZorEngine::LoadSettings() {
     emit CanAllowEmailInvitations(invitations);
 
     // 16.
-    setAllowSearchOtherUsers(get(QStringLiteral("SearchZorvanURLYN"), QStringLiteral("N")) == QLatin1String("Y"));
+    setAllowSearchOtherUsers(stored.get(QStringLiteral("SearchZorvanURLYN"), QStringLiteral("N")) == QLatin1String("Y"));
     setAllowAddBuddys(look("AllowAddBuddys", QStringLiteral("1")) != QLatin1String("0"));
 
     // 17. Menus, then the host hears the display preferences.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextStream>
+#include <utility>
 
 #include "Module1.h"
 #include "ZorEngine.h"
@@ -108,7 +109,12 @@ void ZorEngine::GOZor() {
     // A pause of an earlier start that has not ended yet ends with it: this start takes over.
     const quint64 run = ++startRun_;
 
-    saveSetting("MyParentAppName", MyParentAppName());
+    // What the start writes back is mostly there already from the last start: only a change is written.
+    const platform::SettingsStore::Section stored = platform::settings().section(App, Section);
+    const auto keep = [&stored](const QString& key, const QString& value) {
+        if (!stored.holds(key, value)) saveSetting(key, value);
+    };
+    keep("MyParentAppName", MyParentAppName());
     SaveFirstFTPGraphicSettings();
     BuildNetTable();
     for (QPushButton* b : {btnPref, btnAdd, btnChat, btnClientStatus}) b->setEnabled(true);
@@ -125,15 +131,18 @@ void ZorEngine::GOZor() {
     tmrCheckMail.start();
     ZorSocketSend().SetServerHostandPort(HostAddress(), HostTCPPortNumber(), HostUDPPortNumber());
 
-    QString start = setting("StartColor", "&H800000"), end = setting("EndColor", "&H800000");
+    QString start = stored.get("StartColor", "&H800000"), end = stored.get("EndColor", "&H800000");
     if (start.isEmpty()) start = "&H800000";
     if (end.isEmpty()) end = "&H800000";
-    saveSetting("StartColor", start);
-    saveSetting("EndColor", end);
     settings_.StartColor = start;
     settings_.EndColor = end;
     settings_.AppTitle = "ZorMessenger";
-    saveSetting("MyAppName", AppName());
+    // The strip colours and the application's name, in one write.
+    QList<QPair<QString, QString>> toWrite;
+    for (const auto& [key, value] : {std::pair<QString, QString>{"StartColor", start}, {"EndColor", end},
+                                     {"MyAppName", AppName()}})
+        if (!stored.holds(key, value)) toWrite.append({key, value});
+    if (!toWrite.isEmpty()) platform::settings().saveAll(App, Section, toWrite);
 
     if (session_.ResumeStart) {
         GOZor_Initialise(run);
