@@ -126,6 +126,8 @@ public:
 
     // The port of the local FTP server, and of a contact's when the client connects to one.
     static int FTPPort();
+    // The port the link listens on for contacts' direct lines (0 before it has set up its sockets).
+    static int ListenerPort();
 
 private:
     bool SetUpSockets(frmZorSock& f);

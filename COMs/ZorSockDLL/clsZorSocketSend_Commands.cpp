@@ -49,6 +49,8 @@ QStringList messageFields(const QString& text, const QString& to, const QString&
 
 int clsZorSocketSend::FTPPort() { return FileTransfer::FTPPort(); }
 
+int clsZorSocketSend::ListenerPort() { return session().listenerPort; }
+
 void clsZorSocketSend::GetBuddyInfo(const QString& BuddyEmailAddress) {
     if (ready()) link().connection.GetBuddyInfo(BuddyEmailAddress);
 }

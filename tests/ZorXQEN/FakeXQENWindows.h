@@ -118,6 +118,9 @@ public:
     void ShowChangeUser() override { shown << "ChangeUser"; }
     void ShowChangeEmailAddress() override { shown << "ChangeEmailAddress"; }
     void ShowExWireless() override { shown << "ExWireless"; }
+    void ShowPhoneMsg(int slot, const QString& date, const QString& from, const QString& text) override {
+        shown << "frmPhoneMsg(" + QStringList{QString::number(slot), date, from, text}.join(',') + ")";
+    }
     void openStandIn(Kind kind) { SetOpen(kind, &standIn_); }
     // Stands a real window in as the open one of its kind (the seam forgets it when it is freed).
     void openAs(Kind kind, QObject* window) { SetOpen(kind, window); }

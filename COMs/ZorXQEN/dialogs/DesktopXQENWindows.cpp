@@ -26,6 +26,8 @@
 #include "frmExWireless.h"
 #include "frmMsgBox.h"
 #include "frmPrevBCasts.h"
+#include "frmPhoneMsg.h"
+#include "frmRing.h"
 
 namespace ZorXQEN {
 
@@ -53,6 +55,8 @@ DesktopXQENWindows::~DesktopXQENWindows() {
     }
     for (int k = 0; k < KindCount; ++k) delete Open(Kind(k));
     for (const QPointer<MsgForm>& f : std::as_const(conversations_)) delete f.data();
+    delete ringSend_.data();
+    for (const QPointer<frmPhoneMsg>& f : std::as_const(phoneMsgs_)) delete f.data();
 }
 
 template <typename W>
@@ -396,6 +400,52 @@ void DesktopXQENWindows::ShowPrevBCasts() {
     if (!haveScreen() || raiseOpen(Kind::frmPrevBCasts)) return;
     auto* f = newWindow<frmPrevBCasts>(Kind::frmPrevBCasts);
     f->Form_Load();
+    f->show();
+}
+
+frmRing* DesktopXQENWindows::ringForm(bool incoming) const {
+    return incoming ? window<frmRing>(Kind::frmRing) : ringSend_.data();
+}
+
+frmPhoneMsg* DesktopXQENWindows::phoneMsg(int slot) const { return phoneMsgs_.value(slot); }
+
+void DesktopXQENWindows::ShowRing(bool incoming, const QString& address, const QString& name, const QString& text) {
+    if (!haveScreen()) return;
+    // Each call rings in a window of its own (the engine rings one at a time); the call being sent is refilled.
+    frmRing* f = incoming ? nullptr : ringSend_.data();
+    if (!f) {
+        f = new frmRing(&engine_);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        if (incoming) SetOpen(Kind::frmRing, f);
+        else ringSend_ = f;
+        f->Form_Load();
+    }
+    f->Fill(incoming, address, name, text);
+    if (incoming) {
+        // A ring asks for attention; the keyboard stays where the member is typing.
+        f->setAttribute(Qt::WA_ShowWithoutActivating);
+        f->show();
+        f->raise();
+        return;
+    }
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::ShowPhoneMsg(int slot, const QString& date, const QString& from, const QString& text) {
+    if (!haveScreen()) return;
+    frmPhoneMsg* f = phoneMsg(slot);
+    if (!f) {
+        f = new frmPhoneMsg(&engine_);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->setAttribute(Qt::WA_ShowWithoutActivating);
+        phoneMsgs_.insert(slot, f);
+        f->Form_Load();
+    }
+    f->lblDate->setText(date);
+    f->lblFrom->setText(from);
+    f->lblMsg->setText(text);
+    f->lblMyID->setText(QString::number(slot));
     f->show();
 }
 

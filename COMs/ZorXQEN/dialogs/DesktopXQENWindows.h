@@ -23,6 +23,8 @@ class frmChangeUser;
 class frmPrevBCasts;
 class StatusForm;
 class frmMsgBox;
+class frmPhoneMsg;
+class frmRing;
 
 // One engine's windows on the desktop. Each question gets a box of its own; the other windows are one of a
 // kind, and asking for one that is open brings it forward. Without a window system a box is written to
@@ -60,6 +62,8 @@ public:
     void ShowPrevBCasts() override;
     void ShowIncomingMsgForm(const IncomingMsgFill& fill) override;
     void ShowAuthReqForm(const AuthReqFill& fill) override;
+    void ShowRing(bool incoming, const QString& address, const QString& name, const QString& text) override;
+    void ShowPhoneMsg(int slot, const QString& date, const QString& from, const QString& text) override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -77,6 +81,10 @@ public:
     frmPrevBCasts* prevBCasts() const;
     // The window of the standard layout (slot 0) or the conversation window of a slot.
     MsgForm* msgForm(int slot = 0) const;
+    // The ring window's face: the call ringing, or the call being sent.
+    frmRing* ringForm(bool incoming) const;
+    // The phone note of a slot (1..100).
+    frmPhoneMsg* phoneMsg(int slot) const;
 
 private:
     template <typename W>
@@ -89,6 +97,8 @@ private:
     ZorEngine& engine_;
     QList<QPointer<frmMsgBox>> boxes_;
     QHash<int, QPointer<MsgForm>> conversations_;
+    QPointer<frmRing> ringSend_;
+    QHash<int, QPointer<frmPhoneMsg>> phoneMsgs_;
 };
 
 }  // namespace ZorXQEN

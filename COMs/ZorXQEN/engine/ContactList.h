@@ -74,6 +74,8 @@ public:
     QStringList AnonQueue;
     QStringList SysQueue;
     QStringList BCastQueue;
+    // The phone rings: the one ringing first, then those waiting for it, oldest first.
+    QStringList RingQueue;
     // Whether any queue, a contact's or another, holds an item.
     bool anyPending() const;
     // The items in all queues together, and whether one more may wait.

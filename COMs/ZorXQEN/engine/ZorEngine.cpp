@@ -280,6 +280,7 @@ ZorEngine::ZorEngine(QWidget* parent)
     WireStart();
     WirePending();
     WireContacts();
+    WireRelays();
     applyDefaults();
     UserControl_Initialize();
 }

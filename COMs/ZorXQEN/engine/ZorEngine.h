@@ -767,6 +767,46 @@ private:
     // Wires the timers as the control is made, after them (members are made in this order).
 
 public:
+    // ---- Phone rings and the notes they leave (ZorEngine_Ring.cpp). A ring that arrives while another
+    // rings waits for it to end (the queue is contacts().RingQueue); the ring window tells the engine its end.
+    void RingArrived(const QString& email, const QString& nick, const QString& text);
+    void RingEnded();
+    // The phone-ring record: a message line from the member whose kind is "INCOMING_RING" for a call and
+    // empty for an answer; every free text is field text.
+    QString PhoneRingRecord(const QString& text, const QString& kind, const QString& to) const;
+    // The lowest free phone-note slot, 1..100; 0 when all are taken.
+    int FirstAvailPhoneMSG() const;
+    // A note left on the desktop for an unanswered call; its slot, or 0 when every slot holds a note.
+    int LeavePhoneMsg(const QString& from, const QString& text);
+
+    // ---- Chat, voice and call relays to the host (ZorEngine_Relays.cpp).
+    void ZorReceiver_RcvdChatInvite(QStringView EmailAddress, QStringView NickName, QStringView DaemonPort,
+                                    QStringView IPAddress, QStringView X1, QStringView X2, QStringView X3,
+                                    QStringView X4, QStringView X5, QStringView X6, QStringView X7, QStringView X8,
+                                    QStringView X9);
+    void ZorReceiver_RcvdVoiceChatInvite(QStringView FromNickName, QStringView FromEmailAddress,
+                                         QStringView FromIPAddress, QStringView IPToConnectTo,
+                                         QStringView ZorConnPortNumber, QStringView ZorCodecPortNumber,
+                                         QStringView HostNickName, QStringView HostEmailAddress);
+    void ZorReceiver_RcvdCallInfo(const QString& Text);
+    void ZorReceiver_RcvdCallState(const QString& Text);
+    // A call word ("REQ", "ACP", "REJ", "NOA", "HNG", "BSY"; any other is HNG) and a call state ("0".."3";
+    // any other is AVAIL).
+    static CallInfo CallInfoOf(QStringView word);
+    static Presence CallStateOf(QStringView state);
+    void btnChat_Click();
+    // The checks before the control's buttons act: the start-up password, then the registration. False when
+    // they sent the member elsewhere.
+    bool EntryChecksPass();
+    // While the member is off line: the box that says so, and true.
+    bool RefusedWhileOffline();
+
+private:
+    void WireRelays();        // the chat button
+    void WireRelayEvents();   // the call-back object's chat, voice and call events
+    void showRing(const QString& ring);
+
+public:
 
 signals:
     // The 47 events, in the interface's order (hosts bind them by this order).

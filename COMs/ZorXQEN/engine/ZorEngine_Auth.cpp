@@ -34,20 +34,7 @@ void ZorEngine::tmr12sSaveBuddys_Timer() {
 // ---------------------------------------------------------------- the add buttons and the request panel
 
 void ZorEngine::btnAdd_Click() {
-    if (settings_.PromptForPassword && Registered() && !session_.PasswordAccepted) {
-        windows().ShowPswdForm();
-        return;
-    }
-    if (!Registered()) {
-        if (AutomaticRegister()) windows().ShowRegForm();
-        else emit ClickWithOutBeingRegistered();
-        return;
-    }
-    if (MyStatus() == OFFLINE) {
-        ShowMsgBox("OK", "Your Currently Offline",
-                   "You Need To Log-On or Set Your Status\rto Available to Search for New Contacts");
-        return;
-    }
+    if (!EntryChecksPass() || RefusedWhileOffline()) return;
     windows().ShowAddPersonForm(!OtherNETS().isEmpty());
 }
 

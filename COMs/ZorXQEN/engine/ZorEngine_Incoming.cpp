@@ -117,8 +117,7 @@ void ZorEngine::ZorReceiver_RcvdMessageFromBuddy(QStringView SendersEmailAddress
     const bool contactAvail = r.view(BuddyRecord::State) == u"AVAIL";
     const Presence own = ZorSocketSend().MyStatus();
     if (ring && r(BuddyRecord::Ignore).toUpper() != u"TRUE" && own != AWAY && own != DND) {
-        windows().ShowRing(true, email, nick, text);
-        platform::PlayAppSound(setting("AppPath"), "Phone.wav");
+        RingArrived(email, nick, text);
         return;
     }
     // A ring that may not ring is kept as a message, without its mark.

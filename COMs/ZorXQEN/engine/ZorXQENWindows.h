@@ -35,9 +35,10 @@ public:
         frmWhosLists,   // the people lists that hold the member
         frmAddList,     // adding, creating and modifying people lists
         LookUpForm,     // the look-up results
-        MsgForm     // the window of the standard layout
+        MsgForm,    // the window of the standard layout
+        frmRing     // the ring window's incoming face (a call being rung)
     };
-    static constexpr int KindCount = int(Kind::MsgForm) + 1;
+    static constexpr int KindCount = int(Kind::frmRing) + 1;
 
     // What the incoming-message window shows for one item; the window keeps its own texts where one is empty.
     struct IncomingMsgFill {
@@ -127,7 +128,9 @@ public:
     virtual void PostToMsgForm(int slot, const QString& text, const QString& nick) {}
     // The open message window takes the focus (or asks for attention while another program is active).
     virtual void FocusMsgForm() {}
-    // The ring window: its incoming face for a call, its outgoing face to alert a contact.
+    // The ring window: its incoming face for a call, its outgoing face to alert a contact. The engine opens
+    // the incoming face only when no other call is ringing; the outgoing face is a window of its own, so that
+    // a call arriving never takes what the member is typing.
     virtual void ShowRing(bool incoming, const QString& address, const QString& name, const QString& text) {}
     // A web page pushed to a web or customer-service visitor.
     virtual void ShowPushWebPage(const QString& name, const QString& address) {}
@@ -168,6 +171,8 @@ public:
     virtual void ShowChangeEmailAddress() {}
     // The wireless-address examples, in the engine's colours.
     virtual void ShowExWireless() {}
+    // The note an unanswered call leaves on the desktop, in its slot (1..100).
+    virtual void ShowPhoneMsg(int slot, const QString& date, const QString& from, const QString& text) {}
 
 protected:
     // Called by whoever shows a window of the kind (null when it closes without being freed).
