@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <memory>
 
 #include "ZorXQENWindows.h"
 
@@ -23,6 +24,8 @@ class frmChangeUser;
 class frmPrevBCasts;
 class StatusForm;
 class frmMsgBox;
+class TrayForm;
+class frmTrayMsg;
 
 // One engine's windows on the desktop. Each question gets a box of its own; the other windows are one of a
 // kind, and asking for one that is open brings it forward. Without a window system a box is written to
@@ -60,6 +63,11 @@ public:
     void ShowPrevBCasts() override;
     void ShowIncomingMsgForm(const IncomingMsgFill& fill) override;
     void ShowAuthReqForm(const AuthReqFill& fill) override;
+    void ShowTrayMsgForm(const QString& text) override;
+    void LoadTrayMsgForm() override;
+    void SetTrayImage(const QPixmap& picture) override;
+    void SetTrayToolTip(const QString& text) override;
+    void DeleteTrayImage() override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -77,6 +85,9 @@ public:
     frmPrevBCasts* prevBCasts() const;
     // The window of the standard layout (slot 0) or the conversation window of a slot.
     MsgForm* msgForm(int slot = 0) const;
+    frmTrayMsg* trayMsgForm() const;
+    // The owner of the notification-area icon, once the engine has set the icon.
+    TrayForm* trayForm() const { return tray_.get(); }
 
 private:
     template <typename W>
@@ -89,6 +100,8 @@ private:
     ZorEngine& engine_;
     QList<QPointer<frmMsgBox>> boxes_;
     QHash<int, QPointer<MsgForm>> conversations_;
+    std::unique_ptr<TrayForm> tray_;
+    TrayForm& tray();
 };
 
 }  // namespace ZorXQEN
