@@ -49,7 +49,8 @@ protected:
         engine->setEmailInvitationHTMLLink("");
         // Pictures of their own, so that a test can tell which one is shown.
         for (QPixmap* p : {&engine->BuddyOnlineImage, &engine->BuddyOffLineImage, &engine->AwayImage,
-                           &engine->DNDImage, &engine->I1Image, &engine->I2Image})
+                           &engine->DNDImage, &engine->I1Image, &engine->I2Image, &engine->BuddyAwayImage,
+                           &engine->BuddyDNDImage})
             *p = QPixmap(2, 2);
         events = std::make_unique<EventRecorder>(engine.get());
     }

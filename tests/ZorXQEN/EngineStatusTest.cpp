@@ -64,7 +64,7 @@ TEST_F(EngineOnlineTest, TrayAwayAsksTheReasonAndTellsTheServer) {
     EXPECT_EQ(engine->MyStatus(), AWAY);
     EXPECT_EQ(engine->TrayItemTicked(), "Away");
     EXPECT_EQ(engine->StatusMenuTicked(), 3);
-    EXPECT_EQ(trayPicture(), engine->AwayImage.cacheKey());
+    EXPECT_EQ(trayPicture(), engine->BuddyAwayImage.cacheKey());
     EXPECT_EQ(imgSys(), engine->AwayImage.cacheKey());
 
     // From Away, DND asks again; from DND, Away asks again; a repeat does not.

@@ -146,6 +146,7 @@ public:
         shown << "frmWebReq(" + nick + "," + address + ")";
     }
     void ShowTrayMsgForm(const QString& text) override { shown << "TrayMsgForm(" + text + ")"; }
+    void ShowTrayMenu() override { shown << "TrayMenu"; }
 
     QList<MsgFormFill> msgForms;
     void ShowMsgForm(const MsgFormFill& f) override {

@@ -28,6 +28,8 @@
 #include "frmPrevBCasts.h"
 #include "frmPhoneMsg.h"
 #include "frmRing.h"
+#include "TrayForm.h"
+#include "frmTrayMsg.h"
 
 namespace ZorXQEN {
 
@@ -447,6 +449,32 @@ void DesktopXQENWindows::ShowPhoneMsg(int slot, const QString& date, const QStri
     f->lblMsg->setText(text);
     f->lblMyID->setText(QString::number(slot));
     f->show();
+}
+
+// ---- The notification area: the tray notice, loaded once and only moved in and out of view, and the icon.
+
+frmTrayMsg* DesktopXQENWindows::trayMsgForm() const { return window<frmTrayMsg>(Kind::frmTrayMsg); }
+
+void DesktopXQENWindows::LoadTrayMsgForm() {
+    if (!haveScreen() || IsOpen(Kind::frmTrayMsg)) return;
+    newWindow<frmTrayMsg>(Kind::frmTrayMsg)->Form_Load();
+}
+
+void DesktopXQENWindows::ShowTrayMsgForm(const QString& text) {
+    LoadTrayMsgForm();
+    if (frmTrayMsg* f = trayMsgForm()) f->ShowTrayMsgForm(text);
+}
+
+TrayForm& DesktopXQENWindows::tray() {
+    if (!tray_) tray_ = std::make_unique<TrayForm>(&engine_);
+    return *tray_;
+}
+
+void DesktopXQENWindows::SetTrayImage(const QPixmap& picture) { tray().SetTrayImage(picture); }
+void DesktopXQENWindows::SetTrayToolTip(const QString& text) { tray().SetTrayToolTip(text); }
+
+void DesktopXQENWindows::DeleteTrayImage() {
+    if (tray_) tray_->DeleteTrayImage();
 }
 
 }  // namespace ZorXQEN

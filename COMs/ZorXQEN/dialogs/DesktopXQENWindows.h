@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <memory>
 
 #include "ZorXQENWindows.h"
 
@@ -25,6 +26,8 @@ class StatusForm;
 class frmMsgBox;
 class frmPhoneMsg;
 class frmRing;
+class TrayForm;
+class frmTrayMsg;
 
 // One engine's windows on the desktop. Each question gets a box of its own; the other windows are one of a
 // kind, and asking for one that is open brings it forward. Without a window system a box is written to
@@ -64,6 +67,11 @@ public:
     void ShowAuthReqForm(const AuthReqFill& fill) override;
     void ShowRing(bool incoming, const QString& address, const QString& name, const QString& text) override;
     void ShowPhoneMsg(int slot, const QString& date, const QString& from, const QString& text) override;
+    void ShowTrayMsgForm(const QString& text) override;
+    void LoadTrayMsgForm() override;
+    void SetTrayImage(const QPixmap& picture) override;
+    void SetTrayToolTip(const QString& text) override;
+    void DeleteTrayImage() override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -85,6 +93,9 @@ public:
     frmRing* ringForm(bool incoming) const;
     // The phone note of a slot (1..100).
     frmPhoneMsg* phoneMsg(int slot) const;
+    frmTrayMsg* trayMsgForm() const;
+    // The owner of the notification-area icon, once the engine has set the icon.
+    TrayForm* trayForm() const { return tray_.get(); }
 
 private:
     template <typename W>
@@ -99,6 +110,8 @@ private:
     QHash<int, QPointer<MsgForm>> conversations_;
     QPointer<frmRing> ringSend_;
     QHash<int, QPointer<frmPhoneMsg>> phoneMsgs_;
+    std::unique_ptr<TrayForm> tray_;
+    TrayForm& tray();
 };
 
 }  // namespace ZorXQEN

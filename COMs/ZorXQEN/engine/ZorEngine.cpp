@@ -279,6 +279,7 @@ ZorEngine::ZorEngine(QWidget* parent)
     createListControls();
     WireStart();
     WirePending();
+    WireTray();
     WireContacts();
     WireRelays();
     applyDefaults();
@@ -530,15 +531,6 @@ void ZorEngine::setUseTrayIcon(bool v) {
         SetTrayImage(ImgSys->pixmap());
     changed("UseTrayIcon");
 }
-
-void ZorEngine::SetTrayImage(const QPixmap& picture) {
-    tray_.shown = true;
-    tray_.picture = picture;
-}
-
-void ZorEngine::SetTrayToolTip(const QString& text) { tray_.toolTip = text; }
-
-void ZorEngine::RemoveTrayIcon() { tray_ = TrayState{}; }
 
 void ZorEngine::setBorderColorInner(quint32 v) {
     BorderColorInner_ = v;

@@ -303,6 +303,10 @@ public:
     void SetTrayImage(const QPixmap& picture);
     void SetTrayToolTip(const QString& text);
     void RemoveTrayIcon();
+    // The tray icon's flashing while the engine logs on (tmrFlashTray), and its right button's menu
+    // (ZorEngine_Tray.cpp).
+    void tmrFlashTray_Timer();
+    void POPUpTrayMenu();
 
     // The sounds the engine plays and gives to new contacts.
     QString SoundFile() const { return SoundFile_; }
@@ -661,7 +665,7 @@ public:
     void SaveFirstFTPGraphicSettings() {}
     void ResetGraphics() {}
     void SetNewGraphics() {}
-    void LoadTrayMsgForm() {}
+    void LoadTrayMsgForm();
     void StartTrayFlashing();   // the flashing itself is the tray's
     void NotifyCookieReader() {}
     void SetNetBuddysOffline(const QString& WhichNet) {}
@@ -708,6 +712,7 @@ private:
     void StoreRegistration();
     void RegFormShowsOutcome(bool success, const QString& caption, const QString& text);
     void WirePending();
+    void WireTray();
     void appendAnon(const QString& item, const QString& caption);
     void placeAnonLine();
     void trayNotice(const QString& prefix);

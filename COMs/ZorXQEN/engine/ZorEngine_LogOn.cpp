@@ -150,7 +150,7 @@ void ZorEngine::ShowPresence(Presence p) {
 void ZorEngine::ReflectMyStatus() {
     const Presence p = MyStatus();
     ShowPresence(p);
-    if (UseTrayIcon()) SetTrayImage(PresencePicture(p));
+    UpdateTrayIcon();
 }
 
 void ZorEngine::ShowRegistrationForm() {

@@ -61,7 +61,7 @@ void ZorEngine::ZorReceiver_MyStatusChanged(const QString& PreviousStatus, const
         emit MyStatusChanged(previous, *now);
         setOwnPresence(*now);
         if (UseTrayIcon()) {
-            SetTrayImage(PresencePicture(*now));
+            UpdateTrayIcon();
             SetTrayToolTip(toolTip);
         }
         ShowPresence(*now);

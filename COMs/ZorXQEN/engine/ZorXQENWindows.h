@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -36,9 +37,10 @@ public:
         frmAddList,     // adding, creating and modifying people lists
         LookUpForm,     // the look-up results
         MsgForm,    // the window of the standard layout
-        frmRing     // the ring window's incoming face (a call being rung)
+        frmRing,    // the ring window's incoming face (a call being rung)
+        frmTrayMsg  // the tray notice, loaded once
     };
-    static constexpr int KindCount = int(Kind::frmRing) + 1;
+    static constexpr int KindCount = int(Kind::frmTrayMsg) + 1;
 
     // What the incoming-message window shows for one item; the window keeps its own texts where one is empty.
     struct IncomingMsgFill {
@@ -140,6 +142,15 @@ public:
     virtual void ShowPrevBCasts() {}
     // The tray notice that hides by itself.
     virtual void ShowTrayMsgForm(const QString& text) {}
+    // The tray notice made ready, out of view, as the engine starts.
+    virtual void LoadTrayMsgForm() {}
+    // The notification-area icon of the tray window: its picture (adding the icon), its tool tip (adding the
+    // icon too; it shows the first 63 characters), its removal.
+    virtual void SetTrayImage(const QPixmap& picture) {}
+    virtual void SetTrayToolTip(const QString& text) {}
+    virtual void DeleteTrayImage() {}
+    // The tray menu at the mouse.
+    virtual void ShowTrayMenu() {}
 
     // The registration wizard; closing it saves nothing.
     virtual void ShowRegForm() {}
