@@ -431,26 +431,22 @@ void ZorSGrid::Refresh() {
         auto text = std::make_shared<QString>();
         const std::vector<ZorSGridRows::Row>& rows = model_->rows();
         const int n = int(rows.size());
+        // Each key cell found once; its view, into the row for now, is turned into the text's once it is there.
         qsizetype length = 0;
-        for (const ZorSGridRows::Row& r : rows)
-            for (int c : columns) length += r.cell(c).size();
-        text->reserve(length);
-        std::vector<qsizetype> starts;   // where each key cell starts, column by column
-        starts.reserve(std::size_t(n) * columns.size() + 1);
         for (std::size_t k = 0; k < columns.size(); ++k) {
+            std::vector<QStringView>& cells = keys[k].cells;
+            cells.reserve(std::size_t(n));
             for (const ZorSGridRows::Row& r : rows) {
-                starts.push_back(text->size());
-                text->append(r.cell(columns[k]));
+                cells.push_back(r.cell(columns[k]));
+                length += cells.back().size();
             }
         }
-        starts.push_back(text->size());
-        const QStringView all(*text);
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            KeyColumn& c = keys[k];
-            c.cells.reserve(std::size_t(n));
-            for (std::size_t r = 0; r < std::size_t(n); ++r) {
-                const std::size_t at = k * std::size_t(n) + r;
-                c.cells.push_back(all.sliced(starts[at], starts[at + 1] - starts[at]));
+        text->reserve(length);   // all of it: the views below stay where they point
+        for (KeyColumn& c : keys) {
+            for (QStringView& cell : c.cells) {
+                const qsizetype at = text->size();
+                text->append(cell);
+                cell = QStringView(*text).sliced(at, cell.size());
             }
         }
         if (n < WorkerSortRows) {

@@ -86,6 +86,10 @@ void CfxRows::setRowText(int row, QString text) {
     ++d.present;
 }
 
+void CfxRows::reserve(int rows) {
+    if (rows > 0) own().rows.reserve(std::size_t(rows));
+}
+
 void CfxRows::setCell(int col, int row, const QString& value) {
     if (col < 1) return;
     QStringList cells = this->row(row);
