@@ -62,7 +62,7 @@ FieldArray CfxRows::fields(int row) const {
 }
 
 FieldArray CfxRows::take(int row) {
-    const FieldArray f = fields(row);
+    FieldArray f = fields(row);   // not const: returned without a copy of its positions
     if (d_ && d_.use_count() == 1) forget(row);
     return f;
 }
