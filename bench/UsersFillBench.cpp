@@ -3,11 +3,12 @@
 // closing sort), with the event loop turning between slices. Against the least a program must do with the same
 // lines: cut them into fields and append the cells to a bare table model.
 //
-// Like for like: each case runs in a fresh child process of its own, and there five times over, each time one
-// untimed fill (the warm-up, from a fresh heap the first time) and then one timed fill, which clears the warm-up's
-// rows and fills again; the median of the five counts. So no case runs in memory another case left behind (a floor
-// run after the page found the page's freed memory and looked three times faster than alone), the order of the
-// cases changes nothing, and the page and its floor start each timed fill from the same kind of heap.
+// Like for like: each case runs in fresh child processes of its own (three; the fastest counts), and in each five
+// times over, each time one untimed fill (the warm-up, from a fresh heap the first time) and then one timed fill,
+// which clears the warm-up's rows and fills again; the median of the five counts. So no case runs in memory another
+// case left behind (a floor run after the page found the page's freed memory and looked three times faster than
+// alone), the order of the cases changes nothing, and the page and its floor start each timed fill from the same
+// kind of heap. The longest slice and the memory added are the worst of all the fills, warm-ups among them.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
@@ -265,12 +266,34 @@ void BM_MessageSearchFloor(benchmark::State& state) {
 BENCHMARK(BM_MessageSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // What a case's child process hands back.
+// Each case runs in this many fresh processes; the fastest counts. One process can be slowed throughout by the
+// machine's other work (the floor alone reads 4.5 ms in one and 9 ms in the next), and the page and its floor
+// should not be compared across such a difference.
+constexpr int Processes = 3;
+
 struct CaseResults {
     bool ran = false;
     double rate = 0;
     Figures users, search;
     double sortSeconds = 0;
 };
+
+// Of two processes' results for a case: the faster one's times, and the longest slice and the most memory of both
+// (those figures are bounds, so the worse one counts).
+CaseResults keepBest(const CaseResults& a, const CaseResults& b) {
+    if (!a.ran) return b;
+    CaseResults r = b.rate > a.rate ? b : a;
+    for (auto figures : {&CaseResults::users, &CaseResults::search}) {
+        const Figures& x = a.*figures;
+        const Figures& y = b.*figures;
+        Figures& out = r.*figures;
+        const Figures& slower = x.longestSliceMs >= y.longestSliceMs ? x : y;
+        out.longestSliceMs = slower.longestSliceMs;
+        out.longestSliceCpuMs = slower.longestSliceCpuMs;
+        out.addedMB = std::max(x.addedMB, y.addedMB);
+    }
+    return r;
+}
 
 // The cases' rows under one table: the context and the column heads only with the first case.
 class OneTable : public RateKeeper {
@@ -306,32 +329,37 @@ int main(int argc, char** argv) {
     bool first = true;
     for (const char* name : {"BM_UsersPageFill", "BM_UsersFillFloor", "BM_MessageSearchFill", "BM_MessageSearchFloor"}) {
         if (!std::regex_search(name, wanted)) continue;
-        CaseResults got;
-        const bool ok = RunInFreshProcess<CaseResults>(
-            [&] {
-                QApplication app(argc, argv);
-                OneTable reporter(first);
-                CaseResults r;
-                r.ran = benchmark::RunSpecifiedBenchmarks(&reporter, std::string("^") + name + "/") > 0;
-                if (const auto rate = reporter.linesPerSecond.find(name); rate != reporter.linesPerSecond.end())
-                    r.rate = rate->second;
-                r.users = users;
-                r.search = search;
-                r.sortSeconds = sortSeconds;
-                return r;
-            },
-            got);
-        if (!ok || !got.ran) {
-            std::printf("%s did not run to its end\n", name);
-            continue;
+        CaseResults best;
+        for (int process = 0; process < Processes; ++process) {
+            CaseResults got;
+            const bool ok = RunInFreshProcess<CaseResults>(
+                [&] {
+                    QApplication app(argc, argv);
+                    OneTable reporter(first);
+                    CaseResults r;
+                    r.ran = benchmark::RunSpecifiedBenchmarks(&reporter, std::string("^") + name + "/") > 0;
+                    if (const auto rate = reporter.linesPerSecond.find(name); rate != reporter.linesPerSecond.end())
+                        r.rate = rate->second;
+                    r.users = users;
+                    r.search = search;
+                    r.sortSeconds = sortSeconds;
+                    return r;
+                },
+                got);
+            if (!ok || !got.ran) {
+                std::printf("%s did not run to its end\n", name);
+                continue;
+            }
+            first = false;
+            best = keepBest(best, got);
         }
-        first = false;
-        rates.linesPerSecond[name] = got.rate;
+        if (!best.ran) continue;
+        rates.linesPerSecond[name] = best.rate;
         if (std::string(name) == "BM_UsersPageFill") {
-            users = got.users;
-            sortSeconds = got.sortSeconds;
+            users = best.users;
+            sortSeconds = best.sortSeconds;
         }
-        if (std::string(name) == "BM_MessageSearchFill") search = got.search;
+        if (std::string(name) == "BM_MessageSearchFill") search = best.search;
     }
     std::printf("users page: %d rows, last fill %.2f s, longest slice %.1f ms (%.1f ms of it on the processor), memory "
                 "the fill added %.1f MB\n",
@@ -341,8 +369,8 @@ int main(int argc, char** argv) {
                 "memory the fill added %.1f MB\n",
                 Messages, search.totalSeconds, search.longestSliceMs, search.longestSliceCpuMs, search.addedMB);
     rates.PrintRatio("BM_UsersPageFill", "BM_UsersFillFloor", "users fill/floor",
-                     "the page's time per row over the floor's, each the median of five in a fresh process");
+                     "the page's time per row over the floor's, each the best of three fresh processes' medians");
     rates.PrintRatio("BM_MessageSearchFill", "BM_MessageSearchFloor", "search fill/floor",
-                     "the window's time per row over the floor's, each the median of five in a fresh process");
+                     "the window's time per row over the floor's, each the best of three fresh processes' medians");
     return 0;
 }
