@@ -368,6 +368,11 @@ int main(int argc, char** argv) {
     std::printf("message search: %d rows, last fill %.2f s, longest slice %.1f ms (%.1f ms of it on the processor), "
                 "memory the fill added %.1f MB\n",
                 Messages, search.totalSeconds, search.longestSliceMs, search.longestSliceCpuMs, search.addedMB);
+    for (const auto& [name, rate] : rates.linesPerSecond)
+        if (rate > 0) {
+            const int rows = name.find("MessageSearch") != std::string::npos ? Messages : Users;
+            std::printf("%s: %.1f ms per fill on the program's thread\n", name.c_str(), rows / rate * 1e3);
+        }
     rates.PrintRatio("BM_UsersPageFill", "BM_UsersFillFloor", "users fill/floor",
                      "the page's time per row over the floor's, each the best of three fresh processes' medians");
     rates.PrintRatio("BM_MessageSearchFill", "BM_MessageSearchFloor", "search fill/floor",
