@@ -2,6 +2,13 @@
 // lines through the link control's parser, its event and the window's fill into the grid (and, for the users, the
 // closing sort), with the event loop turning between slices. Against the least a program must do with the same
 // lines: cut them into fields and append the cells to a bare table model.
+//
+// Like for like: each case runs in fresh child processes of its own (three; the fastest counts), and in each five
+// times over, each time one untimed fill (the warm-up, from a fresh heap the first time) and then one timed fill,
+// which clears the warm-up's rows and fills again; the median of the five counts. So no case runs in memory another
+// case left behind (a floor run after the page found the page's freed memory and looked three times faster than
+// alone), the order of the cases changes nothing, and the page and its floor start each timed fill from the same
+// kind of heap. The longest slice and the memory added are the worst of all the fills, warm-ups among them.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
@@ -14,9 +21,13 @@
 #include <functional>
 #include <memory>
 #include <ctime>
+#include <ostream>
+#include <regex>
+#include <string>
 #include <unistd.h>
 
 #include "FloorSplit.h"
+#include "FreshProcess.h"
 #include "NoAppBoxes.h"
 #include "NoCfxWindows.h"
 #include "RateKeeper.h"
@@ -166,9 +177,13 @@ void BM_UsersPageFill(benchmark::State& state) {
     const QStringList lines = userLines();
     std::unique_ptr<frmMDI> mdi = loadedProgram();
     frmMain& main = *mdi->Main;
-    for (auto _ : state) {
+    const auto fill = [&] {
         main.ClearUsersGrid();
         feed(*mdi, lines, [&] { return !main.UsersFill->Running() && !main.ZorSGrid1->Sorting(); }, users);
+    };
+    fill();   // the warm-up every case has
+    for (auto _ : state) {
+        fill();
         if (main.ZorSGrid1->Rows() != Users) state.SkipWithError("the grid is not full");
     }
     QElapsedTimer sort;
@@ -178,26 +193,30 @@ void BM_UsersPageFill(benchmark::State& state) {
     sortSeconds = sort.nsecsElapsed() / 1e9;
     state.counters["rows/s"] = benchmark::Counter(double(Users) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_UsersPageFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UsersPageFill)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_MessageSearchFill(benchmark::State& state) {
     const QStringList lines = searchLines();
     std::unique_ptr<frmMDI> mdi = loadedProgram();
     auto* window = static_cast<frmSysLog*>(mdi->SysLogForm);
-    for (auto _ : state) {
+    const auto fill = [&] {
         window->Fill->Clear();
         feed(*mdi, lines, [&] { return !window->Fill->Running(); }, search);
+    };
+    fill();
+    for (auto _ : state) {
+        fill();
         if (window->ZorSGrid1->Rows() != Messages) state.SkipWithError("the grid is not full");
     }
     state.counters["rows/s"] = benchmark::Counter(double(Messages) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MessageSearchFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MessageSearchFill)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_UsersFillFloor(benchmark::State& state) {
     QString text;
     for (const QString& l : userLines()) text += l + u'\n';
     BareModel model;
-    for (auto _ : state) {
+    const auto fill = [&] {
         model.clear();
         QList<QStringList> rows;
         rows.reserve(Users);
@@ -207,17 +226,21 @@ void BM_UsersFillFloor(benchmark::State& state) {
                                 QStringLiteral("********"), f[8].toString(), f[9].toString()};
         });
         model.append(std::move(rows));
+    };
+    fill();
+    for (auto _ : state) {
+        fill();
         benchmark::DoNotOptimize(model.rowCount());
     }
     state.counters["rows/s"] = benchmark::Counter(double(Users) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_UsersFillFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UsersFillFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_MessageSearchFloor(benchmark::State& state) {
     QString text;
     for (const QString& l : searchLines()) text += l + u'\n';
     BareModel model;
-    for (auto _ : state) {
+    const auto fill = [&] {
         model.clear();
         QList<QStringList> rows;
         rows.reserve(Messages);
@@ -232,20 +255,112 @@ void BM_MessageSearchFloor(benchmark::State& state) {
             rows << QStringList{sender, f[5].toString(), f[7].toString(), f[8].toString()};
         });
         model.append(std::move(rows));
+    };
+    fill();
+    for (auto _ : state) {
+        fill();
         benchmark::DoNotOptimize(model.rowCount());
     }
     state.counters["rows/s"] = benchmark::Counter(double(Messages) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MessageSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MessageSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// What a case's child process hands back.
+// Each case runs in this many fresh processes; the fastest counts. One process can be slowed throughout by the
+// machine's other work (the floor alone reads 4.5 ms in one and 9 ms in the next), and the page and its floor
+// should not be compared across such a difference.
+constexpr int Processes = 3;
+
+struct CaseResults {
+    bool ran = false;
+    double rate = 0;
+    Figures users, search;
+    double sortSeconds = 0;
+};
+
+// Of two processes' results for a case: the faster one's times, and the longest slice and the most memory of both
+// (those figures are bounds, so the worse one counts).
+CaseResults keepBest(const CaseResults& a, const CaseResults& b) {
+    if (!a.ran) return b;
+    CaseResults r = b.rate > a.rate ? b : a;
+    for (auto figures : {&CaseResults::users, &CaseResults::search}) {
+        const Figures& x = a.*figures;
+        const Figures& y = b.*figures;
+        Figures& out = r.*figures;
+        const Figures& slower = x.longestSliceMs >= y.longestSliceMs ? x : y;
+        out.longestSliceMs = slower.longestSliceMs;
+        out.longestSliceCpuMs = slower.longestSliceCpuMs;
+        out.addedMB = std::max(x.addedMB, y.addedMB);
+    }
+    return r;
+}
+
+// The cases' rows under one table: the context and the column heads only with the first case.
+class OneTable : public RateKeeper {
+public:
+    OneTable(bool first) : RateKeeper("rows/s"), first_(first) {}
+    bool ReportContext(const Context& context) override {
+        std::ostream& errors = GetErrorStream();
+        std::ostream none(nullptr);
+        if (!first_) SetErrorStream(&none);
+        const bool ok = RateKeeper::ReportContext(context);
+        SetErrorStream(&errors);
+        name_field_width_ = 52;   // the longest name with its repetitions and aggregate
+        return ok;
+    }
+
+protected:
+    void PrintHeader(const Run& run) override {
+        if (first_) RateKeeper::PrintHeader(run);
+    }
+
+private:
+    bool first_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RateKeeper reporter("rows/s");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    const std::regex wanted(filter.empty() || filter == "all" ? "." : filter);
+    RateKeeper rates("rows/s");
+    bool first = true;
+    for (const char* name : {"BM_UsersPageFill", "BM_UsersFillFloor", "BM_MessageSearchFill", "BM_MessageSearchFloor"}) {
+        if (!std::regex_search(name, wanted)) continue;
+        CaseResults best;
+        for (int process = 0; process < Processes; ++process) {
+            CaseResults got;
+            const bool ok = RunInFreshProcess<CaseResults>(
+                [&] {
+                    QApplication app(argc, argv);
+                    OneTable reporter(first);
+                    CaseResults r;
+                    r.ran = benchmark::RunSpecifiedBenchmarks(&reporter, std::string("^") + name + "/") > 0;
+                    if (const auto rate = reporter.linesPerSecond.find(name); rate != reporter.linesPerSecond.end())
+                        r.rate = rate->second;
+                    r.users = users;
+                    r.search = search;
+                    r.sortSeconds = sortSeconds;
+                    return r;
+                },
+                got);
+            if (!ok || !got.ran) {
+                std::printf("%s did not run to its end\n", name);
+                continue;
+            }
+            first = false;
+            best = keepBest(best, got);
+        }
+        if (!best.ran) continue;
+        rates.linesPerSecond[name] = best.rate;
+        if (std::string(name) == "BM_UsersPageFill") {
+            users = best.users;
+            sortSeconds = best.sortSeconds;
+        }
+        if (std::string(name) == "BM_MessageSearchFill") search = best.search;
+    }
     std::printf("users page: %d rows, last fill %.2f s, longest slice %.1f ms (%.1f ms of it on the processor), memory "
                 "the fill added %.1f MB\n",
                 Users, users.totalSeconds, users.longestSliceMs, users.longestSliceCpuMs, users.addedMB);
@@ -253,9 +368,14 @@ int main(int argc, char** argv) {
     std::printf("message search: %d rows, last fill %.2f s, longest slice %.1f ms (%.1f ms of it on the processor), "
                 "memory the fill added %.1f MB\n",
                 Messages, search.totalSeconds, search.longestSliceMs, search.longestSliceCpuMs, search.addedMB);
-    reporter.PrintRatio("BM_UsersPageFill", "BM_UsersFillFloor", "users fill/floor",
-                        "the page's time per row over the floor's");
-    reporter.PrintRatio("BM_MessageSearchFill", "BM_MessageSearchFloor", "search fill/floor",
-                        "the window's time per row over the floor's");
+    for (const auto& [name, rate] : rates.linesPerSecond)
+        if (rate > 0) {
+            const int rows = name.find("MessageSearch") != std::string::npos ? Messages : Users;
+            std::printf("%s: %.1f ms per fill on the program's thread\n", name.c_str(), rows / rate * 1e3);
+        }
+    rates.PrintRatio("BM_UsersPageFill", "BM_UsersFillFloor", "users fill/floor",
+                     "the page's time per row over the floor's, each the best of three fresh processes' medians");
+    rates.PrintRatio("BM_MessageSearchFill", "BM_MessageSearchFloor", "search fill/floor",
+                     "the window's time per row over the floor's, each the best of three fresh processes' medians");
     return 0;
 }

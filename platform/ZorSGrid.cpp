@@ -431,27 +431,24 @@ void ZorSGrid::Refresh() {
         auto text = std::make_shared<QString>();
         const std::vector<ZorSGridRows::Row>& rows = model_->rows();
         const int n = int(rows.size());
-        qsizetype length = 0;
-        for (const ZorSGridRows::Row& r : rows)
-            for (int c : columns) length += r.cell(c).size();
-        text->reserve(length);
+        // One pass over the rows, which a large grid holds far apart in memory: each key cell copied as it is
+        // found, where it starts kept, and the views into the text made once the text stops moving.
         std::vector<qsizetype> starts;   // where each key cell starts, column by column
         starts.reserve(std::size_t(n) * columns.size() + 1);
-        for (std::size_t k = 0; k < columns.size(); ++k) {
+        for (int column : columns) {
             for (const ZorSGridRows::Row& r : rows) {
                 starts.push_back(text->size());
-                text->append(r.cell(columns[k]));
+                text->append(r.cell(column));
             }
         }
         starts.push_back(text->size());
+        text->squeeze();
         const QStringView all(*text);
         for (std::size_t k = 0; k < columns.size(); ++k) {
-            KeyColumn& c = keys[k];
-            c.cells.reserve(std::size_t(n));
-            for (std::size_t r = 0; r < std::size_t(n); ++r) {
-                const std::size_t at = k * std::size_t(n) + r;
-                c.cells.push_back(all.sliced(starts[at], starts[at + 1] - starts[at]));
-            }
+            std::vector<QStringView>& cells = keys[k].cells;
+            cells.reserve(std::size_t(n));
+            for (std::size_t at = k * std::size_t(n); at < (k + 1) * std::size_t(n); ++at)
+                cells.push_back(all.sliced(starts[at], starts[at + 1] - starts[at]));
         }
         if (n < WorkerSortRows) {
             model_->reorder(sortedOrder(keys, n));

@@ -62,7 +62,7 @@ FieldArray CfxRows::fields(int row) const {
 }
 
 FieldArray CfxRows::take(int row) {
-    const FieldArray f = fields(row);
+    FieldArray f = fields(row);   // not const: returned without a copy of its positions
     if (d_ && d_.use_count() == 1) forget(row);
     return f;
 }
@@ -84,6 +84,10 @@ void CfxRows::setRowText(int row, QString text) {
     d.text += text.size();
     d.rows[row - 1] = std::move(text);
     ++d.present;
+}
+
+void CfxRows::reserve(int rows) {
+    if (rows > 0) own().rows.reserve(std::size_t(rows));
 }
 
 void CfxRows::setCell(int col, int row, const QString& value) {

@@ -30,6 +30,8 @@ public:
     // A row from the wire: its columns, each closed by "|" (a column holds no "|").
     void setRowText(int row, QString text);
     void setCell(int column, int row, const QString& value);
+    // Room for rows 1 to `rows` from the wire, so that a reply of a known size is not moved as it grows.
+    void reserve(int rows);
     QStringList row(int row) const;
     bool hasRow(int row) const;
     QList<int> rowNumbers() const;

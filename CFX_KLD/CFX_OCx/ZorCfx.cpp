@@ -49,6 +49,9 @@ int bounded(int n, int present, int tableSize) { return std::clamp(n, 0, std::ma
 constexpr int MaxReplyRows = 1000000;
 constexpr qsizetype MaxReplyChars = 128 * 1024 * 1024;   // 256 MB of row text
 constexpr int ReplySilenceMs = 120000;   // an unfinished reply with no row for this long is freed
+// Room made for a reply's rows from the total its first row gives, no more than this: a total alone (3 MB here at
+// most) does not make the program hold much.
+constexpr int ReservedReplyRows = 1 << 17;
 
 using modZorCfxCtl::LinkState;
 using RowReply = LinkState::RowReply;
@@ -78,8 +81,10 @@ bool takeRow(RowReply& reply, const FieldArray& f, int columns) {
         return true;
     }
     if (row < 1 || row > total) return false;
-    if (row == 1) reply = {};
-    else if (reply.Dropped == total) return false;
+    if (row == 1) {
+        reply = {};
+        reply.Rows.reserve(std::min(total, ReservedReplyRows));
+    } else if (reply.Dropped == total) return false;
     else if (reply.Dropped != 0) reply = {};   // rows of another reply of the word
     QString text = rowText(f, columns);
     if (total > MaxReplyRows || reply.Rows.textSize() + text.size() > MaxReplyChars) {
