@@ -280,11 +280,14 @@ ZorEngine::ZorEngine(QWidget* parent)
     WireStart();
     WirePending();
     WireContacts();
+    WirePushes();
     applyDefaults();
     UserControl_Initialize();
 }
 
 ZorEngine::~ZorEngine() = default;
+
+void ZorEngine::paintBack(QWidget* w, quint32 colour) { colourBack(w, colour); }
 
 void ZorEngine::createControls() {
     auto frame = [this](QWidget* in) {

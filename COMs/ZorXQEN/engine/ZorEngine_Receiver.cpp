@@ -44,6 +44,7 @@ void ZorEngine::ConnectZorReceiver() {
     connect(r, &clsFromZorSock::SendOutcome, this, &ZorEngine::ZorReceiver_SendOutcome);
     WireIncoming();
     WireContactEvents();
+    WirePushEvents();
 }
 
 void ZorEngine::BringParentToFront() {
