@@ -5,19 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "BuddyRecord.h"
 #include "EventCounter.h"
+#include "LoggedOnLink.h"
 #include "RateKeeper.h"
-#include "ServerList.h"
 #include "ZorEngine.h"
 #include "ZorSockLink.h"
 #include "clsFromZorSock.h"
-#include "clsZorSocketSend.h"
 #include "frmZorSock.h"
-#include "platform/SettingsStore.h"
 
 namespace {
 
@@ -31,41 +28,28 @@ const QStringList Pushes = {
     "WIRELESSENABLED|1|||",
 };
 
-// A logged-on link with no server behind it, calling `receiver`; lines are handed to it as if they had arrived.
-struct Link {
-    QTemporaryDir home;
-    clsFromZorSock receiver;
-    clsZorSocketSend link;
-    std::unique_ptr<ZorEngine> engine;
+// The logged-on link calling `engine`'s call-back object, and an engine with the same hundred contacts; the pushes
+// reach the engine only when it is wanted.
+struct Link : LoggedOnLink {
+    std::unique_ptr<ZorEngine> control;
     explicit Link(bool withEngine) {
-        qputenv("ZOR_HOME", home.path().toUtf8());
-        platform::resetSettings();
-        platform::settings().save("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP",
-                                  ServerList::Make("GLOBAL_ZORVANTCP", {{"127.0.0.1", 1}}));
-        link.SetCallBackForZorSock(&receiver);
-        QStringList contacts;
-        for (int i = 0; i < 100; ++i) contacts << "c" + QString::number(i) + "@example.org";
-        link.InitializeZorSock("me@example.org", "Dev", "Me", "F", "L", "pw", false, 100, contacts, false, 1, "App",
-                               false, "", "", "", true);
-        link.setLoggedOn(true);
-        engine = std::make_unique<ZorEngine>();
-        engine->SetTwipsSize(2340, 5775);
+        control = std::make_unique<ZorEngine>();
+        control->SetTwipsSize(2340, 5775);
         for (int i = 0; i < 100; ++i) {
             QStringList f(30);
             f[0] = i % 3 ? "OFFLINE" : "AVAIL";
             f[1] = contacts[i];
             f[4] = "Nick " + QString::number(i);
-            engine->contacts().append(contacts[i], BuddyRecord::Join(f, 2));
+            control->contacts().append(contacts[i], BuddyRecord::Join(f, 2));
         }
-        engine->ArrangeBuddys();
+        control->ArrangeBuddys();
         if (!withEngine) return;
-        ZorEngine* e = engine.get();
-        QObject::connect(&receiver, &clsFromZorSock::RcvdClientSettings, e, &ZorEngine::ZorReceiver_RcvdClientSettings);
-        QObject::connect(&receiver, &clsFromZorSock::RcvdGenColor, e, &ZorEngine::ZorReceiver_RcvdGenColor);
-        QObject::connect(&receiver, &clsFromZorSock::RcvdGenProps, e, &ZorEngine::ZorReceiver_RcvdGenProps);
-        QObject::connect(&receiver, &clsFromZorSock::RcvdAllowInvites, e, &ZorEngine::ZorReceiver_RcvdAllowInvites);
+        ZorEngine* e = control.get();
+        QObject::connect(&engine, &clsFromZorSock::RcvdClientSettings, e, &ZorEngine::ZorReceiver_RcvdClientSettings);
+        QObject::connect(&engine, &clsFromZorSock::RcvdGenColor, e, &ZorEngine::ZorReceiver_RcvdGenColor);
+        QObject::connect(&engine, &clsFromZorSock::RcvdGenProps, e, &ZorEngine::ZorReceiver_RcvdGenProps);
+        QObject::connect(&engine, &clsFromZorSock::RcvdAllowInvites, e, &ZorEngine::ZorReceiver_RcvdAllowInvites);
     }
-    ~Link() { link.StopZor(); }
     void pushAll() {
         frmZorSock& frm = *ZorSockLink::instance().window();
         const LineSource server{LineSource::ServerTCP, "127.0.0.1", 1961};
@@ -75,7 +59,7 @@ struct Link {
 
 void BM_PushedSettings(benchmark::State& state) {
     Link l(true);
-    EventCounter counter(l.engine.get(), QWidget::staticMetaObject);
+    EventCounter counter(l.control.get(), QWidget::staticMetaObject);
     for (auto _ : state) l.pushAll();
     state.counters["sets/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["events"] = double(counter.events) / double(state.iterations());
@@ -85,10 +69,10 @@ BENCHMARK(BM_PushedSettings)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // The floor: the same lines into a receiver that only counts them, and one arrangement of the list.
 void BM_PushedSettingsFloor(benchmark::State& state) {
     Link l(false);
-    EventCounter counter(&l.receiver);
+    EventCounter counter(&l.engine);
     for (auto _ : state) {
         l.pushAll();
-        l.engine->ArrangeBuddys();
+        l.control->ArrangeBuddys();
     }
     state.counters["sets/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["events"] = double(counter.events) / double(state.iterations());
