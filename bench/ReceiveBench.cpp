@@ -8,6 +8,7 @@
 #include <array>
 
 #include "LineCutter.h"
+#include "LoggedOnLink.h"
 #include "EventCounter.h"
 #include "FloorSplit.h"
 #include "RateKeeper.h"
@@ -21,25 +22,7 @@
 
 namespace {
 
-// A logged-on link with no server behind it: lines are handed to it as if they had arrived.
-struct Link {
-    QTemporaryDir home;
-    clsFromZorSock engine;
-    clsZorSocketSend link;
-    Link() {
-        qputenv("ZOR_HOME", home.path().toUtf8());
-        platform::resetSettings();
-        platform::settings().save("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP",
-                                  ServerList::Make("GLOBAL_ZORVANTCP", {{"127.0.0.1", 1}}));
-        link.SetCallBackForZorSock(&engine);
-        QStringList contacts;
-        for (int i = 0; i < 100; ++i) contacts << "c" + QString::number(i) + "@example.org";
-        link.InitializeZorSock("me@example.org", "Dev", "Me", "F", "L", "pw", false, 100, contacts, false, 1, "App",
-                               false, "", "", "", true);
-        link.setLoggedOn(true);
-    }
-    ~Link() { link.StopZor(); }
-};
+using Link = LoggedOnLink;
 
 // One line in eight is a message from a contact; with text it is also written into the message history.
 QString mixedChunk(int lines, const QString& messageText = QString()) {

@@ -42,28 +42,15 @@ void PlayWave(const QString& path) {
     });
 }
 
-namespace {
-// The regular file of this base name in the folder, in any letter case.
-QString fileIn(const QString& folder, const QString& name) {
-    if (folder.isEmpty()) return {};
-    const QDir dir(folder);
-    const QString exact = dir.filePath(name);
-    if (QFileInfo(exact).isFile()) return exact;
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString& e : entries)
-        if (e.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(e);
-    return {};
-}
-}  // namespace
 
 QString AppSoundFile(const QString& appPath, const QString& name) {
     // A base name only: a name with a path in it plays nothing.
     if (appPath.isEmpty() || name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u".." ||
         name == u".")
         return {};
-    const QString own = fileIn(appPath, name);
+    const QString own = fileInFolder(appPath, name);
     if (!own.isEmpty()) return own;
-    return fileIn(QDir(installFolder()).filePath(QStringLiteral("media")), name);
+    return fileInFolder(QDir(installFolder()).filePath(QStringLiteral("media")), name);
 }
 
 void PlayAppSound(const QString& appPath, const QString& name) {

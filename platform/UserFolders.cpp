@@ -92,4 +92,15 @@ QString installFolder() {
     return QFileInfo(installed).isDir() ? installed : programs;
 }
 
+QString fileInFolder(const QString& folder, const QString& name) {
+    if (folder.isEmpty() || name.isEmpty()) return {};
+    const QDir dir(folder);
+    const QString exact = dir.filePath(name);
+    if (QFileInfo(exact).isFile()) return exact;
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(e);
+    return {};
+}
+
 }  // namespace platform

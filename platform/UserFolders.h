@@ -17,4 +17,7 @@ QString installFolder();   // shipped sounds, pictures and pages (read only): sh
 // is said on stderr.
 bool makeOwnerOnly(const QString& path);
 
+// The regular file of this base name in the folder, in any letter case; empty for none.
+QString fileInFolder(const QString& folder, const QString& name);
+
 }  // namespace platform

@@ -282,11 +282,14 @@ ZorEngine::ZorEngine(QWidget* parent)
     WireTray();
     WireContacts();
     WireRelays();
+    WirePushes();
     applyDefaults();
     UserControl_Initialize();
 }
 
 ZorEngine::~ZorEngine() = default;
+
+void ZorEngine::paintBack(QWidget* w, quint32 colour) { colourBack(w, colour); }
 
 void ZorEngine::createControls() {
     auto frame = [this](QWidget* in) {

@@ -662,9 +662,9 @@ public:
     QString TrayItemTicked() const { return trayItemTicked_; }
 
     // Steps of later work, empty for now.
-    void SaveFirstFTPGraphicSettings() {}
-    void ResetGraphics() {}
-    void SetNewGraphics() {}
+    void SaveFirstFTPGraphicSettings();
+    void ResetGraphics();
+    void SetNewGraphics();
     void LoadTrayMsgForm();
     void StartTrayFlashing();   // the flashing itself is the tray's
     void NotifyCookieReader() {}
@@ -1014,4 +1014,46 @@ private:
     MessageSlots messageSlots_;
     ZorXQENWindows* chosenWindows_ = nullptr;
     std::unique_ptr<ZorXQENWindows> desktopWindows_;
+
+public:
+    // ---- What the server pushes: client settings, colouring, general properties and the invitation switch
+    // (ZorEngine_Push.cpp); pictures and sounds (ZorEngine_Graphics.cpp).
+    void ZorReceiver_RcvdClientSettings(const QString& TheSettings);
+    void ZorReceiver_RcvdGenColor(QStringView BordersVisibleYN, QStringView BCInner, QStringView BCOuter,
+                                  QStringView BckColor, QStringView WaitColor, QStringView OffColor,
+                                  QStringView OnColor, QStringView CapColor, QStringView CaptionText,
+                                  QStringView CaptionBoldYN, QStringView CaptionFnt, QStringView CaptionItalicYN,
+                                  QStringView CaptionSize, QStringView CaptionUnderlineYN);
+    void ZorReceiver_RcvdGenProps(const QString& MenuStyle, bool ShwChangeUser, bool BCastsEnabled,
+                                  bool HasWlessDelivery, bool ShowEmailSectInPreferences, bool ShowProfSection,
+                                  bool UseMultiSendWndow, bool ShowUserNameSrchOnly,
+                                  const QString& UserNameSearchOnlyETrailer, bool ShowHdrGIF, bool IncludeQuickPage,
+                                  const QStringList& OtherProps);
+    void ZorReceiver_RcvdAllowInvites(bool YesAllow);
+    // Re-applies the stored pushed appearance over the design-time properties (called by the host at start).
+    void SetAppearance();
+    // Asks the host for the weather advert once, 3 s after client settings that name one.
+    platform::Timer tmrLoadNimbaraADURL;
+    void tmrLoadNimbaraADURL_Timer();
+    QString NimbaraAdURL() const { return NimbaraAdURL_; }
+
+    void ZorReceiver_RcvdRefreshGraphics(const QStringList& TheFiles);
+    // The folder the pushed pictures and sounds are kept in: the host's program folder.
+    static QString GraphicsFolder();
+    // A pushed file may be copied: a plain base name of a picture or a sound (.ico .gif .bmp .jpg .png .wav).
+    static bool PushedFileName(const QString& name);
+
+private:
+    struct Colouring {
+        QString BordersVisibleYN, BCInner, BCOuter, BckColor, WaitColor, OffColor, OnColor, CapColor, CaptionText,
+            CaptionBoldYN, CaptionFnt, CaptionItalicYN, CaptionSize, CaptionUnderlineYN;
+    };
+    void applyColouring(const Colouring& c, bool store);
+    void RaiseServerSettings();
+    void WirePushes();        // the pushes' timer, as the control is made
+    void WirePushEvents();    // the call-back object's push events
+    bool showPushedPicture(const char* property, const QString& path, QPixmap picture = {});
+    void refreshStatePicture(const QString& kind, const QString& from);
+    static void paintBack(QWidget* w, quint32 colour);
+    QString NimbaraAdURL_;
 };

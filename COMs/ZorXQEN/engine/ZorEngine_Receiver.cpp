@@ -45,6 +45,7 @@ void ZorEngine::ConnectZorReceiver() {
     WireIncoming();
     WireContactEvents();
     WireRelayEvents();
+    WirePushEvents();
 }
 
 void ZorEngine::BringParentToFront() {
