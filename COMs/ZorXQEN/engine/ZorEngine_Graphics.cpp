@@ -20,7 +20,6 @@ const QString kGraphics = QStringLiteral("Graphics");
 QString graphic(const QString& key, const QString& def = QString()) {
     return platform::settings().get(kApp, kGraphics, key, def);
 }
-void saveGraphic(const QString& key, const QString& value) { platform::settings().save(kApp, kGraphics, key, value); }
 
 // Each kind with the name it has before the operator pushes one (MISC has none).
 struct Kind {
@@ -120,16 +119,20 @@ bool ZorEngine::showPushedPicture(const char* property, const QString& path, QPi
 
 void ZorEngine::SaveFirstFTPGraphicSettings() {
     if (!graphic(QStringLiteral("File_AUTH")).isEmpty()) return;
+    QList<QPair<QString, QString>> defaults;
     for (const Kind& k : kKinds) {
         if (!k.file) continue;
         const QString kind = QString::fromLatin1(k.name);
-        saveGraphic("File_" + kind, QString::fromLatin1(k.file));
-        saveGraphic("File_" + kind + "_COUNT", QStringLiteral("0"));
+        defaults.append({"File_" + kind, QString::fromLatin1(k.file)});
+        defaults.append({"File_" + kind + "_COUNT", QStringLiteral("0")});
     }
+    platform::settings().saveAll(kApp, kGraphics, defaults);   // one write at a first start
 }
 
 void ZorEngine::ResetGraphics() {
-    for (const Kind& k : kKinds) saveGraphic("File_" + QString::fromLatin1(k.name) + "_COUNT", QStringLiteral("0"));
+    QList<QPair<QString, QString>> counts;
+    for (const Kind& k : kKinds) counts.append({"File_" + QString::fromLatin1(k.name) + "_COUNT", QStringLiteral("0")});
+    platform::settings().saveAll(kApp, kGraphics, counts);
 }
 
 void ZorEngine::SetNewGraphics() {
