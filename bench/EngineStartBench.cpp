@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "Module1.h"
+#include "ResidentMemory.h"
 #include "ServerList.h"
 #include "ZorEngine.h"
 #include "ZorSockLink.h"
@@ -34,15 +35,6 @@ double processCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-long residentKiB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // A server on loopback that only notes whether a LOGON line has arrived.

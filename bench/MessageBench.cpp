@@ -28,6 +28,7 @@
 #include "BuddyRecord.h"
 #include "DesktopXQENWindows.h"
 #include "FloorSplit.h"
+#include "ResidentMemory.h"
 #include "LineCutter.h"
 #include "MsgForm.h"
 #include "ServerList.h"
@@ -65,14 +66,9 @@ QString burst() {
     return lines;
 }
 
-long residentKiB() {
+long trimmedResidentKiB() {
     malloc_trim(0);   // what the allocator keeps for later is not the windows'
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    return residentKiB();
 }
 
 // Until the windows have laid out and painted what they were given.
@@ -370,16 +366,16 @@ void BM_ConversationWindowsMemory(benchmark::State& state) {
         m.closeConversations();
         widgetsBefore = int(QApplication::allWidgets().size());
         rounds.clear();
-        const long before = residentKiB();
+        const long before = trimmedResidentKiB();
         for (int r = 0; r < 3; ++r) {
             m.openConversations(Windows);
-            const long open = residentKiB();
+            const long open = trimmedResidentKiB();
             if (r == 0) windowsKiB = open - before;
             m.closeConversations();
             int live = 0;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (qobject_cast<ZorXQEN::MsgForm*>(w)) ++live;
-            rounds.push_back({open, residentKiB(), live, int(QApplication::allWidgets().size())});
+            rounds.push_back({open, trimmedResidentKiB(), live, int(QApplication::allWidgets().size())});
         }
     }
     state.counters["KiB"] = double(windowsKiB);
@@ -389,7 +385,7 @@ BENCHMARK(BM_ConversationWindowsMemory)->Iterations(1);
 // The floor: 100 bare text boxes on the screen.
 void BM_TextBoxesMemoryFloor(benchmark::State& state) {
     for (auto _ : state) {
-        const long before = residentKiB();
+        const long before = trimmedResidentKiB();
         std::vector<std::unique_ptr<QTextEdit>> boxes;
         for (int i = 0; i < Windows; ++i) {
             boxes.push_back(std::make_unique<QTextEdit>());
@@ -397,7 +393,7 @@ void BM_TextBoxesMemoryFloor(benchmark::State& state) {
             boxes.back()->show();
         }
         settle();
-        boxesKiB = residentKiB() - before;
+        boxesKiB = trimmedResidentKiB() - before;
     }
     state.counters["KiB"] = double(boxesKiB);
 }

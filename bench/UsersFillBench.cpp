@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include "FloorSplit.h"
+#include "ResidentMemory.h"
 #include "FreshProcess.h"
 #include "NoAppBoxes.h"
 #include "NoCfxWindows.h"
@@ -109,14 +110,7 @@ double threadCpuMs() {
 }
 
 // The resident memory now.
-double residentMB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+double residentMB() { return double(residentKiB()) / 1024.0; }
 
 // Feeds the reply's lines to the control and turns the event loop until `done`: the widest gap between two turns
 // from the last line on is the longest slice.
