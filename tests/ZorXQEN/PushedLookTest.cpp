@@ -159,6 +159,8 @@ TEST_F(PushedLookTest, ClientSettingsAreStoredAndToldAndTheWeatherAdvertFollowsT
     EXPECT_EQ(engine->settings().EndColor, "f10");
 
     // The advert is asked for once, 3 s after the settings that name it.
+    platform::clock().advance(3000);
+    EXPECT_EQ(hostEventsNamed("DownloadNimbaraAdURLNow"), QStringList{"DownloadNimbaraAdURLNow(http://wx/ad,)"});
     events->events.clear();
     engine->ZorReceiver_RcvdClientSettings(clientSettings({{16, "http://wx/ad"}}));
     EXPECT_TRUE(hostEventsNamed("DownloadNimbaraAdURLNow").isEmpty());

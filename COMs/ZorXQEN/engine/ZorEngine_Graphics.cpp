@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QSaveFile>
@@ -137,10 +138,17 @@ void ZorEngine::ResetGraphics() {
 
 void ZorEngine::SetNewGraphics() {
     const QString folder = GraphicsFolder();
+    // The names read in one step and the folder listed once: this runs at every start.
+    const platform::SettingsStore::Section names = platform::settings().section(kApp, kGraphics);
+    const QStringList entries = QDir(folder).entryList(QDir::Files);
+    QHash<QString, QString> files;   // by name in lower case
+    for (const QString& entry : entries) files.insert(entry.toLower(), entry);
     // The stored name, found in the program folder in any letter case; nothing for a name that is no plain one.
     auto stored = [&](const char* kind) -> QString {
-        const QString name = graphic("File_" + QString::fromLatin1(kind));
-        return PushedFileName(name) ? platform::fileInFolder(folder, name) : QString();
+        const QString name = names.get("File_" + QString::fromLatin1(kind));
+        if (folder.isEmpty() || !PushedFileName(name)) return {};
+        const QString found = entries.contains(name) ? name : files.value(name.toLower());
+        return found.isEmpty() ? QString() : QDir(folder).filePath(found);
     };
     for (const StateKind& s : kStates) showPushedPicture(s.property, stored(s.kind));
 
@@ -151,7 +159,7 @@ void ZorEngine::SetNewGraphics() {
     const QString sys = stored("SYSLOGO");
     if (showPushedPicture("picSysLogo", sys)) wbSysLogo->setPixmap(picLogoBar->pixmap());
 
-    const QString title = graphic(QStringLiteral("File_TITLEBAR"));
+    const QString title = names.get(QStringLiteral("File_TITLEBAR"));
     if (PushedFileName(title)) emit LoadPicTitleBar(QDir(folder).filePath(title));
 
     showPushedPicture("IconPrefButton", stored("MAINBUTTON"));
