@@ -115,6 +115,11 @@ public:
     void ShowLoggingOtherNet(const QString& name, bool loggedOut) override {
         shown << "LoggingOtherNet(" + name + "," + QString(loggedOut ? "True" : "False") + ")";
     }
+    void ShowLoggingOtherNetOutcome(bool loggedIn) override {
+        shown << "LoggingOtherNetOutcome(" + QString(loggedIn ? "True" : "False") + ")";
+    }
+    void ShowLoggingOtherNetPassProblem() override { shown << "LoggingOtherNetPassProblem"; }
+    void ShowSearchOther() override { shown << "SearchOther"; }
     void ShowChangeUser() override { shown << "ChangeUser"; }
     void ShowChangeEmailAddress() override { shown << "ChangeEmailAddress"; }
     void ShowExWireless() override { shown << "ExWireless"; }

@@ -668,10 +668,19 @@ public:
     void LoadTrayMsgForm();
     void StartTrayFlashing();   // the flashing itself is the tray's
     void NotifyCookieReader() {}
-    void SetNetBuddysOffline(const QString& WhichNet) {}
-    void tmrLogOnOtherNets_Timer() {}
+
+    // ---- Other networks (ZorEngine_OtherNets.cpp): the log-on to them, their outcomes and log-offs.
+    void LogOnOtherNet(const QString& WhichNet, bool ShowLoggingForm);
+    void tmrLogOnOtherNets_Timer();
+    void ZorReceiver_LoggedInOtherNet(const QString& WhichNet, bool IsLoggedIn);
+    void ZorReceiver_LogInError(const QString& WhichNet);
+    void ZorReceiver_LoggedOFFOtherNet(const QString& WhichNet);
+    void ShowSearchOtherNetsForm();
 
 private:
+    void WireOtherNetEvents();   // the call-back object's other-network events
+    void SetNetBuddysOffline(const QString& WhichNet);
+    void otherNetNotice(const QString& text);
     void WireContacts();          // the rows' mouse, the drop target and the contact timers
     void WireContactEvents();     // the call-back object's contact events
     int captionRow(const QObject* watched, bool* onStatus) const;

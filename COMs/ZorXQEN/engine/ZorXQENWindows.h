@@ -36,6 +36,7 @@ public:
         frmWhosLists,   // the people lists that hold the member
         frmAddList,     // adding, creating and modifying people lists
         LookUpForm,     // the look-up results
+        frmLoggingOtherNet,   // an other network's log-on or log-off in progress
         MsgForm,    // the window of the standard layout
         frmRing,    // the ring window's incoming face (a call being rung)
         frmTrayMsg  // the tray notice, loaded once
@@ -178,6 +179,11 @@ public:
     virtual void ShowPrevMsgs() {}
     // The other network's log-on (or, with loggedOut, its log-off) in progress, by its display name.
     virtual void ShowLoggingOtherNet(const QString& name, bool loggedOut) {}
+    // The open logging window's outcome of the log-on, and its notice of a refused password.
+    virtual void ShowLoggingOtherNetOutcome(bool loggedIn) {}
+    virtual void ShowLoggingOtherNetPassProblem() {}
+    // The search of other networks' users.
+    virtual void ShowSearchOther() {}
     virtual void ShowChangeUser() {}
     virtual void ShowChangeEmailAddress() {}
     // The wireless-address examples, in the engine's colours.
