@@ -46,6 +46,7 @@ void ZorEngine::ConnectZorReceiver() {
     WireContactEvents();
     WireRelayEvents();
     WirePushEvents();
+    WireWebEvents();
 }
 
 void ZorEngine::BringParentToFront() {
