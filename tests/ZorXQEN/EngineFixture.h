@@ -75,6 +75,15 @@ protected:
     static void save(const QString& key, const QString& value) { store().save("ZorXKLD", "Settings", key, value); }
     static QString setting(const QString& key) { return store().get("ZorXKLD", "Settings", key); }
 
+    // A registered member, Alice Lee (nick "alice", password "pw"), as the store keeps her.
+    void registeredAlice() {
+        save("Registered", "True");
+        save("Email Address", "alice@x.test");
+        store().saveSecret("ZorXKLD", "Settings", "SUPswd", "pw");
+        save("NickName", "alice");
+        save("First Name", "Alice");
+        save("Last Name", "Lee");
+    }
     // A registered member, Ann, with the given contacts (addresses) stored as available rows.
     void registeredAnn(const QStringList& contacts = {"bob@ex.net"}) {
         save("Registered", "True");

@@ -126,6 +126,9 @@ public:
     void ShowPhoneMsg(int slot, const QString& date, const QString& from, const QString& text) override {
         shown << "frmPhoneMsg(" + QStringList{QString::number(slot), date, from, text}.join(',') + ")";
     }
+    void ShowInviteForm() override { shown << "SendInviteForm"; }
+    void ShowPersonalProfileInputs() override { shown << "PersonalProfileInputs"; }
+    void ShowRemindMe() override { shown << "frmRemindMe"; }
     void openStandIn(Kind kind) { SetOpen(kind, &standIn_); }
     // Stands a real window in as the open one of its kind (the seam forgets it when it is freed).
     void openAs(Kind kind, QObject* window) { SetOpen(kind, window); }

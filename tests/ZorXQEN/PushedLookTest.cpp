@@ -16,12 +16,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7)));
-        save("Registered", "True");
-        save("Email Address", "alice@x.test");
-        store().saveSecret("ZorXKLD", "Settings", "SUPswd", "pw");
-        save("NickName", "alice");
-        save("First Name", "Alice");
-        save("Last Name", "Lee");
+        registeredAlice();
         save("NBuddys", "1");
         save("Buddy0", "AVAIL|bob@x.test|Bob|Lee|bob|False||True|True|n.wav|False|c.wav|||\n");
     }

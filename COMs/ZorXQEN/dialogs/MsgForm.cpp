@@ -248,6 +248,8 @@ void MsgForm::Fill(const ZorXQENWindows::MsgFormFill& fill) {
     EmailBoxHold = fill.emailHold;
     WirelessEmailBoxHOLD.clear();
     chkSendToWireless->setChecked(false);
+    chkSendToWireless->hide();
+    Frame2->setTitle(" Other Recipients ");
     lblTypeMsg->setText("Instant Message to Desktop");
     Label1_2->setText(fill.icq ? "UIN :" : "Email :");
     URLCaption->setVisible(!fill.icq);
@@ -278,6 +280,26 @@ void MsgForm::Fill(const ZorXQENWindows::MsgFormFill& fill) {
         btnOptions->hide();
         btnChat->hide();
         OtherBtn->hide();
+    }
+    if (fill.wireless) {
+        // A message to the contact's wireless device, from the pager picture of its row.
+        URLCaption->setText("Address :");
+        URLCaption->show();
+        URLBox->show();
+        URLBox->setText(fill.wirelessAddress);
+        btnOptions->hide();
+        btnChat->hide();
+        Frame2->setTitle("Other Wireless");
+        if (fill.wirelessDelivery) {
+            chkSendToWireless->setText("Send to " + fill.name + "'s wireless device");
+            chkSendToWireless->setChecked(true);
+            place(chkSendToWireless, 480, 2990, 5400, 255);   // under the buttons
+            chkSendToWireless->show();
+            chkSendToWireless->raise();
+            lblTypeMsg->setText("Instant Message to Wireless Device");
+            WirelessEmailBoxHOLD = fill.wirelessAddress;
+        }
+        SetWindow(true);
     }
     if (fill.forward) {
         SendBox->setPlainText(fill.text);

@@ -283,6 +283,7 @@ ZorEngine::ZorEngine(QWidget* parent)
     WireContacts();
     WireRelays();
     WirePushes();
+    WireWireless();
     applyDefaults();
     UserControl_Initialize();
 }

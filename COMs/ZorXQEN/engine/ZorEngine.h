@@ -1065,4 +1065,28 @@ private:
     void refreshStatePicture(const QString& kind, const QString& from);
     static void paintBack(QWidget* w, quint32 colour);
     QString NimbaraAdURL_;
+
+public:
+    // ---- Invitations and the profile window, and the server's request to open a page (ZorEngine_Web.cpp).
+    void ShowInviteForm();
+    void ShowPersonalProfileInputs();
+    void SendInvitationEmail(const QString& BuddyEmailAddress, const QString& NoteToBuddy);
+    // Opens the page only for the member's own password, never an empty one.
+    void ZorReceiver_RcvdGoToURL(const QString& TheURL, const QString& ThePassword);
+
+    // ---- Wireless delivery: the pager icons, the wireless message window, the remind-me picture
+    // (ZorEngine_Wireless.cpp).
+    void ZorReceiver_RcvdWirelessEnabled(bool IsWlsEnabled);
+    void imgPhone_DblClick(int Index);
+    void imgRemindMe_Click();
+    // The paging providers the server lists: kept, shown nowhere; a page's outcome shows nothing.
+    void ZorReceiver_RcvdPageProviders(const QList<QStringList>& PageProviders);
+    void ZorReceiver_RcvdAlphaPageOutcome(const QString& MsgType, const QString& Outcome, const QString& Note,
+                                          const QString& BuddyEmailAddress) {}
+    const QList<QStringList>& PageProviders() const { return pageProviders_; }
+
+private:
+    void WireWireless();        // the phone icons' and the remind-me picture's mouse
+    void WireWebEvents();       // the call-back object's page, wireless and paging events
+    QList<QStringList> pageProviders_;
 };

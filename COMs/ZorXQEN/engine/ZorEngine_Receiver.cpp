@@ -47,6 +47,7 @@ void ZorEngine::ConnectZorReceiver() {
     WireRelayEvents();
     WirePushEvents();
     WireOtherNetEvents();
+    WireWebEvents();
 }
 
 void ZorEngine::BringParentToFront() {

@@ -72,6 +72,11 @@ public:
         // A forward: the text, and the other recipients in view with nothing ticked.
         bool forward = false;
         QString text;
+        // The wireless mode: the contact's wireless address under "Address :", the others their wireless
+        // addresses; with wireless delivery on, the switch to the device ticked.
+        bool wireless = false;
+        QString wirelessAddress;
+        bool wirelessDelivery = false;
     };
     // A broadcast to show: a text one in frmBCast, a web page in frmBCastWebPage.
     struct BCastFill {
@@ -190,6 +195,10 @@ public:
     virtual void ShowExWireless() {}
     // The note an unanswered call leaves on the desktop, in its slot (1..100).
     virtual void ShowPhoneMsg(int slot, const QString& date, const QString& from, const QString& text) {}
+    // The invitation window, the preferences with only the profile panel, and the remind-me window.
+    virtual void ShowInviteForm() {}
+    virtual void ShowPersonalProfileInputs() {}
+    virtual void ShowRemindMe() {}
 
 protected:
     // Called by whoever shows a window of the kind (null when it closes without being freed).
