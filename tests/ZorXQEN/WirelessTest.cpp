@@ -194,4 +194,6 @@ TEST_F(WirelessMsgFormTest, TheWindowIsSetForTheDeviceAndForgetsItWhenFilledAgai
     EXPECT_FALSE(m->chkSendToWireless->isChecked());
     EXPECT_TRUE(m->WirelessEmailBoxHOLD.isEmpty());
     EXPECT_EQ(m->Frame2->title(), " Other Recipients ");
+    EXPECT_FALSE(m->btnOptions->isHidden());
+    EXPECT_FALSE(m->btnChat->isHidden());
 }

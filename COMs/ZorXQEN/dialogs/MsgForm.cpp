@@ -247,6 +247,9 @@ void MsgForm::Fill(const ZorXQENWindows::MsgFormFill& fill) {
     NameBoxHold = fill.nameHold;
     EmailBoxHold = fill.emailHold;
     WirelessEmailBoxHOLD.clear();
+    // A window filled before for a wireless device hid these; every other message shows them.
+    btnOptions->show();
+    btnChat->show();
     chkSendToWireless->setChecked(false);
     chkSendToWireless->hide();
     Frame2->setTitle(" Other Recipients ");
