@@ -32,6 +32,26 @@ struct FirewallSettings {
         f.password = p.SocksPasswordBox->text();
         return f;
     }
+
+    // Which frames of a network page show: the connection frame behind a firewall, the server for every type but
+    // the FTP tunnel, the SOCKS frame for SOCKS; then the SOCKS boxes.
+    template <typename Page>
+    static void ShowFramesOn(Page& p, int type, int socksChoice) {
+        p.fraConnection->setVisible(p.FireWallYesOpt->isChecked());
+        p.fraServer->setVisible(type != 0);
+        p.fraSocks->setVisible(type == 2);
+        ShowSocksBoxesOn(p, socksChoice);
+    }
+    // SOCKS 5 offers a user name and password, SOCKS 4 a user ID.
+    template <typename Page>
+    static void ShowSocksBoxesOn(Page& p, int socksChoice) {
+        const bool five = socksChoice == 1;
+        const bool auth = five && p.SocksUserPassOpt->isChecked();
+        p.SocksUserPassOpt->setVisible(five);
+        p.SocksUserNameBox->setVisible(auth);
+        p.SocksPasswordBox->setVisible(auth);
+        p.SocksIDBox->setVisible(!five);
+    }
 };
 
 // The weather-alert ZIP codes: each empty or five digits 0-9. For the first that is not, the box's caption

@@ -483,21 +483,9 @@ void PrefForm::SetDirty(bool profile) {
     OKBtn->setEnabled(true);
 }
 
-void PrefForm::ShowFirewallFrames() {
-    fraConnection->setVisible(FireWallYesOpt->isChecked());
-    fraServer->setVisible(fireWallType_ != 0);
-    fraSocks->setVisible(fireWallType_ == 2);
-    ShowSocksBoxes();
-}
+void PrefForm::ShowFirewallFrames() { FirewallSettings::ShowFramesOn(*this, fireWallType_, socksChoice_); }
 
-void PrefForm::ShowSocksBoxes() {
-    const bool five = socksChoice_ == 1;
-    const bool auth = five && SocksUserPassOpt->isChecked();
-    SocksUserPassOpt->setVisible(five);
-    SocksUserNameBox->setVisible(auth);
-    SocksPasswordBox->setVisible(auth);
-    SocksIDBox->setVisible(!five);
-}
+void PrefForm::ShowSocksBoxes() { FirewallSettings::ShowSocksBoxesOn(*this, socksChoice_); }
 
 bool PrefForm::CheckFirewallSettings() {
     const QString problem = FirewallSettings::Of(*this, fireWallType_, socksChoice_).Problem();

@@ -690,23 +690,19 @@ void RegForm::SocksOpt_Click(int index) {
 void RegForm::SocksUserPassOpt_Click() { ShowSocksBoxes(); }
 
 void RegForm::ShowFirewallFrames() {
-    fraConnection->setVisible(FireWallYesOpt->isChecked());
-    fraServer->setVisible(fireWallType_ != 0);
-    fraSocks->setVisible(fireWallType_ == 2);
-    ShowSocksBoxes();
+    FirewallSettings::ShowFramesOn(*this, fireWallType_, socksChoice_);
+    showSocksLabels();
 }
 
 void RegForm::ShowSocksBoxes() {
-    const bool five = socksChoice_ == 1;
-    const bool auth = five && SocksUserPassOpt->isChecked();
-    SocksUserPassOpt->setVisible(five);
-    for (QLabel* l : fraSocks->findChildren<QLabel*>()) {
-        if (l->text() == "Socks User ID:") l->setVisible(!five);
-        else l->setVisible(auth);
-    }
-    SocksUserNameBox->setVisible(auth);
-    SocksPasswordBox->setVisible(auth);
-    SocksIDBox->setVisible(!five);
+    FirewallSettings::ShowSocksBoxesOn(*this, socksChoice_);
+    showSocksLabels();
+}
+
+// The wizard's SOCKS labels stand apart from their boxes: each shows with its box.
+void RegForm::showSocksLabels() {
+    for (QLabel* l : fraSocks->findChildren<QLabel*>())
+        l->setVisible(!(l->text() == "Socks User ID:" ? SocksIDBox : SocksUserNameBox)->isHidden());
 }
 
 void RegForm::btnTest_Click() {

@@ -153,6 +153,7 @@ private:
     void SetStepImage(int step, int picture);   // 0 none, 1 arrow, 2 tick
     void ShowFirewallFrames();
     void ShowSocksBoxes();
+    void showSocksLabels();
     void SystemBox(const QString& icon, const QString& caption, const QString& text);
     void Failed(const QString& caption, const QString& text);   // a check's question-icon box
     void SendAfterPause();
