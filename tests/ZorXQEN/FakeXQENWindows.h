@@ -154,6 +154,11 @@ public:
         shown << "frmWebReq(" + nick + "," + address + ")";
     }
     void ShowTrayMsgForm(const QString& text) override { shown << "TrayMsgForm(" + text + ")"; }
+    void HideTrayMsgForm() override { shown << "HideTrayMsgForm"; }
+    void ShowSendJettoMail(const QString& address, const QString& subject) override {
+        shown << "frmSendJettoMail(" + address + "," + subject + ")";
+    }
+    void ShowEmailSig(const QString& addressesPage) override { shown << "frmEmailSig(" + addressesPage + ")"; }
     void ShowTrayMenu() override { shown << "TrayMenu"; }
 
     QList<MsgFormFill> msgForms;

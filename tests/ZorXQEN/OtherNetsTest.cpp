@@ -168,3 +168,16 @@ TEST_F(OtherNetsTest, OnlyIcqLogsOnWhenAskedAndTheLoggingWindowShowsWhenAskedFor
     engine->ShowSearchOtherNetsForm();
     EXPECT_EQ(windows.shown, QStringList{"SearchOther"});
 }
+
+TEST_F(OtherNetsTest, ADoubleClickOnAnIcqContactLogsOnAsTheEnginesLogOnDoes) {
+    startAndLogOn();
+    engine->tmrLogOnOtherNets.stop();
+    windows.shown.clear();
+    windows.questionAnswer = MsgBoxAnswer::Yes;
+    engine->Buddy_DblClick(engine->FindBuddy("[ICQ] 12345"));
+    ASSERT_EQ(windows.shown.size(), 2) << windows.shown.join("\n").toStdString();
+    EXPECT_TRUE(windows.shown[0].startsWith("MsgBox(Y/N,Can't Send Message,Can't send message on the ICQ"));
+    EXPECT_EQ(windows.shown[1], "LoggingOtherNet(ICQ,False)");
+    ASSERT_TRUE(icqServer.waitForCommand(0x03E8));
+    EXPECT_EQ(icqServer.countOf(0x03E8), 1);
+}

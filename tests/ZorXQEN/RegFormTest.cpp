@@ -336,7 +336,9 @@ TEST_F(RegFormFirewallTest, AProxyThatNeverAnswersFailsAfterFifteenSeconds) {
     platform::clock().advance(14999);
     EXPECT_TRUE(windows.shown.isEmpty());
     platform::clock().advance(1);
-    ASSERT_EQ(windows.shown.size(), 1);
-    EXPECT_TRUE(windows.shown[0].startsWith("SystemBox(Critical,Firewall Failure,"));
+    // (The engine's contact-addresses window comes at the same moment, 15 s after it was made.)
+    const QStringList boxes = windows.shown.filter("Box(");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("SystemBox(Critical,Firewall Failure,"));
     EXPECT_TRUE(f.btnTest->isEnabled());
 }

@@ -30,6 +30,9 @@
 #include "frmRing.h"
 #include "TrayForm.h"
 #include "frmTrayMsg.h"
+#include "frmEmailSig.h"
+#include "frmIncomingEmail.h"
+#include "frmSendJettoMail.h"
 
 namespace ZorXQEN {
 
@@ -475,6 +478,55 @@ void DesktopXQENWindows::SetTrayToolTip(const QString& text) { tray().SetTrayToo
 
 void DesktopXQENWindows::DeleteTrayImage() {
     if (tray_) tray_->DeleteTrayImage();
+}
+
+void DesktopXQENWindows::HideTrayMsgForm() {
+    if (frmTrayMsg* f = trayMsgForm()) f->HideNOW();
+}
+
+// ---- The e-mail windows.
+
+frmSendJettoMail* DesktopXQENWindows::sendJettoMail() const {
+    return window<frmSendJettoMail>(Kind::frmSendJettoMail);
+}
+frmIncomingEmail* DesktopXQENWindows::incomingEmail() const {
+    return window<frmIncomingEmail>(Kind::frmIncomingEmail);
+}
+frmEmailSig* DesktopXQENWindows::emailSig() const { return window<frmEmailSig>(Kind::frmEmailSig); }
+
+void DesktopXQENWindows::ShowSendJettoMail(const QString& address, const QString& subject) {
+    if (!haveScreen()) return;
+    frmSendJettoMail* f = sendJettoMail();
+    if (!f) {
+        f = newWindow<frmSendJettoMail>(Kind::frmSendJettoMail);
+        f->Form_Load();
+    }
+    f->Fill(address, subject);
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::ShowIncomingEmail(const QString& sender, const QString& text, const QString& date,
+                                           const QString& time) {
+    if (!haveScreen()) return;
+    frmIncomingEmail* f = incomingEmail();
+    if (!f) {
+        f = newWindow<frmIncomingEmail>(Kind::frmIncomingEmail);
+        f->Form_Load();
+    }
+    f->Fill(sender, text, date, time);
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::ShowEmailSig(const QString& addressesPage) {
+    if (!haveScreen() || raiseOpen(Kind::frmEmailSig)) return;
+    auto* f = newWindow<frmEmailSig>(Kind::frmEmailSig);
+    f->Form_Load();
+    f->Label3Tag = addressesPage;
+    // It comes by itself a while after the start: the keyboard stays where the member is typing.
+    f->setAttribute(Qt::WA_ShowWithoutActivating);
+    f->show();
 }
 
 }  // namespace ZorXQEN

@@ -28,6 +28,9 @@ class frmPhoneMsg;
 class frmRing;
 class TrayForm;
 class frmTrayMsg;
+class frmSendJettoMail;
+class frmIncomingEmail;
+class frmEmailSig;
 
 // One engine's windows on the desktop. Each question gets a box of its own; the other windows are one of a
 // kind, and asking for one that is open brings it forward. Without a window system a box is written to
@@ -72,6 +75,11 @@ public:
     void SetTrayImage(const QPixmap& picture) override;
     void SetTrayToolTip(const QString& text) override;
     void DeleteTrayImage() override;
+    void HideTrayMsgForm() override;
+    void ShowSendJettoMail(const QString& address, const QString& subject) override;
+    void ShowIncomingEmail(const QString& sender, const QString& text, const QString& date,
+                           const QString& time) override;
+    void ShowEmailSig(const QString& addressesPage) override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -96,6 +104,9 @@ public:
     frmTrayMsg* trayMsgForm() const;
     // The owner of the notification-area icon, once the engine has set the icon.
     TrayForm* trayForm() const { return tray_.get(); }
+    frmSendJettoMail* sendJettoMail() const;
+    frmIncomingEmail* incomingEmail() const;
+    frmEmailSig* emailSig() const;
 
 private:
     template <typename W>

@@ -284,6 +284,7 @@ ZorEngine::ZorEngine(QWidget* parent)
     WireRelays();
     WirePushes();
     WireWireless();
+    WireMail();
     applyDefaults();
     UserControl_Initialize();
 }

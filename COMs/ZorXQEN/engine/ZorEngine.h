@@ -591,8 +591,8 @@ public:
     static QString FormatTimeSinceIssue(qint64 Secs);
     void RaiseEventUserWantsToIssueChatInvitation(const QString& NickName, const QString& EmailAddress);
     void RaiseEventUserWantsToPlaceVoiceCall(const QString& NickName, const QString& EmailAddress);
-    // Asks for the quick e-mail window (a hook of later work).
-    void ShowSendJettoEmailForm(const QString& address) {}
+    // The quick e-mail window to an address, with a subject when one is given (ZorEngine_Mail.cpp).
+    void ShowSendJettoEmailForm(const QString& ToEmailAddress, const QString& TheSubject = QString());
 
     // ---- Contacts' presence and what the server tells about them (ZorEngine_Presence.cpp).
     void ZorReceiver_BuddyStatusChanged(const QString& BuddyEmailAddress, const QString& PreviousStatus,
@@ -1089,4 +1089,28 @@ private:
     void WireWireless();        // the phone icons' and the remind-me picture's mouse
     void WireWebEvents();       // the call-back object's page, wireless and paging events
     QList<QStringList> pageProviders_;
+
+public:
+    // ---- The mail check, the envelope that flags new mail, and the contact-addresses window shown once
+    // after the control is made (ZorEngine_Mail.cpp).
+    // The check's interval in whole minutes, at least 1; nothing when the text switches the check off.
+    static std::optional<int> MailCheckInterval(const QString& text);
+    void tmrCheckMail_Timer();
+    platform::Timer tmrMailFlash;           // 500 ms: the envelope blinks
+    platform::Timer tmrShowEmailSigForm;    // 15 s after the control is made, once
+    QPixmap EmailImage;                     // the envelope; NoImage is its blank face
+    void tmrMailFlash_Timer();
+    void imgEmailFlag_Click();
+    void imgEmailFlag_DblClick();
+    void tmrShowEmailSigForm_Timer();
+    // An envelope picture of a size, for the control and the e-mail windows.
+    static QPixmap EnvelopePicture(int size);
+
+private:
+    void WireMail();
+    // What a mail check's report means for the envelope, the host and the tray notice.
+    void MailCheckOutcome(const QString& MsgType, const QString& Outcome);
+    void showEmailFlag();
+    void parkEmailFlag();
+    bool statAsked_ = false;   // the last report was the STAT command: the next reply carries the count
 };

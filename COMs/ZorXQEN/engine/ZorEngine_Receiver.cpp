@@ -288,13 +288,15 @@ void ZorEngine::ZorReceiver_RcvdPingReply() {}
 void ZorEngine::ZorReceiver_CheckEmailOutCome(const QString& MsgType, const QString& Outcome, const QString& Note,
                                               const QString&) {
     // The preferences' test box shows each report of a check while the window is open.
-    if (!windows().IsOpen(ZorXQENWindows::Kind::PrefForm)) return;
-    if (Outcome == "ZOR_SEND_FAIL") {
-        windows().ShowEmailTestLine(MsgType + "  >  " + Outcome + "  >  " + Note);
-        ShowMsgBox("OK", "Problem Checking Email", Outcome + "\r" + Note);
-        return;
+    if (windows().IsOpen(ZorXQENWindows::Kind::PrefForm)) {
+        if (Outcome == "ZOR_SEND_FAIL") {
+            windows().ShowEmailTestLine(MsgType + "  >  " + Outcome + "  >  " + Note);
+            ShowMsgBox("OK", "Problem Checking Email", Outcome + "\r" + Note);
+        } else {
+            windows().ShowEmailTestLine(MsgType + " " + Outcome + " " + Note);
+        }
     }
-    windows().ShowEmailTestLine(MsgType + " " + Outcome + " " + Note);
+    MailCheckOutcome(MsgType, Outcome);   // a failure changes nothing there
 }
 
 void ZorEngine::SetBuddysOffline() {

@@ -10,7 +10,6 @@
 #include "BuddyRecord.h"
 #include "ZorEngine.h"
 #include "ZorXQENWindows.h"
-#include "clsZorSocketSend.h"
 #include "platform/Drag.h"
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
@@ -184,8 +183,7 @@ void ZorEngine::Buddy_DblClick(int Index) {
                        const QString id = store.get("ZorXKLD", "OtherNets", "ICQUserID");
                        const QString pass = store.getSecret("ZorXKLD", "OtherNets", "ICQPass");
                        if (!id.isEmpty() && !pass.isEmpty()) {
-                           self->windows().ShowLoggingOtherNet(self->session_.NetDisplayName("ICQ"), false);
-                           self->ZorSocketSend().LogOnOtherNet("ICQ", id, pass);
+                           self->LogOnOtherNet("ICQ", true);
                            return;
                        }
                        self->ShowMsgBox("OK", "UserID/Password Please",

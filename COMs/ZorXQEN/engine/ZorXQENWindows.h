@@ -39,9 +39,12 @@ public:
         frmLoggingOtherNet,   // an other network's log-on or log-off in progress
         MsgForm,    // the window of the standard layout
         frmRing,    // the ring window's incoming face (a call being rung)
-        frmTrayMsg  // the tray notice, loaded once
+        frmTrayMsg,  // the tray notice, loaded once
+        frmSendJettoMail,   // the quick e-mail window
+        frmIncomingEmail,
+        frmEmailSig   // the contact-addresses window
     };
-    static constexpr int KindCount = int(Kind::frmTrayMsg) + 1;
+    static constexpr int KindCount = int(Kind::frmEmailSig) + 1;
 
     // What the incoming-message window shows for one item; the window keeps its own texts where one is empty.
     struct IncomingMsgFill {
@@ -199,6 +202,12 @@ public:
     virtual void ShowInviteForm() {}
     virtual void ShowPersonalProfileInputs() {}
     virtual void ShowRemindMe() {}
+    // The quick e-mail window to an address (an open one is filled again), with a subject when one is given.
+    virtual void ShowSendJettoMail(const QString& address, const QString& subject) {}
+    // The contact-addresses window, its link leading to the page given.
+    virtual void ShowEmailSig(const QString& addressesPage) {}
+    // The tray notice out of view at once.
+    virtual void HideTrayMsgForm() {}
 
 protected:
     // Called by whoever shows a window of the kind (null when it closes without being freed).
