@@ -106,7 +106,9 @@ protected:
         server.answer("LOGON", "LOGON|OK|Welcome|||\n");
         start();
         ASSERT_TRUE(server.waitForLine("LOGON"));
-        ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
+        // The presence turns Available as the start asks for it; the log-on is done only when its answer is in.
+        ASSERT_TRUE(platform::DoEventsUntil(
+            [&] { return engine->MyStatus() == AVAIL && engine->session().IsLoggedOn; }, 3000));
         server.clearAnswers();
     }
     // The member types the password into the real password window and presses "&Next", which resumes the start.

@@ -40,7 +40,12 @@ protected:
 
 TEST_F(OtherNetsTest, SixSecondsAfterTheLogOnIcqLogsOnAndItsLogOffTakesItsContactsOffline) {
     startAndLogOn();
-    platform::clock().advance(5999);
+    // The clock ran on while the log-on was awaited: hold it, and count the six seconds from what is left.
+    platform::clock().advance(0);
+    const qint64 left = engine->tmrLogOnOtherNets.remainingTime();
+    EXPECT_GT(left, 5000);
+    EXPECT_LE(left, 6000);
+    platform::clock().advance(left - 1);
     EXPECT_TRUE(engine->tmrLogOnOtherNets.isActive());
     EXPECT_EQ(icqServer.countOf(0x03E8), 0);
     platform::clock().advance(1);
