@@ -1,6 +1,8 @@
 #include "DesktopXQENWindows.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -475,6 +477,15 @@ void DesktopXQENWindows::SetTrayToolTip(const QString& text) { tray().SetTrayToo
 
 void DesktopXQENWindows::DeleteTrayImage() {
     if (tray_) tray_->DeleteTrayImage();
+}
+
+// The engine's own menus, popped up without waiting: each choice runs its action.
+void DesktopXQENWindows::ShowTrayMenu() {
+    if (haveScreen() && engine_.mnuTray) engine_.mnuTray->popup(QCursor::pos());
+}
+
+void DesktopXQENWindows::ShowSimpleMenu(const QPoint& screenAt) {
+    if (haveScreen() && engine_.mnuSimple) engine_.mnuSimple->popup(screenAt);
 }
 
 }  // namespace ZorXQEN

@@ -72,6 +72,8 @@ public:
     void SetTrayImage(const QPixmap& picture) override;
     void SetTrayToolTip(const QString& text) override;
     void DeleteTrayImage() override;
+    void ShowTrayMenu() override;
+    void ShowSimpleMenu(const QPoint& screenAt) override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;

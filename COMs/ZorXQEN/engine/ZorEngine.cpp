@@ -284,6 +284,7 @@ ZorEngine::ZorEngine(QWidget* parent)
     WireRelays();
     WirePushes();
     WireWireless();
+    WireMenus();
     applyDefaults();
     UserControl_Initialize();
 }
