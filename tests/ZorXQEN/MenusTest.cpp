@@ -357,11 +357,10 @@ TEST_F(MenusTest, TheTrayMenuTicksThePresenceAndOpensThePreferences) {
 }
 
 TEST_F(MenusTest, TheToolsMenuShowsItsSideStrip) {
-    engine->setPicMainMenuSideBar(QString());
+    logOnWithBob();
     QPixmap side(22, 60);
     side.fill(Qt::darkBlue);
     engine->picSideBar3->setPixmap(side);
-    logOnWithBob();
     ASSERT_TRUE(engine->cPTools->Restore("mnuVBATools"));
     engine->btnPref_Click();   // sizes the strip
     EXPECT_EQ(engine->cPTools->SideStripWidth(), 22);
