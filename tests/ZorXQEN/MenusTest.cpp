@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QMenu>
 
+#include "DialogsFixture.h"
 #include "KeepGrab.h"
+#include "PrefForm.h"
 #include "MessageFixture.h"
 #include "platform/Clock.h"
 #include "platform/cPSave.h"
@@ -228,6 +230,8 @@ TEST_F(MenusTest, TheStatusTickFollowsThePresenceThroughEveryRebuild) {
     // A pushed setting builds the menus anew; the tick stays on the member's presence.
     server.sendTCP("GENPROPS|1|TRUE|TRUE|TRUE|TRUE|TRUE|FALSE|FALSE||FALSE|FALSE|1|||\n");
     ASSERT_TRUE(platform::DoEventsUntil([&] { return !engine->ShowControlButtons(); }, 3000));
+    ASSERT_TRUE(engine->cPStatus->Restore("mnuVBAStatus"));
+    EXPECT_EQ(menuLines(*engine->cPStatus), (QStringList{"-My Status", "Available", "Away", "Do Not Disturb(v)", "Offline"}));
     EXPECT_EQ(statusMenu(), (QStringList{"-My Status", "Available", "Away", "Do Not Disturb(v)", "Offline"}));
     statusMenu("OFFLINE");
     EXPECT_EQ(engine->MyStatus(), OFFLINE);
@@ -371,4 +375,28 @@ TEST_F(MenusTest, TheToolsMenuShowsItsSideStrip) {
     std::unique_ptr<QMenu> status = engine->cPStatus->MakeMenu();
     status->adjustSize();
     zortest::keepGrab(status.get(), "StatusMenu");
+}
+
+// The menus' windows on the desktop.
+using MenuDesktopTest = DialogsFixture;
+
+TEST_F(MenuDesktopTest, ThePreferencesOfferTheTickerAndThePlayerOnlyToAHostThatHasThem) {
+    platform::settings().save("ZorXKLD", "Settings", "ShowStockTicker", "True");
+    engine->setHasStockTickerIncluded(false);
+    engine->setHasMPlayerIncluded(true);
+    desktop.ShowPrefForm(QString());
+    ZorXQEN::PrefForm* f = desktop.prefForm();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->chkShowStocks->isHidden());
+    EXPECT_FALSE(f->chkShowStocks->isChecked());
+    EXPECT_FALSE(f->chkShowMPlayer->isHidden());
+}
+
+TEST_F(MenuDesktopTest, TheTrayAndSimpleMenusPopUpWithoutWaiting) {
+    desktop.ShowTrayMenu();
+    EXPECT_TRUE(engine->mnuTray->isVisible());
+    engine->mnuTray->hide();
+    desktop.ShowSimpleMenu(QPoint(20, 20));
+    EXPECT_TRUE(engine->mnuSimple->isVisible());
+    engine->mnuSimple->hide();
 }

@@ -233,6 +233,12 @@ void DesktopXQENWindows::ShowPrefForm(const QString& key) {
     if (!f) {
         f = newWindow<PrefForm>(Kind::PrefForm);
         f->Form_Load();
+        // The stock ticker and the media player are offered only by a host that has them.
+        for (const auto& [box, included] : {std::pair{f->chkShowStocks, engine_.HasStockTickerIncluded()},
+                                            std::pair{f->chkShowMPlayer, engine_.HasMPlayerIncluded()}}) {
+            if (!included) box->setChecked(false);
+            box->setVisible(included);
+        }
     }
     if (!key.isEmpty()) f->SelectTab(key);
     f->show();
