@@ -228,8 +228,8 @@ TEST_F(MenusTest, TheStatusTickFollowsThePresenceThroughEveryRebuild) {
     statusMenu("DND");
     ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == DND; }, 3000));
     // A pushed setting builds the menus anew; the tick stays on the member's presence.
-    server.sendTCP("GENPROPS|1|TRUE|TRUE|TRUE|TRUE|TRUE|FALSE|FALSE||FALSE|FALSE|1|||\n");
-    ASSERT_TRUE(platform::DoEventsUntil([&] { return !engine->ShowControlButtons(); }, 3000));
+    server.sendTCP("GENPROPS|1|TRUE|FALSE|TRUE|TRUE|TRUE|FALSE|FALSE||FALSE|FALSE|1|||\n");
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !engine->BroadcastsEnabled(); }, 3000));
     ASSERT_TRUE(engine->cPStatus->Restore("mnuVBAStatus"));
     EXPECT_EQ(menuLines(*engine->cPStatus), (QStringList{"-My Status", "Available", "Away", "Do Not Disturb(v)", "Offline"}));
     EXPECT_EQ(statusMenu(), (QStringList{"-My Status", "Available", "Away", "Do Not Disturb(v)", "Offline"}));
