@@ -21,7 +21,6 @@
 #include "ZorGetCookie.h"
 #include "ZorXQENWindows.h"
 #include "platform/Timer.h"
-#include "platform/cPSave.h"
 
 class QAction;
 class QFrame;
@@ -30,6 +29,9 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class PropertyBag;
+namespace platform {
+class cPSave;
+}
 
 // The messenger control a host program places on its main window: it starts and logs on through the
 // server link, shows the contact list with presence and raises its events to the host. Its members are

@@ -16,6 +16,7 @@
 #include "clsZorSocketSend.h"
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
+#include "platform/cPSave.h"
 
 namespace {
 
