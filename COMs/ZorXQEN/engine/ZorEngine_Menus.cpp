@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <cmath>
+#include <functional>
 
 #include "ZorEngine.h"
 #include "cLogo.h"
