@@ -1,7 +1,7 @@
 #include "cPSave.h"
 
 #include <QAction>
-#include <QHash>
+#include <QActionGroup>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,7 +19,8 @@ cPSave::ChooseHook& chooseHook() {
 // A menu with a coloured strip down its left edge; the items start to the right of it.
 class StripMenu : public QMenu {
 public:
-    StripMenu(QWidget* parent, const QColor& color, int width) : QMenu(parent), color_(color), width_(width) {
+    StripMenu(QWidget* parent, const QColor& color, int width, const QPixmap& picture)
+        : QMenu(parent), color_(color), width_(width), picture_(picture) {
         if (width_ > 0) setContentsMargins(width_ + 1, 0, 0, 0);
     }
 
@@ -28,13 +29,19 @@ protected:
         QMenu::paintEvent(event);
         if (width_ <= 0) return;
         QPainter p(this);
-        p.fillRect(QRect(0, 0, width_, height()), color_);
+        const QRect strip(0, 0, width_, height());
+        p.fillRect(strip, color_);
+        p.setClipRect(strip);
+        if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
     }
 
 private:
     QColor color_;
     int width_;
+    QPixmap picture_;
 };
+
+bool choosable(const cPSave::Item& item) { return !item.separator && !item.heading && item.enabled; }
 
 }  // namespace
 
@@ -79,30 +86,66 @@ bool cPSave::Restore(const QString& name) {
     return true;
 }
 
-int cPSave::Show(const QPoint& screenAt) {
-    if (const ChooseHook& hook = chooseHook()) {
-        const int chosen = hook(*this);
-        return chosen >= 1 && chosen <= Count() && !items_[chosen - 1].separator && !items_[chosen - 1].heading
-                   ? chosen
-                   : 0;
+void cPSave::SetRadio(int index) {
+    if (index >= 1 && index <= items_.size()) items_[index - 1].radio = true;
+}
+
+void cPSave::SetTicked(int index, bool ticked) {
+    if (index < 1 || index > items_.size()) return;
+    if (ticked && items_[index - 1].radio)
+        for (Item& other : items_)
+            if (other.radio) other.ticked = false;
+    items_[index - 1].ticked = ticked;
+}
+
+void cPSave::SetEnabled(int index, bool enabled) {
+    if (index >= 1 && index <= items_.size()) items_[index - 1].enabled = enabled;
+}
+
+int cPSave::IndexOfKey(const QString& key) const {
+    for (int i = 0; i < items_.size(); ++i)
+        if (!items_[i].key.isEmpty() && items_[i].key == key) return i + 1;
+    return 0;
+}
+
+std::unique_ptr<QMenu> cPSave::MakeMenu() const {
+    auto menu = std::make_unique<StripMenu>(owner_, stripColor_, stripWidth_, stripPicture_);
+    if (!background_.isNull()) {
+        QPalette palette = menu->palette();
+        palette.setBrush(QPalette::Window, QBrush(background_));
+        menu->setPalette(palette);
     }
-    StripMenu menu(owner_, stripColor_, stripWidth_);
-    QHash<QAction*, int> numberOf;
+    auto* radios = new QActionGroup(menu.get());
     for (int i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         if (item.separator) {
-            menu.addSeparator();
+            menu->addSeparator();
         } else if (item.heading) {
-            menu.addSection(item.caption);
+            menu->addSection(item.caption);
         } else {
-            QAction* action = menu.addAction(item.caption);
+            QAction* action = menu->addAction(item.caption);
             if (item.iconIndex >= 0 && item.iconIndex < icons_.size()) action->setIcon(icons_[item.iconIndex]);
-            numberOf.insert(action, i + 1);
+            action->setData(i + 1);
+            action->setEnabled(item.enabled);
+            if (item.radio) radios->addAction(action);
+            action->setCheckable(item.radio || item.ticked);
+            action->setChecked(item.ticked);
         }
     }
+    return menu;
+}
+
+int cPSave::MenuHeight() const { return MakeMenu()->sizeHint().height(); }
+
+int cPSave::Show(const QPoint& screenAt) {
+    if (const ChooseHook& hook = chooseHook()) {
+        const int chosen = hook(*this);
+        return chosen >= 1 && chosen <= Count() && choosable(items_[chosen - 1]) ? chosen : 0;
+    }
+    const std::unique_ptr<QMenu> menu = MakeMenu();
     // A pop-up menu answers with the item chosen, so the call waits for the choice in the menu's own loop.
-    QAction* chosen = menu.exec(screenAt);
-    return chosen ? numberOf.value(chosen, 0) : 0;
+    QAction* chosen = menu->exec(screenAt);
+    return chosen ? chosen->data().toInt() : 0;
 }
 
 void cPSave::setChooseHook(ChooseHook hook) { chooseHook() = std::move(hook); }

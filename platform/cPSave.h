@@ -2,13 +2,16 @@
 #include <QColor>
 #include <QIcon>
 #include <QList>
+#include <QMenu>
 #include <QMap>
 #include <QObject>
+#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -27,6 +30,9 @@ public:
         int iconIndex = -1;
         bool separator = false;
         bool heading = false;
+        bool radio = false;     // one of a set of which one at most is ticked
+        bool ticked = false;
+        bool enabled = true;
     };
 
     explicit cPSave(QWidget* owner);
@@ -42,8 +48,29 @@ public:
     QString ItemKey(int index) const { return ItemAt(index).key; }
     QString Caption(int index) const { return ItemAt(index).caption; }
 
-    // A strip drawn down the left edge of the menu, beside every item (none when the width is 0).
+    // A strip drawn down the left edge of the menu, beside every item (none when the width is 0); a picture, when
+    // given, is drawn on the colour from the strip's top.
     void SetSideStrip(const QColor& color, int widthPixels);
+    void SetSidePicture(const QPixmap& picture) { stripPicture_ = picture; }
+    int SideStripWidth() const { return stripWidth_; }
+    // A picture behind the items (none when null).
+    void SetBackground(const QPixmap& picture) { background_ = picture; }
+
+    // Ticks and enabled states, kept with the items by Store and Restore. Ticking a radio item unticks the
+    // menu's other radio items.
+    void SetRadio(int index);
+    void SetTicked(int index, bool ticked);
+    void SetEnabled(int index, bool enabled);
+    bool Ticked(int index) const { return ItemAt(index).ticked; }
+    bool Enabled(int index) const { return ItemAt(index).enabled; }
+    // The number of the first item with this key; 0 when none has it.
+    int IndexOfKey(const QString& key) const;
+
+    // The menu as it would be shown, parented to the owner (to look at it, or to size a strip by it); each
+    // choosable item's action holds its number as its data.
+    std::unique_ptr<QMenu> MakeMenu() const;
+    // The height of the menu in pixels, as it would be shown.
+    int MenuHeight() const;
 
     // Keeps the items under a name, and brings them back.
     void Store(const QString& name);
@@ -53,7 +80,8 @@ public:
     // (the menu dismissed). The call returns only after the choice: it is the menu's answer.
     int Show(const QPoint& screenAt);
 
-    // Tests choose instead of a person: while a hook is set, Show asks it and shows nothing.
+    // Tests choose instead of a person: while a hook is set, Show asks it and shows nothing. A disabled item,
+    // a heading or a separator chosen counts as no choice.
     using ChooseHook = std::function<int(const cPSave& menu)>;
     static void setChooseHook(ChooseHook hook);
 
@@ -64,6 +92,8 @@ private:
     QMap<QString, QList<Item>> stored_;
     QColor stripColor_;
     int stripWidth_ = 0;
+    QPixmap stripPicture_;
+    QPixmap background_;
 };
 
 }  // namespace platform

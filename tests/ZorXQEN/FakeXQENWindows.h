@@ -129,6 +129,9 @@ public:
     void ShowInviteForm() override { shown << "SendInviteForm"; }
     void ShowPersonalProfileInputs() override { shown << "PersonalProfileInputs"; }
     void ShowRemindMe() override { shown << "frmRemindMe"; }
+    void ShowSimpleMenu(const QPoint&) override { shown << "mnuSimple"; }
+    void ShowBuddyPropForm(const QString& address) override { shown << "BuddyPropForm(" + address + ")"; }
+    void ShowSendContactsForm(const QString& address) override { shown << "SendContactsForm(" + address + ")"; }
     void openStandIn(Kind kind) { SetOpen(kind, &standIn_); }
     // Stands a real window in as the open one of its kind (the seam forgets it when it is freed).
     void openAs(Kind kind, QObject* window) { SetOpen(kind, window); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
 #include <QWidget>
 
 #include "platform/cPSave.h"
@@ -53,6 +55,35 @@ TEST_F(cPSaveTest, StoredItemsComeBackAfterTheMenuIsRebuilt) {
     EXPECT_TRUE(menu.Restore("saved"));
     EXPECT_EQ(menu.Count(), 1);
     EXPECT_EQ(menu.Caption(1), "One");
+}
+
+TEST_F(cPSaveTest, TicksAndEnabledStatesAreStoredWithTheItems) {
+    menu.AddItem("-Status");
+    for (const char* c : {"A", "B", "C"}) menu.AddItem(c, c);
+    for (int i = 2; i <= 4; ++i) menu.SetRadio(i);
+    menu.SetTicked(2, true);
+    menu.SetTicked(4, true);   // a radio tick moves
+    menu.SetEnabled(3, false);
+    menu.Store("status");
+    menu.SetTicked(2, true);
+    menu.SetEnabled(3, true);
+    ASSERT_TRUE(menu.Restore("status"));
+    EXPECT_FALSE(menu.Ticked(2));
+    EXPECT_TRUE(menu.Ticked(4));
+    EXPECT_FALSE(menu.Enabled(3));
+    EXPECT_EQ(menu.IndexOfKey("C"), 4);
+    EXPECT_EQ(menu.IndexOfKey("Z"), 0);
+    // A disabled item cannot be chosen.
+    platform::cPSave::setChooseHook([](const platform::cPSave&) { return 3; });
+    EXPECT_EQ(menu.Show(QPoint()), 0);
+    // The shown menu carries the same states, each choosable action numbered.
+    const std::unique_ptr<QMenu> shown = menu.MakeMenu();
+    QStringList states;
+    for (QAction* a : shown->actions())
+        if (!a->isSeparator())
+            states << a->text() + ":" + QString::number(a->data().toInt()) + (a->isChecked() ? "+" : "") +
+                          (a->isEnabled() ? "" : "x");
+    EXPECT_EQ(states, (QStringList{"A:2", "B:3x", "C:4+"}));
 }
 
 }  // namespace

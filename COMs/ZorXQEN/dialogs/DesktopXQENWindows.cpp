@@ -1,6 +1,8 @@
 #include "DesktopXQENWindows.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -234,6 +236,12 @@ void DesktopXQENWindows::ShowPrefForm(const QString& key) {
     if (!f) {
         f = newWindow<PrefForm>(Kind::PrefForm);
         f->Form_Load();
+        // The stock ticker and the media player are offered only by a host that has them.
+        for (const auto& [box, included] : {std::pair{f->chkShowStocks, engine_.HasStockTickerIncluded()},
+                                            std::pair{f->chkShowMPlayer, engine_.HasMPlayerIncluded()}}) {
+            if (!included) box->setChecked(false);
+            box->setVisible(included);
+        }
     }
     if (!key.isEmpty()) f->SelectTab(key);
     f->show();
@@ -527,6 +535,15 @@ void DesktopXQENWindows::ShowEmailSig(const QString& addressesPage) {
     // It comes by itself a while after the start: the keyboard stays where the member is typing.
     f->setAttribute(Qt::WA_ShowWithoutActivating);
     f->show();
+}
+
+// The engine's own menus, popped up without waiting: each choice runs its action.
+void DesktopXQENWindows::ShowTrayMenu() {
+    if (haveScreen() && engine_.mnuTray) engine_.mnuTray->popup(QCursor::pos());
+}
+
+void DesktopXQENWindows::ShowSimpleMenu(const QPoint& screenAt) {
+    if (haveScreen() && engine_.mnuSimple) engine_.mnuSimple->popup(screenAt);
 }
 
 }  // namespace ZorXQEN

@@ -80,6 +80,8 @@ public:
     void ShowIncomingEmail(const QString& sender, const QString& text, const QString& date,
                            const QString& time) override;
     void ShowEmailSig(const QString& addressesPage) override;
+    void ShowTrayMenu() override;
+    void ShowSimpleMenu(const QPoint& screenAt) override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;

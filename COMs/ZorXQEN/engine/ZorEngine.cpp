@@ -285,6 +285,7 @@ ZorEngine::ZorEngine(QWidget* parent)
     WirePushes();
     WireWireless();
     WireMail();
+    WireMenus();
     applyDefaults();
     UserControl_Initialize();
 }

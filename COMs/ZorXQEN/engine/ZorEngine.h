@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -21,11 +22,16 @@
 #include "ZorXQENWindows.h"
 #include "platform/Timer.h"
 
+class QAction;
 class QFrame;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QScrollBar;
 class PropertyBag;
+namespace platform {
+class cPSave;
+}
 
 // The messenger control a host program places on its main window: it starts and logs on through the
 // server link, shows the contact list with presence and raises its events to the host. Its members are
@@ -303,8 +309,8 @@ public:
     void SetTrayImage(const QPixmap& picture);
     void SetTrayToolTip(const QString& text);
     void RemoveTrayIcon();
-    // The tray icon's flashing while the engine logs on (tmrFlashTray), and its right button's menu
-    // (ZorEngine_Tray.cpp).
+    // The tray icon's flashing while the engine logs on (tmrFlashTray; ZorEngine_Tray.cpp), and its right
+    // button's menu (ZorEngine_Menus.cpp).
     void tmrFlashTray_Timer();
     void POPUpTrayMenu();
 
@@ -358,9 +364,11 @@ public:
     void picSys_Click();
 
     // ---- Hooks of later work, empty for now.
-    void BuildPopupMenus() {}
     void RefreshPagerIcons() {}
-    void ShowCheckEmailMenuItem(bool shown) {}   // the tray menu's "&Check Email"
+    // The status, contact and tools menus built anew, the tray menu's "Preferences" after the menu style
+    // (ZorEngine_Menus.cpp).
+    void BuildPopupMenus();
+    void ShowCheckEmailMenuItem(bool shown);   // the tray menu's "&Check Email"
 
     // Contact rows
     // Positions are twips, as the system gives them; a control placed by the layout or the arrangement
@@ -654,8 +662,8 @@ public:
     void BuddyStat_DblClick(int Index);
     // A dragged contact dropped on imgDrop; the contact is the one the drag was started on.
     void imgDrop_DragDrop(QObject* Source, float X, float Y);
-    // The contact menu (a hook of later work).
-    void ShowBuddyMenu(const QString& BuddyEmailAddress, float X, float Y) {}
+    // The contact menu for a contact on the list, at a point inside its row (twips); ZorEngine_Menus.cpp.
+    void ShowBuddyMenu(const QString& BuddyEmailAddress, float X, float Y);
 
     // The ticked status-menu item (2 AVAILABLE .. 5 OFFLINE) and the ticked tray item's caption.
     int StatusMenuTicked() const { return statusMenuTicked_; }
@@ -1113,4 +1121,46 @@ private:
     void showEmailFlag();
     void parkEmailFlag();
     bool statAsked_ = false;   // the last report was the STAT command: the next reply carries the count
+
+public:
+    // ---- The pop-up menus (ZorEngine_Menus.cpp): the status, contact and tools menus, built at run time and
+    // kept under their names with their ticks and enabled states; the tray menu and the simple contact menu.
+    platform::cPSave* cPStatus = nullptr;
+    platform::cPSave* cPBuddy = nullptr;
+    platform::cPSave* cPTools = nullptr;
+    QList<QIcon> ilsIcons, ilsIcons2;   // the contact and tools menus' item pictures
+    QMenu* mnuTray = nullptr;
+    QMenu* mnuStatus = nullptr;
+    QAction* mnuTrayAvailable = nullptr;
+    QAction* mnuTrayAway = nullptr;
+    QAction* mnuTrayDND = nullptr;
+    QAction* mnuTrayOffline = nullptr;
+    QAction* mnuTrayPref = nullptr;
+    QAction* mnuCheckEmail = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuSimple = nullptr;
+    QAction* mnuSimpleRemove = nullptr;
+    QAction* mnuSimpleRename = nullptr;
+    // Points are twips in the control's coordinates.
+    void ShowMainMenu(int Xx, int Yy);
+    void ShowStatusMenu(int Xx, int Yy);
+    void btnPref_Click();
+    // Buttons as the system numbers them: 1 left, 2 right, 4 middle.
+    void UserControl_MouseUp(int Button, int Shift, float X, float Y);
+    void BigFrame_MouseUp(int Button, int Shift, float X, float Y);
+    void EnclosureFrame_MouseUp(int Button, int Shift, float X, float Y);
+    void mnuTrayPref_Click();
+    void mnuCheckEmail_Click();
+    void ShowBuddyPropertiesForm();
+    void ShowSendContactsForm();
+
+private:
+    void WireMenus();
+    void showToolsMenu(const QPoint& screenAt);
+    void toolsChosen(const QString& key);
+    void buddyChosen(const QString& key, int row);
+    void statusChosen(int item);
+    void sizeSideStrips();
+    void paintStatusStrip();
+    QPoint controlPoint(double xTwips, double yTwips) const;
 };

@@ -31,6 +31,4 @@ void ZorEngine::tmrFlashTray_Timer() {
     SetTrayImage(tray_.picture.cacheKey() == I1Image.cacheKey() ? I2Image : I1Image);
 }
 
-void ZorEngine::POPUpTrayMenu() { windows().ShowTrayMenu(); }
-
 void ZorEngine::LoadTrayMsgForm() { windows().LoadTrayMsgForm(); }

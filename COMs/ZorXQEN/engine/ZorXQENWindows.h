@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -208,6 +209,11 @@ public:
     virtual void ShowEmailSig(const QString& addressesPage) {}
     // The tray notice out of view at once.
     virtual void HideTrayMsgForm() {}
+    // The engine's simple contact menu (mnuSimple) at a point of the screen; it does not wait for the choice.
+    virtual void ShowSimpleMenu(const QPoint& screenAt) {}
+    // A contact's properties, and sending contacts to a contact.
+    virtual void ShowBuddyPropForm(const QString& address) {}
+    virtual void ShowSendContactsForm(const QString& address) {}
 
 protected:
     // Called by whoever shows a window of the kind (null when it closes without being freed).
