@@ -10,11 +10,13 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUdpSocket>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 #include "Module1.h"
 #include "ResidentMemory.h"
@@ -100,9 +102,18 @@ bool waitForLogOn(LogOnListener& server) {
     return platform::DoEventsUntil([&] { return server.loggedOn; }, 5000);
 }
 
+// Means over the iterations, and medians: a load spike on a shared machine moves a mean, seldom a median.
 struct Figures {
     double wall = 0, cpu = 0;
+    double medianWall = 0, medianCpu = 0;
 };
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 Figures engineStart, linkFloor, wholeWindow;
 long memoryAdded = 0;
 
@@ -112,6 +123,7 @@ Figures measure(benchmark::State& state, Make make, Run run) {
     LogOnListener server;
     Member member;
     double wall = 0, cpu = 0;
+    std::vector<double> walls, cpus;
     for (auto _ : state) {
         state.PauseTiming();
         member.renew(server);
@@ -121,8 +133,10 @@ Figures measure(benchmark::State& state, Make make, Run run) {
         const auto w0 = std::chrono::steady_clock::now();
         const double c0 = processCpuSeconds();
         const bool ok = run(made, server);
-        cpu += processCpuSeconds() - c0;
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+        cpus.push_back(processCpuSeconds() - c0);
+        walls.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
+        cpu += cpus.back();
+        wall += walls.back();
         if (!ok) state.SkipWithError("no LOGON on the wire");
         state.PauseTiming();
         made.reset();
@@ -131,7 +145,7 @@ Figures measure(benchmark::State& state, Make make, Run run) {
     }
     const double n = double(state.iterations());
     state.counters["cpu_ms"] = cpu / n * 1e3;
-    return {wall / n, cpu / n};
+    return {wall / n, cpu / n, median(walls), median(cpus)};
 }
 
 // What the control with its 100 contacts adds to the process, once the start has logged on.
@@ -230,6 +244,10 @@ int main(int argc, char** argv) {
                     "cpu %.2f ms; ratio wall %.2f, cpu %.2f\n",
                     kContacts, engineStart.wall * 1e3, engineStart.cpu * 1e3, linkFloor.wall * 1e3,
                     linkFloor.cpu * 1e3, engineStart.wall / linkFloor.wall, engineStart.cpu / linkFloor.cpu);
+        std::printf("  medians: wall %.2f ms, cpu %.2f ms; floor wall %.2f ms, cpu %.2f ms; ratio wall %.2f, cpu %.2f\n",
+                    engineStart.medianWall * 1e3, engineStart.medianCpu * 1e3, linkFloor.medianWall * 1e3,
+                    linkFloor.medianCpu * 1e3, engineStart.medianWall / linkFloor.medianWall,
+                    engineStart.medianCpu / linkFloor.medianCpu);
     }
     if (wholeWindow.wall > 0)
         std::printf("whole window to LOGON: wall %.2f ms, cpu %.2f ms (ratio to the link floor, cpu %.2f)\n",
