@@ -10,12 +10,15 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUdpSocket>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
+#include "BuddyRecord.h"
 #include "Module1.h"
 #include "ResidentMemory.h"
 #include "ServerList.h"
@@ -63,9 +66,12 @@ private:
     QUdpSocket udp_;
 };
 
-// A fresh per-user folder holding a registered member with 100 contacts and the listener's server lists.
+// A fresh per-user folder holding a registered member with 100 contacts and the listener's server lists. The
+// list is stored as an import leaves it (records not yet in the engine's form, not in caption order), which the
+// start rewrites whole; or, with listAsLeft, as the engine's own last save leaves it, as at any later start.
 struct Member {
     std::unique_ptr<QTemporaryDir> home;
+    bool listAsLeft = false;
     void renew(const LogOnListener& server) {
         platform::resetSettings();
         home = std::make_unique<QTemporaryDir>();
@@ -78,11 +84,19 @@ struct Member {
         save("Email Address", "ann@ex.net");
         save("NickName", "Ann");
         st.saveSecret("ZorXKLD", "Settings", "SUPswd", "pw1");
-        QList<QPair<QString, QString>> rows{{"NBuddys", QString::number(kContacts)}};
+        QStringList records;
         for (int i = 0; i < kContacts; ++i)
-            rows.append({"Buddy" + QString::number(i), "OFFLINE|c" + QString::number(i) +
-                                                           "@ex.net|F|L|Nick" + QString::number(i) +
-                                                           "|False||True|True|n.wav|False|c.wav|||\n"});
+            records << "OFFLINE|c" + QString::number(i) + "@ex.net|F|L|Nick" + QString::number(i) +
+                           "|False||True|True|n.wav|False|c.wav|||\n";
+        if (listAsLeft) {
+            for (QString& r : records) r = BuddyRecord::Loaded(r);
+            std::stable_sort(records.begin(), records.end(), [](const QString& a, const QString& b) {
+                return BuddyRecord(a)(BuddyRecord::NickName).compare(BuddyRecord(b)(BuddyRecord::NickName),
+                                                                     Qt::CaseInsensitive) < 0;
+            });
+        }
+        QList<QPair<QString, QString>> rows{{"NBuddys", QString::number(kContacts)}};
+        for (int i = 0; i < kContacts; ++i) rows.append({"Buddy" + QString::number(i), records[i]});
         st.saveAll("ZorXKLD", "Settings", rows);
         ZorSockLink::reset();
     }
@@ -100,38 +114,95 @@ bool waitForLogOn(LogOnListener& server) {
     return platform::DoEventsUntil([&] { return server.loggedOn; }, 5000);
 }
 
+// Means over the iterations, and medians: a load spike on a shared machine moves a mean, seldom a median.
 struct Figures {
     double wall = 0, cpu = 0;
+    double medianWall = 0, medianCpu = 0;
 };
-Figures engineStart, linkFloor, wholeWindow;
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+Figures engineStart, engineStartListAsLeft, linkFloor, wholeWindow;
 long memoryAdded = 0;
 
-// Times run(made, server) from a fresh member; make() runs before the clocks start (what is not timed).
+struct Timed {
+    double wall = 0, cpu = 0;
+    bool ok = false;
+};
+
+// One run(made, server) from a fresh member, timed; make() runs before the clocks start (what is not timed).
 template <typename Make, typename Run>
-Figures measure(benchmark::State& state, Make make, Run run) {
+Timed once(benchmark::State& state, Member& member, LogOnListener& server, Make make, Run run) {
+    state.PauseTiming();
+    member.renew(server);
+    server.loggedOn = false;
+    auto made = make();
+    state.ResumeTiming();
+    const auto w0 = std::chrono::steady_clock::now();
+    const double c0 = processCpuSeconds();
+    Timed t;
+    t.ok = run(made, server);
+    t.cpu = processCpuSeconds() - c0;
+    t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+    if (!t.ok) state.SkipWithError("no LOGON on the wire");
+    state.PauseTiming();
+    made.reset();
+    ZorSockLink::reset();
+    state.ResumeTiming();
+    return t;
+}
+
+template <typename Make, typename Run>
+Figures measure(benchmark::State& state, Make make, Run run, bool listAsLeft = false) {
     LogOnListener server;
     Member member;
+    member.listAsLeft = listAsLeft;
     double wall = 0, cpu = 0;
+    std::vector<double> walls, cpus;
     for (auto _ : state) {
-        state.PauseTiming();
-        member.renew(server);
-        server.loggedOn = false;
-        auto made = make();
-        state.ResumeTiming();
-        const auto w0 = std::chrono::steady_clock::now();
-        const double c0 = processCpuSeconds();
-        const bool ok = run(made, server);
-        cpu += processCpuSeconds() - c0;
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
-        if (!ok) state.SkipWithError("no LOGON on the wire");
-        state.PauseTiming();
-        made.reset();
-        ZorSockLink::reset();
-        state.ResumeTiming();
+        const Timed t = once(state, member, server, make, run);
+        walls.push_back(t.wall);
+        cpus.push_back(t.cpu);
+        wall += t.wall;
+        cpu += t.cpu;
     }
     const double n = double(state.iterations());
     state.counters["cpu_ms"] = cpu / n * 1e3;
-    return {wall / n, cpu / n};
+    return {wall / n, cpu / n, median(walls), median(cpus)};
+}
+
+// The control made with its properties beforehand, as a host has it when it calls GOZor.
+std::unique_ptr<ZorEngine> madeEngine() {
+    auto engine = std::make_unique<ZorEngine>();
+    properties(*engine);
+    return engine;
+}
+bool engineToLogOn(std::unique_ptr<ZorEngine>& engine, LogOnListener& server) {
+    engine->GOZor();
+    platform::clock().advance(500);
+    const bool ok = waitForLogOn(server);
+    engine->StopZor();
+    return ok;
+}
+
+// The floor: the server link alone initialised with the same member and contacts, set available.
+std::unique_ptr<clsZorSocketSend> madeLink() { return std::make_unique<clsZorSocketSend>(); }
+bool linkToLogOn(std::unique_ptr<clsZorSocketSend>& link, LogOnListener& server) {
+    QStringList contacts;
+    for (int i = 0; i < kContacts; ++i) contacts << "c" + QString::number(i) + "@ex.net";
+    link->SetServerHostandPort("", 0, 0);
+    link->InitializeZorSock("ann@ex.net", "Dev", "Ann", "", "", "pw1", false, kContacts, contacts, true, 15, "App",
+                            false, "http://h", "", "", true);
+    link->InitializeZorSock("ann@ex.net", "Dev", "Ann", "", "", "pw1", false, kContacts, contacts, true, 15, "App",
+                            false, "http://h", "", "", false);
+    link->setMyStatus(AVAIL);
+    const bool ok = waitForLogOn(server);
+    link->StopZor();
+    return ok;
 }
 
 // What the control with its 100 contacts adds to the process, once the start has logged on.
@@ -156,44 +227,32 @@ void BM_ResidentMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentMemory)->Iterations(1);
 
-// The control made with its properties beforehand, as a host has it when it calls GOZor.
-void BM_GOZorToLogOn(benchmark::State& state) {
-    engineStart = measure(
-        state,
-        [] {
-            auto engine = std::make_unique<ZorEngine>();
-            properties(*engine);
-            return engine;
-        },
-        [](std::unique_ptr<ZorEngine>& engine, LogOnListener& server) {
-            engine->GOZor();
-            platform::clock().advance(500);
-            const bool ok = waitForLogOn(server);
-            engine->StopZor();
-            return ok;
-        });
-}
+void BM_GOZorToLogOn(benchmark::State& state) { engineStart = measure(state, madeEngine, engineToLogOn); }
 BENCHMARK(BM_GOZorToLogOn)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// The floor: the server link alone initialised with the same member and contacts, set available.
-void BM_LinkLogOnFloor(benchmark::State& state) {
-    linkFloor = measure(
-        state, [] { return std::make_unique<clsZorSocketSend>(); },
-        [](std::unique_ptr<clsZorSocketSend>& link, LogOnListener& server) {
-            QStringList contacts;
-            for (int i = 0; i < kContacts; ++i) contacts << "c" + QString::number(i) + "@ex.net";
-            link->SetServerHostandPort("", 0, 0);
-            link->InitializeZorSock("ann@ex.net", "Dev", "Ann", "", "", "pw1", false, kContacts, contacts, true, 15,
-                                    "App", false, "http://h", "", "", true);
-            link->InitializeZorSock("ann@ex.net", "Dev", "Ann", "", "", "pw1", false, kContacts, contacts, true, 15,
-                                    "App", false, "http://h", "", "", false);
-            link->setMyStatus(AVAIL);
-            const bool ok = waitForLogOn(server);
-            link->StopZor();
-            return ok;
-        });
+// The same start with the list as the engine's last save left it: nothing of it is written again.
+void BM_GOZorToLogOnListAsLeft(benchmark::State& state) {
+    engineStartListAsLeft = measure(state, madeEngine, engineToLogOn, true);
 }
+BENCHMARK(BM_GOZorToLogOnListAsLeft)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_LinkLogOnFloor(benchmark::State& state) { linkFloor = measure(state, madeLink, linkToLogOn); }
 BENCHMARK(BM_LinkLogOnFloor)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The start and its floor taken in turns, each iteration one of each: a shared machine whose speed changes during
+// the run changes both alike, so the ratio of each pair holds where the ratio of two separate runs drifts.
+std::vector<double> pairedWallRatios, pairedCpuRatios;
+void BM_GOZorOverFloorInPairs(benchmark::State& state) {
+    LogOnListener server;
+    Member member;
+    for (auto _ : state) {
+        const Timed start = once(state, member, server, madeEngine, engineToLogOn);
+        const Timed floor = once(state, member, server, madeLink, linkToLogOn);
+        pairedWallRatios.push_back(start.wall / floor.wall);
+        pairedCpuRatios.push_back(start.cpu / floor.cpu);
+    }
+}
+BENCHMARK(BM_GOZorOverFloorInPairs)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The messenger window as a host makes it, all timed: the control with its properties, shown, started.
 void BM_WholeWindowToLogOn(benchmark::State& state) {
@@ -230,7 +289,22 @@ int main(int argc, char** argv) {
                     "cpu %.2f ms; ratio wall %.2f, cpu %.2f\n",
                     kContacts, engineStart.wall * 1e3, engineStart.cpu * 1e3, linkFloor.wall * 1e3,
                     linkFloor.cpu * 1e3, engineStart.wall / linkFloor.wall, engineStart.cpu / linkFloor.cpu);
+        std::printf("  medians: wall %.2f ms, cpu %.2f ms; floor wall %.2f ms, cpu %.2f ms; ratio wall %.2f, cpu %.2f\n",
+                    engineStart.medianWall * 1e3, engineStart.medianCpu * 1e3, linkFloor.medianWall * 1e3,
+                    linkFloor.medianCpu * 1e3, engineStart.medianWall / linkFloor.medianWall,
+                    engineStart.medianCpu / linkFloor.medianCpu);
     }
+    if (engineStartListAsLeft.wall > 0 && linkFloor.wall > 0)
+        std::printf("GOZor to LOGON, the list as the engine left it: wall %.2f ms, cpu %.2f ms; ratio to the floor "
+                    "wall %.2f, cpu %.2f; medians: wall %.2f ms, cpu %.2f ms, ratio wall %.2f, cpu %.2f\n",
+                    engineStartListAsLeft.wall * 1e3, engineStartListAsLeft.cpu * 1e3,
+                    engineStartListAsLeft.wall / linkFloor.wall, engineStartListAsLeft.cpu / linkFloor.cpu,
+                    engineStartListAsLeft.medianWall * 1e3, engineStartListAsLeft.medianCpu * 1e3,
+                    engineStartListAsLeft.medianWall / linkFloor.medianWall,
+                    engineStartListAsLeft.medianCpu / linkFloor.medianCpu);
+    if (!pairedCpuRatios.empty())
+        std::printf("GOZor to LOGON over the floor, in %zu pairs: median ratio wall %.2f, cpu %.2f\n",
+                    pairedCpuRatios.size(), median(pairedWallRatios), median(pairedCpuRatios));
     if (wholeWindow.wall > 0)
         std::printf("whole window to LOGON: wall %.2f ms, cpu %.2f ms (ratio to the link floor, cpu %.2f)\n",
                     wholeWindow.wall * 1e3, wholeWindow.cpu * 1e3, wholeWindow.cpu / linkFloor.cpu);

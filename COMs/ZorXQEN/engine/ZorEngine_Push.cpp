@@ -18,7 +18,6 @@ const QString kApp = QStringLiteral("ZorXKLD");
 const QString kSettings = QStringLiteral("Settings");
 const QString kAppearance = QStringLiteral("Appearance");
 
-void saveSetting(const QString& key, const QString& value) { platform::settings().save(kApp, kSettings, key, value); }
 void saveLook(const QString& key, const QString& value) { platform::settings().save(kApp, kAppearance, key, value); }
 QString look(const QString& key, const QString& def = QString()) {
     return platform::settings().get(kApp, kAppearance, key, def);
@@ -47,52 +46,52 @@ void ZorEngine::WirePushEvents() {
 void ZorEngine::ZorReceiver_RcvdClientSettings(const QString& TheSettings) {
     const FieldArray s = ZorWire::SplitToArray(TheSettings);   // a missing field reads as empty
 
+    // Everything the line stores, in one write, before anything below tells the host: its handlers read the store
+    // as this line leaves it.
     settings_.AppTitle = QStringLiteral("ZorMessenger");
+    QList<QPair<QString, QString>> stored = {
+        {QStringLiteral("SideLogoText"), settings_.AppTitle},
+        {QStringLiteral("SideLogoURL"), s(8)},
+        {QStringLiteral("SearchZorvanURLYN"), s(2)},
+        {QStringLiteral("SearchZorvanURL"), QString()},
+        {QStringLiteral("SearchURLText"), s(4).trimmed()},
+        {QStringLiteral("ClientHeaderURL"), s(5)},
+        {QStringLiteral("BCastLogoURL"), s(6)},
+        {QStringLiteral("StartColor"), s(9)},   // as received; the strip falls back to its own colours
+        {QStringLiteral("EndColor"), s(10)},
+        {QStringLiteral("SysLogoURL"), s(15)},
+        {QStringLiteral("NimbaraAdURL"), s(16)},
+        {QStringLiteral("ZorvanAdURL"), s(17)},
+        {QStringLiteral("HelpURL"), s(30)},
+        {QStringLiteral("URLAd1"), s(24)},
+        {QStringLiteral("URLAd2"), s(25)},
+        {QStringLiteral("URLAd3"), s(26)},
+        {QStringLiteral("IncludeNews"), s(31)},
+        {QStringLiteral("NewsURL"), s(32)},
+    };
+    static const char* const player[] = {"ShowMPlayer", "MPChan1", "MPChan2", "MPChan3", "MPLaunchChan"};
+    for (int i = 0; i < 5; ++i) stored.append({QString::fromLatin1(player[i]), s(33 + i)});
+    platform::settings().saveAll(kApp, kSettings, stored);
+
     settings_.SideLogoText = settings_.AppTitle;
-    saveSetting(QStringLiteral("SideLogoText"), settings_.AppTitle);
-
     settings_.SideLogoURL = s(8);   // opened by a click on the logo bars
-    saveSetting(QStringLiteral("SideLogoURL"), s(8));
-
     setAllowSearchOtherUsers(s.view(2) == u"Y");
-    saveSetting(QStringLiteral("SearchZorvanURLYN"), s(2));
     settings_.SearchZorvanURL.clear();
-    saveSetting(QStringLiteral("SearchZorvanURL"), QString());
-    saveSetting(QStringLiteral("SearchURLText"), s(4).trimmed());
-
     if (!s.view(5).isEmpty()) emit DownloadHeaderURLNow(s(5), QString());
-    saveSetting(QStringLiteral("ClientHeaderURL"), s(5));
-    saveSetting(QStringLiteral("BCastLogoURL"), s(6));
-
-    // Stored as received; the strip falls back to its own colours.
-    saveSetting(QStringLiteral("StartColor"), s(9));
     settings_.StartColor = s.view(9).isEmpty() ? QStringLiteral("&H800000") : s(9);
-    saveSetting(QStringLiteral("EndColor"), s(10));
     settings_.EndColor = s.view(10).isEmpty() ? QStringLiteral("&HFF0000") : s(10);
 
     setEmailInvitationNote(s(13).trimmed());
     setEmailInvitationHTMLLink(s(14).trimmed());
-    saveSetting(QStringLiteral("SysLogoURL"), s(15));
 
     NimbaraAdURL_ = s(16);
     if (!NimbaraAdURL_.isEmpty()) tmrLoadNimbaraADURL.start(3000);
-    saveSetting(QStringLiteral("NimbaraAdURL"), s(16));
-    saveSetting(QStringLiteral("ZorvanAdURL"), s(17));
-    saveSetting(QStringLiteral("HelpURL"), s(30));
 
     setAddButtonLaunchAllUsersPage(s.view(12) == u"1");
 
     emit RcvdStockTickerSettings(s.range(18, 29));
-    saveSetting(QStringLiteral("URLAd1"), s(24));
-    saveSetting(QStringLiteral("URLAd2"), s(25));
-    saveSetting(QStringLiteral("URLAd3"), s(26));
-
-    saveSetting(QStringLiteral("IncludeNews"), s(31));
-    saveSetting(QStringLiteral("NewsURL"), s(32));
     emit RcvdNewsURL(s.view(22) == u"Y", s(23));
 
-    static const char* const player[] = {"ShowMPlayer", "MPChan1", "MPChan2", "MPChan3", "MPLaunchChan"};
-    for (int i = 0; i < 5; ++i) saveSetting(QString::fromLatin1(player[i]), s(33 + i));
     if (s.view(37) == u"1957" || s.view(37) == u"80") setZorXServerHTTPPort(s(37));
     emit RcvdMediaPlayerSettings(trueFalse(s.view(33) == u"Y"), s(34), s(35), s(36), s(37), s(41), s(42), s(43),
                                  s(38), s(39), s(40));

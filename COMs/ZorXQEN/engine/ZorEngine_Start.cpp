@@ -111,10 +111,6 @@ void ZorEngine::GOZor() {
 
     // What the start writes back is mostly there already from the last start: only a change is written.
     const platform::SettingsStore::Section stored = platform::settings().section(App, Section);
-    const auto keep = [&stored](const QString& key, const QString& value) {
-        if (!stored.holds(key, value)) saveSetting(key, value);
-    };
-    keep("MyParentAppName", MyParentAppName());
     SaveFirstFTPGraphicSettings();
     BuildNetTable();
     for (QPushButton* b : {btnPref, btnAdd, btnChat, btnClientStatus}) b->setEnabled(true);
@@ -137,10 +133,10 @@ void ZorEngine::GOZor() {
     settings_.StartColor = start;
     settings_.EndColor = end;
     settings_.AppTitle = "ZorMessenger";
-    // The strip colours and the application's name, in one write.
+    // The host's name, the strip colours and the application's name, in one write (nothing before it reads them).
     QList<QPair<QString, QString>> toWrite;
-    for (const auto& [key, value] : {std::pair<QString, QString>{"StartColor", start}, {"EndColor", end},
-                                     {"MyAppName", AppName()}})
+    for (const auto& [key, value] : {std::pair<QString, QString>{"MyParentAppName", MyParentAppName()},
+                                     {"StartColor", start}, {"EndColor", end}, {"MyAppName", AppName()}})
         if (!stored.holds(key, value)) toWrite.append({key, value});
     if (!toWrite.isEmpty()) platform::settings().saveAll(App, Section, toWrite);
 
