@@ -287,6 +287,17 @@ TEST(ProfileWriter, SavesAndDeletesUntilKilled) {
     }
 }
 
+// The steps the writer reported: its lines that are a number (the test runner writes its own lines too).
+QList<int> stepsReported(const QByteArray& output) {
+    QList<int> steps;
+    for (const QByteArray& line : output.split('\n')) {
+        bool number = false;
+        const int step = line.trimmed().toInt(&number);
+        if (number) steps.append(step);
+    }
+    return steps;
+}
+
 // A program killed at any point of a save or a delete leaves a menu that lists exactly the records stored: no
 // duplicate, no "Unknown", each name with its own subject.
 TEST(ProfileKillRounds, TheMenuMatchesTheStoredRecordsAfterEveryKill) {
@@ -301,30 +312,30 @@ TEST(ProfileKillRounds, TheMenuMatchesTheStoredRecordsAfterEveryKill) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ZOR_PROFILE_WRITER", QString::number(next));
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ZOR_TEST_HOME", home.path());   // the writer works in this test's folders
         writer.setProcessEnvironment(env);
         writer.start(QCoreApplication::applicationFilePath(),
                      {"--gtest_filter=ProfileWriter.SavesAndDeletesUntilKilled"});
         ASSERT_TRUE(writer.waitForStarted());
         // Killed after some steps have returned, at a moment within the next one.
         const int steps = 1 + int(random->bounded(8));
-        int done = 0;
         QByteArray output;
-        while (done < steps && writer.waitForReadyRead(20000)) {
+        while (stepsReported(output).size() < steps && writer.waitForReadyRead(20000))
             output += writer.readAllStandardOutput();
-            done = int(output.count('\n'));
-        }
+        const int done = int(stepsReported(output).size());
         ASSERT_GE(done, steps) << "the writer stopped: " << writer.readAllStandardError().toStdString();
         QThread::usleep(random->bounded(3000));
         writer.kill();
         writer.waitForFinished();
         output += writer.readAllStandardOutput();
-        const QList<QByteArray> reported = output.trimmed().split('\n');
-        next = reported.last().toInt() + 2;   // the step killed half-way may have been done
+        next = stepsReported(output).last() + 2;   // the step killed half-way may have been done
 
         platform::resetSettings();
         const platform::SettingsStore::Section stored = platform::settings().section("Vantra", "Settings");
         const int count = stored.get("NProfiles", "0").toInt();
         EXPECT_EQ(frmMain::StoredProfileCount(), count) << "round " << round;
+        // A step has returned in every round, and a delete always leaves one: something is stored to check.
+        EXPECT_GE(count, 1) << "round " << round;
         QSet<QString> names;
         for (int i = 1; i <= count; ++i) {
             const QStringList f = stored.get("BCP" + QString::number(i)).split('|');

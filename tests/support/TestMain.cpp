@@ -15,8 +15,15 @@ namespace {
 class FreshFolders : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override {
-        dir_ = std::make_unique<QTemporaryDir>();
-        qputenv("ZOR_HOME", dir_->path().toUtf8());
+        // A test that runs this program as a child process hands it the folders to work in; the child may be
+        // killed, so it makes none of its own that would be left behind.
+        const QByteArray given = qgetenv("ZOR_TEST_HOME");
+        if (given.isEmpty()) {
+            dir_ = std::make_unique<QTemporaryDir>();
+            qputenv("ZOR_HOME", dir_->path().toUtf8());
+        } else {
+            qputenv("ZOR_HOME", given);
+        }
         platform::resetSettings();
         platform::clock().reset();
         platform::Winsock::setLocalIPOverride("127.0.0.2");
