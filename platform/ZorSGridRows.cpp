@@ -7,7 +7,7 @@ namespace platform {
 ZorSGridRows::Row ZorSGridRows::Row::sized(int count, qsizetype length) {
     Row r;
     if (count <= 0) return r;
-    r.text.resize(1 + 2 * qsizetype(count) + length);
+    r.text = QString(1 + 2 * qsizetype(count) + length, Qt::Uninitialized);   // no room to grow: rows stay as made
     r.text[0] = QChar(char16_t(count));
     return r;
 }
@@ -28,7 +28,7 @@ ZorSGridRows::Row ZorSGridRows::Row::fromCells(const QStringList& cells, int mos
     return r;
 }
 
-void ZorSGridRows::addRow(std::initializer_list<std::initializer_list<QStringView>> cells) {
+ZorSGridRows::Row ZorSGridRows::Row::fromPieces(std::initializer_list<std::initializer_list<QStringView>> cells) {
     const int n = int(std::min<std::size_t>(cells.size(), 0xFFFF));
     qsizetype length = 0;
     int i = 0;
@@ -49,7 +49,19 @@ void ZorSGridRows::addRow(std::initializer_list<std::initializer_list<QStringVie
         }
         r.setEnd(i++, at);
     }
-    rows_.push_back(std::move(r));
+    return r;
+}
+
+ZorSGridRows::Row ZorSGridRows::Row::fromText(QString text) {
+    Row r{std::move(text)};
+    // Its head must fit and its cells end in order within it: a grid reads cells by these ends alone.
+    const int n = r.cells();
+    const qsizetype data = 1 + 2 * qsizetype(n);
+    bool whole = r.text.size() >= data;
+    for (int i = 0; whole && i < n; ++i)
+        whole = r.endOf(i) >= (i == 0 ? 0 : r.endOf(i - 1)) && r.endOf(i) <= r.text.size() - data;
+    if (!whole) r.text.clear();
+    return r;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,6 +26,11 @@ public:
             return QStringView(text).sliced(data + start, endOf(i) - start);
         }
         static Row fromCells(const QStringList& cells, int most);
+        // A row of cells, each written from one or more pieces: {{a}, {b, u"<", c, u">"}} has the cells a and b<c>.
+        static Row fromPieces(std::initializer_list<std::initializer_list<QStringView>> cells);
+        // A row kept as its text (the text of a row made above, handed on without a copy); a text that is not one
+        // is an empty row.
+        static Row fromText(QString text);
 
     private:
         friend class ZorSGridRows;
@@ -40,8 +46,11 @@ public:
     };
 
     void reserve(qsizetype rows) { rows_.reserve(std::size_t(rows)); }
-    // A row of cells, each written from one or more pieces: {{a}, {b, u"<", c, u">"}} has the cells a and b<c>.
-    void addRow(std::initializer_list<std::initializer_list<QStringView>> cells);
+    // A row of cells, each written from one or more pieces (Row::fromPieces).
+    void addRow(std::initializer_list<std::initializer_list<QStringView>> cells) {
+        rows_.push_back(Row::fromPieces(cells));
+    }
+    void addRow(Row row) { rows_.push_back(std::move(row)); }
     void addRow(const QStringList& cells) { rows_.push_back(Row::fromCells(cells, int(cells.size()))); }
     qsizetype size() const { return qsizetype(rows_.size()); }
     bool isEmpty() const { return rows_.empty(); }

@@ -67,6 +67,13 @@ FieldArray CfxRows::take(int row) {
     return f;
 }
 
+QString CfxRows::takeText(int row) {
+    if (!d_ || row < 1 || std::size_t(row) > d_->rows.size()) return {};
+    QString text = d_->rows[row - 1];   // shares the characters, copies none
+    if (!text.isNull() && d_.use_count() == 1) forget(row);
+    return text;
+}
+
 void CfxRows::setRow(int row, const QStringList& columns) {
     Data& d = own();
     forget(row);

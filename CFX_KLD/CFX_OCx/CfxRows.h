@@ -25,6 +25,9 @@ public:
     // each row as it goes. While a copy still shares the rows (the table an event was raised with, until its
     // handler returns), the row stays and goes with the table: parting them would copy every row of it.
     FieldArray take(int row);
+    // The row from the wire as this table keeps it, leaving the table as with take(): for a row its taker had made
+    // in its own form. Null for a row the program wrote, or none.
+    QString takeText(int row);
     // Columns from 1: columns[0] is column 1.
     void setRow(int row, const QStringList& columns);
     // A row from the wire: its columns, each closed by "|" (a column holds no "|").

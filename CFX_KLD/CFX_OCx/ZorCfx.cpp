@@ -2,7 +2,10 @@
 
 #include <QDebug>
 #include <QResizeEvent>
+#include <QTimer>
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "CfxLines.h"
@@ -73,7 +76,7 @@ QString rowText(const FieldArray& f, int columns) {
 // from fields 3 on. A row whose number lies outside 1 to the total is not kept; row 1 starts the reply afresh,
 // and a total of 0 is a complete, empty reply. A reply larger than the bounds is dropped whole, never shown in
 // part. Returns whether the reply is complete.
-bool takeRow(RowReply& reply, const FieldArray& f, int columns) {
+bool takeRow(RowReply& reply, const FieldArray& f, int columns, const ZorCfx::RowForm& form, qint64 now) {
     const int total = ZorWire::WholeNumber(f.view(2));
     const int row = ZorWire::WholeNumber(f.view(3));
     if (total == 0 && row == 0) {
@@ -86,36 +89,58 @@ bool takeRow(RowReply& reply, const FieldArray& f, int columns) {
         reply.Rows.reserve(std::min(total, ReservedReplyRows));
     } else if (reply.Dropped == total) return false;
     else if (reply.Dropped != 0) reply = {};   // rows of another reply of the word
-    QString text = rowText(f, columns);
+    QString text = form ? form(f) : rowText(f, columns);
     if (total > MaxReplyRows || reply.Rows.textSize() + text.size() > MaxReplyChars) {
         qWarning().noquote() << "admin link: a" << f.view(1).toString() << "reply of" << total
                              << "rows is larger than the program keeps; it was dropped";
         reply = {};
         reply.Dropped = total;
-        reply.LastRowMs = platform::clock().elapsedMs();
+        reply.LastRowMs = now;
         return false;
     }
     reply.Rows.setRowText(row, std::move(text));
-    reply.LastRowMs = platform::clock().elapsedMs();
+    reply.LastRowMs = now;
     return row == total;
 }
 
 using Reply = void (*)(ZorCfx&, const FieldArray&, const QString&);
 
-// A row of a multi-line reply into its word's own store; the complete reply's rows go to its event, handed over:
-// the store keeps none of them.
-template <RowReply LinkState::*Store, auto Event, int Columns>
-void rows(ZorCfx& cfx, const FieldArray& f, const QString&) {
-    RowReply& reply = state().*Store;
-    if (!takeRow(reply, f, Columns)) {
-        if ((reply.Rows.rowCount() > 0 || reply.Dropped != 0) && !cfx.tmrReplies.isActive())
-            cfx.tmrReplies.start(ReplySilenceMs);
-        return;
+// The multi-line replies: their words and stores, in the order of the control's forms for them.
+struct RowWord {
+    QStringView word;
+    RowReply LinkState::*store;
+};
+constexpr RowWord RowWords[] = {{u"BHIST", &LinkState::BCastRows},
+                                {u"USERS", &LinkState::UserRows},
+                                {u"MSGSRCH", &LinkState::SearchRows},
+                                {u"ZORIS_ME2S", &LinkState::Me2ServersRows},
+                                {u"ZORIS_S2ME", &LinkState::Servers2MeRows}};
+
+}  // namespace
+
+struct CfxReplyRows {
+    static_assert(std::size(RowWords) == std::tuple_size_v<decltype(ZorCfx::rowForms_)>);
+
+    // A row of a multi-line reply into its word's own store; the complete reply's rows go to its event, handed
+    // over: the store keeps none of them.
+    template <int Word, auto Event, int Columns>
+    static void rows(ZorCfx& cfx, const FieldArray& f, const QString&) {
+        RowReply& reply = state().*RowWords[Word].store;
+        if (!takeRow(reply, f, Columns, cfx.rowForms_[Word], cfx.lineMs())) {
+            if ((reply.Rows.rowCount() > 0 || reply.Dropped != 0) && !cfx.tmrReplies.isActive())
+                cfx.tmrReplies.start(ReplySilenceMs);
+            return;
+        }
+        const CfxRows taken = std::exchange(reply.Rows, {});
+        reply = {};
+        emit(cfx.*Event)(f(2), taken);
     }
-    const CfxRows taken = std::exchange(reply.Rows, {});
-    reply = {};
-    emit(cfx.*Event)(f(2), taken);
-}
+};
+
+namespace {
+
+template <int Word, auto Event, int Columns>
+constexpr Reply rows = &CfxReplyRows::rows<Word, Event, Columns>;
 
 void logOn(ZorCfx& cfx, const FieldArray& f, const QString&) { emit cfx.RcvdLogOnResponse(f.view(2) == u"SUCCESS"); }
 
@@ -209,24 +234,24 @@ struct Word {
 // The reply words in order, looked up without making a string of the line's first field.
 constexpr Word Words[] = {
     {u"AFFINFO", affiliateInfo},
-    {u"BHIST", rows<&LinkState::BCastRows, &ZorCfx::RcvdBCastHistory, 8>},
+    {u"BHIST", rows<0, &ZorCfx::RcvdBCastHistory, 8>},
     {u"CLNTSETS", clientSettings},
     {u"CREATE_USER_PAGE", userPage},
     {u"CSCOGRPS", serviceGroups},
     {u"GENCOLOR", genColor},
     {u"GENPROPS", genProps},
     {u"LOGON", logOn},
-    {u"MSGSRCH", rows<&LinkState::SearchRows, &ZorCfx::RcvdMsgSrchResults, 7>},
+    {u"MSGSRCH", rows<2, &ZorCfx::RcvdMsgSrchResults, 7>},
     {u"NEEDAFFSETS", needAffiliateSettings},
     {u"PLIST_GRPS", peopleListGroups},
     {u"STATS", stats},
     {u"SYSLOG", sysLog},
-    {u"USERS", rows<&LinkState::UserRows, &ZorCfx::RcvdAllUsers, 8>},
+    {u"USERS", rows<1, &ZorCfx::RcvdAllUsers, 8>},
     {u"ZORHINTMATE", hintMate},
     {u"ZORIS_INFO", interServerInfo},
-    {u"ZORIS_ME2S", rows<&LinkState::Me2ServersRows, &ZorCfx::RcvdMe2Servers, 7>},
+    {u"ZORIS_ME2S", rows<3, &ZorCfx::RcvdMe2Servers, 7>},
     {u"ZORIS_OUTCON", outgoingConnection},
-    {u"ZORIS_S2ME", rows<&LinkState::Servers2MeRows, &ZorCfx::RcvdServers2Me, 3>},
+    {u"ZORIS_S2ME", rows<4, &ZorCfx::RcvdServers2Me, 3>},
     {u"ZOR_EMLSVR", emailServer},
     {u"ZOR_FTPFILES", graphicFiles},
 };
@@ -236,10 +261,6 @@ Reply replyFor(QStringView word) {
     const auto it = std::lower_bound(std::begin(Words), std::end(Words), word, less);
     return it != std::end(Words) && it->word == word ? it->reply : nullptr;
 }
-
-// Every multi-line reply on its way.
-constexpr RowReply LinkState::*RowReplies[] = {&LinkState::BCastRows, &LinkState::UserRows, &LinkState::SearchRows,
-                                               &LinkState::Me2ServersRows, &LinkState::Servers2MeRows};
 
 }  // namespace
 
@@ -257,6 +278,7 @@ ZorCfx::ZorCfx(QWidget* parent, std::shared_ptr<ZorCfxWindows> windows)
     connect(&IPPort1, &Winsock::Connected, this, &ZorCfx::IPPort1_Connect);
     connect(&IPPort1, &Winsock::Error, this, &ZorCfx::IPPort1_Error);
     connect(&IPPort1, &Winsock::DataArrival, this, &ZorCfx::IPPort1_DataArrival);
+    connect(&platform::clock(), &platform::Clock::jumped, this, [this] { lineMs_ = -1; });
     // A connection the server closed is opened again by the next command; what was left of a line is no line.
     connect(&IPPort1, &Winsock::Closed, this, [this] {
         cutter_->clear();
@@ -366,15 +388,15 @@ void ZorCfx::IPPort1_Error() {
 }
 
 void ZorCfx::freeUnfinishedReplies() {
-    for (RowReply LinkState::*reply : RowReplies) state().*reply = {};
+    for (const RowWord& w : RowWords) state().*w.store = {};
     tmrReplies.stop();
 }
 
 void ZorCfx::tmrReplies_Timer() {
     const qint64 now = platform::clock().elapsedMs();
     qint64 next = -1;   // the soonest an unfinished reply left falls silent for long enough
-    for (RowReply LinkState::*member : RowReplies) {
-        RowReply& reply = state().*member;
+    for (const RowWord& w : RowWords) {
+        RowReply& reply = state().*w.store;
         if (reply.Rows.rowCount() == 0 && reply.Dropped == 0) continue;
         const qint64 due = reply.LastRowMs + ReplySilenceMs;
         if (due <= now) reply = {};
@@ -571,6 +593,19 @@ void ZorCfx::DoTheDataIn(const QString& Text) {
         return;
     }
     if (const Reply r = replyFor(f.view(1))) r(*this, f, Text);
+}
+
+qint64 ZorCfx::lineMs() {
+    if (lineMs_ < 0) {
+        lineMs_ = platform::clock().elapsedMs();
+        QTimer::singleShot(0, this, [this] { lineMs_ = -1; });
+    }
+    return lineMs_;
+}
+
+void ZorCfx::setRowForm(QStringView word, RowForm form) {
+    for (std::size_t i = 0; i < std::size(RowWords); ++i)
+        if (RowWords[i].word == word) rowForms_[i] = std::move(form);
 }
 
 void ZorCfx::ShowMsgBox(const QString& text) { windows_->ShowServerMessage(text); }

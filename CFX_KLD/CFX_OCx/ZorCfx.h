@@ -2,6 +2,8 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "CfxClientSettings.h"
@@ -107,6 +109,13 @@ public:
                                bool IncludeQuickPage, const CfxList& OtherSets);
     void SendSetKeywords(const QString& Email, const QString& Keywords);
 
+    // The form a listener keeps the rows of a multi-line reply in (BHIST, MSGSRCH, USERS, ZORIS_ME2S, ZORIS_S2ME):
+    // each row made once from its line (its columns are fields 3 on) and kept so until the reply's event hands
+    // them over, each taken with CfxRows::takeText. A long list then reaches its window without another copy, and
+    // what the form leaves out (a password) is never kept. Without a form a row keeps its columns as they came.
+    using RowForm = std::function<QString(const FieldArray& line)>;
+    void setRowForm(QStringView word, RowForm form);
+
     // The control's "Message from Server" box with a text of the program's own: the program shows its short
     // messages in the same box.
     void ShowMsgBox(const QString& text);
@@ -185,7 +194,13 @@ private:
     void attemptFailed();
     void closeLink();
     void showWaiting();
+    // When the lines handled in this turn of the event loop came: the clock read once a turn rather than once a
+    // row of a long list (a turn takes milliseconds, a reply falls silent after minutes).
+    qint64 lineMs();
 
+    friend struct CfxReplyRows;
+    qint64 lineMs_ = -1;   // none read in this turn yet
+    std::array<RowForm, 5> rowForms_;   // by reply word, in the order of the link's table of them
     std::shared_ptr<ZorCfxWindows> windows_;
     bool isInitialized_ = false;
     bool waitForReply_ = false;
