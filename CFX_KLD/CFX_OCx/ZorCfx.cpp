@@ -3,8 +3,10 @@
 #include <QDebug>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -59,24 +61,30 @@ constexpr int ReservedReplyRows = 1 << 17;
 using modZorCfxCtl::LinkState;
 using RowReply = LinkState::RowReply;
 
-// Row `row` of a reply as its store keeps it: columns 1 to `columns` from fields 3 on, each closed by "|", one
-// string cut from the line at once (the columns the line lacks are empty, the fields past them not kept).
-QString rowText(const FieldArray& f, int columns) {
-    const int last = std::min(f.count(), columns + 2);
-    const QStringView first = f.view(3);
-    const QStringView end = f.view(last);
-    // Fields 3 to last stand one after another in the line, each followed by its "|".
-    const qsizetype length = (end.data() + end.size() + 1) - first.data();
-    QString text(length + (columns + 2 - last), u'|');
-    std::copy_n(first.data(), length, text.data());
-    return text;
+// A row of a multi-line reply as its store keeps it without a form: columns 1 to `columns` from fields 3 on (the
+// columns the line lacks are empty, the fields past them not kept).
+CfxRows::Row columnsOf(const FieldArray& f, int columns, platform::ZorSGridRows::Maker& maker) {
+    QVarLengthArray<QStringView, 16> cells;
+    for (int c = 1; c <= columns; ++c) cells.append(f.view(c + 2));
+    return maker.make(std::span<const QStringView>(cells.data(), std::size_t(cells.size())));
+}
+
+// A reply larger than the bounds: none of it is kept or shown, and its later rows are ignored.
+bool dropReply(RowReply& reply, const FieldArray& f, int total, qint64 now) {
+    qWarning().noquote() << "admin link: a" << f.view(1).toString() << "reply of" << total
+                         << "rows is larger than the program keeps; it was dropped";
+    reply = {};
+    reply.Dropped = total;
+    reply.LastRowMs = now;
+    return false;
 }
 
 // One row of a multi-line reply: field 2 is the total, field 3 this row's number, and columns 1 to `columns` come
-// from fields 3 on. A row whose number lies outside 1 to the total is not kept; row 1 starts the reply afresh,
-// and a total of 0 is a complete, empty reply. A reply larger than the bounds is dropped whole, never shown in
-// part. Returns whether the reply is complete.
-bool takeRow(RowReply& reply, const FieldArray& f, int columns, const ZorCfx::RowForm& form, qint64 now) {
+// from fields 3 on (or the cells the form makes of them). A row whose number lies outside 1 to the total is not
+// kept; row 1 starts the reply afresh, and a total of 0 is a complete, empty reply. A reply larger than the bounds
+// is dropped whole, never shown in part. Returns whether the reply is complete.
+bool takeRow(RowReply& reply, const FieldArray& f, int columns, const ZorCfx::RowForm& form,
+             platform::ZorSGridRows::Maker& maker, qint64 now) {
     const int total = ZorWire::WholeNumber(f.view(2));
     const int row = ZorWire::WholeNumber(f.view(3));
     if (total == 0 && row == 0) {
@@ -89,16 +97,10 @@ bool takeRow(RowReply& reply, const FieldArray& f, int columns, const ZorCfx::Ro
         reply.Rows.reserve(std::min(total, ReservedReplyRows));
     } else if (reply.Dropped == total) return false;
     else if (reply.Dropped != 0) reply = {};   // rows of another reply of the word
-    QString text = form ? form(f) : rowText(f, columns);
-    if (total > MaxReplyRows || reply.Rows.textSize() + text.size() > MaxReplyChars) {
-        qWarning().noquote() << "admin link: a" << f.view(1).toString() << "reply of" << total
-                             << "rows is larger than the program keeps; it was dropped";
-        reply = {};
-        reply.Dropped = total;
-        reply.LastRowMs = now;
-        return false;
-    }
-    reply.Rows.setRowText(row, std::move(text));
+    if (total > MaxReplyRows) return dropReply(reply, f, total, now);
+    CfxRows::Row made = form ? form(f, maker) : columnsOf(f, columns, maker);
+    if (reply.Rows.textSize() + made.units() > MaxReplyChars) return dropReply(reply, f, total, now);
+    reply.Rows.setRow(row, std::move(made));
     reply.LastRowMs = now;
     return row == total;
 }
@@ -126,7 +128,7 @@ struct CfxReplyRows {
     template <int Word, auto Event, int Columns>
     static void rows(ZorCfx& cfx, const FieldArray& f, const QString&) {
         RowReply& reply = state().*RowWords[Word].store;
-        if (!takeRow(reply, f, Columns, cfx.rowForms_[Word], cfx.lineMs())) {
+        if (!takeRow(reply, f, Columns, cfx.rowForms_[Word], cfx.rowMakers_[Word], cfx.lineMs())) {
             if ((reply.Rows.rowCount() > 0 || reply.Dropped != 0) && !cfx.tmrReplies.isActive())
                 cfx.tmrReplies.start(ReplySilenceMs);
             return;
@@ -257,9 +259,14 @@ constexpr Word Words[] = {
 };
 
 Reply replyFor(QStringView word) {
+    // The lines of a long reply come one after another with the same word.
+    static const Word* last = nullptr;
+    if (last && last->word == word) return last->reply;
     const auto less = [](const Word& w, QStringView x) { return w.word.compare(x) < 0; };
     const auto it = std::lower_bound(std::begin(Words), std::end(Words), word, less);
-    return it != std::end(Words) && it->word == word ? it->reply : nullptr;
+    if (it == std::end(Words) || it->word != word) return nullptr;
+    last = it;
+    return it->reply;
 }
 
 }  // namespace

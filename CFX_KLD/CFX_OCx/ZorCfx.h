@@ -9,7 +9,9 @@
 #include "CfxClientSettings.h"
 #include "CfxList.h"
 #include "CfxRows.h"
+#include "FieldArray.h"
 #include "platform/Timer.h"
+#include "platform/ZorSGridRows.h"
 #include "platform/Winsock.h"
 
 class LineCutter;
@@ -110,10 +112,11 @@ public:
     void SendSetKeywords(const QString& Email, const QString& Keywords);
 
     // The form a listener keeps the rows of a multi-line reply in (BHIST, MSGSRCH, USERS, ZORIS_ME2S, ZORIS_S2ME):
-    // each row made once from its line (its columns are fields 3 on) and kept so until the reply's event hands
-    // them over, each taken with CfxRows::takeText. A long list then reaches its window without another copy, and
-    // what the form leaves out (a password) is never kept. Without a form a row keeps its columns as they came.
-    using RowForm = std::function<QString(const FieldArray& line)>;
+    // the cells of each row made once from its line (its columns are fields 3 on) with the maker given, and kept
+    // so until the reply's event hands them over (CfxRows::takeRow). A long list then reaches its grid without
+    // another copy, and what the form leaves out (a password) is never kept. Without a form a row's cells are its
+    // columns as they came.
+    using RowForm = std::function<CfxRows::Row(const FieldArray& line, platform::ZorSGridRows::Maker& maker)>;
     void setRowForm(QStringView word, RowForm form);
 
     // The control's "Message from Server" box with a text of the program's own: the program shows its short
@@ -201,6 +204,7 @@ private:
     friend struct CfxReplyRows;
     qint64 lineMs_ = -1;   // none read in this turn yet
     std::array<RowForm, 5> rowForms_;   // by reply word, in the order of the link's table of them
+    std::array<platform::ZorSGridRows::Maker, 5> rowMakers_;   // the texts each word's rows are made in
     std::shared_ptr<ZorCfxWindows> windows_;
     bool isInitialized_ = false;
     bool waitForReply_ = false;

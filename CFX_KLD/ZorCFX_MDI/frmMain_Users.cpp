@@ -43,17 +43,16 @@ QString asOfText(const QDateTime& t) {
 
 // A users reply's row as the grid keeps it, made as the line comes: the password is left out there, so no user's
 // password is kept, and the row goes into the grid as it is.
-QString usersGridRow(const FieldArray& u) {
+CfxRows::Row usersGridRow(const FieldArray& u, platform::ZorSGridRows::Maker& maker) {
     static const QString mask = QString::fromLatin1(frmMain::PasswordMask);
     const QStringView keywords = u.view(ReplyKeywords);
-    return platform::ZorSGridRows::Row::fromPieces({{u.view(ReplyEmail)},
-                                                    {u.view(ReplyNick)},
-                                                    {u.view(ReplyFirst)},
-                                                    {u.view(ReplyLast)},
-                                                    {mask},
-                                                    {u.view(ReplyDate)},
-                                                    {keywords.isEmpty() ? QStringView(u"None") : keywords}})
-        .text;
+    return maker.make({{u.view(ReplyEmail)},
+                       {u.view(ReplyNick)},
+                       {u.view(ReplyFirst)},
+                       {u.view(ReplyLast)},
+                       {mask},
+                       {u.view(ReplyDate)},
+                       {keywords.isEmpty() ? QStringView(u"None") : keywords}});
 }
 
 }  // namespace
@@ -143,7 +142,7 @@ void frmMain::RcvdAllUsers(const QString& NumberOfUsers, const CfxRows& UserArra
     auto numbers = std::make_shared<QList<int>>(UserArray.rowsUpTo(ZorWire::WholeNumber(NumberOfUsers)));
     const int count = int(numbers->size());
     auto rowInto = [rows = UserArray, numbers](int i, platform::ZorSGridRows& out) mutable {
-        out.addRow(platform::ZorSGridRows::Row::fromText(rows.takeText(numbers->at(i - 1))));
+        out.addRow(rows.takeRow(numbers->at(i - 1)));
     };
     auto progress = [this](int done, int total) { lblGettingUsers->setText(GridFill::ProgressText(done, total)); };
     auto finished = [this, count] {
