@@ -258,14 +258,14 @@ constexpr Word Words[] = {
     {u"ZOR_FTPFILES", graphicFiles},
 };
 
-Reply replyFor(QStringView word) {
-    // The lines of a long reply come one after another with the same word.
-    static const Word* last = nullptr;
-    if (last && last->word == word) return last->reply;
+// `last` is where the word of the line before was found: the lines of a long reply come one after another with
+// the same word.
+Reply replyFor(QStringView word, std::ptrdiff_t& last) {
+    if (last >= 0 && last < std::ssize(Words) && Words[last].word == word) return Words[last].reply;
     const auto less = [](const Word& w, QStringView x) { return w.word.compare(x) < 0; };
     const auto it = std::lower_bound(std::begin(Words), std::end(Words), word, less);
     if (it == std::end(Words) || it->word != word) return nullptr;
-    last = it;
+    last = it - std::begin(Words);
     return it->reply;
 }
 
@@ -599,7 +599,7 @@ void ZorCfx::DoTheDataIn(const QString& Text) {
         windows_->ShowServerMessage(f(2));
         return;
     }
-    if (const Reply r = replyFor(f.view(1))) r(*this, f, Text);
+    if (const Reply r = replyFor(f.view(1), lastWord_)) r(*this, f, Text);
 }
 
 qint64 ZorCfx::lineMs() {

@@ -203,6 +203,7 @@ private:
 
     friend struct CfxReplyRows;
     qint64 lineMs_ = -1;   // none read in this turn yet
+    std::ptrdiff_t lastWord_ = -1;   // where the reply word of the line before stands in the table of words
     std::array<RowForm, 5> rowForms_;   // by reply word, in the order of the link's table of them
     std::array<platform::ZorSGridRows::Maker, 5> rowMakers_;   // the texts each word's rows are made in
     std::shared_ptr<ZorCfxWindows> windows_;
