@@ -108,6 +108,7 @@ bool takeRow(RowReply& reply, const FieldArray& f, int columns, const ZorCfx::Ro
 using Reply = void (*)(ZorCfx&, const FieldArray&, const QString&);
 
 // The multi-line replies: their words and stores, in the order of the control's forms for them.
+enum RowReplyIndex : int { BCastReply, UsersReply, SearchReply, Me2ServersReply, Servers2MeReply };
 struct RowWord {
     QStringView word;
     RowReply LinkState::*store;
@@ -236,24 +237,24 @@ struct Word {
 // The reply words in order, looked up without making a string of the line's first field.
 constexpr Word Words[] = {
     {u"AFFINFO", affiliateInfo},
-    {u"BHIST", rows<0, &ZorCfx::RcvdBCastHistory, 8>},
+    {u"BHIST", rows<BCastReply, &ZorCfx::RcvdBCastHistory, 8>},
     {u"CLNTSETS", clientSettings},
     {u"CREATE_USER_PAGE", userPage},
     {u"CSCOGRPS", serviceGroups},
     {u"GENCOLOR", genColor},
     {u"GENPROPS", genProps},
     {u"LOGON", logOn},
-    {u"MSGSRCH", rows<2, &ZorCfx::RcvdMsgSrchResults, 7>},
+    {u"MSGSRCH", rows<SearchReply, &ZorCfx::RcvdMsgSrchResults, 7>},
     {u"NEEDAFFSETS", needAffiliateSettings},
     {u"PLIST_GRPS", peopleListGroups},
     {u"STATS", stats},
     {u"SYSLOG", sysLog},
-    {u"USERS", rows<1, &ZorCfx::RcvdAllUsers, 8>},
+    {u"USERS", rows<UsersReply, &ZorCfx::RcvdAllUsers, 8>},
     {u"ZORHINTMATE", hintMate},
     {u"ZORIS_INFO", interServerInfo},
-    {u"ZORIS_ME2S", rows<3, &ZorCfx::RcvdMe2Servers, 7>},
+    {u"ZORIS_ME2S", rows<Me2ServersReply, &ZorCfx::RcvdMe2Servers, 7>},
     {u"ZORIS_OUTCON", outgoingConnection},
-    {u"ZORIS_S2ME", rows<4, &ZorCfx::RcvdServers2Me, 3>},
+    {u"ZORIS_S2ME", rows<Servers2MeReply, &ZorCfx::RcvdServers2Me, 3>},
     {u"ZOR_EMLSVR", emailServer},
     {u"ZOR_FTPFILES", graphicFiles},
 };
