@@ -47,30 +47,28 @@ const auto piecesOf = [](const std::initializer_list<QStringView>& cell, auto ea
 const auto wholeText = [](const QString& cell, auto each) { each(QStringView(cell)); };
 const auto oneView = [](QStringView cell, auto each) { each(cell); };
 
-// A row with a text of its own, exactly its size.
+// A text of its own for a row, exactly its size.
 template <typename Cells, typename EachPiece>
-ZorSGridRows::Row alone(int n, const Cells& cells, EachPiece eachPiece) {
-    ZorSGridRows::Row r;
-    const qsizetype units = unitsOf(n, cells, eachPiece);
-    std::shared_ptr<char16_t[]> text(new char16_t[std::size_t(units)]);
+std::shared_ptr<char16_t[]> alone(int n, const Cells& cells, EachPiece eachPiece) {
+    std::shared_ptr<char16_t[]> text(new char16_t[std::size_t(unitsOf(n, cells, eachPiece))]);
     write(text.get(), n, cells, eachPiece);
-    r.head = text.get();
-    r.block = std::move(text);
-    return r;
+    return text;
 }
 
 }  // namespace
 
 ZorSGridRows::Row ZorSGridRows::Row::fromCells(const QStringList& cells, int most) {
     const int n = int(std::min<std::size_t>({std::size_t(cells.size()), std::size_t(std::max(most, 0)), MostCells}));
-    return alone(n, cells, wholeText);
+    std::shared_ptr<const char16_t[]> text = alone(n, cells, wholeText);
+    return Row(text, text.get());
 }
 
 ZorSGridRows::Row ZorSGridRows::Row::fromPieces(Pieces cells) {
-    return alone(int(std::min(cells.size(), MostCells)), cells, piecesOf);
+    std::shared_ptr<const char16_t[]> text = alone(int(std::min(cells.size(), MostCells)), cells, piecesOf);
+    return Row(text, text.get());
 }
 
-char16_t* ZorSGridRows::Maker::room(qsizetype units, Row& row) {
+std::pair<char16_t*, ZorSGridRows::Row> ZorSGridRows::Maker::room(qsizetype units) {
     if (!block_ || size_ - used_ < units) {
         // A row longer than a text gets one of its own size.
         size_ = std::max(units, BlockUnits);
@@ -79,23 +77,21 @@ char16_t* ZorSGridRows::Maker::room(qsizetype units, Row& row) {
     }
     char16_t* out = block_.get() + used_;
     used_ += units;
-    row.block = block_;
-    row.head = out;
-    return out;
+    return {out, Row(block_, out)};
 }
 
 ZorSGridRows::Row ZorSGridRows::Maker::make(Pieces cells) {
-    Row r;
     const int n = int(std::min(cells.size(), MostCells));
-    write(room(unitsOf(n, cells, piecesOf), r), n, cells, piecesOf);
-    return r;
+    auto [out, row] = room(unitsOf(n, cells, piecesOf));
+    write(out, n, cells, piecesOf);
+    return row;
 }
 
 ZorSGridRows::Row ZorSGridRows::Maker::make(std::span<const QStringView> cells) {
-    Row r;
     const int n = int(std::min(cells.size(), MostCells));
-    write(room(unitsOf(n, cells, oneView), r), n, cells, oneView);
-    return r;
+    auto [out, row] = room(unitsOf(n, cells, oneView));
+    write(out, n, cells, oneView);
+    return row;
 }
 
 }  // namespace platform

@@ -18,13 +18,13 @@ public:
     // b<c>), or from whole texts.
     using Pieces = std::initializer_list<std::initializer_list<QStringView>>;
 
-    struct Row {
-        // The text the row stands in, shared with the rows made with it (Maker), and where the row starts in it:
-        // the number of cells, then where each cell ends (two units each), then the cells. A row keeps its text
-        // alive and moves as a pointer does.
-        std::shared_ptr<const char16_t[]> block;
-        const char16_t* head = nullptr;
+    class Maker;
 
+    // A row keeps the text it stands in alive and moves as a pointer does. A row made by none of the ways below is
+    // null: no row.
+    class Row {
+    public:
+        bool isNull() const { return !head; }
         int cells() const { return head ? int(head[0]) : 0; }
         // Cell i (from 0); empty past the last.
         QStringView cell(int i) const {
@@ -39,10 +39,19 @@ public:
         static Row fromPieces(Pieces cells);
 
     private:
-        friend class ZorSGridRows;
+        friend class Maker;
+        Row(std::shared_ptr<const char16_t[]> text, const char16_t* at) : block(std::move(text)), head(at) {}
         qsizetype endOf(int i) const {
             return i < 0 ? 0 : qsizetype(quint32(head[1 + 2 * i]) << 16 | head[2 + 2 * i]);
         }
+
+        // The text the row stands in, shared with the rows made with it (Maker), and where the row starts in it:
+        // the number of cells, then where each cell ends (two units each), then the cells.
+        std::shared_ptr<const char16_t[]> block;
+        const char16_t* head = nullptr;
+
+    public:
+        Row() = default;
     };
 
     // Makes rows one after another in shared texts of some thousand units each, so that a long list costs an
@@ -53,7 +62,8 @@ public:
         Row make(std::span<const QStringView> cells);
 
     private:
-        char16_t* room(qsizetype units, Row& row);
+        // Room for a row of `units` in the current text (or a new one): where to write it, and the row.
+        std::pair<char16_t*, Row> room(qsizetype units);
         std::shared_ptr<char16_t[]> block_;
         qsizetype used_ = 0;
         qsizetype size_ = 0;

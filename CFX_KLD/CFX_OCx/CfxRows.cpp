@@ -29,7 +29,7 @@ CfxRows::Data& CfxRows::own() {
 
 void CfxRows::forget(int row) {
     Data& d = *d_;
-    if (row >= 1 && std::size_t(row) <= d.rows.size() && d.rows[row - 1].head) {
+    if (row >= 1 && std::size_t(row) <= d.rows.size() && !d.rows[row - 1].isNull()) {
         d.rows[row - 1] = Row();
         --d.present;
     } else if (const auto it = d.whole.constFind(row); it != d.whole.cend()) {
@@ -40,7 +40,7 @@ void CfxRows::forget(int row) {
 
 QStringView CfxRows::cell(int col, int row) const {
     if (!d_ || col < 1) return {};
-    if (row >= 1 && std::size_t(row) <= d_->rows.size() && d_->rows[row - 1].head)
+    if (row >= 1 && std::size_t(row) <= d_->rows.size() && !d_->rows[row - 1].isNull())
         return d_->rows[row - 1].cell(col - 1);
     const auto it = d_->whole.constFind(row);
     if (it == d_->whole.cend() || col > it->size()) return {};
@@ -51,7 +51,7 @@ CfxRows::Row CfxRows::takeRow(int row) {
     if (!d_ || row < 1 || std::size_t(row) > d_->rows.size()) return {};
     if (d_.use_count() > 1) return d_->rows[row - 1];   // shares the row's text, copies none of it
     Row r = std::exchange(d_->rows[row - 1], Row());
-    if (r.head) --d_->present;
+    if (!r.isNull()) --d_->present;
     return r;
 }
 
@@ -68,7 +68,7 @@ void CfxRows::setRow(int row, Row made) {
     Data& d = own();
     forget(row);
     if (std::size_t(row) > d.rows.size()) d.rows.resize(std::size_t(row));
-    if (!made.head) made = Row::fromPieces({});   // a row without a head marks no row: this one has no cells
+    if (made.isNull()) made = Row::fromPieces({});   // a null row marks no row: this one has no cells
     d.text += made.units();
     d.rows[row - 1] = std::move(made);
     ++d.present;
@@ -88,14 +88,14 @@ void CfxRows::setCell(int col, int row, const QString& value) {
 
 QStringList CfxRows::row(int row) const {
     if (!d_) return {};
-    if (row >= 1 && std::size_t(row) <= d_->rows.size() && d_->rows[row - 1].head)
+    if (row >= 1 && std::size_t(row) <= d_->rows.size() && !d_->rows[row - 1].isNull())
         return cellsOf(d_->rows[row - 1]);
     return d_->whole.value(row);
 }
 
 bool CfxRows::hasRow(int row) const {
     if (!d_) return false;
-    if (row >= 1 && std::size_t(row) <= d_->rows.size() && d_->rows[row - 1].head) return true;
+    if (row >= 1 && std::size_t(row) <= d_->rows.size() && !d_->rows[row - 1].isNull()) return true;
     return d_->whole.contains(row);
 }
 
@@ -112,7 +112,7 @@ QList<int> CfxRows::rowsUpTo(int count, bool fromAny) const {
         numbers << it.key();
     const std::size_t last = std::min(d_->rows.size(), std::size_t(std::max(count, 0)));
     for (std::size_t i = 0; i < last; ++i)
-        if (d_->rows[i].head) numbers << int(i + 1);
+        if (!d_->rows[i].isNull()) numbers << int(i + 1);
     if (!d_->whole.isEmpty()) std::sort(numbers.begin(), numbers.end());
     return numbers;
 }

@@ -49,7 +49,7 @@ public:
 
 private:
     struct Data {
-        std::vector<Row> rows;         // rows from the wire by row number - 1; one without a head is no row
+        std::vector<Row> rows;         // rows from the wire by row number - 1; a null row is no row
         QMap<int, QStringList> whole;  // the rest: rows made by the program, and row numbers below 1
         int present = 0;
         qsizetype text = 0;

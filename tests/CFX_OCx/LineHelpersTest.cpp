@@ -80,7 +80,7 @@ TEST(CfxTablesTest, TakingARowFreesItUnlessACopySharesTheRows) {
     EXPECT_FALSE(rows.hasRow(2));
     EXPECT_EQ(rows.takeRow(1).cell(0), u"ann");
     EXPECT_EQ(rows.rowCount(), 0);
-    EXPECT_EQ(rows.takeRow(1).head, nullptr);   // gone
+    EXPECT_TRUE(rows.takeRow(1).isNull());   // gone
     EXPECT_EQ(bob.cell(0), u"bob");             // a taken row keeps its text
     // What the table was given still counts against a bound: the texts it was made in may still be held.
     EXPECT_EQ(rows.textSize(), 2 * (1 + 2 * 2 + 4));
