@@ -16,8 +16,8 @@
 
 namespace platform {
 
-// The grid's rows, each one text with where its cells end (ZorSGridRows::Row): a large list costs one string per
-// row rather than one per cell.
+// The grid's rows, each its cells with where they end (ZorSGridRows::Row), a fill's rows many to one text: a large
+// list costs no string per row or cell.
 class ZorSGridModel : public QAbstractTableModel {
 public:
     using Row = ZorSGridRows::Row;

@@ -2,25 +2,21 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
-
-// Column k of a text whose columns are each closed by "|".
-QStringView column(QStringView text, int k) {
-    if (k < 1) return {};
-    qsizetype start = 0;
-    for (int c = 1;; ++c) {
-        const qsizetype end = text.indexOf(u'|', start);
-        if (end < 0) return {};
-        if (c == k) return text.sliced(start, end - start);
-        start = end + 1;
-    }
-}
 
 qsizetype sizeOf(const QStringList& cells) {
     qsizetype n = 0;
     for (const QString& c : cells) n += c.size();
     return n;
+}
+
+QStringList cellsOf(const CfxRows::Row& r) {
+    QStringList cells;
+    cells.reserve(r.cells());
+    for (int i = 0; i < r.cells(); ++i) cells << r.cell(i).toString();
+    return cells;
 }
 
 }  // namespace
@@ -34,11 +30,9 @@ CfxRows::Data& CfxRows::own() {
 void CfxRows::forget(int row) {
     Data& d = *d_;
     if (row >= 1 && std::size_t(row) <= d.rows.size() && !d.rows[row - 1].isNull()) {
-        d.text -= d.rows[row - 1].size();
-        d.rows[row - 1] = QString();
+        d.rows[row - 1] = Row();
         --d.present;
     } else if (const auto it = d.whole.constFind(row); it != d.whole.cend()) {
-        d.text -= sizeOf(*it);
         d.whole.erase(it);
         --d.present;
     }
@@ -47,24 +41,18 @@ void CfxRows::forget(int row) {
 QStringView CfxRows::cell(int col, int row) const {
     if (!d_ || col < 1) return {};
     if (row >= 1 && std::size_t(row) <= d_->rows.size() && !d_->rows[row - 1].isNull())
-        return column(d_->rows[row - 1], col);
+        return d_->rows[row - 1].cell(col - 1);
     const auto it = d_->whole.constFind(row);
     if (it == d_->whole.cend() || col > it->size()) return {};
     return it->at(col - 1);
 }
 
-FieldArray CfxRows::fields(int row) const {
-    if (!d_) return {};
-    if (row >= 1 && std::size_t(row) <= d_->rows.size() && !d_->rows[row - 1].isNull())
-        return FieldArray::split(d_->rows[row - 1], u'|');
-    const auto it = d_->whole.constFind(row);
-    return it == d_->whole.cend() ? FieldArray() : FieldArray(*it);
-}
-
-FieldArray CfxRows::take(int row) {
-    FieldArray f = fields(row);   // not const: returned without a copy of its positions
-    if (d_ && d_.use_count() == 1) forget(row);
-    return f;
+CfxRows::Row CfxRows::takeRow(int row) {
+    if (!d_ || row < 1 || std::size_t(row) > d_->rows.size()) return {};
+    if (d_.use_count() > 1) return d_->rows[row - 1];   // shares the row's text, copies none of it
+    Row r = std::exchange(d_->rows[row - 1], Row());
+    if (!r.isNull()) --d_->present;
+    return r;
 }
 
 void CfxRows::setRow(int row, const QStringList& columns) {
@@ -75,14 +63,14 @@ void CfxRows::setRow(int row, const QStringList& columns) {
     ++d.present;
 }
 
-void CfxRows::setRowText(int row, QString text) {
-    if (row < 1) return setRow(row, FieldArray::split(text, u'|').items());
+void CfxRows::setRow(int row, Row made) {
+    if (row < 1) return setRow(row, cellsOf(made));
     Data& d = own();
     forget(row);
     if (std::size_t(row) > d.rows.size()) d.rows.resize(std::size_t(row));
-    if (text.isNull()) text = QStringLiteral("");   // a null text marks no row
-    d.text += text.size();
-    d.rows[row - 1] = std::move(text);
+    if (made.isNull()) made = Row::fromPieces({});   // a null row marks no row: this one has no cells
+    d.text += made.units();
+    d.rows[row - 1] = std::move(made);
     ++d.present;
 }
 
@@ -101,7 +89,7 @@ void CfxRows::setCell(int col, int row, const QString& value) {
 QStringList CfxRows::row(int row) const {
     if (!d_) return {};
     if (row >= 1 && std::size_t(row) <= d_->rows.size() && !d_->rows[row - 1].isNull())
-        return FieldArray::split(d_->rows[row - 1], u'|').items();
+        return cellsOf(d_->rows[row - 1]);
     return d_->whole.value(row);
 }
 

@@ -2,7 +2,12 @@
 
 #include <QDebug>
 #include <QResizeEvent>
+#include <QTimer>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <iterator>
+#include <span>
+#include <tuple>
 #include <utility>
 
 #include "CfxLines.h"
@@ -56,24 +61,30 @@ constexpr int ReservedReplyRows = 1 << 17;
 using modZorCfxCtl::LinkState;
 using RowReply = LinkState::RowReply;
 
-// Row `row` of a reply as its store keeps it: columns 1 to `columns` from fields 3 on, each closed by "|", one
-// string cut from the line at once (the columns the line lacks are empty, the fields past them not kept).
-QString rowText(const FieldArray& f, int columns) {
-    const int last = std::min(f.count(), columns + 2);
-    const QStringView first = f.view(3);
-    const QStringView end = f.view(last);
-    // Fields 3 to last stand one after another in the line, each followed by its "|".
-    const qsizetype length = (end.data() + end.size() + 1) - first.data();
-    QString text(length + (columns + 2 - last), u'|');
-    std::copy_n(first.data(), length, text.data());
-    return text;
+// A row of a multi-line reply as its store keeps it without a form: columns 1 to `columns` from fields 3 on (the
+// columns the line lacks are empty, the fields past them not kept).
+CfxRows::Row columnsOf(const FieldArray& f, int columns, platform::ZorSGridRows::Maker& maker) {
+    QVarLengthArray<QStringView, 16> cells;
+    for (int c = 1; c <= columns; ++c) cells.append(f.view(c + 2));
+    return maker.make(std::span<const QStringView>(cells.data(), std::size_t(cells.size())));
+}
+
+// A reply larger than the bounds: none of it is kept or shown, and its later rows are ignored.
+bool dropReply(RowReply& reply, const FieldArray& f, int total, qint64 now) {
+    qWarning().noquote() << "admin link: a" << f.view(1).toString() << "reply of" << total
+                         << "rows is larger than the program keeps; it was dropped";
+    reply = {};
+    reply.Dropped = total;
+    reply.LastRowMs = now;
+    return false;
 }
 
 // One row of a multi-line reply: field 2 is the total, field 3 this row's number, and columns 1 to `columns` come
-// from fields 3 on. A row whose number lies outside 1 to the total is not kept; row 1 starts the reply afresh,
-// and a total of 0 is a complete, empty reply. A reply larger than the bounds is dropped whole, never shown in
-// part. Returns whether the reply is complete.
-bool takeRow(RowReply& reply, const FieldArray& f, int columns) {
+// from fields 3 on (or the cells the form makes of them). A row whose number lies outside 1 to the total is not
+// kept; row 1 starts the reply afresh, and a total of 0 is a complete, empty reply. A reply larger than the bounds
+// is dropped whole, never shown in part. Returns whether the reply is complete.
+bool takeRow(RowReply& reply, const FieldArray& f, int columns, const ZorCfx::RowForm& form,
+             platform::ZorSGridRows::Maker& maker, qint64 now) {
     const int total = ZorWire::WholeNumber(f.view(2));
     const int row = ZorWire::WholeNumber(f.view(3));
     if (total == 0 && row == 0) {
@@ -86,36 +97,53 @@ bool takeRow(RowReply& reply, const FieldArray& f, int columns) {
         reply.Rows.reserve(std::min(total, ReservedReplyRows));
     } else if (reply.Dropped == total) return false;
     else if (reply.Dropped != 0) reply = {};   // rows of another reply of the word
-    QString text = rowText(f, columns);
-    if (total > MaxReplyRows || reply.Rows.textSize() + text.size() > MaxReplyChars) {
-        qWarning().noquote() << "admin link: a" << f.view(1).toString() << "reply of" << total
-                             << "rows is larger than the program keeps; it was dropped";
-        reply = {};
-        reply.Dropped = total;
-        reply.LastRowMs = platform::clock().elapsedMs();
-        return false;
-    }
-    reply.Rows.setRowText(row, std::move(text));
-    reply.LastRowMs = platform::clock().elapsedMs();
+    if (total > MaxReplyRows) return dropReply(reply, f, total, now);
+    CfxRows::Row made = form ? form(f, maker) : columnsOf(f, columns, maker);
+    if (reply.Rows.textSize() + made.units() > MaxReplyChars) return dropReply(reply, f, total, now);
+    reply.Rows.setRow(row, std::move(made));
+    reply.LastRowMs = now;
     return row == total;
 }
 
 using Reply = void (*)(ZorCfx&, const FieldArray&, const QString&);
 
-// A row of a multi-line reply into its word's own store; the complete reply's rows go to its event, handed over:
-// the store keeps none of them.
-template <RowReply LinkState::*Store, auto Event, int Columns>
-void rows(ZorCfx& cfx, const FieldArray& f, const QString&) {
-    RowReply& reply = state().*Store;
-    if (!takeRow(reply, f, Columns)) {
-        if ((reply.Rows.rowCount() > 0 || reply.Dropped != 0) && !cfx.tmrReplies.isActive())
-            cfx.tmrReplies.start(ReplySilenceMs);
-        return;
+// The multi-line replies: their words and stores, in the order of the control's forms for them.
+enum RowReplyIndex : int { BCastReply, UsersReply, SearchReply, Me2ServersReply, Servers2MeReply };
+struct RowWord {
+    QStringView word;
+    RowReply LinkState::*store;
+};
+constexpr RowWord RowWords[] = {{u"BHIST", &LinkState::BCastRows},
+                                {u"USERS", &LinkState::UserRows},
+                                {u"MSGSRCH", &LinkState::SearchRows},
+                                {u"ZORIS_ME2S", &LinkState::Me2ServersRows},
+                                {u"ZORIS_S2ME", &LinkState::Servers2MeRows}};
+
+}  // namespace
+
+struct CfxReplyRows {
+    static_assert(std::size(RowWords) == std::tuple_size_v<decltype(ZorCfx::rowForms_)>);
+
+    // A row of a multi-line reply into its word's own store; the complete reply's rows go to its event, handed
+    // over: the store keeps none of them.
+    template <int Word, auto Event, int Columns>
+    static void rows(ZorCfx& cfx, const FieldArray& f, const QString&) {
+        RowReply& reply = state().*RowWords[Word].store;
+        if (!takeRow(reply, f, Columns, cfx.rowForms_[Word], cfx.rowMakers_[Word], cfx.lineMs())) {
+            if ((reply.Rows.rowCount() > 0 || reply.Dropped != 0) && !cfx.tmrReplies.isActive())
+                cfx.tmrReplies.start(ReplySilenceMs);
+            return;
+        }
+        const CfxRows taken = std::exchange(reply.Rows, {});
+        reply = {};
+        emit(cfx.*Event)(f(2), taken);
     }
-    const CfxRows taken = std::exchange(reply.Rows, {});
-    reply = {};
-    emit(cfx.*Event)(f(2), taken);
-}
+};
+
+namespace {
+
+template <int Word, auto Event, int Columns>
+constexpr Reply rows = &CfxReplyRows::rows<Word, Event, Columns>;
 
 void logOn(ZorCfx& cfx, const FieldArray& f, const QString&) { emit cfx.RcvdLogOnResponse(f.view(2) == u"SUCCESS"); }
 
@@ -209,37 +237,38 @@ struct Word {
 // The reply words in order, looked up without making a string of the line's first field.
 constexpr Word Words[] = {
     {u"AFFINFO", affiliateInfo},
-    {u"BHIST", rows<&LinkState::BCastRows, &ZorCfx::RcvdBCastHistory, 8>},
+    {u"BHIST", rows<BCastReply, &ZorCfx::RcvdBCastHistory, 8>},
     {u"CLNTSETS", clientSettings},
     {u"CREATE_USER_PAGE", userPage},
     {u"CSCOGRPS", serviceGroups},
     {u"GENCOLOR", genColor},
     {u"GENPROPS", genProps},
     {u"LOGON", logOn},
-    {u"MSGSRCH", rows<&LinkState::SearchRows, &ZorCfx::RcvdMsgSrchResults, 7>},
+    {u"MSGSRCH", rows<SearchReply, &ZorCfx::RcvdMsgSrchResults, 7>},
     {u"NEEDAFFSETS", needAffiliateSettings},
     {u"PLIST_GRPS", peopleListGroups},
     {u"STATS", stats},
     {u"SYSLOG", sysLog},
-    {u"USERS", rows<&LinkState::UserRows, &ZorCfx::RcvdAllUsers, 8>},
+    {u"USERS", rows<UsersReply, &ZorCfx::RcvdAllUsers, 8>},
     {u"ZORHINTMATE", hintMate},
     {u"ZORIS_INFO", interServerInfo},
-    {u"ZORIS_ME2S", rows<&LinkState::Me2ServersRows, &ZorCfx::RcvdMe2Servers, 7>},
+    {u"ZORIS_ME2S", rows<Me2ServersReply, &ZorCfx::RcvdMe2Servers, 7>},
     {u"ZORIS_OUTCON", outgoingConnection},
-    {u"ZORIS_S2ME", rows<&LinkState::Servers2MeRows, &ZorCfx::RcvdServers2Me, 3>},
+    {u"ZORIS_S2ME", rows<Servers2MeReply, &ZorCfx::RcvdServers2Me, 3>},
     {u"ZOR_EMLSVR", emailServer},
     {u"ZOR_FTPFILES", graphicFiles},
 };
 
-Reply replyFor(QStringView word) {
+// `last` is where the word of the line before was found: the lines of a long reply come one after another with
+// the same word.
+Reply replyFor(QStringView word, std::ptrdiff_t& last) {
+    if (last >= 0 && last < std::ssize(Words) && Words[last].word == word) return Words[last].reply;
     const auto less = [](const Word& w, QStringView x) { return w.word.compare(x) < 0; };
     const auto it = std::lower_bound(std::begin(Words), std::end(Words), word, less);
-    return it != std::end(Words) && it->word == word ? it->reply : nullptr;
+    if (it == std::end(Words) || it->word != word) return nullptr;
+    last = it - std::begin(Words);
+    return it->reply;
 }
-
-// Every multi-line reply on its way.
-constexpr RowReply LinkState::*RowReplies[] = {&LinkState::BCastRows, &LinkState::UserRows, &LinkState::SearchRows,
-                                               &LinkState::Me2ServersRows, &LinkState::Servers2MeRows};
 
 }  // namespace
 
@@ -257,6 +286,7 @@ ZorCfx::ZorCfx(QWidget* parent, std::shared_ptr<ZorCfxWindows> windows)
     connect(&IPPort1, &Winsock::Connected, this, &ZorCfx::IPPort1_Connect);
     connect(&IPPort1, &Winsock::Error, this, &ZorCfx::IPPort1_Error);
     connect(&IPPort1, &Winsock::DataArrival, this, &ZorCfx::IPPort1_DataArrival);
+    connect(&platform::clock(), &platform::Clock::jumped, this, [this] { lineMs_ = -1; });
     // A connection the server closed is opened again by the next command; what was left of a line is no line.
     connect(&IPPort1, &Winsock::Closed, this, [this] {
         cutter_->clear();
@@ -366,15 +396,15 @@ void ZorCfx::IPPort1_Error() {
 }
 
 void ZorCfx::freeUnfinishedReplies() {
-    for (RowReply LinkState::*reply : RowReplies) state().*reply = {};
+    for (const RowWord& w : RowWords) state().*w.store = {};
     tmrReplies.stop();
 }
 
 void ZorCfx::tmrReplies_Timer() {
     const qint64 now = platform::clock().elapsedMs();
     qint64 next = -1;   // the soonest an unfinished reply left falls silent for long enough
-    for (RowReply LinkState::*member : RowReplies) {
-        RowReply& reply = state().*member;
+    for (const RowWord& w : RowWords) {
+        RowReply& reply = state().*w.store;
         if (reply.Rows.rowCount() == 0 && reply.Dropped == 0) continue;
         const qint64 due = reply.LastRowMs + ReplySilenceMs;
         if (due <= now) reply = {};
@@ -570,7 +600,20 @@ void ZorCfx::DoTheDataIn(const QString& Text) {
         windows_->ShowServerMessage(f(2));
         return;
     }
-    if (const Reply r = replyFor(f.view(1))) r(*this, f, Text);
+    if (const Reply r = replyFor(f.view(1), lastWord_)) r(*this, f, Text);
+}
+
+qint64 ZorCfx::lineMs() {
+    if (lineMs_ < 0) {
+        lineMs_ = platform::clock().elapsedMs();
+        QTimer::singleShot(0, this, [this] { lineMs_ = -1; });
+    }
+    return lineMs_;
+}
+
+void ZorCfx::setRowForm(QStringView word, RowForm form) {
+    for (std::size_t i = 0; i < std::size(RowWords); ++i)
+        if (RowWords[i].word == word) rowForms_[i] = std::move(form);
 }
 
 void ZorCfx::ShowMsgBox(const QString& text) { windows_->ShowServerMessage(text); }

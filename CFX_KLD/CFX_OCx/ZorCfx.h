@@ -2,12 +2,16 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "CfxClientSettings.h"
 #include "CfxList.h"
 #include "CfxRows.h"
+#include "FieldArray.h"
 #include "platform/Timer.h"
+#include "platform/ZorSGridRows.h"
 #include "platform/Winsock.h"
 
 class LineCutter;
@@ -107,6 +111,14 @@ public:
                                bool IncludeQuickPage, const CfxList& OtherSets);
     void SendSetKeywords(const QString& Email, const QString& Keywords);
 
+    // The form a listener keeps the rows of a multi-line reply in (BHIST, MSGSRCH, USERS, ZORIS_ME2S, ZORIS_S2ME):
+    // the cells of each row made once from its line (its columns are fields 3 on) with the maker given, and kept
+    // so until the reply's event hands them over (CfxRows::takeRow). A long list then reaches its grid without
+    // another copy, and what the form leaves out (a password) is never kept. Without a form a row's cells are its
+    // columns as they came.
+    using RowForm = std::function<CfxRows::Row(const FieldArray& line, platform::ZorSGridRows::Maker& maker)>;
+    void setRowForm(QStringView word, RowForm form);
+
     // The control's "Message from Server" box with a text of the program's own: the program shows its short
     // messages in the same box.
     void ShowMsgBox(const QString& text);
@@ -185,7 +197,15 @@ private:
     void attemptFailed();
     void closeLink();
     void showWaiting();
+    // When the lines handled in this turn of the event loop came: the clock read once a turn rather than once a
+    // row of a long list (a turn takes milliseconds, a reply falls silent after minutes).
+    qint64 lineMs();
 
+    friend struct CfxReplyRows;
+    qint64 lineMs_ = -1;   // none read in this turn yet
+    std::ptrdiff_t lastWord_ = -1;   // where the reply word of the line before stands in the table of words
+    std::array<RowForm, 5> rowForms_;   // by reply word, in the order of the link's table of them
+    std::array<platform::ZorSGridRows::Maker, 5> rowMakers_;   // the texts each word's rows are made in
     std::shared_ptr<ZorCfxWindows> windows_;
     bool isInitialized_ = false;
     bool waitForReply_ = false;

@@ -222,7 +222,8 @@ frmMDI::frmMDI(std::shared_ptr<ZorCfxAppWindows> boxes, std::shared_ptr<ZorCfxWi
     connectReplies();
     connect(ZorCfx1, &ZorCfx::RcvdLogOnResponse, this, &frmMDI::ZorCfx1_RcvdLogOnResponse);
     connect(ZorCfx1, &ZorCfx::RcvdStats, this, &frmMDI::ZorCfx1_RcvdStats);
-    connect(ZorCfx1, &ZorCfx::RcvdTextFromServer, this, &frmMDI::ZorCfx1_RcvdTextFromServer);
+    // ZorCfx1_RcvdTextFromServer does nothing, so it is left unconnected: a list of many lines then raises no
+    // event per line.
 }
 
 frmMDI::~frmMDI() = default;

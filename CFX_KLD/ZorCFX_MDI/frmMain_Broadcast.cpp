@@ -477,10 +477,11 @@ void frmMain::RcvdBCastHistory(const QString& NumberOfBCasts, const CfxRows& BCa
     window->Fill->StartRows(
         count,
         [rows = BCastArray, numbers](int i, platform::ZorSGridRows& out) mutable {
-            const FieldArray b = rows.take(numbers[i - 1]);   // the reply's row goes once it is in the grid
-            const QString priority = b.view(5).left(1).toString().toUpper();
-            out.addRow({{b.view(3)}, {b.view(2)}, {priority}, {b.view(4)}, {b.view(6), u"<", b.view(7), u">"},
-                        {b.view(8)}});
+            // Columns from 1, cells from 0; the reply's row goes once it is in the grid.
+            const CfxRows::Row b = rows.takeRow(numbers[i - 1]);
+            const QString priority = b.cell(4).left(1).toString().toUpper();
+            out.addRow({{b.cell(2)}, {b.cell(1)}, {priority}, {b.cell(3)}, {b.cell(5), u"<", b.cell(6), u">"},
+                        {b.cell(7)}});
         },
         [window](int done, int all) {
             if (window) window->setWindowTitle(GridFill::ProgressText(done, all));

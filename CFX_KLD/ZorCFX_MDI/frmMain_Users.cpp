@@ -25,8 +25,8 @@ using platform::Form;
 
 namespace {
 
-// The users reply's columns: 2 address, 3 first name, 4 last name, 5 nickname, 6 password, 7 date, 8 keywords.
-enum ReplyColumn { ReplyEmail = 2, ReplyFirst, ReplyLast, ReplyNick, ReplyPassword, ReplyDate, ReplyKeywords };
+// The users reply's fields: 4 address, 5 first name, 6 last name, 7 nickname, 8 password, 9 date, 10 keywords.
+enum ReplyField { ReplyEmail = 4, ReplyFirst, ReplyLast, ReplyNick, ReplyPassword, ReplyDate, ReplyKeywords };
 // The grid's columns.
 enum UsersColumn { ColEmail = 1, ColNick, ColFirst, ColLast, ColPassword, ColDate, ColKeywords };
 
@@ -39,6 +39,20 @@ QString asOfText(const QDateTime& t) {
                                                           .arg(hour12, 2, 10, QLatin1Char('0'))
                                                           .arg(t.time().minute(), 2, 10, QLatin1Char('0'))
                                                           .arg(t.time().hour() < 12 ? 'a' : 'p');
+}
+
+// A users reply's row as the grid keeps it, made as the line comes: the password is left out there, so no user's
+// password is kept, and the row goes into the grid as it is.
+CfxRows::Row usersGridRow(const FieldArray& u, platform::ZorSGridRows::Maker& maker) {
+    static const QString mask = QString::fromLatin1(frmMain::PasswordMask);
+    const QStringView keywords = u.view(ReplyKeywords);
+    return maker.make({{u.view(ReplyEmail)},
+                       {u.view(ReplyNick)},
+                       {u.view(ReplyFirst)},
+                       {u.view(ReplyLast)},
+                       {mask},
+                       {u.view(ReplyDate)},
+                       {keywords.isEmpty() ? QStringView(u"None") : keywords}});
 }
 
 }  // namespace
@@ -82,6 +96,7 @@ void frmMain::createUsersPage() {
     connect(ZorSGrid1, &platform::ZorSGrid::DblClick, this, &frmMain::ZorSGrid1_DblClick);
 
     // The replies of this page, each filling under the guard as the main window's replies do.
+    mdi_.ZorCfx1->setRowForm(u"USERS", usersGridRow);
     connect(mdi_.ZorCfx1, &ZorCfx::RcvdAllUsers, this, [this](const QString& number, const CfxRows& users) {
         FillGuard guard(*this);
         RcvdAllUsers(number, users);
@@ -122,17 +137,12 @@ void frmMain::RcvdAllUsers(const QString& NumberOfUsers, const CfxRows& UserArra
         mdi_.ZorCfx1->ShowMsgBox("There are 0 End Users in the Server Database.");
         return;
     }
-    // Only the rows that arrived, in their order, and never more than the number the reply gives. The page takes
-    // the reply's rows over; they go, passwords and all, once the grid has its own.
+    // Only the rows that arrived, in their order, and never more than the number the reply gives. The rows came
+    // as the grid keeps them (usersGridRow): the grid takes each over.
     auto numbers = std::make_shared<QList<int>>(UserArray.rowsUpTo(ZorWire::WholeNumber(NumberOfUsers)));
     const int count = int(numbers->size());
-    auto rowInto = [rows = UserArray, numbers, mask = QString::fromLatin1(PasswordMask)](
-                       int i, platform::ZorSGridRows& out) mutable {
-        const FieldArray u = rows.take(numbers->at(i - 1));   // columns from 1; the reply's row goes
-        const QStringView keywords = u.view(ReplyKeywords);
-        // The password stays in the reply: the grid gets only the mask.
-        out.addRow({{u.view(ReplyEmail)}, {u.view(ReplyNick)}, {u.view(ReplyFirst)}, {u.view(ReplyLast)},
-                    {mask}, {u.view(ReplyDate)}, {keywords.isEmpty() ? QStringView(u"None") : keywords}});
+    auto rowInto = [rows = UserArray, numbers](int i, platform::ZorSGridRows& out) mutable {
+        out.addRow(rows.takeRow(numbers->at(i - 1)));
     };
     auto progress = [this](int done, int total) { lblGettingUsers->setText(GridFill::ProgressText(done, total)); };
     auto finished = [this, count] {

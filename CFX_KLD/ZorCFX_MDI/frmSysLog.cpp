@@ -42,6 +42,12 @@ QPixmap busyPicture(int quarter) {
     return picture;
 }
 
+// A search result's row as the grid keeps it, made as the line comes (the reply's columns are fields 3 on):
+// "name<address>", recipient, date and time, message.
+CfxRows::Row searchGridRow(const FieldArray& m, platform::ZorSGridRows::Maker& maker) {
+    return maker.make({{m.view(5), u"<", m.view(4), u">"}, {m.view(6)}, {m.view(8)}, {m.view(9)}});
+}
+
 }  // namespace
 
 frmSysLog::frmSysLog(frmMDI& mdi, QWidget* parent) : platform::Form(parent), mdi_(mdi) {
@@ -116,6 +122,7 @@ frmSysLog::frmSysLog(frmMDI& mdi, QWidget* parent) : platform::Form(parent), mdi
     connect(Command1, &QPushButton::clicked, this, &frmSysLog::Command1_Click);
     connect(btnPrint, &QPushButton::clicked, this, &frmSysLog::btnPrint_Click);
     connect(&tmrRotate, &platform::Timer::timeout, this, &frmSysLog::tmrRotate_Timer);
+    mdi_.ZorCfx1->setRowForm(u"MSGSRCH", searchGridRow);
     connect(mdi_.ZorCfx1, &ZorCfx::RcvdMsgSrchResults, this, &frmSysLog::ZorCfx1_RcvdMsgSrchResults);
     connect(mdi_.ZorCfx1, &ZorCfx::RcvdSysLogInstr, this, &frmSysLog::ZorCfx1_RcvdSysLogInstr);
 }
@@ -205,9 +212,9 @@ void frmSysLog::ZorCfx1_RcvdMsgSrchResults(const QString& NumberOfMessages, cons
     // The last message of the reply first; only the rows that came are listed, and none past the count (a row
     // left from an earlier, unfinished reply is not one of these results).
     const QList<int> rows = MsgArray.rowsUpTo(ZorWire::WholeNumber(NumberOfMessages));
+    // The rows came as the grid keeps them (searchGridRow): the grid takes each over.
     Fill->StartRows(int(rows.size()), [messages = MsgArray, rows](int i, platform::ZorSGridRows& out) mutable {
-        const FieldArray m = messages.take(rows[rows.size() - i]);   // the reply's row goes once it is in the grid
-        out.addRow({{m.view(3), u"<", m.view(2), u">"}, {m.view(4)}, {m.view(6)}, {m.view(7)}});
+        out.addRow(messages.takeRow(rows[rows.size() - i]));
     });
 }
 

@@ -65,22 +65,27 @@ TEST(CfxTablesTest, MissingCellsAndElementsReadEmpty) {
 // A reader that goes through a table once frees each row it takes; while the table an event was raised with still
 // shares the rows, they stay whole for it and the reader's rows go with its table.
 TEST(CfxTablesTest, TakingARowFreesItUnlessACopySharesTheRows) {
+    platform::ZorSGridRows::Maker maker;
     CfxRows rows;
-    rows.setRowText(1, "ann|A|");
-    rows.setRowText(2, "bob|B|");
+    rows.setRow(1, maker.make({{u"ann"}, {u"A"}}));
+    rows.setRow(2, maker.make({{u"bob"}, {u"B"}}));
     {
         const CfxRows shared = rows;
-        EXPECT_EQ(rows.take(1).view(1), u"ann");
+        EXPECT_EQ(rows.takeRow(1).cell(0), u"ann");
         EXPECT_EQ(shared(1, 1), "ann");
         EXPECT_EQ(shared.rowCount(), 2);
     }
-    EXPECT_EQ(rows.take(2).view(2), u"B");
+    const CfxRows::Row bob = rows.takeRow(2);
+    EXPECT_EQ(bob.cell(1), u"B");
     EXPECT_FALSE(rows.hasRow(2));
-    EXPECT_EQ(rows.textSize(), 6);
-    EXPECT_EQ(rows.take(1).view(1), u"ann");
+    EXPECT_EQ(rows.takeRow(1).cell(0), u"ann");
     EXPECT_EQ(rows.rowCount(), 0);
+    EXPECT_TRUE(rows.takeRow(1).isNull());   // gone
+    EXPECT_EQ(bob.cell(0), u"bob");             // a taken row keeps its text
+    // What the table was given still counts against a bound: the texts it was made in may still be held.
+    EXPECT_EQ(rows.textSize(), 2 * (1 + 2 * 2 + 4));
+    rows.clear();
     EXPECT_EQ(rows.textSize(), 0);
-    EXPECT_EQ(rows.take(1).count(), 0);   // gone
 }
 
 // A list shows the rows that came, numbered from 1 up to the reply's count: never a row the count leaves out,

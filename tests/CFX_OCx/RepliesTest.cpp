@@ -160,6 +160,19 @@ TEST_F(RepliesTest, TheRowsOfACompleteReplyAreHandedOverAndNotKept) {
     }
 }
 
+// A listener's form makes the rows of its word as their lines come: the event carries the cells it made, and what
+// it leaves out (a password) is never kept. Other words keep their columns.
+TEST_F(RepliesTest, AFormMakesTheRowsOfItsWordAsTheyCome) {
+    cfx->setRowForm(u"USERS", [](const FieldArray& f, platform::ZorSGridRows::Maker& maker) {
+        return maker.make({{f.view(4)}, {u"*", f.view(7), u"*"}});
+    });
+    eventsOf("USERS|2|1|ann@acme.com|Ann|A|ann|secret1|5/01/2024||");
+    EXPECT_EQ(modZorCfxCtl::state().UserRows.Rows.row(1), QStringList({"ann@acme.com", "*ann*"}));
+    EXPECT_EQ(eventsOf("USERS|2|2|bob@acme.com|Bob|B|bob|secret2|5/02/2024|SALES|"),
+              QStringList({"RcvdAllUsers(2,{1:[ann@acme.com,*ann*] 2:[bob@acme.com,*bob*]})"}));
+    EXPECT_EQ(eventsOf("MSGSRCH|1|1|first|"), QStringList({"RcvdMsgSrchResults(1,{1:[1,first,,,,,]})"}));
+}
+
 // What a server (or whoever answers in its place) sends is kept only up to a bound, and an unfinished reply is
 // freed by the next reply of its word, by the connection's close and after a long silence.
 TEST_F(RepliesTest, AnUnfinishedOrOversizedReplyIsBoundedAndFreed) {

@@ -249,6 +249,42 @@ TEST_F(ZorSGridTest, RowsWrittenInPiecesReadAsCells) {
     EXPECT_EQ(grid.model()->data(grid.model()->index(1, 1)).toString(), "Ann <ann>");
 }
 
+// Rows made one after another share a text of some thousand units: each reads its own cells, a row longer than
+// such a text gets one of its own, and the texts stay with their rows after the maker is gone.
+TEST_F(ZorSGridTest, RowsMadeManyToATextReadAsTheirOwnCells) {
+    constexpr int many = 4000;   // more rows than one text holds
+    const QString longCell(40000, u'x');
+    platform::ZorSGridRows rows;
+    {
+        platform::ZorSGridRows::Maker maker;
+        for (int i = 0; i < many; ++i) {
+            const QString n = QString::number(i);
+            rows.addRow(maker.make({{n}, {u"n", n, u"!"}}));
+        }
+        rows.addRow(maker.make({{longCell}, {u"after"}}));
+        rows.addRow(maker.make({}));
+        const QStringView views[] = {u"", u"b", u"past the grid's columns"};
+        rows.addRow(maker.make(views));
+    }
+    ASSERT_EQ(rows.size(), many + 3);
+    grid.AppendRows(std::move(rows));
+    ASSERT_EQ(grid.Rows(), many + 3);
+    for (int i : {0, 1, 2000, many - 1}) {
+        EXPECT_EQ(grid.CellText(i + 1, 1), QString::number(i));
+        EXPECT_EQ(grid.CellText(i + 1, 2), "n" + QString::number(i) + "!");
+    }
+    EXPECT_EQ(grid.CellText(many + 1, 1), longCell);
+    EXPECT_EQ(grid.CellText(many + 1, 2), "after");
+    EXPECT_EQ(grid.CellText(many + 2, 1), "");
+    EXPECT_EQ(grid.CellText(many + 3, 1), "");
+    EXPECT_EQ(grid.CellText(many + 3, 2), "b");
+    // A cell changed is written into a row of its own; its neighbours in the shared text are untouched.
+    grid.setCellText(2, 2, "changed");
+    EXPECT_EQ(grid.CellText(2, 2), "changed");
+    EXPECT_EQ(grid.CellText(1, 2), "n0!");
+    EXPECT_EQ(grid.CellText(3, 2), "n2!");
+}
+
 // A large grid sorts on a worker thread: the rows keep their order until the sort is done, and rows added or
 // removed meanwhile cancel it.
 TEST_F(ZorSGridTest, ALargeGridSortsOnAWorkerAndTakesTheOrderWhenDone) {

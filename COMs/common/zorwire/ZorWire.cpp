@@ -39,7 +39,19 @@ T whole(QStringView text) {
 }
 }  // namespace
 
-int WholeNumber(QStringView text) { return whole<int>(text); }
+int WholeNumber(QStringView text) {
+    // Most numbers on the wire are a few plain digits (a row's number, a count): read without going through a
+    // double.
+    if (!text.isEmpty() && text.size() <= 9) {
+        int v = 0;
+        for (const QChar c : text) {
+            if (c < u'0' || c > u'9') return whole<int>(text);
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        return v;
+    }
+    return whole<int>(text);
+}
 qint64 WholeNumber64(QStringView text) { return whole<qint64>(text); }
 
 bool ValidPort(double port) { return port >= 1 && port <= 65535 && port == std::trunc(port); }

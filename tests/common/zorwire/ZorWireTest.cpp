@@ -86,7 +86,8 @@ TEST(Numbers, TextsFromOutsideNeverOverflow) {
 // way, and both must give the same number, down to the sign of a zero.
 TEST(Numbers, PlainDigitsReadAsAnyOtherNumber) {
     const QString texts[] = {"0",  "7",   "-0",   "+42",  "007", "-2147483648", "2147483648", "-9223372036854775809",
-                             "123456789012345", "999999999999999", "1234567890123456", "-", "+", "12-3"};
+                             "123456789012345", "999999999999999", "1234567890123456", "-", "+", "12-3",
+                             "999999999", "000000001", "1234567890", "12345678a"};
     for (const QString& text : texts) {
         const double plain = Val(text), long_way = Val(" " + text);
         EXPECT_EQ(plain, long_way) << text.toStdString();
