@@ -317,6 +317,9 @@ private:
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
+    // Each case's child process ends without tidying up: the folders it makes go inside one removed at the end.
+    const QTemporaryDir scratch;
+    qputenv("TMPDIR", scratch.path().toUtf8());
     const std::string filter = benchmark::GetBenchmarkFilter();
     const std::regex wanted(filter.empty() || filter == "all" ? "." : filter);
     RateKeeper rates("rows/s");
