@@ -1167,5 +1167,7 @@ private:
     void statusChosen(int item);
     void sizeSideStrips();
     void paintStatusStrip();
+    QPixmap statusStrip_;
+    QString statusStripMadeOf_;   // the colours, font and items the strip was painted for
     QPoint controlPoint(double xTwips, double yTwips) const;
 };
