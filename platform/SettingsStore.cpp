@@ -88,6 +88,13 @@ const char* const kStatements[] = {
     " UNION ALL SELECT l.key_prefix || " RECORD_NUMBER ", r.value, l.seq, " RECORD_NUMBER
     " FROM l JOIN records r ON r.log = l.id"
     " ORDER BY 3, 4",
+    // PlainValue: the same for one key.
+    "SELECT 0, value FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2 AND key_fold = ?3"
+    " UNION ALL SELECT 1, NULL FROM logs WHERE app_fold = ?1 AND section_fold = ?2",
+    // PlainSectionValues: the plain values alone, cheap to prepare and to run, and a row saying whether the section
+    // has a log as well (read in the same step, so that the answer holds for the values read).
+    "SELECT 0, key, value FROM \"values\" WHERE app_fold = ?1 AND section_fold = ?2"
+    " UNION ALL SELECT 1, NULL, NULL FROM logs WHERE app_fold = ?1 AND section_fold = ?2",
     // FindLog
     "SELECT id, count_fold, prefix_fold FROM logs WHERE app_fold = ?1 AND section_fold = ?2",
     // NewLog: the count key of plain values taken over keeps its spelling and its place.
@@ -125,7 +132,7 @@ const char* const kStatements[] = {
     "COMMIT",
     "ROLLBACK",
 };
-static_assert(sizeof kStatements / sizeof kStatements[0] == 18);
+static_assert(sizeof kStatements / sizeof kStatements[0] == 20);
 
 bool isDamage(int rc) {
     rc &= 0xff;
@@ -411,9 +418,15 @@ unsigned SettingsStore::dataVersion() const {
 }
 
 std::optional<QString> SettingsStore::value(const QString& app, const QString& section, const QString& key) const {
-    const auto rows = run(GetValue, {fold(app), fold(section), fold(key)});
-    if (!rows || rows->isEmpty()) return std::nullopt;
-    return rows->first().value(0);
+    const QStringList params{fold(app), fold(section), fold(key)};
+    // A plain value first; a key of a section with a log is looked for among its count and records as well.
+    const auto rows = run(PlainValue, params);
+    if (!rows) return std::nullopt;
+    const bool hasLog = std::any_of(rows->cbegin(), rows->cend(), [](const QStringList& row) { return row.value(0) == u"1"; });
+    if (!hasLog) return rows->isEmpty() ? std::nullopt : std::optional<QString>(rows->first().value(1));
+    const auto logRows = run(GetValue, params);
+    if (!logRows || logRows->isEmpty()) return std::nullopt;
+    return logRows->first().value(0);
 }
 
 QString SettingsStore::get(const QString& app, const QString& section, const QString& key,
@@ -570,20 +583,25 @@ QList<QPair<QString, QString>> SettingsStore::allKeys(const QString& app, const 
 }
 
 SettingsStore::Section SettingsStore::section(const QString& app, const QString& section) const {
-    // Straight from the rows: a start reads whole sections of a hundred records and more several times.
+    // Straight from the rows: a start reads whole sections of a hundred records and more several times. Most
+    // sections are plain values, read by a plain statement; only a section with a log is read with its records.
     Section s;
     const QString appFold = fold(app), sectionFold = fold(section);
     const auto column = [](sqlite3_stmt* st, int c) {
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
     };
-    const bool done = step(
-        SectionValues,
-        [&](sqlite3_stmt* st) {
-            s.values_.clear();   // a second attempt after the file was started over reads afresh
-            bindParam(st, 1, appFold);
-            bindParam(st, 2, sectionFold);
-        },
-        [&](sqlite3_stmt* st) { s.values_.insert(fold(column(st, 0)), column(st, 1)); });
+    const auto bind = [&](sqlite3_stmt* st) {
+        s.values_.clear();   // a second attempt after the file was started over reads afresh
+        bindParam(st, 1, appFold);
+        bindParam(st, 2, sectionFold);
+    };
+    bool hasLog = false;
+    bool done = step(PlainSectionValues, bind, [&](sqlite3_stmt* st) {
+        if (sqlite3_column_int(st, 0)) hasLog = true;
+        else s.values_.insert(fold(column(st, 1)), column(st, 2));
+    });
+    if (done && hasLog)
+        done = step(SectionValues, bind, [&](sqlite3_stmt* st) { s.values_.insert(fold(column(st, 0)), column(st, 1)); });
     if (!done) s.values_.clear();
     return s;
 }

@@ -79,7 +79,7 @@ public:
 private:
     enum Statement {
         GetValue, SaveValue, DeleteValue, DeleteSectionValues, SectionValues,
-        FindLog, NewLog, LogState, PutRecord, DropOldRecords, MoveSlotsAside, SettleSlots, LogIntoValues,
+        PlainValue, PlainSectionValues, FindLog, NewLog, LogState, PutRecord, DropOldRecords, MoveSlotsAside, SettleSlots, LogIntoValues,
         DeleteLogRecords, DeleteLog, Begin, Commit, Rollback,
         StatementCount
     };

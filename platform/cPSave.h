@@ -52,6 +52,7 @@ public:
     // given, is drawn on the colour from the strip's top.
     void SetSideStrip(const QColor& color, int widthPixels);
     void SetSidePicture(const QPixmap& picture) { stripPicture_ = picture; }
+    const QPixmap& SidePicture() const { return stripPicture_; }
     int SideStripWidth() const { return stripWidth_; }
     // A picture behind the items (none when null).
     void SetBackground(const QPixmap& picture) { background_ = picture; }

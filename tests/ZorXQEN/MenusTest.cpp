@@ -360,6 +360,33 @@ TEST_F(MenusTest, TheTrayMenuTicksThePresenceAndOpensThePreferences) {
     EXPECT_FALSE(engine->mnuCheckEmail->isVisible());
 }
 
+TEST_F(MenusTest, TheStatusStripIsPaintedAgainWhenItsColoursOrItemsChange) {
+    logOnWithBob();
+    const auto strip = [&] { return engine->cPStatus->SidePicture(); };
+    const auto topRowColour = [&] { return strip().toImage().pixelColor(0, 0); };
+    engine->BuildPopupMenus();
+    const QPixmap first = strip();
+    ASSERT_FALSE(first.isNull());
+    engine->BuildPopupMenus();
+    EXPECT_EQ(strip().cacheKey(), first.cacheKey()) << "nothing changed: the strip painted before serves";
+
+    // The gradient starts with the end colour at the top.
+    const QColor before = topRowColour();
+    engine->settings().EndColor = "&H00FF00";
+    engine->BuildPopupMenus();
+    EXPECT_NE(strip().cacheKey(), first.cacheKey());
+    EXPECT_NE(topRowColour(), before);
+    EXPECT_EQ(strip().height(), first.height());
+
+    // A menu of another length gets a strip of its length.
+    const QPixmap green = strip();
+    ASSERT_TRUE(engine->cPStatus->Restore("mnuVBAStatus"));
+    engine->cPStatus->AddItem("Extra", "EXTRA");
+    engine->cPStatus->Store("mnuVBAStatus");
+    engine->ShowStatusMenu(0, 0);
+    EXPECT_GT(strip().height(), green.height());
+}
+
 TEST_F(MenusTest, TheToolsMenuShowsItsSideStrip) {
     logOnWithBob();
     QPixmap side(22, 60);

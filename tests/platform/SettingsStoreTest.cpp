@@ -306,6 +306,26 @@ TEST(SettingsStore, ARecordLogReadsLikePlainValuesFromEveryConnection) {
     }
 }
 
+TEST(SettingsStore, ASectionWithALogReadAtOnceAnswersAsTheStoreDid) {
+    SettingsStore s(storePath());
+    s.save("ZorXKLD", "Msgs", "Note", "kept beside the log");
+    s.save("ZorXKLD", "Other", "MSG_1", "another section");
+    insertAll(s, {"r1", "r2", "r3", "r4"});
+    SettingsStore other(storePath());
+    for (SettingsStore* store : {&s, &other}) {
+        const SettingsStore::Section msgs = store->section("zorxkld", "MSGS");
+        for (const char* key : {"Note", "msgcount", "MSG_1", "msg_3", "MSG_4", "MSG_01", "Missing"}) {
+            EXPECT_EQ(msgs.get(key, "<none>"), store->get("ZorXKLD", "Msgs", key, "<none>")) << key;
+            EXPECT_EQ(msgs.contains(key), store->contains("ZorXKLD", "Msgs", key)) << key;
+        }
+        EXPECT_EQ(msgs.get("MSG_1"), "r4");
+        // A section beside a log is plain values only.
+        const SettingsStore::Section beside = store->section("ZorXKLD", "Other");
+        EXPECT_EQ(beside.get("MSG_1"), "another section");
+        EXPECT_FALSE(beside.contains("MsgCount"));
+    }
+}
+
 TEST(SettingsStore, PlainWritesToALogsKeysWorkAsOnPlainValues) {
     SettingsStore s(storePath());
     insertAll(s, {"r1", "r2", "r3"});

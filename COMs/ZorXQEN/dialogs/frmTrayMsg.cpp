@@ -80,7 +80,7 @@ void frmTrayMsg::Form_Load() {
     I2 = engine_ && !engine_->I2Image.isNull() ? engine_->I2Image : face(QColor(0, 160, 255));
     imgThe->setPixmap(I1);
     SetMyColor();
-    lblMsg_Change();
+    // The frame follows the label as the notice is shown: measuring the text now, out of view, is work for no one.
     hide();
 }
 

@@ -453,6 +453,11 @@ private:
     void showRowDetails(int i);
     void showIgnored(int i);
     void showStatePicture(int i, QStringView state, const class BuddyRecord& r);
+    // Whether the groups are sorted now: not while stopped, away or busy, nor an empty list.
+    bool sortsNow() const;
+    // The rows after a sort: refilled (or, when they were just filled in this order, only their state pictures),
+    // a waiting contact on line moved to the top, the list saved.
+    void showSortedRows(bool refill);
     void showWirelessPictures();
     void applyScrollRange(double bigFrameHeight);
     void setLine(QFrame* line, double x1, double x2, double y1, double y2);
@@ -1162,5 +1167,7 @@ private:
     void statusChosen(int item);
     void sizeSideStrips();
     void paintStatusStrip();
+    QPixmap statusStrip_;
+    QString statusStripMadeOf_;   // the colours, font and items the strip was painted for
     QPoint controlPoint(double xTwips, double yTwips) const;
 };

@@ -44,9 +44,12 @@ int ZorEngine::FindBuddy(const QString& email) const { return contacts_.FindBudd
 void ZorEngine::GetBuddysFromRegistry() {
     contacts_.Load(platform::settings());
     if (contacts_.count() == 0) return;   // the rows stay as they were
-    // The list is written once, as it stands after the arrangement and the sort.
+    // Sorted before the rows are first filled, so that they are filled once, in their final order; the sort's
+    // own pictures follow. The list is written once, as it stands then.
+    const bool sorts = sortsNow();
+    if (sorts) contacts_.SortGroups();
     arrangeRows();
-    SortBuddyGroups();
+    if (sorts) showSortedRows(false);
     SaveBuddys();   // a sort that did not run did not save
 }
 
@@ -356,10 +359,14 @@ bool ZorEngine::showsPager(int i) const {
 void ZorEngine::showRowDetails(int i) {
     const BuddyRecord& r = contacts_.at(i).record;
     lblAppInd[i]->hide();
-    BuddyStat[i]->setToolTip(r(BuddyRecord::AppName));
+    // A tip set is an event and an accessibility update even when it stays the same: only a change is set.
+    const auto tip = [](QWidget* w, const QString& text) {
+        if (w->toolTip() != text) w->setToolTip(text);
+    };
+    tip(BuddyStat[i], r(BuddyRecord::AppName));
     // The mark is for contacts on this very application.
     const bool sameApp = r.view(BuddyRecord::AppName) == AppName() && r.view(BuddyRecord::DeveloperName) == DeveloperName();
-    lblAppInd[i]->setToolTip(sameApp ? r(BuddyRecord::AppName) : QString());
+    tip(lblAppInd[i], sameApp ? r(BuddyRecord::AppName) : QString());
     if (showsPager(i)) {
         imgPhone[i]->setPixmap(imgPager);
         imgPhone[i]->setVisible(settings_.ShowWirelessIcons);
@@ -384,16 +391,25 @@ void ZorEngine::showWirelessPictures() {
 
 // ---------------------------------------------------------------- sort and move
 
-void ZorEngine::SortBuddyGroups() {
-    const int n = contacts_.count();
-    if (session_.EngineStopped || MyStatus() == AWAY || MyStatus() == DND || n == 0) return;
+bool ZorEngine::sortsNow() const {
+    return !session_.EngineStopped && MyStatus() != AWAY && MyStatus() != DND && contacts_.count() != 0;
+}
 
+void ZorEngine::SortBuddyGroups() {
+    if (!sortsNow()) return;
     contacts_.SortGroups();
+    showSortedRows(true);
+}
+
+void ZorEngine::showSortedRows(bool refill) {
+    const int n = contacts_.count();
     for (int i = 0; i < n; ++i) {
         const ContactList::Contact& c = contacts_.at(i);
-        Buddy[i]->setText(c.caption);
-        showRowDetails(i);
-        showIgnored(i);
+        if (refill) {
+            Buddy[i]->setText(c.caption);
+            showRowDetails(i);
+            showIgnored(i);
+        }
         showStatePicture(i, c.record.view(BuddyRecord::State), c.record);
     }
     for (int i = 0; i < n; ++i) {

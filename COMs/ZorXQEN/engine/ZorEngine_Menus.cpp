@@ -164,16 +164,26 @@ void ZorEngine::sizeSideStrips() {
     }
 }
 
-// The status menu's strip: the logo bar's gradient, as tall as the menu.
+// The status menu's strip: the logo bar's gradient, as tall as the menu. Its height takes making the menu, so
+// the strip is painted again only when what it is made from has changed (the start builds the menus twice).
 void ZorEngine::paintStatusStrip() {
-    const int height = cPStatus->MenuHeight();
-    QImage strip(StatusStripWidth, qMax(1, height), QImage::Format_RGB32);
-    cLogo logo;
-    logo.setStartColor(platform::colorNumber(settings_.EndColor));
-    logo.setEndColor(platform::colorNumber(settings_.StartColor));
-    logo.Paint(strip, font(), Qt::black);
+    QString made = settings_.EndColor + u'|' + settings_.StartColor + u'|' + font().toString();
+    for (int i = 1; i <= cPStatus->Count(); ++i) {
+        const platform::cPSave::Item item = cPStatus->ItemAt(i);
+        made += u'|' + item.caption + u',' + QString::number(item.iconIndex) + u',' +
+                QChar(u'0' + (item.separator | item.heading << 1 | item.radio << 2 | item.ticked << 3 | item.enabled << 4));
+    }
+    if (made != statusStripMadeOf_ || statusStrip_.isNull()) {
+        QImage strip(StatusStripWidth, qMax(1, cPStatus->MenuHeight()), QImage::Format_RGB32);
+        cLogo logo;
+        logo.setStartColor(platform::colorNumber(settings_.EndColor));
+        logo.setEndColor(platform::colorNumber(settings_.StartColor));
+        logo.Paint(strip, font(), Qt::black);
+        statusStrip_ = QPixmap::fromImage(strip);
+        statusStripMadeOf_ = made;
+    }
     cPStatus->SetSideStrip(platform::oleColor(BackColor()), StatusStripWidth);
-    cPStatus->SetSidePicture(QPixmap::fromImage(strip));
+    cPStatus->SetSidePicture(statusStrip_);
 }
 
 QPoint ZorEngine::controlPoint(double xTwips, double yTwips) const {
