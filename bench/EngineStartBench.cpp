@@ -5,11 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QNetworkDatagram>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +16,7 @@
 
 #include "BuddyRecord.h"
 #include "Module1.h"
+#include "LoopbackServer.h"
 #include "ResidentMemory.h"
 #include "ServerList.h"
 #include "ZorEngine.h"
@@ -40,39 +37,13 @@ double processCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// A server on loopback that only notes whether a LOGON line has arrived.
-class LogOnListener : public QObject {
-public:
-    LogOnListener() {
-        tcp_.listen(QHostAddress::LocalHost, 0);
-        udp_.bind(QHostAddress::LocalHost, 0);
-        connect(&tcp_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = tcp_.nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, this, [this, s] {
-                    if (s->readAll().contains("LOGON|")) loggedOn = true;
-                });
-            }
-        });
-        connect(&udp_, &QUdpSocket::readyRead, this, [this] {
-            while (udp_.hasPendingDatagrams()) udp_.receiveDatagram();
-        });
-    }
-    int tcpPort() const { return tcp_.serverPort(); }
-    int udpPort() const { return udp_.localPort(); }
-    bool loggedOn = false;
-
-private:
-    QTcpServer tcp_;
-    QUdpSocket udp_;
-};
-
 // A fresh per-user folder holding a registered member with 100 contacts and the listener's server lists. The
 // list is stored as an import leaves it (records not yet in the engine's form, not in caption order), which the
 // start rewrites whole; or, with listAsLeft, as the engine's own last save leaves it, as at any later start.
 struct Member {
     std::unique_ptr<QTemporaryDir> home;
     bool listAsLeft = false;
-    void renew(const LogOnListener& server) {
+    void renew(const LoopbackServer& server) {
         platform::resetSettings();
         home = std::make_unique<QTemporaryDir>();
         qputenv("ZOR_HOME", home->path().toUtf8());
@@ -110,7 +81,7 @@ void properties(ZorEngine& e) {
     e.setUseTrayIcon(true);
 }
 
-bool waitForLogOn(LogOnListener& server) {
+bool waitForLogOn(LoopbackServer& server) {
     return platform::DoEventsUntil([&] { return server.loggedOn; }, 5000);
 }
 
@@ -136,7 +107,7 @@ struct Timed {
 
 // One run(made, server) from a fresh member, timed; make() runs before the clocks start (what is not timed).
 template <typename Make, typename Run>
-Timed once(benchmark::State& state, Member& member, LogOnListener& server, Make make, Run run) {
+Timed once(benchmark::State& state, Member& member, LoopbackServer& server, Make make, Run run) {
     state.PauseTiming();
     member.renew(server);
     server.loggedOn = false;
@@ -158,7 +129,7 @@ Timed once(benchmark::State& state, Member& member, LogOnListener& server, Make 
 
 template <typename Make, typename Run>
 Figures measure(benchmark::State& state, Make make, Run run, bool listAsLeft = false) {
-    LogOnListener server;
+    LoopbackServer server{LoopbackServer::LogOn::Note};
     Member member;
     member.listAsLeft = listAsLeft;
     double wall = 0, cpu = 0;
@@ -181,7 +152,7 @@ std::unique_ptr<ZorEngine> madeEngine() {
     properties(*engine);
     return engine;
 }
-bool engineToLogOn(std::unique_ptr<ZorEngine>& engine, LogOnListener& server) {
+bool engineToLogOn(std::unique_ptr<ZorEngine>& engine, LoopbackServer& server) {
     engine->GOZor();
     platform::clock().advance(500);
     const bool ok = waitForLogOn(server);
@@ -191,7 +162,7 @@ bool engineToLogOn(std::unique_ptr<ZorEngine>& engine, LogOnListener& server) {
 
 // The floor: the server link alone initialised with the same member and contacts, set available.
 std::unique_ptr<clsZorSocketSend> madeLink() { return std::make_unique<clsZorSocketSend>(); }
-bool linkToLogOn(std::unique_ptr<clsZorSocketSend>& link, LogOnListener& server) {
+bool linkToLogOn(std::unique_ptr<clsZorSocketSend>& link, LoopbackServer& server) {
     QStringList contacts;
     for (int i = 0; i < kContacts; ++i) contacts << "c" + QString::number(i) + "@ex.net";
     link->SetServerHostandPort("", 0, 0);
@@ -207,7 +178,7 @@ bool linkToLogOn(std::unique_ptr<clsZorSocketSend>& link, LogOnListener& server)
 
 // What the control with its 100 contacts adds to the process, once the start has logged on.
 void BM_ResidentMemory(benchmark::State& state) {
-    LogOnListener server;
+    LoopbackServer server{LoopbackServer::LogOn::Note};
     Member member;
     for (auto _ : state) {
         member.renew(server);
@@ -243,7 +214,7 @@ BENCHMARK(BM_LinkLogOnFloor)->Unit(benchmark::kMillisecond)->Iterations(30);
 // the run changes both alike, so the ratio of each pair holds where the ratio of two separate runs drifts.
 std::vector<double> pairedWallRatios, pairedCpuRatios;
 void BM_GOZorOverFloorInPairs(benchmark::State& state) {
-    LogOnListener server;
+    LoopbackServer server{LoopbackServer::LogOn::Note};
     Member member;
     for (auto _ : state) {
         const Timed start = once(state, member, server, madeEngine, engineToLogOn);
@@ -258,7 +229,7 @@ BENCHMARK(BM_GOZorOverFloorInPairs)->Unit(benchmark::kMillisecond)->Iterations(3
 void BM_WholeWindowToLogOn(benchmark::State& state) {
     wholeWindow = measure(
         state, [] { return std::unique_ptr<QWidget>(); },
-        [](std::unique_ptr<QWidget>& host, LogOnListener& server) {
+        [](std::unique_ptr<QWidget>& host, LoopbackServer& server) {
             host = std::make_unique<QWidget>();
             host->resize(240, 480);
             auto* engine = new ZorEngine(host.get());

@@ -11,12 +11,8 @@
 
 #include <QApplication>
 #include <QHash>
-#include <QNetworkDatagram>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QUdpSocket>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -28,6 +24,7 @@
 #include "BuddyRecord.h"
 #include "DesktopXQENWindows.h"
 #include "FloorSplit.h"
+#include "LoopbackServer.h"
 #include "ResidentMemory.h"
 #include "LineCutter.h"
 #include "MsgForm.h"
@@ -84,35 +81,10 @@ double since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// A server on loopback that welcomes the member and reads whatever else comes.
-class WelcomingServer : public QObject {
-public:
-    WelcomingServer() {
-        tcp_.listen(QHostAddress::LocalHost, 0);
-        udp_.bind(QHostAddress::LocalHost, 0);
-        connect(&tcp_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = tcp_.nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, this, [s] {
-                    if (s->readAll().contains("LOGON|")) s->write("LOGON|OK|Welcome|||\n");
-                });
-            }
-        });
-        connect(&udp_, &QUdpSocket::readyRead, this, [this] {
-            while (udp_.hasPendingDatagrams()) udp_.receiveDatagram();
-        });
-    }
-    int tcpPort() const { return tcp_.serverPort(); }
-    int udpPort() const { return udp_.localPort(); }
-
-private:
-    QTcpServer tcp_;
-    QUdpSocket udp_;
-};
-
 // Ann, logged on in a shown host window, her 50 contacts available, conversations in windows of their own.
 struct Messenger {
     QTemporaryDir home;
-    WelcomingServer server;
+    LoopbackServer server{LoopbackServer::LogOn::Welcome};
     std::unique_ptr<QWidget> host;
     ZorEngine* engine = nullptr;
     bool ready = false;
