@@ -281,13 +281,19 @@ void insertAll(SettingsStore& s, std::initializer_list<const char*> records) {
     for (const char* r : records) ASSERT_TRUE(s.insertRecord(kLog, r));
 }
 
+// "Msgs" holding a plain value beside a log of four records (the log keeps three), and a log key's name as a plain
+// value of another section.
+void fillMsgsWithALog(SettingsStore& s) {
+    s.save("ZorXKLD", "Msgs", "Note", "kept beside the log");
+    s.save("ZorXKLD", "Other", "MSG_1", "another section");
+    insertAll(s, {"r1", "r2", "r3", "r4"});
+}
+
 }  // namespace
 
 TEST(SettingsStore, ARecordLogReadsLikePlainValuesFromEveryConnection) {
     SettingsStore s(storePath());
-    s.save("ZorXKLD", "Msgs", "Note", "kept beside the log");
-    s.save("ZorXKLD", "Other", "MSG_1", "another section");
-    insertAll(s, {"r1", "r2", "r3", "r4"});
+    fillMsgsWithALog(s);
 
     SettingsStore other(storePath());
     for (SettingsStore* store : {&s, &other}) {
@@ -308,9 +314,7 @@ TEST(SettingsStore, ARecordLogReadsLikePlainValuesFromEveryConnection) {
 
 TEST(SettingsStore, ASectionWithALogReadAtOnceAnswersAsTheStoreDid) {
     SettingsStore s(storePath());
-    s.save("ZorXKLD", "Msgs", "Note", "kept beside the log");
-    s.save("ZorXKLD", "Other", "MSG_1", "another section");
-    insertAll(s, {"r1", "r2", "r3", "r4"});
+    fillMsgsWithALog(s);
     SettingsStore other(storePath());
     for (SettingsStore* store : {&s, &other}) {
         const SettingsStore::Section msgs = store->section("zorxkld", "MSGS");
