@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QSaveFile>
+#include <optional>
 
 #include "ZorEngine.h"
 #include "modZorSock.h"
@@ -138,16 +139,20 @@ void ZorEngine::ResetGraphics() {
 
 void ZorEngine::SetNewGraphics() {
     const QString folder = GraphicsFolder();
-    // The names read in one step and the folder listed once: this runs at every start.
+    // The names read in one step, and the folder listed at most once, when a name is first looked for: this runs
+    // at every start, and most members have no pictures of their own.
     const platform::SettingsStore::Section names = platform::settings().section(kApp, kGraphics);
-    const QStringList entries = QDir(folder).entryList(QDir::Files);
+    std::optional<QStringList> entries;
     QHash<QString, QString> files;   // by name in lower case
-    for (const QString& entry : entries) files.insert(entry.toLower(), entry);
     // The stored name, found in the program folder in any letter case; nothing for a name that is no plain one.
     auto stored = [&](const char* kind) -> QString {
         const QString name = names.get("File_" + QString::fromLatin1(kind));
         if (folder.isEmpty() || !PushedFileName(name)) return {};
-        const QString found = entries.contains(name) ? name : files.value(name.toLower());
+        if (!entries) {
+            entries = QDir(folder).entryList(QDir::Files);
+            for (const QString& entry : *entries) files.insert(entry.toLower(), entry);
+        }
+        const QString found = entries->contains(name) ? name : files.value(name.toLower());
         return found.isEmpty() ? QString() : QDir(folder).filePath(found);
     };
     for (const StateKind& s : kStates) showPushedPicture(s.property, stored(s.kind));
