@@ -179,6 +179,10 @@ TEST_F(ContactWindowsTest, PropertiesKeepWhatACancelLeavesAndDropEverythingClose
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(record("carol@x.test").text(), before);
 
+    // A contact gone before its window opened gets none.
+    DialogsFixture::settle();
+    EXPECT_EQ(openProperties("gone@x.test"), nullptr);
+
     // A question answered after its window went changes nothing.
     DialogsFixture::settle();
     platform::InputBoxAnswered late;
@@ -257,6 +261,26 @@ TEST_F(ContactWindowsTest, OnlyTheLastLinesOutcomeOrAFailureEndsTheSending) {
     QPointer<SendContactsForm> watched(f);
     box->close();
     EXPECT_TRUE(!watched || !watched->isVisible());
+}
+
+TEST_F(ContactWindowsTest, ContactsArrivingDuringASendTakeTheWindowAndTheSendNoLongerClosesIt) {
+    SendContactsForm* f = openSendContacts("bob@x.test");
+    ASSERT_TRUE(f);
+    SendContactsForm::Tick(f->SendContactsBox, "Erin <erin@x.test>");
+    f->SendBtn->click();
+    ASSERT_TRUE(f->Sending());
+    ZorXQENWindows::ReceivedContactsFill fill;
+    fill.email = "bob@x.test";
+    fill.first = "Bob";
+    fill.last = "Smith";
+    fill.contacts = {{"Zed", "zed@x.test"}};
+    desktop->ShowReceivedContacts(fill);
+    EXPECT_EQ(desktop->sendContactsForm(), f);
+    EXPECT_FALSE(f->Sending());
+    EXPECT_FALSE(f->SendTimer.isActive());
+    contactsOutcome(1, 1);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->Panel[1]->isVisible());
 }
 
 // ---------------------------------------------------------------- receiving contacts
