@@ -28,6 +28,17 @@ using ZorXQEN::BuddyPropForm;
 using ZorXQEN::ProfileDataForm;
 using ZorXQEN::SendContactsForm;
 
+namespace {
+
+// Ticks the entry with this text, as a click on its box would.
+void tickContact(QListWidget* list, const QString& entry) {
+    const QList<QListWidgetItem*> items = list->findItems(entry, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << entry.toStdString();
+    items.first()->setCheckState(Qt::Checked);
+}
+
+}  // namespace
+
 // Alice logged on with bob at the scripted member, three more contacts (dave waiting for his answer), and the
 // engine's real windows; the addresses the windows open are recorded.
 class ContactWindowsTest : public MessageTest {
@@ -205,7 +216,7 @@ TEST_F(ContactWindowsTest, ThreeTickedContactsGoAsThreeLinesAndTheWindowClosesOn
     EXPECT_EQ(SendContactsForm::Entries(f->SendContactsBox),
               (QStringList{"Carol C <carol@x.test>", "dj <dave@x.test>", "Erin <erin@x.test>"}));
     EXPECT_EQ(f->SendContactsToLabel->text(), "Send Contacts To\nbobby <bob@x.test>");
-    for (const QString& e : SendContactsForm::Entries(f->SendContactsBox)) SendContactsForm::Tick(f->SendContactsBox, e);
+    for (const QString& e : SendContactsForm::Entries(f->SendContactsBox)) tickContact(f->SendContactsBox, e);
     f->SendBtn->click();
     EXPECT_TRUE(f->SendFrame->isVisible());
     EXPECT_EQ(f->SendCaption->text(), "Connecting to bob@x.test ...");
@@ -233,7 +244,7 @@ TEST_F(ContactWindowsTest, OnlyTheLastLinesOutcomeOrAFailureEndsTheSending) {
     desktop->openBoxes().first()->close();
     EXPECT_FALSE(f->Sending());
 
-    SendContactsForm::Tick(f->SendContactsBox, "Erin <erin@x.test>");
+    tickContact(f->SendContactsBox, "Erin <erin@x.test>");
     f->SendBtn->click();
     ASSERT_TRUE(f->Sending());
     EXPECT_TRUE(f->SendTimer.isActive());
@@ -249,7 +260,7 @@ TEST_F(ContactWindowsTest, OnlyTheLastLinesOutcomeOrAFailureEndsTheSending) {
 
     // A failure says so once, and the window goes when the box is answered.
     f = openSendContacts("bob@x.test");
-    SendContactsForm::Tick(f->SendContactsBox, "Erin <erin@x.test>");
+    tickContact(f->SendContactsBox, "Erin <erin@x.test>");
     f->SendBtn->click();
     const QString label = f->SendContactsToLabel->text();
     for (int i = 0; i < 2; ++i)
@@ -266,7 +277,7 @@ TEST_F(ContactWindowsTest, OnlyTheLastLinesOutcomeOrAFailureEndsTheSending) {
 TEST_F(ContactWindowsTest, ContactsArrivingDuringASendTakeTheWindowAndTheSendNoLongerClosesIt) {
     SendContactsForm* f = openSendContacts("bob@x.test");
     ASSERT_TRUE(f);
-    SendContactsForm::Tick(f->SendContactsBox, "Erin <erin@x.test>");
+    tickContact(f->SendContactsBox, "Erin <erin@x.test>");
     f->SendBtn->click();
     ASSERT_TRUE(f->Sending());
     ZorXQENWindows::ReceivedContactsFill fill;
@@ -325,7 +336,7 @@ TEST_F(ContactWindowsTest, ContactsFromAContactAreAskedForExceptThoseOnTheList) 
     const QStringList entries = SendContactsForm::Entries(f->ReceivedContactsBox);
     EXPECT_EQ(entries, (QStringList{"Carol C <carol@x.test>", "Mallory <carol@x.test> <mal@x.test>", "Zed <zed@x.test>"}));
     zortest::keepGrab(f, "engine_SendContactsForm_received");
-    for (const QString& e : entries) SendContactsForm::Tick(f->ReceivedContactsBox, e);
+    for (const QString& e : entries) tickContact(f->ReceivedContactsBox, e);
     server.clearReceived();
     f->AddBtn->click();
     EXPECT_FALSE(f->isVisible());

@@ -596,8 +596,11 @@ void DesktopXQENWindows::ShowReceivedContacts(const ReceivedContactsFill& fill) 
         f->Form_Load();
     }
     f->ShowReceiving(fill);
+    // They come unasked: in view, and the member alerted, while the keyboard stays where they are typing.
+    f->setAttribute(Qt::WA_ShowWithoutActivating);
     f->show();
-    toFront(f);
+    f->raise();
+    QApplication::alert(f);
 }
 
 void DesktopXQENWindows::ContactsSendOutcome(bool delivered, bool last) {

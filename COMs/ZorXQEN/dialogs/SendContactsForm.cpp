@@ -169,15 +169,6 @@ QStringList SendContactsForm::Ticked(const QListWidget* list) {
     return out;
 }
 
-bool SendContactsForm::Tick(QListWidget* list, const QString& entry, bool ticked) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == entry) {
-            list->item(i)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-            return true;
-        }
-    return false;
-}
-
 bool SendContactsForm::ShowSending(const QString& recipient) {
     if (sending_) return true;   // the send under way keeps the window
     if (!engine_) return false;

@@ -64,8 +64,6 @@ public:
     // The entries of a list, and the ticked ones, in list order.
     static QStringList Entries(const QListWidget* list);
     static QStringList Ticked(const QListWidget* list);
-    // Ticks the entry with this text; false when the list has none.
-    static bool Tick(QListWidget* list, const QString& entry, bool ticked = true);
 
     void SendBtn_Click();
     void AddBtn_Click();
