@@ -412,3 +412,15 @@ TEST_F(ContactWindowsTest, AProfileOpensOnlyAsTheAnswerToAnAsk) {
     platform::Pause(100);
     EXPECT_EQ(desktop->profileDataForm(), nullptr);
 }
+
+TEST_F(ContactWindowsTest, OnlyTheLatestAsksWaitForTheirProfiles) {
+    engine->setWindows(&windows);   // each profile shown is recorded
+    const QString newest = "p" + QString::number(ZorEngine::MaxProfilesAsked) + "@x.test";
+    for (int i = 0; i <= ZorEngine::MaxProfilesAsked; ++i) engine->GetPersonalProfile("p" + QString::number(i) + "@x.test");
+    // The oldest ask was forgotten: its answer opens nothing, the answer to the newest does.
+    server.sendTCP("PROFILEDATA|p0@x.test|||||||||||||||||\n");
+    server.sendTCP("PROFILEDATA|" + newest + "|||||||||||||||||\n");
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !windows.shown.filter("ProfileData(").isEmpty(); }, 3000));
+    platform::DoEvents();
+    EXPECT_EQ(windows.shown.filter("ProfileData("), QStringList{"ProfileData(" + newest + ")"});
+}
