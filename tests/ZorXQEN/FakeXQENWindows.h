@@ -132,6 +132,20 @@ public:
     void ShowSimpleMenu(const QPoint&) override { shown << "mnuSimple"; }
     void ShowBuddyPropForm(const QString& address) override { shown << "BuddyPropForm(" + address + ")"; }
     void ShowSendContactsForm(const QString& address) override { shown << "SendContactsForm(" + address + ")"; }
+    ReceivedContactsFill lastContacts;
+    void ShowReceivedContacts(const ReceivedContactsFill& f) override {
+        lastContacts = f;
+        shown << "ReceivedContacts(" + f.email + "," + QString::number(f.contacts.size()) + ")";
+    }
+    void ContactsSendOutcome(bool delivered, bool last) override {
+        shown << "ContactsSendOutcome(" + QString(delivered ? "True" : "False") + "," + QString(last ? "True" : "False") +
+                     ")";
+    }
+    ProfileFill lastProfile;
+    void ShowProfileData(const ProfileFill& f) override {
+        lastProfile = f;
+        shown << "ProfileData(" + f.EmailAddress + ")";
+    }
     void openStandIn(Kind kind) { SetOpen(kind, &standIn_); }
     // Stands a real window in as the open one of its kind (the seam forgets it when it is freed).
     void openAs(Kind kind, QObject* window) { SetOpen(kind, window); }

@@ -232,7 +232,7 @@ void AuthReqForm::DeclineBtn_Click() {
 
 void AuthReqForm::Command3_Click() {
     // The window stays open: the member can still accept or decline once the profile has come.
-    if (engine_) engine_->ZorSocketSend().GetBuddysProfile(EmailBox->text().trimmed());
+    if (engine_) engine_->GetPersonalProfile(EmailBox->text().trimmed());
 }
 
 void AuthReqForm::SubmitBtn_Click() {

@@ -9,18 +9,21 @@
 
 #include "AboutForm.h"
 #include "AuthReqForm.h"
+#include "BuddyPropForm.h"
 #include "GenMsgBoxForm.h"
 #include "IncomingMsgForm.h"
 #include "LegendForm.h"
 #include "MsgForm.h"
 #include "NewPasswordForm.h"
 #include "PrefForm.h"
+#include "ProfileDataForm.h"
 #include "ZorEngine.h"
 #include "frmBCast.h"
 #include "frmBCastWebPage.h"
 #include "platform/SettingsStore.h"
 #include "PswdForm.h"
 #include "RegForm.h"
+#include "SendContactsForm.h"
 #include "StatusForm.h"
 #include "WindowLook.h"
 #include "frmChangeEmailAddress.h"
@@ -544,6 +547,76 @@ void DesktopXQENWindows::ShowTrayMenu() {
 
 void DesktopXQENWindows::ShowSimpleMenu(const QPoint& screenAt) {
     if (haveScreen() && engine_.mnuSimple) engine_.mnuSimple->popup(screenAt);
+}
+
+// ---- The contact windows.
+
+BuddyPropForm* DesktopXQENWindows::buddyPropForm() const { return window<BuddyPropForm>(Kind::BuddyPropForm); }
+SendContactsForm* DesktopXQENWindows::sendContactsForm() const {
+    return window<SendContactsForm>(Kind::SendContactsForm);
+}
+ProfileDataForm* DesktopXQENWindows::profileDataForm() const { return window<ProfileDataForm>(Kind::ProfileDataForm); }
+
+void DesktopXQENWindows::ShowBuddyPropForm(const QString& address) {
+    if (!haveScreen()) return;
+    // One window: asked for another contact, it shows that one.
+    BuddyPropForm* f = buddyPropForm();
+    const bool made = !f;
+    if (made) f = newWindow<BuddyPropForm>(Kind::BuddyPropForm);
+    if (!f->SetPropForm(address)) {
+        if (made) delete f;   // the contact has gone meanwhile
+        return;
+    }
+    if (made) f->Form_Load();
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::ShowSendContactsForm(const QString& address) {
+    if (!haveScreen()) return;
+    SendContactsForm* f = sendContactsForm();
+    const bool made = !f;
+    if (made) {
+        f = newWindow<SendContactsForm>(Kind::SendContactsForm);
+        f->Form_Load();
+    }
+    if (!f->ShowSending(address)) {
+        if (made) delete f;
+        return;
+    }
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::ShowReceivedContacts(const ReceivedContactsFill& fill) {
+    if (!haveScreen()) return;
+    SendContactsForm* f = sendContactsForm();
+    if (!f) {
+        f = newWindow<SendContactsForm>(Kind::SendContactsForm);
+        f->Form_Load();
+    }
+    f->ShowReceiving(fill);
+    // They come unasked: in view, and the member alerted, while the keyboard stays where they are typing.
+    f->setAttribute(Qt::WA_ShowWithoutActivating);
+    f->show();
+    f->raise();
+    QApplication::alert(f);
+}
+
+void DesktopXQENWindows::ContactsSendOutcome(bool delivered, bool last) {
+    if (SendContactsForm* f = sendContactsForm()) f->SendOutcome(delivered, last);
+}
+
+void DesktopXQENWindows::ShowProfileData(const ProfileFill& fill) {
+    if (!haveScreen()) return;
+    ProfileDataForm* f = profileDataForm();
+    if (!f) {
+        f = newWindow<ProfileDataForm>(Kind::ProfileDataForm);
+        f->Form_Load();
+    }
+    f->Fill(fill);
+    f->show();
+    toFront(f);
 }
 
 }  // namespace ZorXQEN

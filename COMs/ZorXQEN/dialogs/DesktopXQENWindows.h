@@ -31,6 +31,9 @@ class frmTrayMsg;
 class frmSendJettoMail;
 class frmIncomingEmail;
 class frmEmailSig;
+class BuddyPropForm;
+class SendContactsForm;
+class ProfileDataForm;
 
 // One engine's windows on the desktop. Each question gets a box of its own; the other windows are one of a
 // kind, and asking for one that is open brings it forward. Without a window system a box is written to
@@ -82,6 +85,11 @@ public:
     void ShowEmailSig(const QString& addressesPage) override;
     void ShowTrayMenu() override;
     void ShowSimpleMenu(const QPoint& screenAt) override;
+    void ShowBuddyPropForm(const QString& address) override;
+    void ShowSendContactsForm(const QString& address) override;
+    void ShowReceivedContacts(const ReceivedContactsFill& fill) override;
+    void ContactsSendOutcome(bool delivered, bool last) override;
+    void ShowProfileData(const ProfileFill& fill) override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -109,6 +117,9 @@ public:
     frmSendJettoMail* sendJettoMail() const;
     frmIncomingEmail* incomingEmail() const;
     frmEmailSig* emailSig() const;
+    BuddyPropForm* buddyPropForm() const;
+    SendContactsForm* sendContactsForm() const;
+    ProfileDataForm* profileDataForm() const;
 
 private:
     template <typename W>

@@ -1170,4 +1170,28 @@ private:
     QPixmap statusStrip_;
     QString statusStripMadeOf_;   // the colours, font and items the strip was painted for
     QPoint controlPoint(double xTwips, double yTwips) const;
+
+public:
+    // ---- Contacts sent between members and members' profiles (ZorEngine_ContactWindows.cpp).
+    // Contacts from a contact on the list open the receiving window; from anyone else they are dropped.
+    void ZorReceiver_RcvdContacts(int NumberOfContacts, const QList<QStringList>& ContactsArray,
+                                  const QString& SendersEmailAddress, const QString& SendersFirstName,
+                                  const QString& SendersLastName);
+    // A contact line's outcome for the send-contacts window that sent it.
+    void ContactsSendOutcome(const QString& Outcome, const QString& Note);
+    // Asks the server for a member's profile; its answer opens the profile window.
+    void GetPersonalProfile(const QString& EmailAddress);
+    void ZorReceiver_RcvdGetProfile(const QString& EmailAddress);
+    // Shown only for a profile that was asked for and not yet answered.
+    void ZorReceiver_RcvdBuddyProfile(QStringView EmailAddress, QStringView NickName, QStringView FirstName,
+                                      QStringView LastName, QStringView City, QStringView State, QStringView Country,
+                                      QStringView Age, QStringView TheGender, QStringView Telephone,
+                                      QStringView HomePage, QStringView Comments, QStringView DateOfPresence,
+                                      QStringView TheAppName, QStringView TheDeveloper, QStringView TheDevHomePage);
+    // At most this many profiles wait for their answers; the oldest ask is forgotten first.
+    static constexpr int MaxProfilesAsked = 20;
+
+private:
+    void WireContactWindowEvents();   // the call-back object's contacts and profile events
+    QStringList profilesAsked_;       // lower-case addresses, oldest first
 };

@@ -325,7 +325,7 @@ void ZorEngine::buddyChosen(const QString& key, int row) {
     if (key == u"RENAME") RenameBuddy();
     else if (key == u"REMOVE") RemoveBuddy();
     else if (key == u"SET PROPERTIES") ShowBuddyPropertiesForm();
-    else if (key == u"GET PROFILE") ZorSocketSend().GetBuddysProfile(contacts_.MenuBuddyEmail);
+    else if (key == u"GET PROFILE") GetPersonalProfile(contacts_.MenuBuddyEmail);
     else if (key == u"SEND MESSAGE") BuddyStat_DblClick(row);
     else if (key == u"SEND CONTACTS") ShowSendContactsForm();
     else if (key == u"ASK AGAIN") AskAgainForAuth();

@@ -48,6 +48,7 @@ void ZorEngine::ConnectZorReceiver() {
     WirePushEvents();
     WireOtherNetEvents();
     WireWebEvents();
+    WireContactWindowEvents();
 }
 
 void ZorEngine::BringParentToFront() {

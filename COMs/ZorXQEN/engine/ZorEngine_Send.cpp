@@ -308,6 +308,10 @@ void ZorEngine::ZorReceiver_SendOutcome(const QString& MsgType, const QString& O
         emit OutComeForSendZorStrings(to, nick, Zor_Fail, reason);
         return;
     }
+    if (MsgType == u"CONTACTS") {
+        ContactsSendOutcome(Outcome, Note);
+        return;
+    }
     if (MsgType == u"CHANGE_PASSWORD" && Outcome == u"ZOR_SEND_FAIL") {
         ShowMsgBox("OK", "Password Change Problem",
                    "No Response To Your Request To\rChange Your Password. Please Try Again");

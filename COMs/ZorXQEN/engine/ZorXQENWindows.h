@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
@@ -43,9 +45,12 @@ public:
         frmTrayMsg,  // the tray notice, loaded once
         frmSendJettoMail,   // the quick e-mail window
         frmIncomingEmail,
-        frmEmailSig   // the contact-addresses window
+        frmEmailSig,   // the contact-addresses window
+        BuddyPropForm,      // a contact's properties
+        SendContactsForm,   // contacts to send, or contacts received
+        ProfileDataForm     // a member's profile
     };
-    static constexpr int KindCount = int(Kind::frmEmailSig) + 1;
+    static constexpr int KindCount = int(Kind::ProfileDataForm) + 1;
 
     // What the incoming-message window shows for one item; the window keeps its own texts where one is empty.
     struct IncomingMsgFill {
@@ -214,6 +219,20 @@ public:
     // A contact's properties, and sending contacts to a contact.
     virtual void ShowBuddyPropForm(const QString& address) {}
     virtual void ShowSendContactsForm(const QString& address) {}
+    // Contacts a contact sent: the sender and each contact's name and address.
+    struct ReceivedContactsFill {
+        QString email, first, last;
+        QList<QPair<QString, QString>> contacts;
+    };
+    virtual void ShowReceivedContacts(const ReceivedContactsFill& fill) {}
+    // The outcome of one line the open send-contacts window sent; `last` when it was the last of them.
+    virtual void ContactsSendOutcome(bool delivered, bool last) {}
+    // A member's profile, in the order the server gives it (the comments apart).
+    struct ProfileFill {
+        QString EmailAddress, NickName, FirstName, LastName, City, State, Country, Age, Gender, Telephone, HomePage,
+            Comments, DateOfPresence, TheAppName, TheDeveloper, TheDevHomePage;
+    };
+    virtual void ShowProfileData(const ProfileFill& fill) {}
 
 protected:
     // Called by whoever shows a window of the kind (null when it closes without being freed).
