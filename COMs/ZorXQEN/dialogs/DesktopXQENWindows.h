@@ -31,6 +31,10 @@ class frmTrayMsg;
 class frmSendJettoMail;
 class frmIncomingEmail;
 class frmEmailSig;
+class frmSearchOther;
+class frmLoggingOtherNet;
+class frmAddList;
+class frmWhosLists;
 
 // One engine's windows on the desktop. Each question gets a box of its own; the other windows are one of a
 // kind, and asking for one that is open brings it forward. Without a window system a box is written to
@@ -82,6 +86,17 @@ public:
     void ShowEmailSig(const QString& addressesPage) override;
     void ShowTrayMenu() override;
     void ShowSimpleMenu(const QPoint& screenAt) override;
+    void ShowSearchOther() override;
+    void ShowSearchOtherResult(const QString& email, const QString& uin, const QString& nick, const QString& first,
+                               const QString& last) override;
+    void ShowLoggingOtherNet(const QString& name, bool loggedOut) override;
+    void ShowLoggingOtherNetOutcome(bool loggedIn) override;
+    void ShowLoggingOtherNetPassProblem() override;
+    void ShowAddList() override;
+    void FillAddListModify(const QString& listName, const QString& listPassword,
+                           const QStringList& entries) override;
+    void ShowWhosLists() override;
+    void AddWhoListEntry(const QString& countLine, const QString& entry) override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -109,6 +124,10 @@ public:
     frmSendJettoMail* sendJettoMail() const;
     frmIncomingEmail* incomingEmail() const;
     frmEmailSig* emailSig() const;
+    frmSearchOther* searchOther() const;
+    frmLoggingOtherNet* loggingOtherNet() const;
+    frmAddList* addList() const;
+    frmWhosLists* whosLists() const;
 
 private:
     template <typename W>

@@ -43,9 +43,10 @@ public:
         frmTrayMsg,  // the tray notice, loaded once
         frmSendJettoMail,   // the quick e-mail window
         frmIncomingEmail,
-        frmEmailSig   // the contact-addresses window
+        frmEmailSig,   // the contact-addresses window
+        frmSearchOther   // the search of other networks' users
     };
-    static constexpr int KindCount = int(Kind::frmEmailSig) + 1;
+    static constexpr int KindCount = int(Kind::frmSearchOther) + 1;
 
     // What the incoming-message window shows for one item; the window keeps its own texts where one is empty.
     struct IncomingMsgFill {
@@ -214,6 +215,11 @@ public:
     // A contact's properties, and sending contacts to a contact.
     virtual void ShowBuddyPropForm(const QString& address) {}
     virtual void ShowSendContactsForm(const QString& address) {}
+    // A person an other network's search found, for the open search window.
+    virtual void ShowSearchOtherResult(const QString& email, const QString& uin, const QString& nick,
+                                       const QString& first, const QString& last) {}
+    // Adding, creating and modifying people lists.
+    virtual void ShowAddList() {}
 
 protected:
     // Called by whoever shows a window of the kind (null when it closes without being freed).
