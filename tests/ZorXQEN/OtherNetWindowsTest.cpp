@@ -275,9 +275,9 @@ TEST_F(SearchOtherFormTest, EnterSearchesAndEscapeCloses) {
 
 // ---------------------------------------------------------------- the logging window
 
-class LoggingOtherNetTest : public DialogsFixture {};
+class OtherNetDesktopTest : public DialogsFixture {};
 
-TEST_F(LoggingOtherNetTest, CountsTheSecondsWhileTheLogOnIsUnderWay) {
+TEST_F(OtherNetDesktopTest, CountsTheSecondsWhileTheLogOnIsUnderWay) {
     engine->windows().ShowLoggingOtherNet("ICQ", false);
     frmLoggingOtherNet* f = desktop.loggingOtherNet();
     ASSERT_TRUE(f);
@@ -300,7 +300,7 @@ TEST_F(LoggingOtherNetTest, CountsTheSecondsWhileTheLogOnIsUnderWay) {
     EXPECT_FALSE(engine->windows().IsOpen(ZorXQENWindows::Kind::frmLoggingOtherNet));
 }
 
-TEST_F(LoggingOtherNetTest, TheEnginesOutcomesShowTheirPages) {
+TEST_F(OtherNetDesktopTest, TheEnginesOutcomesShowTheirPages) {
     const struct {
         const char* what;
         std::function<void(ZorEngine&)> outcome;
@@ -336,7 +336,7 @@ TEST_F(LoggingOtherNetTest, TheEnginesOutcomesShowTheirPages) {
     }
 }
 
-TEST_F(LoggingOtherNetTest, StaysOnTopAfterItsPauseWithoutTakingTheKeyboard) {
+TEST_F(OtherNetDesktopTest, StaysOnTopAfterItsPauseWithoutTakingTheKeyboard) {
     engine->windows().ShowLoggingOtherNet("ICQ", false);
     frmLoggingOtherNet* f = desktop.loggingOtherNet();
     EXPECT_TRUE(f->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -344,6 +344,27 @@ TEST_F(LoggingOtherNetTest, StaysOnTopAfterItsPauseWithoutTakingTheKeyboard) {
     EXPECT_FALSE(f->windowFlags() & Qt::WindowStaysOnTopHint);
     platform::clock().advance(1);
     EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(OtherNetDesktopTest, TheEngineOpensOneSearchWindowWhichTakesItsIcqResults) {
+    engine->session().NetNames = {{"ICQ", "ICQ"}};
+    engine->session().LoggedNets = {"ICQ"};
+    engine->ShowSearchOtherNetsForm();
+    frmSearchOther* f = desktop.searchOther();
+    ASSERT_TRUE(f);
+    engine->ShowSearchOtherNetsForm();
+    EXPECT_EQ(desktop.searchOther(), f);
+    platform::clock().advance(199);
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    platform::clock().advance(1);
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QList<QStringList> match{{"ann@example.org", "Ann", "Lee", "annie", "[ICQ] 5000"}};
+    EXPECT_TRUE(engine->GiveLookUpToSearchOther(false, match));
+    EXPECT_EQ(f->ZorSGrid1->CellText(1, 2), "5000");
+    f->btnClose_Click();
+    settle();
+    EXPECT_FALSE(engine->windows().IsOpen(ZorXQENWindows::Kind::frmSearchOther));
+    EXPECT_FALSE(engine->GiveLookUpToSearchOther(false, match));
 }
 
 // ---------------------------------------------------------------- against the ICQ server
