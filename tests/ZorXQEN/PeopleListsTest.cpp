@@ -128,6 +128,18 @@ TEST_F(PeopleListsTest, EachSubmitNeedsANameAndAPasswordAndSendsThemTrimmed) {
         EXPECT_EQ(server.linesOf(word), QStringList{expected});
         EXPECT_TRUE(f->isVisible());
     }
+    // Enter typed in a frame's first box submits it, once.
+    for (int option : {0, 1, 2}) {
+        SCOPED_TRACE(option);
+        f->Opt_Click(option);
+        QLineEdit* name[] = {f->txAddtPeopleList, f->txtPListName, f->cmbModName->lineEdit()};
+        name[option]->clear();
+        windows.shown.clear();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(name[option], &enter);
+        ASSERT_EQ(windows.shown.size(), 1);
+        EXPECT_TRUE(windows.shown[0].startsWith("MsgBox(OK,Please Specify People List Name,"));
+    }
     f->Opt_Click(1);
     zortest::keepGrab(f, "engine_frmAddList_create");
     f->Opt_Click(0);

@@ -104,8 +104,8 @@ frmLoggingOtherNet::frmLoggingOtherNet(ZorEngine* engine, QWidget* parent)
         auto* picture = new QLabel(page);
         picture->setPixmap(pagePicture(i));
         place(picture, 240, 120, 480, 480);
-        label(texts[i - 1].first, page, 840, 120, 3120);
-        lblLogOn.append(label(QString(), page, 840, 345, 3120));
+        label(texts[i - 1].first, page, 840, 120, 3255);
+        lblLogOn.append(label(QString(), page, 840, 345, 3255));
         // The note is long for the small window: a smaller type, the whole width beside the picture.
         QLabel* note = label(texts[i - 1].note, page, 840, 585, 3180, 690);
         note->setWordWrap(true);
