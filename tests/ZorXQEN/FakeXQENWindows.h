@@ -146,6 +146,15 @@ public:
         lastProfile = f;
         shown << "ProfileData(" + f.EmailAddress + ")";
     }
+    void ShowSearchOtherResult(const QString& email, const QString& uin, const QString& nick, const QString& first,
+                               const QString& last) override {
+        shown << "SearchOtherResult(" + QStringList{email, uin, nick, first, last}.join(',') + ")";
+        if (searchOtherResult) searchOtherResult(email, uin, nick, first, last);
+    }
+    // Where a test passes a result on to a real search window it stood in.
+    std::function<void(const QString&, const QString&, const QString&, const QString&, const QString&)>
+        searchOtherResult;
+    void ShowAddList() override { shown << "AddList"; }
     void openStandIn(Kind kind) { SetOpen(kind, &standIn_); }
     // Stands a real window in as the open one of its kind (the seam forgets it when it is freed).
     void openAs(Kind kind, QObject* window) { SetOpen(kind, window); }

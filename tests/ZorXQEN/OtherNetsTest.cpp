@@ -2,36 +2,19 @@
 // going offline when it logs off.
 #include <functional>
 
-#include "IcqFakeServer.h"
-#include "MessageFixture.h"
+#include "IcqMessageFixture.h"
 
 // Alice, logged on to the fake server, with bob, an ICQ contact and an ICQ contact awaiting authorisation; her
 // ICQ log-on is kept for the start, and the ICQ side is a scripted ICQ server.
-class OtherNetsTest : public MessageTest {
+class OtherNetsTest : public IcqMessageTest {
 protected:
-    zortest::IcqFakeServer icqServer;
-
     void SetUp() override {
-        MessageTest::SetUp();
+        IcqMessageTest::SetUp();
         save("NBuddys", "3");
         save("Buddy1", "AVAIL|[ICQ] 12345|||icky|False|Im Ignoring you|True|True|n.wav|False|c.wav|||\n");
         save("Buddy2", "AUTH|[ICQ] 777|||wait|False|Im Ignoring you|True|True|n.wav|False|c.wav|||\n");
-        save("ICQLogOnHost", icqServer.host());
-        save("ICQLogOnPort", QString::number(icqServer.port()));
-        store().save("ZorXKLD", "OtherNets", "ICQUserID", "4000");
-        store().saveSecret("ZorXKLD", "OtherNets", "ICQPass", "icq-secret");
-        store().save("ZorXKLD", "OtherNets", "ICQLOASU", "true");
-        engine->setOtherNETS("ICQ");
     }
 
-    // The ICQ log-on answered: the bridge sends the contact list a second after the reply, on the clock.
-    void icqLogInAnswered() {
-        ASSERT_TRUE(icqServer.waitForCommand(0x03E8));
-        ASSERT_TRUE(icqServer.waitForCommand(0x0528));
-        platform::clock().advance(1000);
-        ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEventsNamed("RcvdLoginResultsOtherNet").isEmpty(); },
-                                            3000));
-    }
     QString record(const QString& email) const {
         const int row = engine->FindBuddy(email);
         return row < 0 ? QString() : engine->contacts().at(row).record.text();

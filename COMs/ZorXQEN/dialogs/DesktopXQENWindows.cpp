@@ -38,6 +38,10 @@
 #include "frmEmailSig.h"
 #include "frmIncomingEmail.h"
 #include "frmSendJettoMail.h"
+#include "frmAddList.h"
+#include "frmLoggingOtherNet.h"
+#include "frmSearchOther.h"
+#include "frmWhosLists.h"
 
 namespace ZorXQEN {
 
@@ -617,6 +621,67 @@ void DesktopXQENWindows::ShowProfileData(const ProfileFill& fill) {
     f->Fill(fill);
     f->show();
     toFront(f);
+}
+
+frmSearchOther* DesktopXQENWindows::searchOther() const { return window<frmSearchOther>(Kind::frmSearchOther); }
+frmLoggingOtherNet* DesktopXQENWindows::loggingOtherNet() const {
+    return window<frmLoggingOtherNet>(Kind::frmLoggingOtherNet);
+}
+frmAddList* DesktopXQENWindows::addList() const { return window<frmAddList>(Kind::frmAddList); }
+frmWhosLists* DesktopXQENWindows::whosLists() const { return window<frmWhosLists>(Kind::frmWhosLists); }
+
+void DesktopXQENWindows::ShowSearchOther() {
+    if (!haveScreen() || raiseOpen(Kind::frmSearchOther)) return;
+    auto* f = newWindow<frmSearchOther>(Kind::frmSearchOther);
+    f->Form_Load();
+    f->show();
+}
+
+void DesktopXQENWindows::ShowSearchOtherResult(const QString& email, const QString& uin, const QString& nick,
+                                               const QString& first, const QString& last) {
+    if (auto* f = searchOther()) f->ShowSearchResults(email, uin, nick, first, last);
+}
+
+void DesktopXQENWindows::ShowLoggingOtherNet(const QString& name, bool loggedOut) {
+    if (!haveScreen()) return;
+    // A new log-on (or log-off) starts its progress again in a window of its own.
+    if (auto* open = loggingOtherNet()) open->close();
+    auto* f = newWindow<frmLoggingOtherNet>(Kind::frmLoggingOtherNet);
+    f->Form_Load();
+    f->ShowFamiliarName(name);
+    if (loggedOut) f->ShowLoggedOut();
+    f->show();
+}
+
+void DesktopXQENWindows::ShowLoggingOtherNetOutcome(bool loggedIn) {
+    if (auto* f = loggingOtherNet()) f->ShowOutcome(loggedIn);
+}
+
+void DesktopXQENWindows::ShowLoggingOtherNetPassProblem() {
+    if (auto* f = loggingOtherNet()) f->ShowPassProblem();
+}
+
+void DesktopXQENWindows::ShowAddList() {
+    if (!haveScreen() || raiseOpen(Kind::frmAddList)) return;
+    auto* f = newWindow<frmAddList>(Kind::frmAddList);
+    f->Form_Load();
+    f->show();
+}
+
+void DesktopXQENWindows::FillAddListModify(const QString& listName, const QString& listPassword,
+                                           const QStringList& entries) {
+    if (auto* f = addList()) f->ShowModify(listName, listPassword, entries);
+}
+
+void DesktopXQENWindows::ShowWhosLists() {
+    if (!haveScreen() || raiseOpen(Kind::frmWhosLists)) return;
+    auto* f = newWindow<frmWhosLists>(Kind::frmWhosLists);
+    f->Form_Load();
+    f->show();
+}
+
+void DesktopXQENWindows::AddWhoListEntry(const QString& countLine, const QString& entry) {
+    if (auto* f = whosLists()) f->AddEntry(countLine, entry);
 }
 
 }  // namespace ZorXQEN

@@ -34,6 +34,10 @@ class frmEmailSig;
 class BuddyPropForm;
 class SendContactsForm;
 class ProfileDataForm;
+class frmSearchOther;
+class frmLoggingOtherNet;
+class frmAddList;
+class frmWhosLists;
 
 // One engine's windows on the desktop. Each question gets a box of its own; the other windows are one of a
 // kind, and asking for one that is open brings it forward. Without a window system a box is written to
@@ -90,6 +94,17 @@ public:
     void ShowReceivedContacts(const ReceivedContactsFill& fill) override;
     void ContactsSendOutcome(bool delivered, bool last) override;
     void ShowProfileData(const ProfileFill& fill) override;
+    void ShowSearchOther() override;
+    void ShowSearchOtherResult(const QString& email, const QString& uin, const QString& nick, const QString& first,
+                               const QString& last) override;
+    void ShowLoggingOtherNet(const QString& name, bool loggedOut) override;
+    void ShowLoggingOtherNetOutcome(bool loggedIn) override;
+    void ShowLoggingOtherNetPassProblem() override;
+    void ShowAddList() override;
+    void FillAddListModify(const QString& listName, const QString& listPassword,
+                           const QStringList& entries) override;
+    void ShowWhosLists() override;
+    void AddWhoListEntry(const QString& countLine, const QString& entry) override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -120,6 +135,10 @@ public:
     BuddyPropForm* buddyPropForm() const;
     SendContactsForm* sendContactsForm() const;
     ProfileDataForm* profileDataForm() const;
+    frmSearchOther* searchOther() const;
+    frmLoggingOtherNet* loggingOtherNet() const;
+    frmAddList* addList() const;
+    frmWhosLists* whosLists() const;
 
 private:
     template <typename W>

@@ -689,6 +689,9 @@ public:
     void ZorReceiver_LogInError(const QString& WhichNet);
     void ZorReceiver_LoggedOFFOtherNet(const QString& WhichNet);
     void ShowSearchOtherNetsForm();
+    // A look-up answer holding an ICQ search result goes to the open other-network search window, its first
+    // row only; false when the answer is not for that window.
+    bool GiveLookUpToSearchOther(bool LookUpNoMatch, const QList<QStringList>& LookUpResultsArray);
 
 private:
     void WireOtherNetEvents();   // the call-back object's other-network events

@@ -48,9 +48,10 @@ public:
         frmEmailSig,   // the contact-addresses window
         BuddyPropForm,      // a contact's properties
         SendContactsForm,   // contacts to send, or contacts received
-        ProfileDataForm     // a member's profile
+        ProfileDataForm,    // a member's profile
+        frmSearchOther   // the search of other networks' users
     };
-    static constexpr int KindCount = int(Kind::ProfileDataForm) + 1;
+    static constexpr int KindCount = int(Kind::frmSearchOther) + 1;
 
     // What the incoming-message window shows for one item; the window keeps its own texts where one is empty.
     struct IncomingMsgFill {
@@ -233,6 +234,11 @@ public:
             Comments, DateOfPresence, TheAppName, TheDeveloper, TheDevHomePage;
     };
     virtual void ShowProfileData(const ProfileFill& fill) {}
+    // A person an other network's search found, for the open search window.
+    virtual void ShowSearchOtherResult(const QString& email, const QString& uin, const QString& nick,
+                                       const QString& first, const QString& last) {}
+    // Adding, creating and modifying people lists.
+    virtual void ShowAddList() {}
 
 protected:
     // Called by whoever shows a window of the kind (null when it closes without being freed).
