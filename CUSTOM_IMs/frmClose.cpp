@@ -12,7 +12,8 @@ frmClose::frmClose(const QColor& backColor, const QColor& foreColor, std::functi
       closeProgram_(std::move(closeProgram)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Close Messenger ?"));
-    setFixedFormSize(4350, 2415);
+    // Tall enough for the check box below the line: the window's outer height leaves it no room.
+    setFixedFormSize(4350, 2415 + 390);
 
     Image1 = new QLabel(this);
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));

@@ -117,8 +117,8 @@ void frmMain::createLinkBar() {
     const bool plain = edition_.kind == HostEdition::Plain;
     place(lblMenu, 30, 15, 600, 255);
     place(lblAdd, plain ? 630 : 660, 15, 450, 255);
-    place(lblStatus, plain ? 1100 : 1110, 15, 600, 255);
-    place(lblInvite, 1770, 15, 600, 255);
+    place(lblStatus, plain ? 1100 : 1110, 15, 660, 255);
+    place(lblInvite, 1770, 15, 525, 255);
 }
 
 void frmMain::createStatusStrip() {
@@ -152,6 +152,9 @@ void frmMain::createEditionControls() {
         tabMain = new QTabBar(this);
         tabMain->setShape(QTabBar::RoundedSouth);
         tabMain->setFont(QFont(QStringLiteral("Sans Serif"), 8));
+        tabMain->setIconSize(QSize(12, 12));
+        tabMain->setUsesScrollButtons(false);
+        tabMain->setElideMode(Qt::ElideRight);
         tabMain->setFocusPolicy(Qt::TabFocus);
         tabMain->hide();
         connect(tabMain, &QTabBar::tabBarClicked, this, [this](int index) {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QTextDocument>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -108,8 +110,13 @@ bool frmMain::Form_Load() {
         news_ = setting("IncludeNews", "N") == u"Y";
         if (news_ && !tabsAdded_) addTabs();
         Form_Resize();
-        ZorHTML1->setLocalFolder(platform::programFolder());
-        ZorHTML1->setHtml("<img src=\"" + QUrl::fromLocalFile(appPath + "headergif.gif").toString() + "\">");
+        // The banner picture beside the program, until the server names a banner page.
+        const QUrl banner = QUrl::fromLocalFile(appPath + "headergif.gif");
+        const QImage picture(banner.toLocalFile());
+        if (!picture.isNull()) {
+            ZorHTML1->document()->addResource(QTextDocument::ImageResource, banner, picture);
+            ZorHTML1->setHtml("<img src=\"" + banner.toString().toHtmlEscaped() + "\">");
+        }
         if (tabsAdded_) tabMain->setCurrentIndex(0);
     }
     // 11.

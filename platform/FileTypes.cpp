@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -104,8 +105,17 @@ bool writeFileType(const QString& folder, const FileType& type) {
 }
 
 void refreshFileTypes(const QString& folder) {
-    QProcess::startDetached(QStringLiteral("update-mime-database"), {folder + QStringLiteral("/mime")});
-    QProcess::startDetached(QStringLiteral("update-desktop-database"), {folder + QStringLiteral("/applications")});
+    const std::pair<QString, QString> tools[] = {{QStringLiteral("update-mime-database"), QStringLiteral("/mime")},
+                                                 {QStringLiteral("update-desktop-database"), QStringLiteral("/applications")}};
+    for (const auto& [tool, sub] : tools) {
+        // Their notes (a folder outside the desktop's search path, say) are not the member's business.
+        QProcess process;
+        process.setProgram(tool);
+        process.setArguments({folder + sub});
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.startDetached();
+    }
 }
 
 }  // namespace platform

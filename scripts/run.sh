@@ -14,6 +14,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 if [ "${QT_QPA_PLATFORM:-}" = "offscreen" ]; then unset QT_QPA_PLATFORM; fi
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOR_BUILD_TESTS=OFF -DZOR_BUILD_BENCH=OFF
+# A build tree made here builds the programs only; one that exists keeps its own choices (its tests, say).
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOR_BUILD_TESTS=OFF -DZOR_BUILD_BENCH=OFF
+fi
 cmake --build build --target "$program"
 exec "build/bin/$program"

@@ -1,5 +1,9 @@
+#include "AddressMarkers.h"
+#include "DesktopZorCSWindows.h"
 #include "HostFixture.h"
 #include "ZorCS.h"
+#include "frmIncoming.h"
+#include "frmWaitingForReply.h"
 
 namespace {
 
@@ -78,6 +82,51 @@ TEST_F(CareTest, WithoutTheServiceNoGroupsAreAskedFor) {
     server.sendTCP("CUSTSVC|GRPS|1|Acme|Sales|1|||\n");
     EXPECT_TRUE(platform::DoEventsUntil([&] { return m.ZorCS1->List1->count() == 1; }, 3000));
     EXPECT_TRUE(server.linesOf("CUSTSVC").isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The care edition with the control's real windows.
+class CareRequestTest : public HostTest {
+protected:
+    DesktopZorCSWindows desktop;
+    void SetUp() override {
+        HostTest::SetUp();
+        modZorCS::setWindows(&desktop);
+    }
+    void TearDown() override {
+        desktop.CloseAll();
+        HostTest::TearDown();
+    }
+};
+
+TEST_F(CareRequestTest, AVisitorsRequestIsAcceptedAndItsMessageWindowOpens) {
+    const QString key = "4567@" + AddressMarkers::CustSvcSuffix;
+    frmMain& m = startLoggedOn(HostEdition::Care);
+    ASSERT_TRUE(server.waitForLine("CUSTSVC"));
+    server.sendTCP("CUSTSVC|INREQ|Bob Visitor|Acme|Sales|4567|Need help|||\n");
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return desktop.Incoming(1) && desktop.Incoming(1)->isVisible(); }, 3000));
+    frmIncoming* request = desktop.Incoming(1);
+    EXPECT_EQ(request->lblName->text(), "Bob Visitor");
+    EXPECT_EQ(request->lblForCompany->text(), "Acme");
+    EXPECT_EQ(request->lblForGroup->text(), "Sales");
+    EXPECT_EQ(request->lblCount->text(), "60");
+
+    request->btnAccept_Click();
+    ASSERT_TRUE(server.waitForLine("CUSTSVC", 3000, 2));
+    EXPECT_EQ(server.linesOf("CUSTSVC").value(1), "CUSTSVC|ACCEPT|rep@example.com|" + key + "|Bob Visitor|Rep|||");
+    EXPECT_FALSE(request->isVisible());
+    ASSERT_NE(desktop.WaitingForReply(), nullptr);
+    EXPECT_TRUE(desktop.WaitingForReply()->isVisible());
+
+    windows.shown.clear();
+    server.sendTCP("CUSTSVC|ACCEPT|Bob|" + key + "|||\n");
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !desktop.WaitingForReply()->isVisible(); }, 3000));
+    EXPECT_TRUE(platform::DoEventsUntil([&] { return windows.shown.join(';').contains(key); }, 3000))
+        << windows.shown.join(';').toStdString();
+    (void)m;
 }
 
 }  // namespace

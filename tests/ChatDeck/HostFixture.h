@@ -6,6 +6,7 @@
 #include "FakeServer.h"
 #include "FakeXQENWindows.h"
 #include "FakeZorCSWindows.h"
+#include "PrivateSystemBus.h"
 #include "../ZorSockDLL/FakeZorSockWindows.h"
 #include "ServerList.h"
 #include "ZorSockLink.h"
@@ -27,6 +28,9 @@ protected:
     int ends = 0;
 
     void SetUp() override {
+        // The hosts' suspend watchers look for a system bus of the tests' own, never the machine's (where they
+        // would hold the machine's sleep): there is none unless a test starts it.
+        static zortest::PrivateSystemBus ownSystemBus;
         ZorSockLink::reset();
         ZorSockLink::instance().setWindows(&linkWindows);
         modZorCS::reset();
