@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTextDocument>
+#include <QTimer>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -74,7 +75,11 @@ bool frmMain::Form_Load() {
     // Before the machine sleeps the link says goodbye to the server.
     suspendWatcher_ = std::make_unique<platform::SuspendWatcher>();
     // 5.
-    for (const auto& [program, extension] : edition_.fileTypes) modCreateAssoc::CreateAssoc(program, extension);
+    bool typesChanged = false;
+    for (const auto& [program, extension] : edition_.fileTypes)
+        typesChanged = modCreateAssoc::CreateAssoc(program, extension) || typesChanged;
+    // The desktop's tools run once for all of them, after the window is up.
+    if (typesChanged) QTimer::singleShot(0, this, &modCreateAssoc::RefreshAssoc);
     // 6.
     save("EnterSends", "TRUE");
     save("IsRunning", "True");

@@ -7,11 +7,10 @@
 namespace modCreateAssoc {
 
 bool CreateAssoc(const QString& P, const QString& E) {
-    const QString folder = platform::fileTypeFolder();
-    const platform::FileType type{P, E, QCoreApplication::applicationDirPath() + u'/' + P};
-    if (!platform::writeFileType(folder, type)) return false;
-    platform::refreshFileTypes(folder);
-    return true;
+    return platform::writeFileType(platform::fileTypeFolder(),
+                                   {P, E, QCoreApplication::applicationDirPath() + u'/' + P});
 }
+
+void RefreshAssoc() { platform::refreshFileTypes(platform::fileTypeFolder()); }
 
 }  // namespace modCreateAssoc

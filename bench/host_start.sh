@@ -21,6 +21,11 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 unset QT_QPA_PLATFORM
+# A desktop session has its session bus; without one, the first program to look for it starts one itself.
+if command -v dbus-launch >/dev/null; then
+  eval "$(dbus-launch --sh-syntax)"
+  trap 'kill $xvfb $DBUS_SESSION_BUS_PID 2>/dev/null; rm -rf "$work"' EXIT
+fi
 tick=$(getconf CLK_TCK)
 
 # One run: prints "start_ms rss_kb cpu_ms".
