@@ -69,7 +69,7 @@ TEST_F(LayoutTest, ThePlainEditionsThirdStyleKeepsTheControlButtonsHidden) {
     EXPECT_FALSE(m.ZorEngine1->ShowControlButtons());
 }
 
-TEST_F(LayoutTest, ThePlainStatusLineOpensTheStatusMenuBelowTheList) {
+TEST_F(LayoutTest, ThePlainEditionsTitleAndStatusLineSayWhatTheyDo) {
     frmMain& m = start(HostEdition::Plain);
     EXPECT_EQ(m.lblBottom->toolTip(), " Change Online Status");
     save("NickName", "Rep");

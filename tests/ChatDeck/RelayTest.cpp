@@ -118,3 +118,25 @@ TEST_F(RelayTest, MinimisingHidesTheWindowWhereATrayBringsItBack) {
 }
 
 }  // namespace
+
+namespace {
+
+using TitleBarTest = HostTest;
+
+TEST_F(TitleBarTest, TheWindowFollowsTheMouseWhereTheWindowSystemCannotMoveIt) {
+    frmMain& m = start(HostEdition::Plain);
+    m.move(100, 100);
+    // The off-screen window system moves no window itself, so the title bar moves it.
+    QTest::mousePress(m.picTitlebar, Qt::LeftButton, {}, QPoint(10, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 25), m.picTitlebar->mapToGlobal(QPointF(30, 25)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(m.picTitlebar, &move);
+    EXPECT_EQ(m.pos(), QPoint(120, 120));
+    QTest::mouseRelease(m.picTitlebar, Qt::LeftButton, {}, QPoint(30, 25));
+    QMouseEvent after(QEvent::MouseMove, QPointF(60, 60), m.picTitlebar->mapToGlobal(QPointF(60, 60)), Qt::NoButton,
+                      Qt::LeftButton, {});
+    QApplication::sendEvent(m.picTitlebar, &after);
+    EXPECT_EQ(m.pos(), QPoint(120, 120));
+}
+
+}  // namespace
