@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 
 #include "HostFixture.h"
@@ -27,12 +28,18 @@ TEST_P(CommonRelayTest, TheEnginesRequestsGoBackToIt) {
     const struct {
         const char* why;
         std::function<void()> raise;
-        QString shown;   // what the engine's windows were asked for, or empty for nothing
+        QString shown;   // the pattern of what the engine's windows were asked for, or empty for nothing
     } cases[] = {
-        {"the link Add", [&] { m.lblAdd_Click(); }, "AddPersonForm(False)"},
-        {"the link Invite", [&] { m.lblInvite_Click(); }, "SendInviteForm"},
+        {"the link Add", [&] { m.lblAdd_Click(); }, "^AddPersonForm\\(False\\)$"},
+        {"the link Invite", [&] { m.lblInvite_Click(); }, "^SendInviteForm$"},
+        {"a double-click on a contact's caption",
+         [&] { emit m.ZorEngine1->BuddyCaptionDblClick("bob@ex.net", "B", "L", "Bobby", AVAIL, "", "", "", "", ""); },
+         "^MsgForm\\(\\d+,.*,bob@ex.net\\)$"},
+        {"a double-click on a contact's icon",
+         [&] { emit m.ZorEngine1->BuddyIconDblClick("cy@ex.net", "C", "Y", "Cy", AVAIL, "", "", "", "", ""); },
+         "^MsgForm\\(\\d+,.*,cy@ex.net\\)$"},
         {"a contact's application asks to be added",
-         [&] { emit m.ZorEngine1->RcvdZorStrings("bob@ex.net", "Bob", {"KESTO", "x"}); }, "AuthReqForm"},
+         [&] { emit m.ZorEngine1->RcvdZorStrings("bob@ex.net", "Bob", {"KESTO", "x"}); }, "^AuthReqForm\\(2,Bob,bob@ex.net,"},
         {"the same in other letters",
          [&] { emit m.ZorEngine1->RcvdZorStrings("bob@ex.net", "Bob", {"kesto", "x"}); }, ""},
         {"other application strings",
@@ -42,7 +49,8 @@ TEST_P(CommonRelayTest, TheEnginesRequestsGoBackToIt) {
         windows.shown.clear();
         c.raise();
         if (c.shown.isEmpty()) EXPECT_TRUE(windows.shown.isEmpty()) << c.why;
-        else EXPECT_TRUE(windows.shown.value(0).startsWith(c.shown)) << c.why << ": " << windows.shown.join(';').toStdString();
+        else EXPECT_TRUE(windows.shown.value(0).contains(QRegularExpression(c.shown)))
+            << c.why << ": " << windows.shown.join(';').toStdString();
     }
 }
 
