@@ -30,6 +30,9 @@ TEST_P(CommonRelayTest, TheEnginesRequestsGoBackToIt) {
         std::function<void()> raise;
         QString shown;   // the pattern of what the engine's windows were asked for, or empty for nothing
     } cases[] = {
+        // Before a registration the engine offers it in place of its menus.
+        {"the link Menu", [&] { m.lblMenu_Click(); }, "^RegForm$"},
+        {"the link Status", [&] { m.lblStatus_Click(); }, "^RegForm$"},
         {"the link Add", [&] { m.lblAdd_Click(); }, "^AddPersonForm\\(False\\)$"},
         {"the link Invite", [&] { m.lblInvite_Click(); }, "^SendInviteForm$"},
         {"a double-click on a contact's caption",
