@@ -232,8 +232,11 @@ void frmMain::stretchAndWidth(double minimumHeight) {
     if (this->width() != width || this->height() != height) resize(width, height);
     const QRectF strip = Twips(picStretch);
     place(picStretch, strip.left(), heightTwips() - 330, strip.width(), strip.height());
-    const QRectF engine = Twips(ZorEngine1);
-    place(ZorEngine1, -60, engine.top(), WindowWidth - 5, engine.height());
+}
+
+// The engine's place in one step: each change of its size lays its whole list out again.
+void frmMain::placeEngine(double top, double height) {
+    place(ZorEngine1, -60, top, WindowWidth - 5, std::max(0.0, height));
 }
 
 void frmMain::webLayout() {
@@ -242,12 +245,10 @@ void frmMain::webLayout() {
     const bool menu = menuStyle_ == u"1";
     picControls->setVisible(menu);
     if (!news_) {
-        placeTop(ZorEngine1, menu ? 1240 : 930);
-        placeHeight(ZorEngine1, H - 1900 + (menu ? 330 : 630));
+        placeEngine(menu ? 1240 : 930, H - 1900 + (menu ? 330 : 630));
         return;
     }
-    placeTop(ZorEngine1, menu ? 1240 : 930);
-    placeHeight(ZorEngine1, H - 1900 - (menu ? 300 : 0));
+    placeEngine(menu ? 1240 : 930, H - 1900 - (menu ? 300 : 0));
     const QRectF engine = Twips(ZorEngine1);
     const double tabHeight = engine.height() + (menu ? 860 : 550);
     const QRectF tab = Twips(tabMain);
@@ -265,8 +266,7 @@ void frmMain::careMenuLayout() {
     const double H = heightTwips();
     const bool menu = menuStyle_ == u"1";
     picControls->setVisible(menu);
-    placeTop(ZorEngine1, menu ? 780 : 300);
-    placeHeight(ZorEngine1, H - 1900 + (menu ? 800 : 1290));
+    placeEngine(menu ? 780 : 300, H - 1900 + (menu ? 800 : 1290));
 }
 
 void frmMain::careControlLayout() {
@@ -280,13 +280,14 @@ void frmMain::plainMenuLayout() {
     const double H = heightTwips();
     if (menuStyle_ == u"1") {
         picControls->show();
-        placeTop(ZorEngine1, 780);
-        placeHeight(ZorEngine1, H - 1900 + 800);
+        placeEngine(780, H - 1900 + 800);
     } else if (menuStyle_ == u"0" || menuStyle_ == u"2") {
         if (menuStyle_ == u"2") ZorEngine1->setShowControlButtons(false);
         picControls->hide();
-        placeTop(ZorEngine1, 300);
-        placeHeight(ZorEngine1, H - 1900 + 1290);
+        placeEngine(300, H - 1900 + 1290);
+    } else {
+        const QRectF engine = Twips(ZorEngine1);   // where it stands, at the window's width
+        placeEngine(engine.top(), engine.height());
     }
 }
 

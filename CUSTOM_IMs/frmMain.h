@@ -145,6 +145,7 @@ private:
     void careControlLayout();
     void plainMenuLayout();
     void stretchAndWidth(double minimumHeight);
+    void placeEngine(double top, double height);
     void addTabs();
     void hideToMember();
     void setTopmost(bool on);
