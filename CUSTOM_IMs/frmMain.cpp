@@ -415,6 +415,7 @@ void frmMain::TerminateMe() {
     if (CloseForm) CloseForm->close();
     // The pauses let the window system and the link finish what is under way; the event loop keeps running.
     platform::singleShot(100, this, [this] {
+        if (ended_) return;   // the engine's exit came in the pause and did it all
         stopSteps();
         platform::singleShot(150, this, [this] { end(); });
     });

@@ -58,6 +58,19 @@ TEST_F(StopTest, EveryWayOutStopsTheSameWay) {
     }
 }
 
+TEST_F(StopTest, TheEnginesExitDuringTheClosePauseStopsOnce) {
+    frmMain& m = startLoggedOn(HostEdition::Plain);
+    saveHost("ShowCloseWindow", "False");
+    m.btnClose_Click();
+    emit m.ZorEngine1->UserWantsToExit();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(server.waitForLine("LOGOFF"));
+    saveHost("MainTop", "marker");
+    platform::clock().advance(1000);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(hostSetting("MainTop"), "marker");   // nothing of the stop ran twice
+}
+
 TEST_F(StopTest, AStopPlacementBringsTheNextStartBackThere) {
     frmMain& m = start(HostEdition::Plain);
     m.setGeometry(100, 120, m.width(), 400);
