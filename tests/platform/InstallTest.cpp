@@ -87,7 +87,8 @@ protected:
         return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     // The installed program on that display, started from another folder as a new user.
-    std::unique_ptr<QProcess> startZorCfx(const QString& display) {
+    std::unique_ptr<QProcess> startZorCfx(const QString& display) { return startInstalled(display, "ZorCfx"); }
+    std::unique_ptr<QProcess> startInstalled(const QString& display, const QString& program) {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("LD_LIBRARY_PATH");
@@ -97,7 +98,7 @@ protected:
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(elsewhere.path());
         p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start(prefix.path() + "/bin/ZorCfx", {});
+        p->start(prefix.path() + "/bin/" + program, {});
         EXPECT_TRUE(p->waitForStarted()) << p->errorString().toStdString();
         return p;
     }
@@ -136,6 +137,16 @@ TEST_F(InstallTest, PutsEachFileInItsPlaceAndRemovesCleanly) {
     };
     const Expected expected[] = {
         {"bin/ZorCfx", true},
+        {"bin/ChatDeckWeb", true},
+        {"bin/ChatDeckCare", true},
+        {"bin/ChatDeckPlain", true},
+        {"lib/libZorXQEN.so", false},
+        {"lib/libZorSockKLD.so", false},
+        {"lib/libZorCustSvc.so", false},
+        {"lib/libzplatform_dbus.so", false},
+        {"share/ZorMessenger/headergif.gif", false},
+        {"share/applications/ChatDeckPlain.desktop", false},
+        {"share/icons/hicolor/scalable/apps/ChatDeckPlain.svg", false},
         {"lib/libzplatform.so", false},
         {"lib/libzplatform_ui.so", false},
         {"lib/libzorwire.so", false},
@@ -162,34 +173,38 @@ TEST_F(InstallTest, PutsEachFileInItsPlaceAndRemovesCleanly) {
     for (auto it = added.begin(); it != added.end();)
         it = QFileInfo(prefix.filePath(*it)).isDir() ? added.erase(it) : std::next(it);
     EXPECT_EQ(added, listed);
-    EXPECT_EQ(QDir(prefix.filePath("bin")).entryList(QDir::Files, QDir::Name), QStringList({"ZorCfx", "other"}));
+    const QStringList programs = {"ChatDeckCare", "ChatDeckPlain", "ChatDeckWeb", "ZorCfx"};
+    EXPECT_EQ(QDir(prefix.filePath("bin")).entryList(QDir::Files, QDir::Name), programs + QStringList{"other"});
 
-    // The program loads the installed libraries, each of ours from the prefix's lib/ and none from the build tree.
-    const QString libraries = run("ldd", {prefix.filePath("bin/ZorCfx")});
-    EXPECT_FALSE(libraries.contains("not found")) << libraries.toStdString();
-    const QRegularExpression loaded("^\\s*(\\S+) => (\\S+) ", QRegularExpression::MultilineOption);
-    QStringList ours;
-    for (const QRegularExpressionMatch& m : loaded.globalMatch(libraries))
-        if (QFile::exists(prefix.filePath("lib/" + m.captured(1)))) {
-            ours << m.captured(1);
-            EXPECT_EQ(QFileInfo(m.captured(2)).canonicalFilePath(),
-                      QFileInfo(prefix.filePath("lib/" + m.captured(1))).canonicalFilePath());
-        }
-    // And every library installed is one it loads.
-    EXPECT_EQ(ours.size(), QDir(prefix.filePath("lib")).entryList({"libZor*", "libzor*", "libzplatform*"}).size())
-        << libraries.toStdString();
+    // Each program loads the installed libraries, each of ours from the prefix's lib/ and none from the build tree.
+    QSet<QString> ours;
+    for (const QString& program : programs) {
+        const QString libraries = run("ldd", {prefix.filePath("bin/" + program)});
+        EXPECT_FALSE(libraries.contains("not found")) << libraries.toStdString();
+        const QRegularExpression loaded("^\\s*(\\S+) => (\\S+) ", QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch& m : loaded.globalMatch(libraries))
+            if (QFile::exists(prefix.filePath("lib/" + m.captured(1)))) {
+                ours << m.captured(1);
+                EXPECT_EQ(QFileInfo(m.captured(2)).canonicalFilePath(),
+                          QFileInfo(prefix.filePath("lib/" + m.captured(1))).canonicalFilePath());
+            }
+    }
+    // And every library installed is one of them loads.
+    EXPECT_EQ(ours.size(), QDir(prefix.filePath("lib")).entryList({"libZor*", "libzor*", "libzplatform*"}).size());
 
-    // The desktop entry starts the installed program with its own icon.
-    const QString entry = prefix.filePath("share/applications/ZorCfx.desktop");
+    // Each desktop entry starts its installed program with its own icon.
     int code = 0;
-    const QString verdict = run("desktop-file-validate", {entry}, &code);
-    EXPECT_EQ(code, 0) << verdict.toStdString();
-    EXPECT_EQ(verdict, "");
-    EXPECT_EQ(entryValue(entry, "Exec"), "\"" + prefix.filePath("bin/ZorCfx") + "\"");
-    EXPECT_EQ(entryValue(entry, "Icon"), "ZorCfx");
-    EXPECT_FALSE(entryValue(entry, "Categories").isEmpty());
-    const QString windowClass = entryValue(entry, "StartupWMClass");
-    EXPECT_EQ(windowClass, "ZorCfx");
+    for (const QString& program : programs) {
+        const QString entry = prefix.filePath("share/applications/" + program + ".desktop");
+        const QString verdict = run("desktop-file-validate", {entry}, &code);
+        EXPECT_EQ(code, 0) << verdict.toStdString();
+        EXPECT_EQ(verdict, "") << program.toStdString();
+        EXPECT_EQ(entryValue(entry, "Exec"), "\"" + prefix.filePath("bin/" + program) + "\"");
+        EXPECT_EQ(entryValue(entry, "Icon"), program);
+        EXPECT_FALSE(entryValue(entry, "Categories").isEmpty());
+        EXPECT_EQ(entryValue(entry, "StartupWMClass"), program);
+    }
+    const QString windowClass = "ZorCfx";
 
     // Started on a screen as a new user would, from another folder: its window carries the entry's class. A
     // second start says that one runs already and ends once its box is closed; the first runs on.
@@ -219,6 +234,18 @@ TEST_F(InstallTest, PutsEachFileInItsPlaceAndRemovesCleanly) {
         for (const QString& w : windows.split('\n')) EXPECT_TRUE(still.contains(w)) << w.toStdString();
         first->terminate();
         first->waitForFinished(10000);
+
+        // The installed messenger puts its sounds and banner beside itself from what the install shipped.
+        auto messenger = startInstalled(screen.display(), "ChatDeckPlain");
+        EXPECT_FALSE(xdotool(screen.display(), {"search", "--sync", "--onlyvisible", "--class", "^ChatDeckPlain$"})
+                         .isEmpty());
+        for (const char* shipped : {"notify.wav", "chimes.wav", "headergif.gif"})
+            EXPECT_TRUE(QFileInfo::exists(home.filePath(QString("program/") + shipped))) << shipped;
+        if (!qEnvironmentVariableIsEmpty("ZOR_GRAB_DIR"))
+            run("import", {"-display", screen.display(), "-window", "root",
+                           qEnvironmentVariable("ZOR_GRAB_DIR") + "/ChatDeckPlain_installed.png"});
+        messenger->terminate();
+        messenger->waitForFinished(10000);
     }
 
     // The README's removal: the files the install listed, then the folders it left empty.

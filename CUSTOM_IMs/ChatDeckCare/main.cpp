@@ -1,0 +1,7 @@
+#include "HostBuildValues.h"
+#include "HostMain.h"
+
+int main(int argc, char** argv) {
+    return HostMain(argc, argv, {HostEdition::Care, QStringLiteral("ChatDeckCare"), QStringLiteral(ZOR_SERVER_HOST),
+                                 HostEdition::FileTypesFrom(QStringLiteral(ZOR_FILE_TYPES))});
+}
