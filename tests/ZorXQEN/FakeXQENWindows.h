@@ -107,7 +107,20 @@ public:
     }
     void ShowAddPersonForm(bool searchOther) override {
         shown << "AddPersonForm(" + QString(searchOther ? "True" : "False") + ")";
+        SetOpen(Kind::AddPersonForm, &standIn_);
     }
+    void ShowAddPersonNoMatch(const QString& searched) override { shown << "AddPersonNoMatch(" + searched + ")"; }
+    void CloseAddPersonForm() override {
+        shown << "CloseAddPersonForm";
+        SetOpen(Kind::AddPersonForm, nullptr);
+    }
+    QList<QStringList> lookUpRows;
+    void ShowLookUpForm(const QList<QStringList>& rows, const QString& total) override {
+        lookUpRows = rows;
+        shown << "LookUpForm(" + total + ")";
+        SetOpen(Kind::LookUpForm, &standIn_);
+    }
+    void ShowAddList() override { shown << "frmAddList"; }
     void CloseLookUpForm() override {
         shown << "CloseLookUpForm";
         SetOpen(Kind::LookUpForm, nullptr);

@@ -35,6 +35,9 @@
 #include "frmEmailSig.h"
 #include "frmIncomingEmail.h"
 #include "frmSendJettoMail.h"
+#include "AddPersonForm.h"
+#include "LookUpForm.h"
+#include "SendInviteForm.h"
 
 namespace ZorXQEN {
 
@@ -544,6 +547,51 @@ void DesktopXQENWindows::ShowTrayMenu() {
 
 void DesktopXQENWindows::ShowSimpleMenu(const QPoint& screenAt) {
     if (haveScreen() && engine_.mnuSimple) engine_.mnuSimple->popup(screenAt);
+}
+
+// ---- The contact search, its results and the invitation.
+
+AddPersonForm* DesktopXQENWindows::addPersonForm() const { return window<AddPersonForm>(Kind::AddPersonForm); }
+LookUpForm* DesktopXQENWindows::lookUpForm() const { return window<LookUpForm>(Kind::LookUpForm); }
+SendInviteForm* DesktopXQENWindows::sendInviteForm() const { return window<SendInviteForm>(Kind::SendInviteForm); }
+
+void DesktopXQENWindows::ShowAddPersonForm(bool /*searchOther*/) {
+    // The window reads the other networks from the engine as it loads.
+    if (!haveScreen() || raiseOpen(Kind::AddPersonForm)) return;
+    auto* f = newWindow<AddPersonForm>(Kind::AddPersonForm);
+    f->Form_Load();
+    f->show();
+}
+
+void DesktopXQENWindows::ShowAddPersonNoMatch(const QString& searched) {
+    if (AddPersonForm* f = addPersonForm()) f->ShowNoMatch(searched);
+}
+
+void DesktopXQENWindows::CloseAddPersonForm() {
+    if (AddPersonForm* f = addPersonForm()) f->close();
+}
+
+void DesktopXQENWindows::ShowLookUpForm(const QList<QStringList>& rows, const QString& total) {
+    if (!haveScreen()) return;
+    LookUpForm* f = lookUpForm();
+    if (!f) {
+        f = newWindow<LookUpForm>(Kind::LookUpForm);
+        f->Form_Load();
+    }
+    f->Fill(rows, total);
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::CloseLookUpForm() {
+    if (LookUpForm* f = lookUpForm()) f->close();
+}
+
+void DesktopXQENWindows::ShowInviteForm() {
+    if (!haveScreen() || raiseOpen(Kind::SendInviteForm)) return;
+    auto* f = newWindow<SendInviteForm>(Kind::SendInviteForm);
+    f->Form_Load();
+    f->show();
 }
 
 }  // namespace ZorXQEN

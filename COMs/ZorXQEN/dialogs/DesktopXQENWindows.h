@@ -31,6 +31,9 @@ class frmTrayMsg;
 class frmSendJettoMail;
 class frmIncomingEmail;
 class frmEmailSig;
+class AddPersonForm;
+class LookUpForm;
+class SendInviteForm;
 
 // One engine's windows on the desktop. Each question gets a box of its own; the other windows are one of a
 // kind, and asking for one that is open brings it forward. Without a window system a box is written to
@@ -82,6 +85,12 @@ public:
     void ShowEmailSig(const QString& addressesPage) override;
     void ShowTrayMenu() override;
     void ShowSimpleMenu(const QPoint& screenAt) override;
+    void ShowAddPersonForm(bool searchOther) override;
+    void ShowAddPersonNoMatch(const QString& searched) override;
+    void CloseAddPersonForm() override;
+    void ShowLookUpForm(const QList<QStringList>& rows, const QString& total) override;
+    void CloseLookUpForm() override;
+    void ShowInviteForm() override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -109,6 +118,9 @@ public:
     frmSendJettoMail* sendJettoMail() const;
     frmIncomingEmail* incomingEmail() const;
     frmEmailSig* emailSig() const;
+    AddPersonForm* addPersonForm() const;
+    LookUpForm* lookUpForm() const;
+    SendInviteForm* sendInviteForm() const;
 
 private:
     template <typename W>

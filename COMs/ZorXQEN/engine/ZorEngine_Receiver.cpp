@@ -48,6 +48,7 @@ void ZorEngine::ConnectZorReceiver() {
     WirePushEvents();
     WireOtherNetEvents();
     WireWebEvents();
+    WireLookUpEvents();
 }
 
 void ZorEngine::BringParentToFront() {

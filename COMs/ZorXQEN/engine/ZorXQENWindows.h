@@ -43,9 +43,11 @@ public:
         frmTrayMsg,  // the tray notice, loaded once
         frmSendJettoMail,   // the quick e-mail window
         frmIncomingEmail,
-        frmEmailSig   // the contact-addresses window
+        frmEmailSig,   // the contact-addresses window
+        AddPersonForm,    // the contact search
+        SendInviteForm
     };
-    static constexpr int KindCount = int(Kind::frmEmailSig) + 1;
+    static constexpr int KindCount = int(Kind::SendInviteForm) + 1;
 
     // What the incoming-message window shows for one item; the window keeps its own texts where one is empty.
     struct IncomingMsgFill {
@@ -214,6 +216,13 @@ public:
     // A contact's properties, and sending contacts to a contact.
     virtual void ShowBuddyPropForm(const QString& address) {}
     virtual void ShowSendContactsForm(const QString& address) {}
+    // The contact search's page for a search that found nobody, offering to invite the address searched for;
+    // the search's close; the look-up results (seven cells a row) with the number of matches.
+    virtual void ShowAddPersonNoMatch(const QString& searched) {}
+    virtual void CloseAddPersonForm() {}
+    virtual void ShowLookUpForm(const QList<QStringList>& rows, const QString& total) {}
+    // The people-list window.
+    virtual void ShowAddList() {}
 
 protected:
     // Called by whoever shows a window of the kind (null when it closes without being freed).
