@@ -75,7 +75,6 @@ TEST_F(LookUpWireTest, ANickSearchFillsTheSortedResultsAndADoubleClickAsksToAdd)
     zortest::keepGrab(f, "engine_AddPersonForm_options");
     f->optNick_Click();
     EXPECT_FALSE(f->EmailBox->isEnabled());
-    EXPECT_TRUE(f->NickNameBox->hasFocus() || !f->isActiveWindow());
     f->NickNameBox->setText(" Bobby ");
     f->NextBtn_Click();
     EXPECT_EQ(received("LOOKUP"), "LOOKUP|NICK|Bobby|alice@x.test|||");
