@@ -110,6 +110,9 @@ public:
         SetOpen(Kind::AddPersonForm, &standIn_);
     }
     void ShowAddPersonNoMatch(const QString& searched) override { shown << "AddPersonNoMatch(" + searched + ")"; }
+    // The open contact search waits for an answer unless a test says it gave its search up.
+    bool addPersonSearching = true;
+    bool AddPersonSearching() const override { return IsOpen(Kind::AddPersonForm) && addPersonSearching; }
     void CloseAddPersonForm() override {
         shown << "CloseAddPersonForm";
         SetOpen(Kind::AddPersonForm, nullptr);

@@ -160,6 +160,38 @@ TEST_F(LookUpWireTest, TheNoMatchPageSendsTheTickedInvitationAndWatch) {
     }
 }
 
+TEST_F(LookUpWireTest, AnAnswerToASearchGivenUpFillsNothing) {
+    logOnWithBob();
+    useDesktop();
+    ZorXQEN::AddPersonForm* f = search();
+    ASSERT_TRUE(f);
+    f->EmailBox->setText("carol@x.test");
+    f->NextBtn_Click();
+    ASSERT_FALSE(received("LOOKUP").isEmpty());
+    f->CancelBtn_Click();
+    DialogsFixture::settle();
+    // The member opens the search again and has not searched yet when the old answer comes.
+    f = search();
+    ASSERT_TRUE(f);
+    server.sendTCP("LOOKUP|OK|x|1|1|carol@x.test|Carol|Jones|cj|Austin|TX|USA|Acme|x|||\n");
+    server.sendTCP("LOOKUP|NOMATCH|||\n");
+    // A line behind them shows when they have been handled.
+    server.sendTCP("BUDDYINFO|bob@x.test|bobby|Bob|Smith|127.0.0.1|Dev|x|4242|4242|1|x|2.1|App|Dev|x|1|||\n");
+    const ContactTable& t = ZorSockLink::instance().session.contacts;
+    ASSERT_TRUE(platform::DoEventsUntil(
+        [&] { return t.cell(t.find(u"bob@x.test", Qt::CaseInsensitive), 8) == "4242"; }, 3000));
+    EXPECT_EQ(desktop->lookUpForm(), nullptr);
+    EXPECT_EQ(f->windowTitle(), " Add Person To Your Contact List");
+    EXPECT_TRUE(desktop->openBoxes().isEmpty());
+    // A later search's answer counts.
+    f->EmailBox->setText("dan@x.test");
+    f->NextBtn_Click();
+    server.sendTCP("LOOKUP|OK|x|1|1|dan@x.test|Dan|Doe|dd|Reno||USA|Dco|x|||\n");
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return desktop->lookUpForm() != nullptr; }, 3000));
+    EXPECT_EQ(desktop->lookUpForm()->ZorSGrid1->Rows(), 1);
+    EXPECT_EQ(desktop->lookUpForm()->ZorSGrid1->CellText(1, 1), "dan@x.test");
+}
+
 TEST_F(LookUpWireTest, EachSearchIsCheckedAndSentAsItsKind) {
     logOnWithBob();
     const struct {
@@ -255,21 +287,25 @@ TEST_F(LookUpAnswerTest, AnAnswerActsOnlyWhileTheSearchIsOpen) {
     const QList<QStringList> table = {{"carol@x.test", "Carol", "Jones", "cj", "Austin", "TX", "USA", "Acme", "x"}};
     const struct {
         const char* why;
-        bool noMatch, invitations, open;
+        bool noMatch, invitations, open, searching;
         QStringList shown;
     } cases[] = {
-        {"no match, invitations", true, true, true, {"AddPersonNoMatch(Bobby)"}},
-        {"no match, no invitations", true, false, true, {"CloseAddPersonForm", "MsgBox(OK,No Match,No Matches Found)"}},
-        {"no match after the close", true, true, false, {}},
-        {"no match after the close, no invitations", true, false, false, {}},
-        {"matches", false, true, true, {"LookUpForm(1)", "CloseAddPersonForm"}},
-        {"matches after the close", false, true, false, {}},
+        {"no match, invitations", true, true, true, true, {"AddPersonNoMatch(Bobby)"}},
+        {"no match, no invitations", true, false, true, true,
+         {"CloseAddPersonForm", "MsgBox(OK,No Match,No Matches Found)"}},
+        {"no match after the close", true, true, false, false, {}},
+        {"no match after the close, no invitations", true, false, false, false, {}},
+        {"matches", false, true, true, true, {"LookUpForm(1)", "CloseAddPersonForm"}},
+        {"matches after the close", false, true, false, false, {}},
+        {"matches for a search given up, a new one open", false, true, true, false, {}},
+        {"no match for a search given up, a new one open", true, false, true, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         fake.shown.clear();
         fake.closeStandIn(ZorXQENWindows::Kind::AddPersonForm);
         if (c.open) fake.ShowAddPersonForm(false);
+        fake.addPersonSearching = c.searching;
         fake.shown.clear();
         engine->setAllowEmailInvitations(c.invitations);
         engine->settings().LookUpText = "Bobby";

@@ -91,6 +91,9 @@ public:
     // What is wrong with an address searched for or invited: the box's title and text; empty when nothing is.
     static QStringList AddressRefusal(const QString& address);
 
+    // A search has gone and its answer has not come: the dog runs until it comes or the member gives up.
+    bool Searching() const { return SearchTimer.isActive(); }
+
     // The dog's left edge in twips, and whether it runs right.
     int DogLeft() const { return dogLeft_; }
     bool DogRunsRight() const { return dogLeft_ > mark_; }

@@ -567,6 +567,11 @@ void DesktopXQENWindows::ShowAddPersonNoMatch(const QString& searched) {
     if (AddPersonForm* f = addPersonForm()) f->ShowNoMatch(searched);
 }
 
+bool DesktopXQENWindows::AddPersonSearching() const {
+    const AddPersonForm* f = addPersonForm();
+    return f && f->Searching();
+}
+
 void DesktopXQENWindows::CloseAddPersonForm() {
     if (AddPersonForm* f = addPersonForm()) f->close();
 }

@@ -87,6 +87,7 @@ public:
     void ShowSimpleMenu(const QPoint& screenAt) override;
     void ShowAddPersonForm(bool searchOther) override;
     void ShowAddPersonNoMatch(const QString& searched) override;
+    bool AddPersonSearching() const override;
     void CloseAddPersonForm() override;
     void ShowLookUpForm(const QList<QStringList>& rows, const QString& total) override;
     void CloseLookUpForm() override;

@@ -43,10 +43,9 @@ QList<QStringList> ZorEngine::LookUpGridRows(int total, const QList<QStringList>
 
 void ZorEngine::ZorReceiver_RcvdLookUpResults(bool LookUpNoMatch, int TotalNumberOfMatches,
                                               const QList<QStringList>& LookUpResultsArray) {
-    using Kind = ZorXQENWindows::Kind;
-    // An answer counts only while its search is open: one that comes after the member closed the search window
-    // opens nothing, not even the box.
-    const bool searching = windows().IsOpen(Kind::AddPersonForm);
+    // An answer counts only while its search waits for it: one that comes after the member closed the search
+    // window, or for a search given up before the one now open, opens nothing, not even the box.
+    const bool searching = windows().AddPersonSearching();
     if (LookUpNoMatch && !AllowEmailInvitations()) {
         if (!searching) return;
         windows().CloseAddPersonForm();

@@ -219,6 +219,8 @@ public:
     // The contact search's page for a search that found nobody, offering to invite the address searched for;
     // the search's close; the look-up results (seven cells a row) with the number of matches.
     virtual void ShowAddPersonNoMatch(const QString& searched) {}
+    // The contact search waits for the server's answer to a search it sent.
+    virtual bool AddPersonSearching() const { return IsOpen(Kind::AddPersonForm); }
     virtual void CloseAddPersonForm() {}
     virtual void ShowLookUpForm(const QList<QStringList>& rows, const QString& total) {}
     // The people-list window.
