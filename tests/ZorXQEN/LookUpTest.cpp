@@ -486,3 +486,9 @@ TEST_F(LookUpWireTest, TheHostsSearchOpensTheAllUsersPageWhereTheOperatorSaysSo)
     }
     EXPECT_FALSE(engine->AllUsersPageURL().contains("Password"));
 }
+
+TEST_F(LookUpAnswerTest, TheHostsSearchAsksAnUnregisteredMemberToRegisterFirst) {
+    engine->ShowBuddyLookUpForm();
+    EXPECT_EQ(fake.shown, QStringList{"RegForm"});
+    EXPECT_FALSE(fake.IsOpen(ZorXQENWindows::Kind::AddPersonForm));
+}
