@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "AddPersonForm.h"
 #include "DesktopXQENWindows.h"
 #include "LoggedOnLink.h"
 #include "LookUpForm.h"
@@ -49,18 +50,28 @@ void BM_LookUpFill(benchmark::State& state) {
         for (const QString& line : lines) frm.DoTheDataIn(line, server);
         QApplication::processEvents();   // the window painted once
     };
-    const auto search = [&] { windows.ShowAddPersonForm(false); };
+    // A search under way in the search window: the answer counts only while one waits for it.
+    const auto search = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the last search's window goes
+        windows.ShowAddPersonForm(false);
+        ZorXQEN::AddPersonForm* f = windows.addPersonForm();
+        f->NickNameBox->setText("nick");
+        f->optNick_Click();
+        f->NextBtn_Click();
+    };
     search();
     fill();   // the warm-up makes the result window
     for (auto _ : state) {
         state.PauseTiming();
-        search();   // a new search's window: the answer counts only while one is open
+        search();
         state.ResumeTiming();
         fill();
         const ZorXQEN::LookUpForm* f = windows.lookUpForm();
         if (!f || !f->isVisible() || f->ZorSGrid1->Rows() != Matches ||
-            f->ZorSGrid1->CellText(1, 1) != "m0@example.org")
+            f->ZorSGrid1->CellText(1, 1) != "m0@example.org") {
             state.SkipWithError("the results are not in, sorted");
+            break;
+        }
     }
     state.counters["rows/s"] = benchmark::Counter(double(Matches) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -87,7 +98,10 @@ void BM_LookUpFillFloor(benchmark::State& state) {
     fill();
     for (auto _ : state) {
         fill();
-        if (grid.Rows() != Matches || grid.CellText(1, 1) != "m0@example.org") state.SkipWithError("not sorted");
+        if (grid.Rows() != Matches || grid.CellText(1, 1) != "m0@example.org") {
+            state.SkipWithError("not sorted");
+            break;
+        }
     }
     state.counters["rows/s"] = benchmark::Counter(double(Matches) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
