@@ -492,3 +492,23 @@ TEST_F(LookUpAnswerTest, TheHostsSearchAsksAnUnregisteredMemberToRegisterFirst) 
     EXPECT_EQ(fake.shown, QStringList{"RegForm"});
     EXPECT_FALSE(fake.IsOpen(ZorXQENWindows::Kind::AddPersonForm));
 }
+
+TEST_F(LookUpAnswerTest, TheSearchsOtherButtonsOpenTheirWindowsInItsPlace) {
+    engine->setOtherNETS("ICQ");
+    engine->setHasPeopleList(true);
+    const struct {
+        void (ZorXQEN::AddPersonForm::*click)();
+        const char* opened;
+    } cases[] = {{&ZorXQEN::AddPersonForm::btnSearchOther_Click, "SearchOther"},
+                 {&ZorXQEN::AddPersonForm::btnAddList_Click, "frmAddList"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        fake.shown.clear();
+        ZorXQEN::AddPersonForm f(engine.get());
+        f.Form_Load();
+        f.show();
+        (f.*c.click)();
+        EXPECT_EQ(fake.shown, QStringList{c.opened});
+        EXPECT_FALSE(f.isVisible());
+    }
+}
