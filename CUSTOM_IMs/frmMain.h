@@ -150,7 +150,6 @@ private:
     void hideToMember();
     void setTopmost(bool on);
     void placeLinks(bool addShown);
-    void showAddPerson();
     void savePlacement();
     void stopSteps();
     void end();

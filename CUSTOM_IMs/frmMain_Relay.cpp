@@ -160,12 +160,9 @@ void frmMain::ZorCS1_ShowSendMsgForm(const QString& BuddyEmailAddress, const QSt
 // ---------------------------------------------------------------- the link bar
 
 void frmMain::lblMenu_Click() { ZorEngine1->ShowMainMenu(0, 0); }
-void frmMain::lblAdd_Click() { showAddPerson(); }
+void frmMain::lblAdd_Click() { ZorEngine1->ShowBuddyLookUpForm(); }
 void frmMain::lblStatus_Click() { ZorEngine1->ShowStatusMenu(0, 0); }
 void frmMain::lblInvite_Click() { ZorEngine1->ShowInviteForm(); }
-
-// The window that looks a person up to add.
-void frmMain::showAddPerson() { ZorEngine1->windows().ShowAddPersonForm(!ZorEngine1->OtherNETS().isEmpty()); }
 
 void frmMain::lblBottom_Click() {
     if (edition_.kind != HostEdition::Plain) return;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int MaxLookUpRows = 1000;
+constexpr int MaxLookUpRows = 32767;   // the engine takes the number of matches as a 16-bit whole number
 constexpr int MaxPeopleListRows = 1000;
 
 // A count from the wire, cut to what the line can hold and to a sane limit.

@@ -33,7 +33,7 @@ TEST_P(CommonRelayTest, TheEnginesRequestsGoBackToIt) {
         // Before a registration the engine offers it in place of its menus.
         {"the link Menu", [&] { m.lblMenu_Click(); }, "^RegForm$"},
         {"the link Status", [&] { m.lblStatus_Click(); }, "^RegForm$"},
-        {"the link Add", [&] { m.lblAdd_Click(); }, "^AddPersonForm\\(False\\)$"},
+        {"the link Add", [&] { m.lblAdd_Click(); }, "^RegForm$"},
         {"the link Invite", [&] { m.lblInvite_Click(); }, "^SendInviteForm$"},
         {"a double-click on a contact's caption",
          [&] { emit m.ZorEngine1->BuddyCaptionDblClick("bob@ex.net", "B", "L", "Bobby", AVAIL, "", "", "", "", ""); },
@@ -113,8 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Editions, CommonRelayTest,
 TEST_F(RelayTest, ALinkClickIsAClickOnTheLabel) {
     frmMain& m = start(HostEdition::Plain);
     emit m.ZorEngine1->RcvdMenuStyle("1");
+    windows.shown.clear();   // the start's own registration window
     QTest::mouseClick(m.lblAdd, Qt::LeftButton);
-    EXPECT_EQ(windows.shown.filter("AddPersonForm"), QStringList{"AddPersonForm(False)"});
+    // The contact search first asks an unregistered member to register.
+    EXPECT_EQ(windows.shown, QStringList{"RegForm"});
 }
 
 TEST_F(RelayTest, MinimisingHidesTheWindowWhereATrayBringsItBack) {

@@ -107,7 +107,23 @@ public:
     }
     void ShowAddPersonForm(bool searchOther) override {
         shown << "AddPersonForm(" + QString(searchOther ? "True" : "False") + ")";
+        SetOpen(Kind::AddPersonForm, &standIn_);
     }
+    void ShowAddPersonNoMatch(const QString& searched) override { shown << "AddPersonNoMatch(" + searched + ")"; }
+    // The open contact search waits for an answer unless a test says it gave its search up.
+    bool addPersonSearching = true;
+    bool AddPersonSearching() const override { return IsOpen(Kind::AddPersonForm) && addPersonSearching; }
+    void CloseAddPersonForm() override {
+        shown << "CloseAddPersonForm";
+        SetOpen(Kind::AddPersonForm, nullptr);
+    }
+    QList<QStringList> lookUpRows;
+    void ShowLookUpForm(const QList<QStringList>& rows, const QString& total) override {
+        lookUpRows = rows;
+        shown << "LookUpForm(" + total + ")";
+        SetOpen(Kind::LookUpForm, &standIn_);
+    }
+    void ShowAddList() override { shown << "frmAddList"; }
     void CloseLookUpForm() override {
         shown << "CloseLookUpForm";
         SetOpen(Kind::LookUpForm, nullptr);
@@ -154,7 +170,6 @@ public:
     // Where a test passes a result on to a real search window it stood in.
     std::function<void(const QString&, const QString&, const QString&, const QString&, const QString&)>
         searchOtherResult;
-    void ShowAddList() override { shown << "AddList"; }
     void openStandIn(Kind kind) { SetOpen(kind, &standIn_); }
     // Stands a real window in as the open one of its kind (the seam forgets it when it is freed).
     void openAs(Kind kind, QObject* window) { SetOpen(kind, window); }

@@ -392,11 +392,6 @@ TEST_F(IcqSearchTest, ANumberFoundIsARowAndSilenceIsNoResponse) {
     windows.openAs(ZorXQENWindows::Kind::frmSearchOther, &form);
     windows.searchOtherResult = [&form](const QString& e, const QString& u, const QString& n, const QString& f,
                                         const QString& l) { form.ShowSearchResults(e, u, n, f, l); };
-    // The look-up answers are the look-up handler's to pass on; here they go straight to the search window.
-    QObject::connect(engine->ZorReceiver, &clsFromZorSock::RcvdLookUpResults, engine.get(),
-                     [this](bool noMatch, int, const QList<QStringList>& rows) {
-                         engine->GiveLookUpToSearchOther(noMatch, rows);
-                     });
     form.Form_Load();
     form.show();
     EXPECT_FALSE(form.frameNotLoggedOn->y() == platform::twips(360));

@@ -42,6 +42,9 @@
 #include "frmLoggingOtherNet.h"
 #include "frmSearchOther.h"
 #include "frmWhosLists.h"
+#include "AddPersonForm.h"
+#include "LookUpForm.h"
+#include "SendInviteForm.h"
 
 namespace ZorXQEN {
 
@@ -682,6 +685,56 @@ void DesktopXQENWindows::ShowWhosLists() {
 
 void DesktopXQENWindows::AddWhoListEntry(const QString& countLine, const QString& entry) {
     if (auto* f = whosLists()) f->AddEntry(countLine, entry);
+}
+
+// ---- The contact search, its results and the invitation.
+
+AddPersonForm* DesktopXQENWindows::addPersonForm() const { return window<AddPersonForm>(Kind::AddPersonForm); }
+LookUpForm* DesktopXQENWindows::lookUpForm() const { return window<LookUpForm>(Kind::LookUpForm); }
+SendInviteForm* DesktopXQENWindows::sendInviteForm() const { return window<SendInviteForm>(Kind::SendInviteForm); }
+
+void DesktopXQENWindows::ShowAddPersonForm(bool /*searchOther*/) {
+    // The window reads the other networks from the engine as it loads.
+    if (!haveScreen() || raiseOpen(Kind::AddPersonForm)) return;
+    auto* f = newWindow<AddPersonForm>(Kind::AddPersonForm);
+    f->Form_Load();
+    f->show();
+}
+
+void DesktopXQENWindows::ShowAddPersonNoMatch(const QString& searched) {
+    if (AddPersonForm* f = addPersonForm()) f->ShowNoMatch(searched);
+}
+
+bool DesktopXQENWindows::AddPersonSearching() const {
+    const AddPersonForm* f = addPersonForm();
+    return f && f->Searching();
+}
+
+void DesktopXQENWindows::CloseAddPersonForm() {
+    if (AddPersonForm* f = addPersonForm()) f->close();
+}
+
+void DesktopXQENWindows::ShowLookUpForm(const QList<QStringList>& rows, const QString& total) {
+    if (!haveScreen()) return;
+    LookUpForm* f = lookUpForm();
+    if (!f) {
+        f = newWindow<LookUpForm>(Kind::LookUpForm);
+        f->Form_Load();
+    }
+    f->Fill(rows, total);
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::CloseLookUpForm() {
+    if (LookUpForm* f = lookUpForm()) f->close();
+}
+
+void DesktopXQENWindows::ShowInviteForm() {
+    if (!haveScreen() || raiseOpen(Kind::SendInviteForm)) return;
+    auto* f = newWindow<SendInviteForm>(Kind::SendInviteForm);
+    f->Form_Load();
+    f->show();
 }
 
 }  // namespace ZorXQEN

@@ -38,6 +38,9 @@ class frmSearchOther;
 class frmLoggingOtherNet;
 class frmAddList;
 class frmWhosLists;
+class AddPersonForm;
+class LookUpForm;
+class SendInviteForm;
 
 // One engine's windows on the desktop. Each question gets a box of its own; the other windows are one of a
 // kind, and asking for one that is open brings it forward. Without a window system a box is written to
@@ -105,6 +108,13 @@ public:
                            const QStringList& entries) override;
     void ShowWhosLists() override;
     void AddWhoListEntry(const QString& countLine, const QString& entry) override;
+    void ShowAddPersonForm(bool searchOther) override;
+    void ShowAddPersonNoMatch(const QString& searched) override;
+    bool AddPersonSearching() const override;
+    void CloseAddPersonForm() override;
+    void ShowLookUpForm(const QList<QStringList>& rows, const QString& total) override;
+    void CloseLookUpForm() override;
+    void ShowInviteForm() override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -139,6 +149,9 @@ public:
     frmLoggingOtherNet* loggingOtherNet() const;
     frmAddList* addList() const;
     frmWhosLists* whosLists() const;
+    AddPersonForm* addPersonForm() const;
+    LookUpForm* lookUpForm() const;
+    SendInviteForm* sendInviteForm() const;
 
 private:
     template <typename W>

@@ -1197,4 +1197,19 @@ public:
 private:
     void WireContactWindowEvents();   // the call-back object's contacts and profile events
     QStringList profilesAsked_;       // lower-case addresses, oldest first
+
+public:
+    // ---- The contact search and the server's answer to it (ZorEngine_LookUp.cpp).
+    void ShowBuddyLookUpForm();
+    void ZorReceiver_RcvdLookUpResults(bool LookUpNoMatch, int TotalNumberOfMatches,
+                                       const QList<QStringList>& LookUpResultsArray);
+    // The server's page of all users for the member, who is known there by address only; empty without a list of
+    // servers.
+    QString AllUsersPageURL() const;
+    // The result grid's rows for the first `total` rows of a look-up table: address, nick name, first name, last
+    // name, "city, state" (the city alone without a state), country, affiliate.
+    static QList<QStringList> LookUpGridRows(int total, const QList<QStringList>& table);
+
+private:
+    void WireLookUpEvents();
 };

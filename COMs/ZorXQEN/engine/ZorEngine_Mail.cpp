@@ -131,12 +131,10 @@ void ZorEngine::imgEmailFlag_DblClick() {
 void ZorEngine::tmrShowEmailSigForm_Timer() {
     tmrShowEmailSigForm.stop();
     const QString me = stored(QStringLiteral("Email Address"));
-    // A member with hardly any contacts is shown whom to add. The page knows the member by address only: a
-    // password does not belong in an address that browsers keep in their history.
-    const QString udpServers = stored(QStringLiteral("GLOBAL_ZORVANUDP"));
-    if (contacts_.count() < 2 && AllowSearchOtherUsers() && AllowAddBuddys() && !udpServers.isEmpty())
-        ZorToURL("http://" + ServerList::FirstHost(udpServers) + ":" + ZorXServerHTTPPort() +
-                 "/users.htm&EmailAddress=" + me);
+    // A member with hardly any contacts is shown whom to add.
+    const QString allUsers = AllUsersPageURL();
+    if (contacts_.count() < 2 && AllowSearchOtherUsers() && AllowAddBuddys() && !allUsers.isEmpty())
+        ZorToURL(allUsers);
     if (stored(QStringLiteral("NoShowESig")) == QLatin1String("1")) return;
     windows().ShowEmailSig("http://" + ServerList::FirstHost(stored(QStringLiteral("GLOBAL_ZORVANTCP"))) + ":" +
                            ZorXServerHTTPPort() + "/MyContactAddresses&EmailAddress=" + me);

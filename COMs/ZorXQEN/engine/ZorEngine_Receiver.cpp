@@ -49,6 +49,7 @@ void ZorEngine::ConnectZorReceiver() {
     WireOtherNetEvents();
     WireWebEvents();
     WireContactWindowEvents();
+    WireLookUpEvents();
 }
 
 void ZorEngine::BringParentToFront() {

@@ -49,9 +49,11 @@ public:
         BuddyPropForm,      // a contact's properties
         SendContactsForm,   // contacts to send, or contacts received
         ProfileDataForm,    // a member's profile
-        frmSearchOther   // the search of other networks' users
+        frmSearchOther,  // the search of other networks' users
+        AddPersonForm,    // the contact search
+        SendInviteForm
     };
-    static constexpr int KindCount = int(Kind::frmSearchOther) + 1;
+    static constexpr int KindCount = int(Kind::SendInviteForm) + 1;
 
     // What the incoming-message window shows for one item; the window keeps its own texts where one is empty.
     struct IncomingMsgFill {
@@ -237,6 +239,13 @@ public:
     // A person an other network's search found, for the open search window.
     virtual void ShowSearchOtherResult(const QString& email, const QString& uin, const QString& nick,
                                        const QString& first, const QString& last) {}
+    // The contact search's page for a search that found nobody, offering to invite the address searched for;
+    // the search's close; the look-up results (seven cells a row) with the number of matches.
+    virtual void ShowAddPersonNoMatch(const QString& searched) {}
+    // The contact search waits for the server's answer to a search it sent.
+    virtual bool AddPersonSearching() const { return IsOpen(Kind::AddPersonForm); }
+    virtual void CloseAddPersonForm() {}
+    virtual void ShowLookUpForm(const QList<QStringList>& rows, const QString& total) {}
     // Adding, creating and modifying people lists.
     virtual void ShowAddList() {}
 
