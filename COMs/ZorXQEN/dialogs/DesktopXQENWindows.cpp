@@ -35,6 +35,8 @@
 #include "frmEmailSig.h"
 #include "frmIncomingEmail.h"
 #include "frmSendJettoMail.h"
+#include "frmSendFTP.h"
+#include "frmRcvFTP.h"
 
 namespace ZorXQEN {
 
@@ -544,6 +546,43 @@ void DesktopXQENWindows::ShowTrayMenu() {
 
 void DesktopXQENWindows::ShowSimpleMenu(const QPoint& screenAt) {
     if (haveScreen() && engine_.mnuSimple) engine_.mnuSimple->popup(screenAt);
+}
+
+frmSendFTP* DesktopXQENWindows::sendFTP() const { return window<frmSendFTP>(Kind::frmSendFTP); }
+frmRcvFTP* DesktopXQENWindows::rcvFTP() const { return window<frmRcvFTP>(Kind::frmRcvFTP); }
+
+void DesktopXQENWindows::ShowSendFTP() {
+    if (!haveScreen()) return;
+    frmSendFTP* f = sendFTP();
+    if (!f) {
+        f = newWindow<frmSendFTP>(Kind::frmSendFTP);
+        f->Form_Load();
+    }
+    f->Refresh();
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::ShowRcvFTP() {
+    if (!haveScreen()) return;
+    frmRcvFTP* f = rcvFTP();
+    if (!f) {
+        f = newWindow<frmRcvFTP>(Kind::frmRcvFTP);
+        f->Form_Load();
+    }
+    f->Refresh();
+    // An offer that arrives asks for attention without taking the keyboard.
+    f->setAttribute(Qt::WA_ShowWithoutActivating);
+    f->show();
+    QApplication::alert(f);
+}
+
+void DesktopXQENWindows::CloseSendFTP() {
+    if (frmSendFTP* f = sendFTP()) f->close();
+}
+
+void DesktopXQENWindows::CloseRcvFTP() {
+    if (frmRcvFTP* f = rcvFTP()) f->close();
 }
 
 }  // namespace ZorXQEN

@@ -31,6 +31,8 @@ class frmTrayMsg;
 class frmSendJettoMail;
 class frmIncomingEmail;
 class frmEmailSig;
+class frmSendFTP;
+class frmRcvFTP;
 
 // One engine's windows on the desktop. Each question gets a box of its own; the other windows are one of a
 // kind, and asking for one that is open brings it forward. Without a window system a box is written to
@@ -82,6 +84,10 @@ public:
     void ShowEmailSig(const QString& addressesPage) override;
     void ShowTrayMenu() override;
     void ShowSimpleMenu(const QPoint& screenAt) override;
+    void ShowSendFTP() override;
+    void ShowRcvFTP() override;
+    void CloseSendFTP() override;
+    void CloseRcvFTP() override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -109,6 +115,8 @@ public:
     frmSendJettoMail* sendJettoMail() const;
     frmIncomingEmail* incomingEmail() const;
     frmEmailSig* emailSig() const;
+    frmSendFTP* sendFTP() const;
+    frmRcvFTP* rcvFTP() const;
 
 private:
     template <typename W>

@@ -43,9 +43,11 @@ public:
         frmTrayMsg,  // the tray notice, loaded once
         frmSendJettoMail,   // the quick e-mail window
         frmIncomingEmail,
-        frmEmailSig   // the contact-addresses window
+        frmEmailSig,   // the contact-addresses window
+        frmSendFTP,    // files going to a contact
+        frmRcvFTP      // files coming from a contact
     };
-    static constexpr int KindCount = int(Kind::frmEmailSig) + 1;
+    static constexpr int KindCount = int(Kind::frmRcvFTP) + 1;
 
     // What the incoming-message window shows for one item; the window keeps its own texts where one is empty.
     struct IncomingMsgFill {
@@ -214,6 +216,11 @@ public:
     // A contact's properties, and sending contacts to a contact.
     virtual void ShowBuddyPropForm(const QString& address) {}
     virtual void ShowSendContactsForm(const QString& address) {}
+    // The file-transfer windows, views of the engine's fileTransfer(): the one open shows the new state.
+    virtual void ShowSendFTP() {}
+    virtual void ShowRcvFTP() {}
+    virtual void CloseSendFTP() {}
+    virtual void CloseRcvFTP() {}
 
 protected:
     // Called by whoever shows a window of the kind (null when it closes without being freed).
