@@ -2,13 +2,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "DesktopXQENWindows.h"
 #include "KeepGrab.h"
 #include "MessageFixture.h"
 #include "ThreadedFtp.h"
@@ -644,4 +649,34 @@ TEST_F(TwoMembersTest, RejectAFileGoneAndCancel) {
     // The cancelled upload sent no end, and Ann's client is off.
     EXPECT_TRUE(bobsLines("LINE FTP_INTRANS|ZOR_").isEmpty());
     EXPECT_FALSE(frm().ZorFTP1.IsConnected());
+}
+
+TEST_F(FileTransferWindowsTest, FilesDroppedOnARowAndAnOfferOpenTheDesktopWindows) {
+    logOnWithBob();
+    engine->setWindows(nullptr);
+    auto* desk = dynamic_cast<ZorXQEN::DesktopXQENWindows*>(&engine->windows());
+    ASSERT_NE(desk, nullptr);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(makeFile("a.txt", 10)), QUrl::fromLocalFile(makeFile("b.txt", 20))});
+    for (QLabel* target : {engine->Buddy[0], engine->BuddyStat[0]}) {
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        ASSERT_NE(desk->sendFTP(), nullptr);
+        EXPECT_TRUE(desk->sendFTP()->isVisible());
+        EXPECT_EQ(desk->sendFTP()->lstFiles->count(), 2);
+        desk->sendFTP()->btnCancel->click();
+        platform::DoEventsUntil([&] { return desk->sendFTP() == nullptr; }, 3000);
+        EXPECT_EQ(desk->sendFTP(), nullptr);
+    }
+
+    fromBob("FTP_PUT|bobby|bob@x.test|127.0.0.1|30|2|a.txt|b.txt|||");
+    ASSERT_NE(desk->rcvFTP(), nullptr);
+    EXPECT_TRUE(desk->rcvFTP()->isVisible());
+    engine->frmRcvFTP_btnReject_Click();
+    platform::DoEventsUntil([&] { return desk->rcvFTP() == nullptr; }, 3000);
+    EXPECT_EQ(desk->rcvFTP(), nullptr);
+    EXPECT_EQ(ft().rcv.stage, FileTransferState::Rcv::Closed);
 }
