@@ -5,12 +5,18 @@
 //   ann <port>       his server tells him Ann is at 127.0.0.1, her listener on that port
 //   accept <folder>  confirms that folder for the offer shown and begins the transfer
 //   reject           "&Reject"
+//   sink <file>      takes one plain connection on a port of its own and writes what comes into that file
 // What he sees goes to standard output, one a line: "READY <listener port>", "ANN" once Ann's place is known,
-// "RCVFTP <caption>|<files>", "BOX <caption>|<text>" (carriage returns as "\r"), "SERVERSTOPPED", and the file
+// "RCVFTP <caption>|<files>", "BOX <caption>|<text>" (carriage returns as "\r"), "SERVERSTOPPED", "SINK <port>" and, once the
+// sink's connection has closed, "SUNK <steady clock in ns>", and the file
 // transfer's lines from Ann as his link takes them: "LINE FTP_PUT|...|||" whole, "LINE FTP_INTRANS|<file>|<bytes>|
 // <total>|||" for those that reach his engine.
 #include <QApplication>
+#include <QFile>
 #include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <chrono>
 #include <cstdio>
 #include <unistd.h>
 
@@ -129,6 +135,26 @@ int main(int argc, char** argv) {
                 engine.frmRcvFTP_btnAccept_Click();
             } else if (word == "reject") {
                 engine.frmRcvFTP_btnReject_Click();
+            } else if (word == "sink") {
+                auto* sink = new QTcpServer(&app);
+                sink->listen(QHostAddress::LocalHost, 0);
+                QObject::connect(sink, &QTcpServer::newConnection, [sink, rest] {
+                    QTcpSocket* s = sink->nextPendingConnection();
+                    auto* out = new QFile(rest, s);
+                    out->open(QIODevice::WriteOnly);
+                    QObject::connect(s, &QTcpSocket::readyRead, [s, out] { out->write(s->readAll()); });
+                    QObject::connect(s, &QTcpSocket::disconnected, [s, out, sink] {
+                        out->write(s->readAll());
+                        out->close();
+                        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                            std::chrono::steady_clock::now().time_since_epoch())
+                                            .count();
+                        say("SUNK " + QString::number(ns));
+                        s->deleteLater();
+                        sink->deleteLater();
+                    });
+                });
+                say("SINK " + QString::number(sink->serverPort()));
             }
         }
     });
