@@ -85,11 +85,12 @@ bool FileTransfer::AcceptFTPPutRequest(const QString& FromEmailAddress, const QS
     server.setAllowedClient(contactIP);
     server.setUploadLimit(std::max<qint64>(offers_.value(FromEmailAddress.toLower(), 0), 1));
     if (!server.Start()) {
+        // No acceptance goes out for a server that is not there: the contact would wait for nothing.
         if (ZorSockWindows* w = link_.windows()) w->ShowSystemMessage(server.LastError());
-    } else {
-        receivingFrom_ = FromEmailAddress;
-        receivingFromIP_ = contactIP;
+        return false;
     }
+    receivingFrom_ = FromEmailAddress;
+    receivingFromIP_ = contactIP;
     const QString l = line({"FTP_ACCEPT", FieldText(s.nickName), s.myEmail, s.myIP, FieldText(MyDir), "root", password});
     link_.peers.SendToBuddyTCP("FTP_ACCEPT", l, FromEmailAddress, true, MaskField(l, 7));
     return true;

@@ -19,8 +19,9 @@ public:
                            const QString& TotalBytes);
     // A contact's FTP_PUT line: the total it announces caps what an acceptance of it may receive.
     void RememberOffer(const QString& fromEmail, const QString& totalBytes);
-    // Starts the local FTP server for the contact's offer; False, and nothing started, while the contact's
-    // address is unknown (the server would take log-ins from anywhere).
+    // Starts the local FTP server for the contact's offer and sends the acceptance; False, and nothing sent,
+    // while the contact's address is unknown (the server would take log-ins from anywhere) or when the server
+    // cannot start (the system's reason is shown).
     bool AcceptFTPPutRequest(const QString& FromEmailAddress, const QString& MyDir);
     void StopFTPServer();
 

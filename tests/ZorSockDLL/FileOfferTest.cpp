@@ -109,10 +109,14 @@ TEST_F(FileOfferTest, APortThatCannotBeOpenedIsShownToTheMember) {
     QTcpServer taken;
     ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
     saveSetting("FTPServerPort", QString::number(taken.serverPort()));
-    link.AcceptFTPPutRequest("a@example.org", inbox.path());
+    EXPECT_FALSE(link.AcceptFTPPutRequest("a@example.org", inbox.path()));
     ASSERT_EQ(windows.shown.size(), 1);
     EXPECT_TRUE(windows.shown[0].startsWith("System(")) << windows.shown[0].toStdString();
     EXPECT_GT(windows.shown[0].size(), QString("System()").size());
+    // The contact is told nothing: no acceptance of a server that is not there.
+    platform::DoEventsUntil([] { return false; }, 200);
+    EXPECT_TRUE(peer.linesOf("FTP_ACCEPT").isEmpty());
+    EXPECT_TRUE(server.linesOf("FWDIT").isEmpty());
 }
 
 TEST_F(FileOfferTest, StoppingTheServerEndsUploads) {

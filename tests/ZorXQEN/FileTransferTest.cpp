@@ -381,6 +381,22 @@ TEST_F(FileReceiveTest, OnlyAnExistingWritableFolderCanBeConfirmed) {
     }
 }
 
+TEST_F(FileReceiveTest, AServerThatCannotStartSaysSoAndTheOfferStays) {
+    logOnWithBob();
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
+    save("FTPServerPort", QString::number(taken.serverPort()));
+    offerFromBob();
+    engine->frmRcvFTP_FolderChosen(inbox.path());
+    engine->frmRcvFTP_btnAccept_Click();
+    EXPECT_EQ(windows.shown.filter("MsgBox").value(0),
+              "MsgBox(OK,Error starting FTP Services,There was an error starting the FTP services.\rFile Transfer "
+              "Aborted.\r(Check Port " + QString::number(taken.serverPort()) + " on this PC.))");
+    EXPECT_EQ(ft().rcv.stage, FileTransferState::Rcv::Offered);
+    platform::DoEventsUntil([] { return false; }, 200);
+    EXPECT_TRUE(peer.linesOf("FTP_ACCEPT").isEmpty());
+}
+
 // ---------------------------------------------------------------- the windows
 
 class FileTransferWindowsTest : public FileTransferTest {};

@@ -169,8 +169,10 @@ void ZorEngine::ZorReceiver_RcvdFTPAcceptRequest(const QString& Text) {
         cannotConnect();
         return;
     }
+    // The log-on waits for the contact's server: anything may happen meanwhile, the engine's end included.
+    const QPointer<ZorEngine> self(this);
     const bool loggedOn = ZorSocketSend().FTPLogOn(ip, line(6), line(7), QString());
-    if (s.stage != Send::Accepted) return;   // the window went while the log-on ran
+    if (!self || s.stage != Send::Accepted) return;
     if (!loggedOn) {
         cannotConnect();
         return;
@@ -192,8 +194,9 @@ void ZorEngine::tmrFTPWait_Timer() {
         s.selected = s.current;
         fileTransfer_.Changed();
         const int file = s.current;
-        const bool ok = ZorSocketSend().FTPPut(s.paths[file]);
-        if (s.stage != Send::Accepted || s.current != file) return;
+        const QPointer<ZorEngine> self(this);
+        const bool ok = ZorSocketSend().FTPPut(s.paths[file]);   // returns once the file is in or has failed
+        if (!self || s.stage != Send::Accepted || s.current != file) return;
         if (!ok) {
             ++s.failures;
             s.progress = "Problem Transferring " + s.entries.value(file);
@@ -351,7 +354,6 @@ void ZorEngine::frmRcvFTP_btnAccept_Click() {
                        QString::number(clsZorSocketSend::FTPPort()) + " on this PC.)");
         return;
     }
-    if (r.stage != Rcv::Offered) return;
     r.stage = Rcv::Accepted;
     fileTransfer_.Changed();
 }
