@@ -106,6 +106,12 @@ TEST_F(FileTransferTest, ThreeFilesReachBobsServerByteForByteAndTheWireCarriesTh
     for (int i = 0; i < 3; ++i) {
         twoSeconds();   // the file goes; once it is in, the next one is shown
         EXPECT_EQ(s.selected, std::min(i + 1, 2));
+        if (i == 0) {
+            // An acceptance counts once: another changes nothing.
+            const QString progress = s.progress;
+            fromBob("FTP_ACCEPT|Bob|bob@x.test|127.0.0.1|/home/bob|root|another|||");
+            EXPECT_EQ(s.progress, progress);
+        }
         twoSeconds();   // the word after it
     }
     ASSERT_TRUE(peer.waitForLine("FTP_INTRANS", 3000, 1));
