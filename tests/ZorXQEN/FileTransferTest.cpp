@@ -163,6 +163,28 @@ TEST_F(FileTransferTest, CancellingEndsTheUploadAtItsNextWaitAndLogsOff) {
     EXPECT_FALSE(QFileInfo::exists(inbox.filePath("b.txt")));
 }
 
+TEST_F(FileTransferTest, TheEnginesStopEndsBothTransfersAndNothingOfThemActsAfter) {
+    logOnWithBob();
+    zortest::ThreadedFtpServer bobs(inbox.path(), "pw5");
+    save("FTPServerPort", QString::number(bobs.port()));
+    offerToBob({makeFile("a.txt", 10), makeFile("b.txt", 20)});
+    fromBob("FTP_ACCEPT|Bob|bob@x.test|127.0.0.1|/home/bob|root|pw5|||");
+    fromBob("FTP_PUT|bobby|bob@x.test|127.0.0.1|10|1|c.txt|||");
+    twoSeconds();
+    windows.shown.clear();
+    engine->StopZor();
+    EXPECT_TRUE(windows.shown.contains("CloseSendFTP"));
+    EXPECT_TRUE(windows.shown.contains("CloseRcvFTP"));
+    windows.shown.removeAll("CloseMsgBoxes");
+    windows.shown.removeAll("CloseSendFTP");
+    windows.shown.removeAll("CloseRcvFTP");
+    for (int i = 0; i < 6; ++i) twoSeconds();
+    EXPECT_TRUE(windows.shown.filter("MsgBox").isEmpty());
+    EXPECT_EQ(ft().send.stage, FileTransferState::Send::Closed);
+    EXPECT_EQ(ft().rcv.stage, FileTransferState::Rcv::Closed);
+    EXPECT_TRUE(peerProgressWords().isEmpty());
+}
+
 TEST_F(FileTransferTest, OnlyBobsOwnAcceptanceWhileTheOfferWaitsStartsAnUpload) {
     logOnWithBob();
     const QString file = makeFile("a.txt", 10);

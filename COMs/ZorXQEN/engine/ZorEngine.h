@@ -1216,5 +1216,6 @@ private:
     void closeSendFTP();
     void closeRcvFTP();
     void endSendFTP(bool stopServerToo);
+    void stopFileTransfers();       // the engine stops: both transfers end, their windows close
     FileTransferState fileTransfer_;
 };

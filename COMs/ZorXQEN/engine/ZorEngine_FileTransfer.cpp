@@ -262,6 +262,22 @@ void ZorEngine::endSendFTP(bool stopServerToo) {
     fileTransfer_.Changed();
 }
 
+void ZorEngine::stopFileTransfers() {
+    // The link takes its FTP client and server down with it; nothing of these transfers may act after the stop.
+    tmrFTPWait.stop();
+    tmrFTPLogOffin5s.stop();
+    Send& s = fileTransfer_.send;
+    const bool running = s.stage != Send::Closed || fileTransfer_.rcv.stage != Rcv::Closed;
+    fileTransfer_.FTPSendCancelled = true;
+    s.stage = Send::Closed;
+    s.animating = s.counting = false;
+    fileTransfer_.rcv.stage = Rcv::Closed;
+    if (!running) return;
+    fileTransfer_.Changed();
+    windows().CloseSendFTP();
+    windows().CloseRcvFTP();
+}
+
 void ZorEngine::frmSendFTP_Unload() {
     Send& s = fileTransfer_.send;
     fileTransfer_.FTPSendCancelled = true;
