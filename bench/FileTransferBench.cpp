@@ -171,7 +171,7 @@ void BM_FileTransfer(benchmark::State& state) {
 }
 BENCHMARK(BM_FileTransfer)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The floor: the file read in 1 MB pieces and written to a loopback socket; Bob writes what comes into a file.
+// The floor: the file read in 1 MB chunks and written to a loopback socket; Bob writes what comes into a file.
 void BM_SocketCopyFloor(benchmark::State& state) {
     Members m;
     if (!m.ready) {
