@@ -13,6 +13,18 @@ FileDrop::FileDrop(QWidget* target, Handler handler) : QObject(target), handler_
     target->installEventFilter(this);
 }
 
+FileDrop::FileDrop(QWidget* target, ListHandler handler) : QObject(target), listHandler_(std::move(handler)) {
+    target->setAcceptDrops(true);
+    target->installEventFilter(this);
+}
+
+QStringList FileDrop::LocalFiles(const QList<QUrl>& urls) {
+    QStringList paths;
+    for (const QUrl& url : urls)
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) paths << url.toLocalFile();
+    return paths;
+}
+
 QString FileDrop::FirstLocalFile(const QList<QUrl>& urls) {
     for (const QUrl& url : urls)
         if (url.isLocalFile() && !url.toLocalFile().isEmpty()) return url.toLocalFile();
@@ -38,6 +50,7 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
         }
         drop->acceptProposedAction();
         if (handler_) handler_(path);
+        if (listHandler_) listHandler_(LocalFiles(drop->mimeData()->urls()));
         return true;
     }
     default:

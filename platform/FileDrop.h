@@ -2,6 +2,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 
@@ -10,21 +11,27 @@ class QWidget;
 namespace platform {
 
 // Makes a widget a drop target for files: drags that carry local files are accepted, and a drop hands the
-// first file's path to the handler. Anything else dragged over the widget is refused.
+// first file's path to the handler, or with a handler of lists every local path dropped, in order. Anything
+// else dragged over the widget is refused.
 class FileDrop : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<void(const QString& path)>;
+    using ListHandler = std::function<void(const QStringList& paths)>;
     FileDrop(QWidget* target, Handler handler);
+    FileDrop(QWidget* target, ListHandler handler);
 
     // The first local file among dropped URLs; empty when there is none.
     static QString FirstLocalFile(const QList<QUrl>& urls);
+    // Every local path among dropped URLs, in their order.
+    static QStringList LocalFiles(const QList<QUrl>& urls);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Handler handler_;
+    ListHandler listHandler_;
 };
 
 }  // namespace platform

@@ -85,8 +85,12 @@ bool FileTransfer::AcceptFTPPutRequest(const QString& FromEmailAddress, const QS
     server.setAllowedClient(contactIP);
     server.setUploadLimit(std::max<qint64>(offers_.value(FromEmailAddress.toLower(), 0), 1));
     if (!server.Start()) {
+        // No acceptance goes out for a server that is not there: the contact would wait for nothing.
         if (ZorSockWindows* w = link_.windows()) w->ShowSystemMessage(server.LastError());
+        return false;
     }
+    receivingFrom_ = FromEmailAddress;
+    receivingFromIP_ = contactIP;
     const QString l = line({"FTP_ACCEPT", FieldText(s.nickName), s.myEmail, s.myIP, FieldText(MyDir), "root", password});
     link_.peers.SendToBuddyTCP("FTP_ACCEPT", l, FromEmailAddress, true, MaskField(l, 7));
     return true;
@@ -94,6 +98,28 @@ bool FileTransfer::AcceptFTPPutRequest(const QString& FromEmailAddress, const QS
 
 void FileTransfer::StopFTPServer() {
     if (frmZorSock* f = link_.window(); f && !modZorSock::SecondEdition()) f->ZorFTPServer1.Stop();
+}
+
+void FileTransfer::ZorFTPServer1_TransferStarted(const QString& fileName) {
+    link_.callBack().FromZorSockFTPServerTransferStarted(fileName);
+}
+
+void FileTransfer::ZorFTPServer1_TransferFinished(const QString& storedName) {
+    link_.callBack().FromZorSockFTPServerTransferFinished(storedName);
+}
+
+void FileTransfer::ZorFTPServer1_Stopped() {
+    receivingFrom_.clear();
+    receivingFromIP_.clear();
+    link_.callBack().FromZorSockFTPServerStopped();
+}
+
+void FileTransfer::RcvdFTPInTrans(const FieldArray& f, const LineSource& source) {
+    // Progress about files we take comes straight from the contact who sends them, never through others.
+    if (receivingFrom_.isEmpty() || source.channel != LineSource::PeerTCP || source.ip != receivingFromIP_) return;
+    link_.callBack().FromZorSockRcvdFTPInTrans(receivingFrom_, f(2).replace(u'\\', u'/').section(u'/', -1),
+                                               std::max<qint64>(ZorWire::WholeNumber64(f.view(3)), 0),
+                                               std::max<qint64>(ZorWire::WholeNumber64(f.view(4)), 0));
 }
 
 bool FileTransfer::FTPLogOn(const QString& host, const QString& user, const QString& password,

@@ -129,6 +129,14 @@ public:
     virtual void FromZorSockFTPTransferStarted(const QString& TheLocalFile) {}
     virtual void FromZorSockFTPFinished(const QString& TheLocalFile) {}
     virtual void FromZorSockFTPTransferring(const QString& TheLocalFile, qint64 TotalBytes, qint64 TheFileTotalBytes) {}
+    // The local FTP server taking a contact's files: a file begins (the name asked for), a file is stored (the
+    // name it got), the server stopped (asked to, or idle). A contact's progress line about the files it sends,
+    // with that contact's address; only from the contact whose offer was accepted.
+    virtual void FromZorSockFTPServerTransferStarted(const QString& TheFileName) {}
+    virtual void FromZorSockFTPServerTransferFinished(const QString& TheStoredName) {}
+    virtual void FromZorSockFTPServerStopped() {}
+    virtual void FromZorSockRcvdFTPInTrans(const QString& FromEmailAddress, const QString& TheLocalFile,
+                                           qint64 TotalBytes, qint64 TheFileTotalBytes) {}
     virtual void FromZorSockRcvdWhoList(const QString& Text) {}
     virtual void FromZorSockRcvdCallInfo(const QString& Text) {}
     virtual void FromZorSockRcvdCallState(const QString& Text) {}

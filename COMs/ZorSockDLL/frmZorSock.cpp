@@ -49,6 +49,11 @@ frmZorSock::frmZorSock(ZorSockLink& link) : link_(link) {
             [&files](const QString& f) { files.ZorFTP1_TransferFinished(f); });
     connect(&ZorFTP1, &platform::ZorFTP::Progress, this,
             [&files](qint64 done, qint64 total, const QString& f) { files.ZorFTP1_Progress(done, total, f); });
+    connect(&ZorFTPServer1, &platform::ZorFTPServer::TransferStarted, this,
+            [&files](const QString& f) { files.ZorFTPServer1_TransferStarted(f); });
+    connect(&ZorFTPServer1, &platform::ZorFTPServer::TransferFinished, this,
+            [&files](const QString& f) { files.ZorFTPServer1_TransferFinished(f); });
+    connect(&ZorFTPServer1, &platform::ZorFTPServer::Stopped, this, [&files] { files.ZorFTPServer1_Stopped(); });
 
     using A = platform::WinsockArray;
     connect(&IPDaemon1, &A::ConnectionRequest, this,
@@ -104,7 +109,7 @@ void frmZorSock::Unload() {
         t->stop();
     // Nothing that happens from here on reaches the link.
     for (QObject* o : std::initializer_list<QObject*>{&IPPort1, &IPPort2, &IPPort3, &UDPPort1, &UDPPort2, &UDPPort3,
-                                                      &NetSocks1, &SysInfo1, &ZorFTP1, &IPDaemon1})
+                                                      &NetSocks1, &SysInfo1, &ZorFTP1, &ZorFTPServer1, &IPDaemon1})
         disconnect(o, nullptr, this, nullptr);
     for (platform::Winsock* w : {&PopCheck1, &AlphaPage1, &UDPPort1, &UDPPort2, &UDPPort3, &IPPort1, &IPPort2, &IPPort3})
         w->Close();

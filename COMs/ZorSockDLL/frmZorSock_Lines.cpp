@@ -23,12 +23,6 @@ QString lastSeen() {
         .arg(t.hour() < 12 ? "a" : "p");
 }
 
-QString baseName(const QString& name) {
-    QString n = name;
-    n.replace(u'\\', u'/');
-    return n.section(u'/', -1);
-}
-
 }  // namespace
 
 void frmZorSock::OnPing(const FieldArray& f, const QString&, const LineSource& src) {
@@ -237,7 +231,6 @@ void frmZorSock::OnWholeLine(const FieldArray& f, const QString& line, const Lin
     else if (word == u"CALLSTATE") link_.callBack().FromZorSockRcvdCallState(line);
 }
 
-void frmZorSock::OnFileProgress(const FieldArray& f, const QString&, const LineSource&) {
-    link_.callBack().FromZorSockFTPTransferring(baseName(f(2)), std::max<qint64>(ZorWire::WholeNumber64(f.view(3)), 0),
-                                             std::max<qint64>(ZorWire::WholeNumber64(f.view(4)), 0));
+void frmZorSock::OnFileProgress(const FieldArray& f, const QString&, const LineSource& source) {
+    link_.files.RcvdFTPInTrans(f, source);
 }

@@ -8,51 +8,12 @@
 
 #include "ZorSockLink.h"
 #include "ServerLinkFixture.h"
+#include "ThreadedFtp.h"
+#include "platform/Wait.h"
 #include "platform/ZorFTP.h"
 
 namespace {
-// The contact's FTP client, on a thread of its own as it would be in the contact's own program: the client
-// waits for the server's last reply inside its call, so it cannot share a thread with the server.
-class ContactClient {
-public:
-    ContactClient() {
-        context_.moveToThread(&thread_);
-        thread_.start();
-        run([this](platform::ZorFTP&) { return true; });
-    }
-    ~ContactClient() {
-        run([this](platform::ZorFTP&) {
-            ftp_.reset();
-            return true;
-        });
-        thread_.quit();
-        thread_.wait();
-    }
-    // Runs f on the client's thread while this thread keeps serving events.
-    bool run(const std::function<bool(platform::ZorFTP&)>& f) {
-        std::atomic<bool> done = false;
-        bool result = false;
-        QMetaObject::invokeMethod(&context_, [&] {
-            if (!ftp_) {   // made on its own thread, timers and all
-                ftp_ = std::make_unique<platform::ZorFTP>();
-                ftp_->setTimeOutSeconds(5);
-            }
-            result = f(*ftp_);
-            done = true;
-            QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);   // wakes the waiting thread
-        }, Qt::QueuedConnection);
-        platform::DoEventsUntil([&] { return done.load(); }, 20000);
-        return done && result;
-    }
-    bool logOn(const QString& password, int port) {
-        return run([&](platform::ZorFTP& c) { return c.Connect("127.0.0.1", "root", password, "", port); });
-    }
-
-private:
-    QThread thread_;
-    QObject context_;
-    std::unique_ptr<platform::ZorFTP> ftp_;
-};
+using ContactClient = zortest::ThreadedFtpClient;
 }  // namespace
 
 // Accepting a contact's file offer: a local FTP server for that contact only, with a password of its own.
@@ -148,10 +109,14 @@ TEST_F(FileOfferTest, APortThatCannotBeOpenedIsShownToTheMember) {
     QTcpServer taken;
     ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
     saveSetting("FTPServerPort", QString::number(taken.serverPort()));
-    link.AcceptFTPPutRequest("a@example.org", inbox.path());
+    EXPECT_FALSE(link.AcceptFTPPutRequest("a@example.org", inbox.path()));
     ASSERT_EQ(windows.shown.size(), 1);
     EXPECT_TRUE(windows.shown[0].startsWith("System(")) << windows.shown[0].toStdString();
     EXPECT_GT(windows.shown[0].size(), QString("System()").size());
+    // The contact is told nothing: no acceptance of a server that is not there.
+    platform::DoEventsUntil([] { return false; }, 200);
+    EXPECT_TRUE(peer.linesOf("FTP_ACCEPT").isEmpty());
+    EXPECT_TRUE(server.linesOf("FWDIT").isEmpty());
 }
 
 TEST_F(FileOfferTest, StoppingTheServerEndsUploads) {
@@ -161,4 +126,45 @@ TEST_F(FileOfferTest, StoppingTheServerEndsUploads) {
     link.StopFTPServer();
     ContactClient client;
     EXPECT_FALSE(client.logOn(password, port));
+}
+
+TEST_F(FileOfferTest, TheServersEventsAndTheSendersProgressReachTheEngine) {
+    frm().DoTheDataIn("FTP_PUT|A|a@example.org|127.0.0.1|100000|1|photo.jpg|||\n",
+                      {LineSource::PeerTCP, "127.0.0.1", 4000, 1});
+    ASSERT_TRUE(link.AcceptFTPPutRequest("a@example.org", inbox.path()));
+    const QString password = acceptLine().value(6);
+    // Progress lines count only from the offering contact's address, straight from it.
+    const struct {
+        LineSource source;
+        bool reaches;
+    } sources[] = {{{LineSource::PeerTCP, "127.0.0.1", 4000, 1}, true},
+                   {{LineSource::PeerTCP, "127.0.0.9", 4000, 1}, false},
+                   {{LineSource::ServerTCP, "127.0.0.1", 4000, -1}, false}};
+    for (const auto& s : sources) {
+        cb.clear();
+        frm().DoTheDataIn("FTP_INTRANS|C:\\dir\\photo.jpg|10|100000|||\n", s.source);
+        EXPECT_EQ(cb.callsTo("FromZorSockRcvdFTPInTrans"),
+                  s.reaches ? QStringList{"FromZorSockRcvdFTPInTrans(a@example.org,photo.jpg,10,100000)"} : QStringList{})
+            << s.source.ip.toStdString();
+    }
+
+    cb.clear();
+    const QString photo = contactsFile("photo.jpg", 100000);
+    ContactClient client;
+    ASSERT_TRUE(client.logOn(password, frm().ZorFTPServer1.Port()));
+    ASSERT_TRUE(client.run([&](platform::ZorFTP& c) { return c.Put(photo); }));
+    ASSERT_TRUE(platform::DoEventsUntil([&] { return !cb.callsTo("FromZorSockFTPServerTransferFinished").isEmpty(); }, 3000));
+    EXPECT_EQ(cb.callsTo("FromZorSockFTPServerTransferStarted"), QStringList{"FromZorSockFTPServerTransferStarted(photo.jpg)"});
+    EXPECT_EQ(cb.callsTo("FromZorSockFTPServerTransferFinished"), QStringList{"FromZorSockFTPServerTransferFinished(photo.jpg)"});
+    client.run([](platform::ZorFTP& c) {
+        c.Close();
+        return true;
+    });
+
+    // Once stopped, the contact's progress lines go nowhere.
+    link.StopFTPServer();
+    EXPECT_EQ(cb.callsTo("FromZorSockFTPServerStopped").size(), 1);
+    cb.clear();
+    frm().DoTheDataIn("FTP_INTRANS|ZOR_DONE|1|1|||\n", {LineSource::PeerTCP, "127.0.0.1", 4000, 1});
+    EXPECT_TRUE(cb.callsTo("FromZorSockRcvdFTPInTrans").isEmpty());
 }

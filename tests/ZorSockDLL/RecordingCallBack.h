@@ -46,6 +46,13 @@ public:
                                 const QString& BuddyEmailAddress) override {
         add(__func__, MsgType, Outcome, Note, BuddyEmailAddress);
     }
+    void FromZorSockFTPServerTransferStarted(const QString& TheFileName) override { add(__func__, TheFileName); }
+    void FromZorSockFTPServerTransferFinished(const QString& TheStoredName) override { add(__func__, TheStoredName); }
+    void FromZorSockFTPServerStopped() override { add(__func__); }
+    void FromZorSockRcvdFTPInTrans(const QString& FromEmailAddress, const QString& TheLocalFile, qint64 TotalBytes,
+                                   qint64 TheFileTotalBytes) override {
+        add(__func__, FromEmailAddress, TheLocalFile, QString::number(TotalBytes), QString::number(TheFileTotalBytes));
+    }
     void FromZorSockCheckEmailOutCome(const QString& MsgType, const QString& Outcome, const QString& Note,
                                       const QString& BuddyEmailAddress) override {
         add(__func__, MsgType, Outcome, Note, BuddyEmailAddress);

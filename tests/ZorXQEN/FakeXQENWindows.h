@@ -225,6 +225,23 @@ public:
                      QStringList{f.subject, f.priority, counter, f.banner, f.moreInfoLink}.join(',') + ")";
     }
 
+    void ShowSendFTP() override {
+        shown << "frmSendFTP";
+        SetOpen(Kind::frmSendFTP, &standIn_);
+    }
+    void ShowRcvFTP() override {
+        shown << "frmRcvFTP";
+        SetOpen(Kind::frmRcvFTP, &standIn_);
+    }
+    void CloseSendFTP() override {
+        shown << "CloseSendFTP";
+        SetOpen(Kind::frmSendFTP, nullptr);
+    }
+    void CloseRcvFTP() override {
+        shown << "CloseRcvFTP";
+        SetOpen(Kind::frmRcvFTP, nullptr);
+    }
+
     void closeStandIn(Kind kind) { SetOpen(kind, nullptr); }
 
 private:

@@ -159,6 +159,10 @@ const std::vector<Case>& allMembers() {
         {MEMBER(FromZorSockFTPTransferStarted), {"a.txt"}, "FTPTransferStarted"},
         {MEMBER(FromZorSockFTPFinished), {"a.txt"}, "FTPFinished"},
         {MEMBER(FromZorSockFTPTransferring), {"a.txt", qint64(1024), qint64(5000000000)}, "FTPTransferring"},
+        {MEMBER(FromZorSockFTPServerTransferStarted), {"a.txt"}, "FTPServerTransferStarted"},
+        {MEMBER(FromZorSockFTPServerTransferFinished), {"a (2).txt"}, "FTPServerTransferFinished"},
+        {MEMBER(FromZorSockFTPServerStopped), {}, "FTPServerStopped"},
+        {MEMBER(FromZorSockRcvdFTPInTrans), {"b@x.org", "a.txt", qint64(1024), qint64(5000000000)}, "RcvdFTPInTrans"},
         {MEMBER(FromZorSockRcvdWhoList), {"WHOLIST|l1|l2|||"}, "RcvdWhoList"},
         {MEMBER(FromZorSockRcvdCallInfo), {"CALL|x|||"}, "RcvdCallInfo"},
         {MEMBER(FromZorSockRcvdCallState), {"CALLSTATE|x|||"}, "RcvdCallState"},
@@ -200,14 +204,16 @@ TEST(clsFromZorSock, EveryMemberRaisesItsOwnEventWithItsValues) {
     }
 }
 
-TEST(clsFromZorSock, HasExactlyTheSixtyThreeMembersAndEventsOfTheTable) {
+// The table's sixty-three, and four of the file transfer's receiving side: the local FTP server's start, finish
+// and stop of a contact's files, and the contact's progress lines with the contact named.
+TEST(clsFromZorSock, HasExactlyTheSixtySevenMembersAndEvents) {
     QSet<QString> members, events;
     for (const Case& c : allMembers()) {
         members << c.member;
         events << c.event;
     }
-    EXPECT_EQ(members.size(), 63);
-    EXPECT_EQ(events.size(), 63);
+    EXPECT_EQ(members.size(), 67);
+    EXPECT_EQ(events.size(), 67);
 
     QSet<QString> signals_;
     const QMetaObject& mo = clsFromZorSock::staticMetaObject;

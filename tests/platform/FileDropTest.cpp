@@ -62,3 +62,16 @@ TEST(FileDrop, FirstLocalFileSkipsWhatIsNoLocalFile) {
     EXPECT_EQ(platform::FileDrop::FirstLocalFile({QUrl("ftp://h/x"), QUrl::fromLocalFile("/p/q r.gif")}), "/p/q r.gif");
     EXPECT_EQ(platform::FileDrop::FirstLocalFile({}), QString());
 }
+
+TEST(FileDrop, AListHandlerGetsEveryLocalFileInOrder) {
+    QWidget target;
+    QList<QStringList> got;
+    new platform::FileDrop(&target, [&](const QStringList& paths) { got << paths; });
+    const Outcome o = dragAndDrop(target, {QUrl::fromLocalFile("/tmp/a.gif"), QUrl("http://example.com/x.gif"),
+                                           QUrl::fromLocalFile("/tmp/b c.txt")});
+    EXPECT_TRUE(o.dropAccepted);
+    EXPECT_EQ(got, (QList<QStringList>{{"/tmp/a.gif", "/tmp/b c.txt"}}));
+    got.clear();
+    EXPECT_FALSE(dragAndDrop(target, {QUrl("http://example.com/x.gif")}).dropAccepted);
+    EXPECT_TRUE(got.isEmpty());
+}

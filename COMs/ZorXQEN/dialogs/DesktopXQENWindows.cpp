@@ -35,6 +35,8 @@
 #include "frmRing.h"
 #include "TrayForm.h"
 #include "frmTrayMsg.h"
+#include "frmSendFTP.h"
+#include "frmRcvFTP.h"
 #include "frmEmailSig.h"
 #include "frmIncomingEmail.h"
 #include "frmSendJettoMail.h"
@@ -735,6 +737,43 @@ void DesktopXQENWindows::ShowInviteForm() {
     auto* f = newWindow<SendInviteForm>(Kind::SendInviteForm);
     f->Form_Load();
     f->show();
+}
+
+frmSendFTP* DesktopXQENWindows::sendFTP() const { return window<frmSendFTP>(Kind::frmSendFTP); }
+frmRcvFTP* DesktopXQENWindows::rcvFTP() const { return window<frmRcvFTP>(Kind::frmRcvFTP); }
+
+void DesktopXQENWindows::ShowSendFTP() {
+    if (!haveScreen()) return;
+    frmSendFTP* f = sendFTP();
+    if (!f) {
+        f = newWindow<frmSendFTP>(Kind::frmSendFTP);
+        f->Form_Load();
+    }
+    f->Refresh();
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::ShowRcvFTP() {
+    if (!haveScreen()) return;
+    frmRcvFTP* f = rcvFTP();
+    if (!f) {
+        f = newWindow<frmRcvFTP>(Kind::frmRcvFTP);
+        f->Form_Load();
+    }
+    f->Refresh();
+    // An offer that arrives asks for attention without taking the keyboard.
+    f->setAttribute(Qt::WA_ShowWithoutActivating);
+    f->show();
+    QApplication::alert(f);
+}
+
+void DesktopXQENWindows::CloseSendFTP() {
+    if (frmSendFTP* f = sendFTP()) f->close();
+}
+
+void DesktopXQENWindows::CloseRcvFTP() {
+    if (frmRcvFTP* f = rcvFTP()) f->close();
 }
 
 }  // namespace ZorXQEN

@@ -31,6 +31,8 @@ class frmTrayMsg;
 class frmSendJettoMail;
 class frmIncomingEmail;
 class frmEmailSig;
+class frmSendFTP;
+class frmRcvFTP;
 class BuddyPropForm;
 class SendContactsForm;
 class ProfileDataForm;
@@ -82,6 +84,10 @@ public:
     void ShowPhoneMsg(int slot, const QString& date, const QString& from, const QString& text) override;
     void ShowTrayMsgForm(const QString& text) override;
     void LoadTrayMsgForm() override;
+    void ShowSendFTP() override;
+    void ShowRcvFTP() override;
+    void CloseSendFTP() override;
+    void CloseRcvFTP() override;
     void SetTrayImage(const QPixmap& picture) override;
     void SetTrayToolTip(const QString& text) override;
     void DeleteTrayImage() override;
@@ -145,6 +151,8 @@ public:
     BuddyPropForm* buddyPropForm() const;
     SendContactsForm* sendContactsForm() const;
     ProfileDataForm* profileDataForm() const;
+    frmSendFTP* sendFTP() const;
+    frmRcvFTP* rcvFTP() const;
     frmSearchOther* searchOther() const;
     frmLoggingOtherNet* loggingOtherNet() const;
     frmAddList* addList() const;

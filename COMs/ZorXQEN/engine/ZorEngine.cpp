@@ -286,6 +286,7 @@ ZorEngine::ZorEngine(QWidget* parent)
     WireWireless();
     WireMail();
     WireMenus();
+    WireFileTransfer();
     applyDefaults();
     UserControl_Initialize();
 }

@@ -15,6 +15,7 @@
 #include "ContactList.h"
 #include "EngineSession.h"
 #include "EngineSettings.h"
+#include "FileTransferState.h"
 #include "MessageSlots.h"
 #include "ParentPosition.h"
 #include "Presence.h"
@@ -1170,6 +1171,53 @@ private:
     void statusChosen(int item);
     void sizeSideStrips();
     void paintStatusStrip();
+
+public:
+    // ---- Files between members (ZorEngine_FileTransfer.cpp): files dropped on a contact's row are offered
+    // to the contact; an offer that arrives is accepted into a confirmed folder or rejected. The send and
+    // receive windows are views of fileTransfer() and call the handlers below.
+    FileTransferState& fileTransfer() { return fileTransfer_; }
+    // Files dropped on a contact's name or its status picture.
+    void Buddy_OLEDragDrop(int Index, const QStringList& Data);
+    void BuddyStat_OLEDragDrop(int Index, const QStringList& Data);
+    // The send window's "&Send" and its unload (also its "&Cancel").
+    void frmSendFTP_btnSend_Click();
+    void frmSendFTP_Unload();
+    // The receive window: a folder passed over while browsing, the folder confirmed (empty: cancelled),
+    // "&Begin Transfer", "&Reject" and its unload.
+    void frmRcvFTP_SelectionChanged(const QString& sPath, bool bAllowOk);
+    void frmRcvFTP_FolderChosen(const QString& sPath);
+    void frmRcvFTP_btnAccept_Click();
+    void frmRcvFTP_btnReject_Click();
+    void frmRcvFTP_Unload();
+    void ZorReceiver_RcvdFTPPutRequest(const QString& Text);
+    void ZorReceiver_RcvdFTPAcceptRequest(const QString& Text);
+    // The local FTP server begins a file of the contact's.
+    void ZorReceiver_FTPTransferStarted(const QString& TheLocalFile);
+    // The own upload's progress and end.
+    void ZorReceiver_FTPTransferring(const QString& TheLocalFile, qint64 TotalBytes, qint64 TheFileTotalBytes);
+    void ZorReceiver_FTPFinished(const QString& TheLocalFile);
+    // The sending contact's progress lines, the files the local server stored, and its stop.
+    void ZorReceiver_RcvdFTPInTrans(const QString& FromEmailAddress, const QString& TheLocalFile, qint64 TotalBytes,
+                                    qint64 TheFileTotalBytes);
+    void ZorReceiver_FTPServerTransferFinished(const QString& TheStoredName);
+    void ZorReceiver_FTPServerStopped();
+    // The outcome of the offer sent.
+    void FTPPutOutcome(const QString& Outcome, const QString& BuddyEmailAddress);
+    platform::Timer tmrFTPLogOffin5s;
+    platform::Timer tmrFTPWait;   // the 2 s before and after each file's upload
+    void tmrFTPLogOffin5s_Timer();
+    void tmrFTPWait_Timer();
+
+private:
+    void WireFileTransfer();        // the rows' file drops and the transfer timers, as the control is made
+    void WireFileTransferEvents();  // the call-back object's transfer events
+    void filesDropped(int Index, const QStringList& Data);
+    void closeSendFTP();
+    void closeRcvFTP();
+    void endSendFTP(bool stopServerToo);
+    void stopFileTransfers();       // the engine stops: both transfers end, their windows close
+    FileTransferState fileTransfer_;
     QPixmap statusStrip_;
     QString statusStripMadeOf_;   // the colours, font and items the strip was painted for
     QPoint controlPoint(double xTwips, double yTwips) const;

@@ -48,6 +48,7 @@ void ZorEngine::ConnectZorReceiver() {
     WirePushEvents();
     WireOtherNetEvents();
     WireWebEvents();
+    WireFileTransferEvents();
     WireContactWindowEvents();
     WireLookUpEvents();
 }

@@ -277,6 +277,10 @@ void ZorEngine::ZorReceiver_SendOutcome(const QString& MsgType, const QString& O
         if (s.done) s.done(false);
         return;
     }
+    if (MsgType == u"FTP_PUT") {
+        FTPPutOutcome(Outcome, BuddyEmailAddress);
+        return;
+    }
     if (MsgType == u"APP_NAME") {
         const int row = contacts_.FindBuddy(BuddyEmailAddress);
         if (row < 0) return;

@@ -288,6 +288,7 @@ void ZorEngine::StopZor() {
     tmrFlashTray.stop();
     tmrCheckMail.stop();
     tmrLogOnOtherNets.stop();
+    stopFileTransfers();
     ZorSocketSend().setMyStatus(OFFLINE);
     session_.EngineStopped = true;
     if (session_.TrayFormLoaded) RemoveTrayIcon();

@@ -51,9 +51,11 @@ public:
         ProfileDataForm,    // a member's profile
         frmSearchOther,  // the search of other networks' users
         AddPersonForm,    // the contact search
-        SendInviteForm
+        SendInviteForm,
+        frmSendFTP,    // files going to a contact
+        frmRcvFTP      // files coming from a contact
     };
-    static constexpr int KindCount = int(Kind::SendInviteForm) + 1;
+    static constexpr int KindCount = int(Kind::frmRcvFTP) + 1;
 
     // What the incoming-message window shows for one item; the window keeps its own texts where one is empty.
     struct IncomingMsgFill {
@@ -248,6 +250,11 @@ public:
     virtual void ShowLookUpForm(const QList<QStringList>& rows, const QString& total) {}
     // Adding, creating and modifying people lists.
     virtual void ShowAddList() {}
+    // The file-transfer windows, views of the engine's fileTransfer(): the one open shows the new state.
+    virtual void ShowSendFTP() {}
+    virtual void ShowRcvFTP() {}
+    virtual void CloseSendFTP() {}
+    virtual void CloseRcvFTP() {}
 
 protected:
     // Called by whoever shows a window of the kind (null when it closes without being freed).

@@ -343,6 +343,26 @@ public:
         emit FTPTransferring(TheLocalFile, TotalBytes, TheFileTotalBytes);
     }
 
+    Q_SIGNAL void FTPServerTransferStarted(const QString& TheFileName);
+    void FromZorSockFTPServerTransferStarted(const QString& TheFileName) override {
+        emit FTPServerTransferStarted(TheFileName);
+    }
+
+    Q_SIGNAL void FTPServerTransferFinished(const QString& TheStoredName);
+    void FromZorSockFTPServerTransferFinished(const QString& TheStoredName) override {
+        emit FTPServerTransferFinished(TheStoredName);
+    }
+
+    Q_SIGNAL void FTPServerStopped();
+    void FromZorSockFTPServerStopped() override { emit FTPServerStopped(); }
+
+    Q_SIGNAL void RcvdFTPInTrans(const QString& FromEmailAddress, const QString& TheLocalFile, qint64 TotalBytes,
+                                 qint64 TheFileTotalBytes);
+    void FromZorSockRcvdFTPInTrans(const QString& FromEmailAddress, const QString& TheLocalFile, qint64 TotalBytes,
+                                   qint64 TheFileTotalBytes) override {
+        emit RcvdFTPInTrans(FromEmailAddress, TheLocalFile, TotalBytes, TheFileTotalBytes);
+    }
+
     Q_SIGNAL void RcvdWhoList(const QString& Text);
     void FromZorSockRcvdWhoList(const QString& Text) override { emit RcvdWhoList(Text); }
 
