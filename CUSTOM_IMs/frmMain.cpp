@@ -75,7 +75,8 @@ frmMain::frmMain(HostEdition edition, bool trayAvailable)
     connect(&tmrNavigateToNews, &platform::Timer::timeout, this, &frmMain::tmrNavigateToNews_Timer);
 }
 
-frmMain::~frmMain() = default;
+// The close question is a window of its own: it goes with the window it asks about.
+frmMain::~frmMain() { delete CloseForm.data(); }
 
 void frmMain::createTitleBar() {
     picTitlebar = new QLabel(this);

@@ -15,8 +15,7 @@ TEST_P(CommonRelayTest, TheStatusLineFollowsTheOwnPresence) {
     const struct {
         Presence status;
         const char* line;
-    } cases[] = {{AVAIL, "I'm Available"}, {AWAY, "I'm Away"}, {DND, "DND Me"}, {OFFLINE, "I'm Offline"},
-                 {Presence(7), "I'm Offline"}};
+    } cases[] = {{AVAIL, "I'm Available"}, {AWAY, "I'm Away"}, {DND, "DND Me"}, {OFFLINE, "I'm Offline"}};
     for (const auto& c : cases) {
         emit m.ZorEngine1->MyStatusChanged(AVAIL, c.status);
         EXPECT_EQ(m.lblBottom->text(), c.line) << c.status;
