@@ -31,6 +31,11 @@ class frmTrayMsg;
 class frmSendJettoMail;
 class frmIncomingEmail;
 class frmEmailSig;
+class frmPrevMsgs;
+class frmViewOldMsgs;
+class frmRemindMe;
+class frmWebReq;
+class frmPushWebPage;
 
 // One engine's windows on the desktop. Each question gets a box of its own; the other windows are one of a
 // kind, and asking for one that is open brings it forward. Without a window system a box is written to
@@ -82,6 +87,11 @@ public:
     void ShowEmailSig(const QString& addressesPage) override;
     void ShowTrayMenu() override;
     void ShowSimpleMenu(const QPoint& screenAt) override;
+    void ShowPrevMsgs() override;
+    void ShowViewOldMsgs(const QString& record, int row) override;
+    void ShowRemindMe() override;
+    void ShowWebReq(const QString& nick, const QString& address) override;
+    void ShowPushWebPage(const QString& name, const QString& address) override;
 
     // The windows open now (tests and the engine's stop).
     QList<frmMsgBox*> openBoxes() const;
@@ -109,6 +119,12 @@ public:
     frmSendJettoMail* sendJettoMail() const;
     frmIncomingEmail* incomingEmail() const;
     frmEmailSig* emailSig() const;
+    frmPrevMsgs* prevMsgs() const;
+    frmViewOldMsgs* viewOldMsgs() const;
+    frmRemindMe* remindMe() const;
+    // The open request of this visitor, or null.
+    frmWebReq* webReq(const QString& address) const;
+    frmPushWebPage* pushWebPage() const;
 
 private:
     template <typename W>
@@ -124,6 +140,7 @@ private:
     QPointer<frmRing> ringSend_;
     QHash<int, QPointer<frmPhoneMsg>> phoneMsgs_;
     std::unique_ptr<TrayForm> tray_;
+    QList<QPointer<frmWebReq>> webReqs_;
     TrayForm& tray();
 };
 
