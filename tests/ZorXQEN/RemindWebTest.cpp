@@ -183,24 +183,28 @@ TEST_F(RemindWebTest, ADeclinedWebRequestOnlyAnswers) {
 
 TEST_F(RemindWebTest, APushedPageGoesThroughTheServerAndIsKeptOnce) {
     startAndLogOn();
-    const auto push = [&](const QString& page) {
+    // Pushed with the button, or with Enter in the address.
+    const auto push = [&](const QString& page, bool enter = false) {
         frmPushWebPage f(engine.get());
         f.Form_Load();
         f.Fill("Visitor", "[WEB:5000]");
         f.show();
         f.cmbWebPage->setCurrentText(page);
-        f.btnSubmit_Click();
+        if (enter) QTest::keyClick(f.cmbWebPage, Qt::Key_Return);
+        else f.btnSubmit_Click();
         return f.isVisible();
     };
     EXPECT_TRUE(push("www.example.test/p"));
     EXPECT_EQ(windows.shown.last(), "MsgBox(OK,Web Page Push Error,Web Page Address must start with http://)");
     EXPECT_FALSE(push("http://example.test/p"));
     EXPECT_FALSE(push("HTTP://EXAMPLE.test/p"));
-    ASSERT_TRUE(server.waitForLine("BUDDYMSG", 3000, 2));
-    EXPECT_EQ(server.linesOf("BUDDYMSG"),
-              QStringList({"BUDDYMSG|ZOR_WEB_PAGE_PUSH|" + me() + "|http://example.test/p|[WEB:5000]|alice|||",
-                           "BUDDYMSG|ZOR_WEB_PAGE_PUSH|" + me() + "|HTTP://EXAMPLE.test/p|[WEB:5000]|alice|||"}));
-    EXPECT_EQ(setting("WebPagePushURLs"), "http://example.test/p|");
+    EXPECT_FALSE(push("http://example.test/q", true));
+    ASSERT_TRUE(server.waitForLine("BUDDYMSG", 3000, 3));
+    const QString pushed = "BUDDYMSG|ZOR_WEB_PAGE_PUSH|" + me() + "|%1|[WEB:5000]|alice|||";
+    EXPECT_EQ(server.linesOf("BUDDYMSG"), QStringList({pushed.arg("http://example.test/p"),
+                                                       pushed.arg("HTTP://EXAMPLE.test/p"),
+                                                       pushed.arg("http://example.test/q")}));
+    EXPECT_EQ(setting("WebPagePushURLs"), "http://example.test/p|http://example.test/q|");
 
     // The window offers what was pushed before, up to the first empty entry.
     save("WebPagePushURLs", "http://a.test|http://b.test||http://lost.test|");

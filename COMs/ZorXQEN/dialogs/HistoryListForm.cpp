@@ -1,9 +1,9 @@
 #include "HistoryListForm.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <algorithm>
 
+#include "DialogKeys.h"
 #include "ZorEngine.h"
 #include "platform/PrintFile.h"
 #include "platform/Shell.h"
@@ -123,19 +123,11 @@ void HistoryListForm::resizeEvent(QResizeEvent* event) {
 }
 
 void HistoryListForm::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        close();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter on a button presses it; the list passes Enter on, and it opens the row in view as a double click.
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
-        else if (ZorSGrid1->currentIndex().isValid()) ZorSGrid1_DblClick(ZorSGrid1->currentIndex().row() + 1);
-        return;
-    default:
-        Form::keyPressEvent(event);
-    }
+    // The list passes Enter on: it opens the row in view, as a double click does.
+    const bool handled = DialogKeys(this, event, [this] {
+        if (ZorSGrid1->currentIndex().isValid()) ZorSGrid1_DblClick(ZorSGrid1->currentIndex().row() + 1);
+    });
+    if (!handled) Form::keyPressEvent(event);
 }
 
 }  // namespace ZorXQEN

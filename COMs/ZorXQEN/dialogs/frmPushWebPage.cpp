@@ -1,8 +1,7 @@
 #include "frmPushWebPage.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
 
+#include "DialogKeys.h"
 #include "ZorEngine.h"
 #include "clsZorSocketSend.h"
 #include "platform/SettingsStore.h"
@@ -111,17 +110,8 @@ void frmPushWebPage::picLogo_Click() { look_.OpenSideLogoURL(); }
 void frmPushWebPage::tmrOnTop_Timer() { makeTopmost(); }
 
 void frmPushWebPage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        CancelBtn_Click();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Enter in the address pushes it, as on the button.
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
-        else btnSubmit_Click();
-        return;
-    }
-    Form::keyPressEvent(event);
+    // Enter in the address pushes it, as on the button.
+    if (!DialogKeys(this, event, [this] { btnSubmit_Click(); })) Form::keyPressEvent(event);
 }
 
 }  // namespace ZorXQEN

@@ -1,9 +1,9 @@
 #include "frmRemindMe.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextCursor>
 
+#include "DialogKeys.h"
 #include "ZorEngine.h"
 #include "ZorWire.h"
 #include "clsZorSocketSend.h"
@@ -172,16 +172,8 @@ void frmRemindMe::picLogo_Click() { look_.OpenSideLogoURL(); }
 void frmRemindMe::tmrOnTop_Timer() { makeTopmost(); }
 
 void frmRemindMe::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        btnClose_Click();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // A button with the focus is pressed; Enter in the text is a line of it; nothing sends by itself.
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
-        return;
-    }
-    Form::keyPressEvent(event);
+    // Enter in the text is a line of it; nothing sends by itself.
+    if (!DialogKeys(this, event)) Form::keyPressEvent(event);
 }
 
 }  // namespace ZorXQEN

@@ -1,7 +1,6 @@
 #include "frmViewOldMsgs.h"
 
-#include <QKeyEvent>
-
+#include "DialogKeys.h"
 #include "MsgHistory.h"
 #include "ZorEngine.h"
 #include "frmPrevMsgs.h"
@@ -121,16 +120,7 @@ void frmViewOldMsgs::picLogo_Click() { look_.OpenSideLogoURL(); }
 void frmViewOldMsgs::tmrOnTop_Timer() { makeTopmost(); }
 
 void frmViewOldMsgs::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
-        else OKBtn_Click();
-        return;
-    }
-    Form::keyPressEvent(event);
+    if (!DialogKeys(this, event, [this] { OKBtn_Click(); })) Form::keyPressEvent(event);
 }
 
 }  // namespace ZorXQEN

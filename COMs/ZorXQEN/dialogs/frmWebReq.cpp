@@ -1,7 +1,6 @@
 #include "frmWebReq.h"
 
-#include <QKeyEvent>
-
+#include "DialogKeys.h"
 #include "ZorEngine.h"
 #include "clsZorSocketSend.h"
 
@@ -76,16 +75,8 @@ void frmWebReq::DeclineBtn_Click() {
 void frmWebReq::picLogo_Click() { look_.OpenSideLogoURL(); }
 
 void frmWebReq::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        // Closed without an answer, as with the window's own close button.
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
-        return;
-    }
-    Form::keyPressEvent(event);
+    // Escape closes without an answer, as the window's own close button does.
+    if (!DialogKeys(this, event)) Form::keyPressEvent(event);
 }
 
 }  // namespace ZorXQEN
