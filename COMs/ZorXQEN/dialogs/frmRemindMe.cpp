@@ -35,7 +35,7 @@ QStringList frmRemindMe::Times() {
 }
 
 frmRemindMe::frmRemindMe(ZorEngine* engine, QWidget* parent)
-    : Form(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       picLogo(new ClickLabel(this)),
       Frame1(new QGroupBox("       Select Date and Time to Remind Me ", this)),
       DDTPCtl1(new platform::ZorDatePicker(Frame1)),
