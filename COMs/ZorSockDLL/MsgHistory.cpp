@@ -40,20 +40,22 @@ void Insert(const QString& record) {
 }
 
 bool Delete(const QString& record) {
-    platform::SettingsStore& store = platform::settings();
-    const platform::SettingsStore::Section history = store.section(kApp, kSection);
-    const int count = std::clamp(ZorWire::WholeNumber(history.get(kCount, "0")), 0, MaxRecords);
-    const auto key = [](int i) { return kPrefix + QString::number(i); };
-    for (int i = 1; i <= count; ++i) {
-        if (history.get(key(i)) != record) continue;
-        // The older records move up one; the last key keeps its text, now past the count, unless it was the one.
-        QList<QPair<QString, QString>> values;
-        for (int k = i + 1; k <= count; ++k) values.append({key(k - 1), history.get(key(k))});
-        if (i == count) values.append({key(count), QString()});
-        values.append({kCount, QString::number(count - 1)});
-        return store.saveAll(kApp, kSection, values);
-    }
-    return false;
+    using Values = QList<QPair<QString, QString>>;
+    // Found and moved in one transaction: a record another process puts in meanwhile is not written over.
+    return platform::settings().update(kApp, kSection, [&](const platform::SettingsStore::Section& history) {
+        const int count = std::clamp(ZorWire::WholeNumber(history.get(kCount, "0")), 0, MaxRecords);
+        const auto key = [](int i) { return kPrefix + QString::number(i); };
+        for (int i = 1; i <= count; ++i) {
+            if (history.get(key(i)) != record) continue;
+            // The older records move up one; the last key keeps its text, now past the count, unless it was the one.
+            Values values;
+            for (int k = i + 1; k <= count; ++k) values.append({key(k - 1), history.get(key(k))});
+            if (i == count) values.append({key(count), QString()});
+            values.append({kCount, QString::number(count - 1)});
+            return std::optional<Values>(values);
+        }
+        return std::optional<Values>();
+    });
 }
 
 bool Clear() {
