@@ -448,14 +448,24 @@ bool SettingsStore::save(const QString& app, const QString& section, const QStri
 
 bool SettingsStore::saveAll(const QString& app, const QString& section,
                             const QList<QPair<QString, QString>>& values) {
+    return write([&] { return saveValues(app, section, values); });
+}
+
+bool SettingsStore::update(const QString& app, const QString& section, const SectionChange& change) {
+    return write([&] {
+        const std::optional<QList<QPair<QString, QString>>> values = change(this->section(app, section));
+        return values && saveValues(app, section, *values);
+    });
+}
+
+bool SettingsStore::saveValues(const QString& app, const QString& section,
+                               const QList<QPair<QString, QString>>& values) {
     QStringList keys;
     for (const auto& entry : values) keys << entry.first;
-    return write([&] {
-        if (!dissolveLogFor(app, section, keys)) return false;
-        for (const auto& [key, value] : values)
-            if (!saveValue(app, section, key, value)) return false;
-        return true;
-    });
+    if (!dissolveLogFor(app, section, keys)) return false;
+    for (const auto& [key, value] : values)
+        if (!saveValue(app, section, key, value)) return false;
+    return true;
 }
 
 bool SettingsStore::deleteKey(const QString& app, const QString& section, const QString& key) {

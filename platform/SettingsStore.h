@@ -4,6 +4,7 @@
 #include <QString>
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,6 +63,11 @@ public:
         QHash<QString, QString> values_;   // by key in any letter case
     };
     Section section(const QString& app, const QString& section) const;
+    // Reads a section and saves the values `change` makes of it in one write transaction, so that no other write
+    // comes between the reading and the saving. `change` gives nothing to save nothing; then, or when the store
+    // fails, the result is false and nothing changed.
+    using SectionChange = std::function<std::optional<QList<QPair<QString, QString>>>(const Section&)>;
+    bool update(const QString& app, const QString& section, const SectionChange& change);
 
     // Secrets: saved protected, read back in clear. A value stored in clear by an earlier version is
     // returned as it is; one that will not unprotect reads as empty.
@@ -124,6 +130,8 @@ private:
     // Puts a section's log back as plain values, before a plain write to one of its keys.
     bool dissolveLogFor(const QString& app, const QString& section, const QStringList& keys);
     bool saveValue(const QString& app, const QString& section, const QString& key, const QString& value);
+    // Inside a write transaction: several values of one section.
+    bool saveValues(const QString& app, const QString& section, const QList<QPair<QString, QString>>& values);
     bool dropLog(qint64 id);
     bool takeOverPlainValues(const RecordLog& log, const QString& appFold, const QString& sectionFold);
     // Inside the insert's transaction: the log's id and top, its records in the slots the insert expects.

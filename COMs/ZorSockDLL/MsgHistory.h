@@ -14,5 +14,10 @@ QString ReceivedRecord(const QString& sender, const QString& text, const QString
 
 // Puts the record first and shifts the others down; the 101st is dropped.
 void Insert(const QString& record);
+// Removes the first (newest) record equal to this one, the older ones moving up: one write. False when no
+// record matched or the store failed, and then nothing changed.
+bool Delete(const QString& record);
+// Empties the history: the count 0 and every record empty, in one write.
+bool Clear();
 
 }  // namespace MsgHistory

@@ -79,3 +79,35 @@ TEST(MsgHistory, AHistoryOfTheEarlierLayoutReadsTheSameAndGoesOn) {
     EXPECT_EQ(stored("MsgCount"), "3");
     EXPECT_EQ(QStringList({stored("MSG_1"), stored("MSG_2"), stored("MSG_3")}), QStringList({"c", "b", "a"}));
 }
+
+TEST(MsgHistory, DeleteAndClearWorkOnEitherLayout) {
+    auto& store = platform::settings();
+    const auto records = [&] {
+        QStringList r;
+        for (int k = 1; k <= stored("MsgCount").toInt(); ++k) r << stored("MSG_" + QString::number(k));
+        return r;
+    };
+    // As an earlier version wrote it, and as the log keeps it.
+    for (const bool earlierLayout : {true, false}) {
+        SCOPED_TRACE(earlierLayout);
+        store.deleteSection("ZorXKLD", "Msgs");
+        if (earlierLayout)
+            ASSERT_TRUE(store.saveAll("ZorXKLD", "Msgs", {{"MsgCount", "3"}, {"MSG_1", "c"}, {"MSG_2", "b"}, {"MSG_3", "a"}}));
+        else
+            for (const char* r : {"a", "b", "c"}) MsgHistory::Insert(r);
+        EXPECT_FALSE(MsgHistory::Delete("x"));
+        EXPECT_EQ(records(), QStringList({"c", "b", "a"}));
+        EXPECT_TRUE(MsgHistory::Delete("b"));
+        EXPECT_EQ(records(), QStringList({"c", "a"}));
+        MsgHistory::Insert("d");
+        EXPECT_EQ(records(), QStringList({"d", "c", "a"}));
+        EXPECT_TRUE(MsgHistory::Clear());
+        EXPECT_EQ(stored("MsgCount"), "0");
+        EXPECT_FALSE(MsgHistory::Delete("d"));
+    }
+    // A count that is no number holds nothing to delete.
+    store.save("ZorXKLD", "Msgs", "MsgCount", "garbage");
+    store.save("ZorXKLD", "Msgs", "MSG_1", "d");
+    EXPECT_FALSE(MsgHistory::Delete("d"));
+    EXPECT_EQ(stored("MSG_1"), "d");
+}

@@ -98,6 +98,9 @@ public:
     std::function<void(const QString&)> emailTestLine;
     void ShowWhosLists() override { shown << "WhosLists"; }
     void ShowPrevMsgs() override { shown << "PrevMsgs"; }
+    void ShowViewOldMsgs(const QString& record, int row) override {
+        shown << "frmViewOldMsgs(" + record + "," + QString::number(row) + ")";
+    }
     void ShowPrevBCasts() override { shown << "PrevBCasts"; }
     void AddWhoListEntry(const QString& countLine, const QString& entry) override {
         shown << "WhoListEntry(" + countLine + "," + entry + ")";

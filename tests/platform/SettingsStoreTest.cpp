@@ -160,6 +160,24 @@ TEST(SettingsStore, TwoStoresOnOneFileSeeEachOthersSaves) {
     EXPECT_EQ(a.allKeys("ZorXKLD", "Settings").size(), 40);
 }
 
+TEST(SettingsStore, AnUpdateSavesWhatItMakesOfTheSectionAsItStandsThen) {
+    SettingsStore a(storePath());
+    SettingsStore b(storePath());
+    using Values = QList<QPair<QString, QString>>;
+    const auto increment = [](const SettingsStore::Section& s) {
+        return std::optional<Values>(Values{{"Count", QString::number(s.get("count", "0").toInt() + 1)}, {"Seen", "y"}});
+    };
+    ASSERT_TRUE(a.update("App", "Sec", increment));
+    EXPECT_EQ(a.get("App", "Sec", "Count"), "1");
+    // It reads what another connection saved last.
+    ASSERT_TRUE(b.save("App", "Sec", "COUNT", "5"));
+    ASSERT_TRUE(a.update("App", "Sec", increment));
+    EXPECT_EQ(b.get("App", "Sec", "Count"), "6");
+    // A change that gives nothing saves nothing.
+    EXPECT_FALSE(a.update("App", "Sec", [](const SettingsStore::Section&) { return std::optional<Values>(); }));
+    EXPECT_EQ(a.allKeys("App", "Sec"), keys({{"Count", "6"}, {"Seen", "y"}}));
+}
+
 TEST(SettingsStore, ADamagedFileIsMovedAsideAndANewStoreStarted) {
     struct Case { const char* what; bool keepHeader; };
     for (const Case c : {Case{"garbage in place of the database", false}, Case{"a damaged page", true}}) {

@@ -185,7 +185,7 @@ void BuddyPropForm::OKMatchBtn_Click() {
 void BuddyPropForm::picLogo_Click() { look_.OpenSideLogoURL(); }
 
 void BuddyPropForm::keyPressEvent(QKeyEvent* event) {
-    if (!DialogKey(this, event, OKMatchBtn)) Form::keyPressEvent(event);
+    if (!DialogKeys(this, event, [this] { OKMatchBtn->click(); })) Form::keyPressEvent(event);
 }
 
 }  // namespace ZorXQEN

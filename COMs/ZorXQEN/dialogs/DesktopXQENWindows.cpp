@@ -35,6 +35,11 @@
 #include "frmRing.h"
 #include "TrayForm.h"
 #include "frmTrayMsg.h"
+#include "frmPrevMsgs.h"
+#include "frmPushWebPage.h"
+#include "frmRemindMe.h"
+#include "frmViewOldMsgs.h"
+#include "frmWebReq.h"
 #include "frmSendFTP.h"
 #include "frmRcvFTP.h"
 #include "frmEmailSig.h"
@@ -76,6 +81,7 @@ DesktopXQENWindows::~DesktopXQENWindows() {
     for (const QPointer<MsgForm>& f : std::as_const(conversations_)) delete f.data();
     delete ringSend_.data();
     for (const QPointer<frmPhoneMsg>& f : std::as_const(phoneMsgs_)) delete f.data();
+    for (const QPointer<frmWebReq>& f : std::as_const(webReqs_)) delete f.data();
 }
 
 template <typename W>
@@ -774,6 +780,73 @@ void DesktopXQENWindows::CloseSendFTP() {
 
 void DesktopXQENWindows::CloseRcvFTP() {
     if (frmRcvFTP* f = rcvFTP()) f->close();
+}
+
+// ---- The message history, the reminder and the web visitors' windows.
+
+frmPrevMsgs* DesktopXQENWindows::prevMsgs() const { return window<frmPrevMsgs>(Kind::frmPrevMsgs); }
+frmViewOldMsgs* DesktopXQENWindows::viewOldMsgs() const { return window<frmViewOldMsgs>(Kind::frmViewOldMsgs); }
+frmRemindMe* DesktopXQENWindows::remindMe() const { return window<frmRemindMe>(Kind::frmRemindMe); }
+frmPushWebPage* DesktopXQENWindows::pushWebPage() const { return window<frmPushWebPage>(Kind::frmPushWebPage); }
+
+frmWebReq* DesktopXQENWindows::webReq(const QString& address) const {
+    for (const QPointer<frmWebReq>& f : webReqs_)
+        if (f && f->lblWebEmailHOLD == address) return f;
+    return nullptr;
+}
+
+void DesktopXQENWindows::ShowPrevMsgs() {
+    if (!haveScreen() || raiseOpen(Kind::frmPrevMsgs)) return;
+    auto* f = newWindow<frmPrevMsgs>(Kind::frmPrevMsgs);
+    f->Form_Load();
+    f->show();
+}
+
+void DesktopXQENWindows::ShowViewOldMsgs(const QString& record, int row) {
+    if (!haveScreen()) return;
+    // One window: a second row opens in it.
+    frmViewOldMsgs* f = viewOldMsgs();
+    if (!f) {
+        f = newWindow<frmViewOldMsgs>(Kind::frmViewOldMsgs);
+        f->Form_Load();
+    }
+    f->Fill(record, row);
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::ShowRemindMe() {
+    if (!haveScreen() || raiseOpen(Kind::frmRemindMe)) return;
+    auto* f = newWindow<frmRemindMe>(Kind::frmRemindMe);
+    f->Form_Load();
+    f->show();
+}
+
+void DesktopXQENWindows::ShowWebReq(const QString& nick, const QString& address) {
+    if (!haveScreen()) return;
+    // A second visitor's request never takes the place of one not yet answered.
+    frmWebReq* f = webReq(address);
+    if (!f) {
+        f = newWindow<frmWebReq>(Kind::frmWebReq);
+        webReqs_.removeAll(nullptr);
+        webReqs_ << f;
+        f->Form_Load();
+    }
+    f->Fill(nick, address);
+    f->show();
+    toFront(f);
+}
+
+void DesktopXQENWindows::ShowPushWebPage(const QString& name, const QString& address) {
+    if (!haveScreen()) return;
+    frmPushWebPage* f = pushWebPage();
+    if (!f) {
+        f = newWindow<frmPushWebPage>(Kind::frmPushWebPage);
+        f->Form_Load();
+    }
+    f->Fill(name, address);
+    f->show();
+    toFront(f);
 }
 
 }  // namespace ZorXQEN

@@ -31,6 +31,11 @@ class frmTrayMsg;
 class frmSendJettoMail;
 class frmIncomingEmail;
 class frmEmailSig;
+class frmPrevMsgs;
+class frmViewOldMsgs;
+class frmRemindMe;
+class frmWebReq;
+class frmPushWebPage;
 class frmSendFTP;
 class frmRcvFTP;
 class BuddyPropForm;
@@ -82,6 +87,11 @@ public:
     void ShowAuthReqForm(const AuthReqFill& fill) override;
     void ShowRing(bool incoming, const QString& address, const QString& name, const QString& text) override;
     void ShowPhoneMsg(int slot, const QString& date, const QString& from, const QString& text) override;
+    void ShowPrevMsgs() override;
+    void ShowViewOldMsgs(const QString& record, int row) override;
+    void ShowRemindMe() override;
+    void ShowWebReq(const QString& nick, const QString& address) override;
+    void ShowPushWebPage(const QString& name, const QString& address) override;
     void ShowTrayMsgForm(const QString& text) override;
     void LoadTrayMsgForm() override;
     void ShowSendFTP() override;
@@ -153,6 +163,12 @@ public:
     ProfileDataForm* profileDataForm() const;
     frmSendFTP* sendFTP() const;
     frmRcvFTP* rcvFTP() const;
+    frmPrevMsgs* prevMsgs() const;
+    frmViewOldMsgs* viewOldMsgs() const;
+    frmRemindMe* remindMe() const;
+    // The open request of this visitor, or null.
+    frmWebReq* webReq(const QString& address) const;
+    frmPushWebPage* pushWebPage() const;
     frmSearchOther* searchOther() const;
     frmLoggingOtherNet* loggingOtherNet() const;
     frmAddList* addList() const;
@@ -175,6 +191,7 @@ private:
     QPointer<frmRing> ringSend_;
     QHash<int, QPointer<frmPhoneMsg>> phoneMsgs_;
     std::unique_ptr<TrayForm> tray_;
+    QList<QPointer<frmWebReq>> webReqs_;
     TrayForm& tray();
 };
 

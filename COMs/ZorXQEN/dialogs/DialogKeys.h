@@ -2,20 +2,25 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 
 namespace ZorXQEN {
 
-// Escape closes the window; Enter presses the button that has the focus, else the one given (none: nothing).
-// True when the key was one of them.
-inline bool DialogKey(QWidget* window, QKeyEvent* event, QPushButton* enterButton) {
-    if (event->key() == Qt::Key_Escape) {
+// The keys of a small window as a Linux user expects them: Escape closes it, Enter presses the button that
+// has the focus, or elsewhere runs `enter` when one is given. True when the key was one of them.
+inline bool DialogKeys(QWidget* window, QKeyEvent* event, const std::function<void()>& enter = {}) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
         window->close();
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* b = qobject_cast<QPushButton*>(window->focusWidget())) b->click();
+        else if (enter) enter();
+        return true;
+    default:
+        return false;
     }
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
-    if (auto* b = qobject_cast<QPushButton*>(window->focusWidget())) b->click();
-    else if (enterButton) enterButton->click();
-    return true;
 }
 
 }  // namespace ZorXQEN

@@ -157,7 +157,7 @@ void ProfileDataForm::tmrOnTop_Timer() {
 void ProfileDataForm::picLogo_Click() { look_.OpenSideLogoURL(); }
 
 void ProfileDataForm::keyPressEvent(QKeyEvent* event) {
-    if (!DialogKey(this, event, OKBtn)) Form::keyPressEvent(event);
+    if (!DialogKeys(this, event, [this] { OKBtn->click(); })) Form::keyPressEvent(event);
 }
 
 }  // namespace ZorXQEN

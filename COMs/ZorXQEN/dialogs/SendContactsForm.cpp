@@ -280,7 +280,7 @@ void SendContactsForm::Cancel1Btn_Click() { close(); }
 void SendContactsForm::picLogo_Click() { look_.OpenSideLogoURL(); }
 
 void SendContactsForm::keyPressEvent(QKeyEvent* event) {
-    if (!DialogKey(this, event, shown_ == 0 ? SendBtn : AddBtn)) Form::keyPressEvent(event);
+    if (!DialogKeys(this, event, [this] { (shown_ == 0 ? SendBtn : AddBtn)->click(); })) Form::keyPressEvent(event);
 }
 
 }  // namespace ZorXQEN

@@ -53,9 +53,14 @@ public:
         AddPersonForm,    // the contact search
         SendInviteForm,
         frmSendFTP,    // files going to a contact
-        frmRcvFTP      // files coming from a contact
+        frmRcvFTP,     // files coming from a contact
+        frmPrevMsgs,   // the message history
+        frmViewOldMsgs,   // one message of the history
+        frmRemindMe,
+        frmWebReq,   // the latest web visitor's request; each visitor's request has a window of its own
+        frmPushWebPage
     };
-    static constexpr int KindCount = int(Kind::frmRcvFTP) + 1;
+    static constexpr int KindCount = int(Kind::frmPushWebPage) + 1;
 
     // What the incoming-message window shows for one item; the window keeps its own texts where one is empty.
     struct IncomingMsgFill {
@@ -196,6 +201,8 @@ public:
     virtual void ShowAddPersonForm(bool searchOther) {}
     virtual void CloseLookUpForm() {}
     virtual void ShowPrevMsgs() {}
+    // One message of the history (its whole record), from the list's row (a deletion takes that row out).
+    virtual void ShowViewOldMsgs(const QString& record, int row) {}
     // The other network's log-on (or, with loggedOut, its log-off) in progress, by its display name.
     virtual void ShowLoggingOtherNet(const QString& name, bool loggedOut) {}
     // The open logging window's outcome of the log-on, and its notice of a refused password.
