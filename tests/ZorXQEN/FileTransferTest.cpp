@@ -469,6 +469,7 @@ TEST_F(FileTransferWindowsTest, TheSendWindowCountsFromTheDeliveryToTheAcceptanc
 
 TEST_F(FileTransferWindowsTest, TheReceiveWindowOffersBeginOnlyForAConfirmedFolder) {
     logOnWithBob();
+    save("FTPServerPort", "0");   // any free port: 21 needs privileges, and other tests may hold it
     fromBob("FTP_PUT|bobby|bob@x.test|127.0.0.1|3000|2|C:\\pics\\sunset.jpg|notes.txt|||");
     ZorXQEN::frmRcvFTP f(engine.get());
     f.Form_Load();
