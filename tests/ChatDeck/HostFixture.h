@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/Wait.h"
+#include "ZorSockDLL/UseFakeServer.h"
 
 // A host window of one edition in the test process, on the real engine and server link, against a scripted
 // server on loopback. The engine's, the link's and the care control's windows record what they would show.
@@ -36,10 +37,7 @@ protected:
         modZorCS::reset();
         modZorCS::setWindows(&careWindows);
         server.keepCrLfInsideLines(true);
-        save("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{server.host(), server.tcpPort()}}));
-        save("GLOBAL_ZORVANUDP", ServerList::Make("GLOBAL_ZORVANUDP", {{server.host(), server.udpPort()}}));
-        ZorSockLink::instance().discovery.discoveryAddress = server.host();
-        ZorSockLink::instance().discovery.discoveryPort = server.udpPort();
+        zortest::useFakeServer(server);
     }
     void TearDown() override {
         if (main) main->ZorEngine1->StopZor();

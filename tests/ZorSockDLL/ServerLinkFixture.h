@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/Wait.h"
+#include "ZorSockDLL/UseFakeServer.h"
 
 // Behaviour that belongs to the first edition alone; the differences are checked in EditionTest.
 #define FIRST_EDITION_ONLY() \
@@ -32,12 +33,8 @@ protected:
         ZorSockLink::reset();
         ZorSockLink::instance().setWindows(&windows);
         server.keepCrLfInsideLines(true);
-        saveSetting("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{server.host(), server.tcpPort()}}));
-        saveSetting("GLOBAL_ZORVANUDP", ServerList::Make("GLOBAL_ZORVANUDP", {{server.host(), server.udpPort()}}));
+        zortest::useFakeServer(server);
         saveSetting("NBuddys", "2");
-        // Discovery datagrams go to the fake server's UDP port, never to the network.
-        ZorSockLink::instance().discovery.discoveryAddress = server.host();
-        ZorSockLink::instance().discovery.discoveryPort = server.udpPort();
     }
     void TearDown() override {
         link.StopZor();

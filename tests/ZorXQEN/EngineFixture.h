@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/Wait.h"
+#include "ZorSockDLL/UseFakeServer.h"
 
 // An engine on the real server link, against a scripted server on loopback; the engine's and the link's
 // windows answer at once and record what they were asked to show.
@@ -36,11 +37,7 @@ protected:
         ZorSockLink::reset();
         ZorSockLink::instance().setWindows(&linkWindows);
         server.keepCrLfInsideLines(true);
-        save("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{server.host(), server.tcpPort()}}));
-        save("GLOBAL_ZORVANUDP", ServerList::Make("GLOBAL_ZORVANUDP", {{server.host(), server.udpPort()}}));
-        // Discovery datagrams go to the fake server, never to the network.
-        ZorSockLink::instance().discovery.discoveryAddress = server.host();
-        ZorSockLink::instance().discovery.discoveryPort = server.udpPort();
+        zortest::useFakeServer(server);
         engine = std::make_unique<ZorEngine>();
         engine->setWindows(&windows);
         engine->setDeveloperName("Dev");

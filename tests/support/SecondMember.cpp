@@ -32,6 +32,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Wait.h"
 #include "platform/Winsock.h"
+#include "ZorSockDLL/UseFakeServer.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::Winsock::setLocalIPOverride("127.0.0.3");
     zortest::FakeServer server;
-    save("GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{server.host(), server.tcpPort()}}));
-    save("GLOBAL_ZORVANUDP", ServerList::Make("GLOBAL_ZORVANUDP", {{server.host(), server.udpPort()}}));
-    ZorSockLink::instance().discovery.discoveryAddress = server.host();
-    ZorSockLink::instance().discovery.discoveryPort = server.udpPort();
+    zortest::useFakeServer(server);
     save("Registered", "True");
     save("Email Address", "bob@example.test");
     platform::settings().saveSecret("ZorXKLD", "Settings", "SUPswd", "pw2");
