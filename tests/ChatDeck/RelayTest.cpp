@@ -34,6 +34,8 @@ TEST_P(CommonRelayTest, TheEnginesRequestsGoBackToIt) {
         {"the link Status", [&] { m.lblStatus_Click(); }, "^RegForm$"},
         {"the link Add", [&] { m.lblAdd_Click(); }, "^RegForm$"},
         {"the link Invite", [&] { m.lblInvite_Click(); }, "^SendInviteForm$"},
+        // Only the plain edition's status line is a link.
+        {"the status line", [&] { m.lblBottom_Click(); }, GetParam() == HostEdition::Plain ? "^RegForm$" : ""},
         {"a double-click on a contact's caption",
          [&] { emit m.ZorEngine1->BuddyCaptionDblClick("bob@ex.net", "B", "L", "Bobby", AVAIL, "", "", "", "", ""); },
          "^MsgForm\\(\\d+,.*,bob@ex.net\\)$"},
