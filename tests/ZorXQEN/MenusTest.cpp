@@ -419,6 +419,18 @@ TEST_F(MenuDesktopTest, ThePreferencesOfferTheTickerAndThePlayerOnlyToAHostThatH
     EXPECT_FALSE(f->chkShowMPlayer->isHidden());
 }
 
+TEST_F(MenuDesktopTest, TheProfileInputsAreThePreferencesAtTheProfilePanelAlone) {
+    engine->ShowPersonalProfileInputs();
+    ZorXQEN::PrefForm* f = desktop.prefForm();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->SelectedKey(), "PROFILE");
+    int shown = 0;
+    for (QFrame* panel : f->Panel) shown += panel->isVisible();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(f->Panel[1]->isVisible());
+}
+
 TEST_F(MenuDesktopTest, TheTrayAndSimpleMenusPopUpWithoutWaiting) {
     desktop.ShowTrayMenu();
     EXPECT_TRUE(engine->mnuTray->isVisible());

@@ -244,6 +244,9 @@ void DesktopXQENWindows::ShowNewPasswordForm() {
     f->show();
 }
 
+// The preferences opened at the profile panel, which the page shows alone.
+void DesktopXQENWindows::ShowPersonalProfileInputs() { ShowPrefForm(QStringLiteral("PROFILE")); }
+
 void DesktopXQENWindows::CloseNewPasswordForm() {
     if (auto* f = newPasswordForm()) f->close();
 }

@@ -74,6 +74,7 @@ public:
     void ShowNewPasswordForm() override;
     void CloseNewPasswordForm() override;
     void ShowPrefForm(const QString& key) override;
+    void ShowPersonalProfileInputs() override;
     void ShowEmailTestLine(const QString& line) override;
     void ShowChangeUser() override;
     void ShowChangeEmailAddress() override;
