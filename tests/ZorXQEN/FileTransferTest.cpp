@@ -22,6 +22,7 @@
 #include "frmZorSock.h"
 #include "clsFromZorSock.h"
 #include "platform/FileOpenDialog.h"
+#include "EditionSkip.h"
 
 namespace {
 
@@ -265,6 +266,7 @@ protected:
 
     void SetUp() override {
         FileTransferTest::SetUp();
+        SKIP_WITHOUT("receiving files");
         save("FTPServerPort", "0");   // any free port: 21 needs privileges
         bobsFiles = {makeFile("a.txt", 1000), makeFile("big.bin", 3 * 1024 * 1024), makeFile("c", 7)};
         for (const QString& f : bobsFiles) total += QFileInfo(f).size();
@@ -468,6 +470,7 @@ TEST_F(FileTransferWindowsTest, TheSendWindowCountsFromTheDeliveryToTheAcceptanc
 }
 
 TEST_F(FileTransferWindowsTest, TheReceiveWindowOffersBeginOnlyForAConfirmedFolder) {
+    SKIP_WITHOUT("receiving files");
     logOnWithBob();
     save("FTPServerPort", "0");   // any free port: 21 needs privileges, and other tests may hold it
     fromBob("FTP_PUT|bobby|bob@x.test|127.0.0.1|3000|2|C:\\pics\\sunset.jpg|notes.txt|||");

@@ -11,6 +11,7 @@
 #include "clsFromZorSock.h"
 #include "frmLoggingOtherNet.h"
 #include "frmSearchOther.h"
+#include "EditionSkip.h"
 
 using ZorXQEN::frmLoggingOtherNet;
 using ZorXQEN::frmSearchOther;
@@ -387,6 +388,7 @@ protected:
 }  // namespace
 
 TEST_F(IcqSearchTest, ANumberFoundIsARowAndSilenceIsNoResponse) {
+    SKIP_WITHOUT("other networks");
     ASSERT_NO_FATAL_FAILURE(logOnToIcq());
     frmSearchOther form(engine.get());
     windows.openAs(ZorXQENWindows::Kind::frmSearchOther, &form);

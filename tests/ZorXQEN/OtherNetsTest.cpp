@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "IcqMessageFixture.h"
+#include "EditionSkip.h"
 
 // Alice, logged on to the fake server, with bob, an ICQ contact and an ICQ contact awaiting authorisation; her
 // ICQ log-on is kept for the start, and the ICQ side is a scripted ICQ server.
@@ -22,6 +23,7 @@ protected:
 };
 
 TEST_F(OtherNetsTest, SixSecondsAfterTheLogOnIcqLogsOnAndItsLogOffTakesItsContactsOffline) {
+    SKIP_WITHOUT("other networks");
     startAndLogOn();
     // The clock ran on while the log-on was awaited: hold it, and count the six seconds from what is left.
     platform::clock().advance(0);
@@ -60,6 +62,7 @@ TEST_F(OtherNetsTest, SixSecondsAfterTheLogOnIcqLogsOnAndItsLogOffTakesItsContac
 }
 
 TEST_F(OtherNetsTest, TheTimedLogOnSkipsOnlyNetworksLoggedOnAndNeedsARegisteredMember) {
+    SKIP_WITHOUT("other networks");
     store().save("ZorXKLD", "OtherNets", "MSNLOASU", "TRUE");
     startAndLogOn();
     engine->tmrLogOnOtherNets.stop();
@@ -142,6 +145,7 @@ TEST_F(OtherNetsTest, AConfirmedNetworkIsKeptOnceAndALogOffRemovesOnlyItself) {
 }
 
 TEST_F(OtherNetsTest, OnlyIcqLogsOnWhenAskedAndTheLoggingWindowShowsWhenAskedFor) {
+    SKIP_WITHOUT("other networks");
     startAndLogOn();
     engine->tmrLogOnOtherNets.stop();
     engine->session().NetNames = {{"ICQ", "ICQ"}, {"MSN", "MSN"}};
@@ -158,6 +162,7 @@ TEST_F(OtherNetsTest, OnlyIcqLogsOnWhenAskedAndTheLoggingWindowShowsWhenAskedFor
 }
 
 TEST_F(OtherNetsTest, ADoubleClickOnAnIcqContactLogsOnAsTheEnginesLogOnDoes) {
+    SKIP_WITHOUT("other networks");
     startAndLogOn();
     engine->tmrLogOnOtherNets.stop();
     windows.shown.clear();

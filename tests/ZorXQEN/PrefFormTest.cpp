@@ -7,6 +7,7 @@
 #include "IcqBridge.h"
 #include "KeepGrab.h"
 #include "PrefForm.h"
+#include "EditionSkip.h"
 
 using ZorXQEN::PrefForm;
 
@@ -331,6 +332,7 @@ public:
 }  // namespace
 
 TEST_F(PrefFormTest, AfterApplyAndCloseTheOtherNetworksLogOnAsTheirEntriesSay) {
+    SKIP_WITHOUT("other networks");
     startAndLogOn();
     engine->session().NetNames = {{"ICQ", "ICQ"}};
     auto* bridge = new RecordingBridge;

@@ -215,8 +215,10 @@ TEST_F(ReceivedLinesTest, AMessageSplitAnywhereOnTheListenerArrivesOnceAndWhole)
 
 #include "IcqFakeServer.h"
 #include "ZorICQBridge.h"
+#include "EditionSkip.h"
 
 TEST_F(ReceivedLinesTest, IcqEventsReachTheEngineAsIcqContacts) {
+    SKIP_WITHOUT("ICQ bridge");
     // Raised by the ICQ control itself, so the bridge's wiring is on the way.
     ZorICQ& icq = static_cast<ZorICQBridge&>(*frm().ZorICQ1).control();
     emit icq.BuddyStatusChanged("4242", 2);
@@ -236,6 +238,7 @@ TEST_F(ReceivedLinesTest, IcqEventsReachTheEngineAsIcqContacts) {
 }
 
 TEST_F(ReceivedLinesTest, LoggedOnToIcqItsContactsReachTheEngine) {
+    SKIP_WITHOUT("ICQ bridge");
     zortest::IcqFakeServer icqServer;
     saveSetting("ICQLogOnHost", icqServer.host());
     saveSetting("ICQLogOnPort", QString::number(icqServer.port()));
