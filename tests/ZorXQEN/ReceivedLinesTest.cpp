@@ -1,28 +1,4 @@
-#include "ZorSockLink.h"
-#include "../ZorSockDLL/ServerLinkFixture.h"
-#include "EventRecorder.h"
-#include "clsFromZorSock.h"
-#include "platform/Clock.h"
-
-// A logged-on server link whose call-backs go to the engine's call-back object.
-class ReceivedLinesTest : public ServerLinkTest {
-protected:
-    clsFromZorSock engine;
-    EventRecorder events{&engine};
-
-    void SetUp() override {
-        ServerLinkTest::SetUp();
-        initialize();
-        logOn();
-        link.SetCallBackForZorSock(&engine);
-        auto& t = ZorSockLink::instance().session.contacts;
-        t.setCell(1, 5, "127.0.0.9");   // a@example.org is known at 127.0.0.9
-        platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7)));
-    }
-    static LineSource from(LineSource::Channel c, const QString& ip = "127.0.0.1", int element = -1) {
-        return LineSource{c, ip, 5000, element};
-    }
-};
+#include "ReceivedLinesFixture.h"
 
 TEST_F(ReceivedLinesTest, EachLineGivesItsCallBacksOrNothing) {
     using C = LineSource::Channel;
@@ -211,54 +187,4 @@ TEST_F(ReceivedLinesTest, AMessageSplitAnywhereOnTheListenerArrivesOnceAndWhole)
     }
     // Each message left its record, newest first, and the history holds at most a hundred.
     EXPECT_EQ(platform::settings().get("ZorXKLD", "Msgs", "MsgCount"), QString::number(std::min<int>(line.size() - 1, 100)));
-}
-
-#include "IcqFakeServer.h"
-#include "ZorICQBridge.h"
-#include "EditionSkip.h"
-
-TEST_F(ReceivedLinesTest, IcqEventsReachTheEngineAsIcqContacts) {
-    SKIP_WITHOUT("ICQ bridge");
-    // Raised by the ICQ control itself, so the bridge's wiring is on the way.
-    ZorICQ& icq = static_cast<ZorICQBridge&>(*frm().ZorICQ1).control();
-    emit icq.BuddyStatusChanged("4242", 2);
-    emit icq.BuddyStatusChanged("4242", 7);
-    emit icq.RcvdMessageFromAnonymous("999", "07/04/26", "15:07", "hello", "", "[ICQ] 999");
-    emit icq.UnableToLogIn();
-    emit icq.LogInError();
-    emit icq.RcvdEmailSearchResults(true, "q@x.org", "555", "Qn", "Qf", "Ql");
-    EXPECT_EQ(events.events, (QStringList{
-                                 "BuddyStatusChanged([ICQ] 4242,OFFLINE,DND,ICQ)",
-                                 "RcvdMessageFromBuddy([ICQ] 999,,,07/04/26,15:07,hello,,[ICQ] 999)",
-                                 "LoggedINOtherNet(ICQ,False)",
-                                 "LogInError(ICQ)",
-                                 "RcvdLookUpResults(False,1,[[q@x.org,Qf,Ql,Qn,[ICQ] 555,,,,]])",
-                             }));
-    EXPECT_EQ(platform::settings().get("ZorXKLD", "Msgs", "MSG_1"), "FROM|[ICQ] 999|7/04/2026|3:07 p|hello|[ICQ] 999|||\n");
-}
-
-TEST_F(ReceivedLinesTest, LoggedOnToIcqItsContactsReachTheEngine) {
-    SKIP_WITHOUT("ICQ bridge");
-    zortest::IcqFakeServer icqServer;
-    saveSetting("ICQLogOnHost", icqServer.host());
-    saveSetting("ICQLogOnPort", QString::number(icqServer.port()));
-    ZorICQ& icq = static_cast<ZorICQBridge&>(*frm().ZorICQ1).control();
-    // The log-on pauses a second before sending the contact list: move the clock instead of waiting.
-    QObject::connect(&icq, &ZorICQ::SentHexStringToServer, [](QString& t) {
-        if (t.mid(4, 4) == "2805") QTimer::singleShot(0, [] { platform::clock().advance(1000); });
-    });
-    events.events.clear();
-    link.LogOnOtherNet("ICQ", "4000", "icq-secret");
-    ASSERT_TRUE(platform::DoEventsUntil([&] { return !events.eventsNamed("LoggedINOtherNet").isEmpty(); }, 5000));
-    EXPECT_EQ(events.eventsNamed("LoggedINOtherNet"), QStringList{"LoggedINOtherNet(ICQ,True)"});
-
-    events.events.clear();
-    icqServer.send(0x006E, zortest::IcqFakeServer::online(5000, "192.0.2.7", 3456, 0x0000));
-    icqServer.send(0x00DC, zortest::IcqFakeServer::message(5000, 2026, 7, 4, 9, 5, 1, "hello from icq"));
-    ASSERT_TRUE(platform::DoEventsUntil([&] { return events.events.size() >= 2; }, 3000));
-    EXPECT_EQ(events.events[0], "BuddyStatusChanged([ICQ] 5000,OFFLINE,AVAIL,ICQ)");
-    EXPECT_TRUE(events.events[1].startsWith("RcvdMessageFromBuddy([ICQ] 5000,,,")) << events.events[1].toStdString();
-    EXPECT_TRUE(events.events[1].contains("hello from icq"));
-    // The password reached the bridge's protected store, not its settings in the clear.
-    EXPECT_FALSE(platform::settings().allKeys("ZorICQ", "ICQ").contains({"MyPassword", "icq-secret"}));
 }
