@@ -27,14 +27,6 @@ constexpr int SendingHeight = 4050;
 constexpr int ConversationHeight = 4035;
 constexpr int MaxText = 600;
 
-// One recipient gets line breaks as blanks.
-QString crLfToSpaces(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    return text;
-}
-
 // The address between "<" and the last ">" of a list entry.
 QString entryAddress(const QString& entry) {
     const qsizetype open = entry.lastIndexOf(u'<');
@@ -377,7 +369,7 @@ void MsgForm::SendBtn_Click() {
             EmailBoxHold = ticked.join(',');
             expected_ = 1;
             engine_->SendWindowMessage(this, ZorEngine::SendRoute::Wireless, ticked.join(',').trimmed(),
-                                       crLfToSpaces(text), link(), "Multi-Recipient Message", done);
+                                       Module1::CrLfToSpaces(text), link(), "Multi-Recipient Message", done);
             return;
         }
         if (ticked.isEmpty()) {
@@ -394,13 +386,13 @@ void MsgForm::SendBtn_Click() {
     startSending(to);
     if (chkSendToWireless->isChecked()) {
         engine_->SendWindowMessage(this, ZorEngine::SendRoute::Wireless, WirelessEmailBoxHOLD.trimmed(),
-                                   crLfToSpaces(text), link(), NameBox->text(), done);
+                                   Module1::CrLfToSpaces(text), link(), NameBox->text(), done);
     } else if (Module1::IsICQNumber(to)) {
-        engine_->SendWindowMessage(this, ZorEngine::SendRoute::Direct, to.mid(6), crLfToSpaces(text), link(), "ICQ",
+        engine_->SendWindowMessage(this, ZorEngine::SendRoute::Direct, to.mid(6), Module1::CrLfToSpaces(text), link(), "ICQ",
                                    done);
         close();
     } else {
-        engine_->SendWindowMessage(this, ZorEngine::SendRoute::Direct, to, crLfToSpaces(text), link(), QString(), done);
+        engine_->SendWindowMessage(this, ZorEngine::SendRoute::Direct, to, Module1::CrLfToSpaces(text), link(), QString(), done);
     }
 }
 
@@ -437,9 +429,9 @@ void MsgForm::btnMSend_Click() {
     txtSend->setFocus();
     const QString to = EmailBox->text().trimmed();
     if (Module1::IsICQNumber(to))
-        engine_->SendWindowMessage(this, ZorEngine::SendRoute::Direct, to.mid(6), crLfToSpaces(text), link(), "ICQ", {});
+        engine_->SendWindowMessage(this, ZorEngine::SendRoute::Direct, to.mid(6), Module1::CrLfToSpaces(text), link(), "ICQ", {});
     else
-        engine_->SendWindowMessage(this, ZorEngine::SendRoute::Direct, to, crLfToSpaces(text), link(), QString(), {});
+        engine_->SendWindowMessage(this, ZorEngine::SendRoute::Direct, to, Module1::CrLfToSpaces(text), link(), QString(), {});
 }
 
 void MsgForm::CancelBtn_Click() {

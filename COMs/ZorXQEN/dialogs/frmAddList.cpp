@@ -9,6 +9,7 @@
 #include "ZorEngine.h"
 #include "clsZorSocketSend.h"
 #include "platform/SettingsStore.h"
+#include "Module1.h"
 
 namespace ZorXQEN {
 
@@ -28,9 +29,6 @@ QLineEdit* limitedBox(QWidget* parent, int left, int top, int width, int length,
     if (masked) b->setEchoMode(QLineEdit::Password);
     return b;
 }
-
-// Line breaks as blanks: the description travels as one field.
-QString crLfToSpaces(QString text) { return text.replace("\r\n", " ").replace(u'\r', u' ').replace(u'\n', u' '); }
 
 }  // namespace
 
@@ -229,7 +227,7 @@ void frmAddList::btnCreatePeopleList_Click() {
         return;
     }
     if (engine_)
-        engine_->ZorSocketSend().PListCreate(name, password, crLfToSpaces(Text1->toPlainText()),
+        engine_->ZorSocketSend().PListCreate(name, password, Module1::CrLfToSpaces(Text1->toPlainText()),
                                              optAnyOne->isChecked() ? "1" : "0");
 }
 

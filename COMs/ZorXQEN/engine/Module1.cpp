@@ -110,4 +110,11 @@ bool IsICQNumber(const QString& text) {
 
 QString StripNetTag(const QString& text) { return text.mid(6); }
 
+QString CrLfToSpaces(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
 }  // namespace Module1

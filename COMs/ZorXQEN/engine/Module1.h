@@ -29,4 +29,7 @@ bool IsAllDigits(const QString& text);
 bool IsICQNumber(const QString& text);
 QString StripNetTag(const QString& text);
 
+// Texts a line carries: each line break (CR LF, CR or LF) becomes one blank.
+QString CrLfToSpaces(QString text);
+
 }  // namespace Module1
