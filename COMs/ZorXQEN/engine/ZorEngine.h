@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "ContactList.h"
+#include "EditionProfile.h"
 #include "EngineSession.h"
 #include "EngineSettings.h"
 #include "FileTransferState.h"
@@ -333,6 +334,8 @@ public:
     EngineSettings& settings() { return settings_; }
     const EngineSettings& settings() const { return settings_; }
     EngineSession& session() { return session_; }
+    // What this library's edition does differently.
+    const EditionProfile& profile() const { return EditionProfile::current(); }
     const EngineSession& session() const { return session_; }
     ContactList& contacts() { return contacts_; }
     const ContactList& contacts() const { return contacts_; }
