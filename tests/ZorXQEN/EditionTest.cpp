@@ -16,10 +16,12 @@ TEST(EditionProfileTest, TheProfileIsTheLinksEdition) {
     EXPECT_EQ(EditionProfile::current().libraryName, thisEdition(QString("ZorXQEN"), QString("Ombrix")));
 }
 
-// Start, registration, pushed settings and appearance.
+// The control's face: its persisted properties and their defaults.
+
+// Start, registration and log-on.
+
+// Pushed settings, appearance, layout, status and menus.
 
 // Preferences and the other windows.
 
-// Contacts, messages and the tray.
-
-// Features the edition does not have.
+// Contacts, messages, the tray, and the features the edition does not have.

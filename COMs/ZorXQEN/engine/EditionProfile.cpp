@@ -7,13 +7,15 @@ EditionProfile makeFirst() {
     EditionProfile p;
     p.libraryName = "ZorXQEN";
 
-    // Start, registration, pushed settings and appearance.
+    // The control's face: its persisted properties and their defaults.
+
+    // Start, registration and log-on.
+
+    // Pushed settings, appearance, layout, status and menus.
 
     // Preferences and the other windows.
 
-    // Contacts, messages and the tray.
-
-    // Features the edition does not have.
+    // Contacts, messages, the tray, and the features the edition does not have.
 
     return p;
 }
@@ -22,13 +24,15 @@ EditionProfile makeSecond() {
     EditionProfile p = makeFirst();
     p.libraryName = "Ombrix";
 
-    // Start, registration, pushed settings and appearance.
+    // The control's face: its persisted properties and their defaults.
+
+    // Start, registration and log-on.
+
+    // Pushed settings, appearance, layout, status and menus.
 
     // Preferences and the other windows.
 
-    // Contacts, messages and the tray.
-
-    // Features the edition does not have.
+    // Contacts, messages, the tray, and the features the edition does not have.
 
     return p;
 }

@@ -3,17 +3,20 @@
 
 // What the engine does differently in its second edition, as named flags and values. The engine's edition is its
 // server link's: the profile is picked once, the first time it is asked for, from modZorSock::SecondEdition().
-// Call sites test a named flag here, never the edition itself.
+// Call sites test a named flag here, never the edition itself. Each member starts at the first edition's value;
+// the second edition's differences are set in EditionProfile.cpp.
 struct EditionProfile {
     QString libraryName;   // the engine library's own name, which its boxes carry
 
-    // Start, registration, pushed settings and appearance.
+    // The control's face: its persisted properties and their defaults.
+
+    // Start, registration and log-on.
+
+    // Pushed settings, appearance, layout, status and menus.
 
     // Preferences and the other windows.
 
-    // Contacts, messages and the tray.
-
-    // Features the edition does not have.
+    // Contacts, messages, the tray, and the features the edition does not have.
 
     static const EditionProfile& first();
     static const EditionProfile& second();
