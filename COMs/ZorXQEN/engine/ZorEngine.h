@@ -1087,6 +1087,11 @@ private:
     QString NimbaraAdURL_;
 
 public:
+    // ---- The preferences window as the host opens it (ZorEngine_Preferences.cpp).
+    void ConfigurePrefForm();
+    void ShowPreferencesForm();
+
+public:
     // ---- Invitations and the profile window, and the server's request to open a page (ZorEngine_Web.cpp).
     void ShowInviteForm();
     void ShowPersonalProfileInputs();

@@ -1,0 +1,5 @@
+#include "ZorEngine.h"
+
+void ZorEngine::ConfigurePrefForm() {}
+
+void ZorEngine::ShowPreferencesForm() { windows().ShowPrefForm(QString()); }
