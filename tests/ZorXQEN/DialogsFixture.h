@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "DesktopXQENWindows.h"
+#include "EditionProfile.h"
 #include "ZorEngine.h"
 #include "platform/Shell.h"
 
@@ -21,6 +22,8 @@ protected:
 
     void SetUp() override {
         engine->setWindows(&desktop);
+        // An edition that will not start without a server address gets one; nothing listens there.
+        if (EditionProfile::current().needsHostAddress) engine->setHostAddress("127.0.0.1");
         platform::setOpenURLHook([this](const QString& a) { opened << a; });
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include "ZorSockLink.h"
 #include "QtPrinters.h"
 
+#include "EditionProfile.h"
 #include "EventRecorder.h"
 #include "FakeServer.h"
 #include "FakeXQENWindows.h"
@@ -17,6 +18,7 @@
 #include "ServerList.h"
 #include "ZorEngine.h"
 #include "frmZorSock.h"
+#include "modZorSock.h"
 #include "clsZorSocketSend.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
@@ -44,6 +46,9 @@ protected:
         engine->setAppName("App");
         engine->setDeveloperHomePage("http://h");
         engine->setEmailInvitationHTMLLink("");
+        // An edition that will not start without a server address gets the scripted server's (its lists still
+        // name the server the link uses).
+        if (EditionProfile::current().needsHostAddress) engine->setHostAddress(server.host());
         // Pictures of their own, so that a test can tell which one is shown.
         for (QPixmap* p : {&engine->BuddyOnlineImage, &engine->BuddyOffLineImage, &engine->AwayImage,
                            &engine->DNDImage, &engine->I1Image, &engine->I2Image, &engine->BuddyAwayImage,
@@ -93,10 +98,10 @@ protected:
                                                    "n.wav|False|c.wav|||\n");
     }
 
-    // GOZor and its half-second pause.
+    // GOZor and its half-second pause (where the edition has one).
     void start() {
         engine->GOZor();
-        platform::clock().advance(500);
+        if (EditionProfile::current().startPauseMs > 0) platform::clock().advance(500);
     }
     // A start that the server answers with a welcome; returns once the engine shows the member available.
     void startAndLogOn() {
@@ -117,12 +122,14 @@ protected:
         form.NextBtn_Click();
     }
 
-    // The LOGON line of a member of this fixture, with the link's own address and ports.
+    // The LOGON line of a member of this fixture, with the link's own address and ports. The second edition
+    // gives the link the maker's home page, not the property's.
     static QString logOnLine(const QString& email, const QString& password, int contacts) {
         const auto& s = ZorSockLink::instance().session;
+        const QString homePage = modZorSock::SecondEdition() ? "http://www.zorvan.com" : "http://h";
         return "LOGON|Dev|" + email + "|127.0.0.2|Dev|" + QString::number(s.peerSocketPort) + "|" +
                QString::number(s.listenerPort) + "|" + QString::number(s.myUDPPort) + "|1|2.1|0|" + password +
-               "|App|http://h||" + QString::number(contacts) + "|0|0|||";
+               "|App|" + homePage + "||" + QString::number(contacts) + "|0|0|||";
     }
 
     // Moves the clock on in steps of 5 s, handling what arrives in between (the keep-alive checks every 2

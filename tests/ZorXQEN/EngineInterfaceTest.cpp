@@ -147,6 +147,7 @@ TEST(EngineInterface, EventsRecordTheirEnumerationsAsNumbers) {
 }
 
 #include "Module1.h"
+#include "modZorSock.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
@@ -157,7 +158,9 @@ TEST(EngineInterface, TheHelpLinkIsBuiltFromTheFirstServerAndTheWebPort) {
     platform::settings().save("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP", "GLOBAL_ZORVANTCP|1|1|10.0.0.5|1961|||\n");
     platform::settings().save("ZorXKLD", "Settings", "Email Address", "ann@ex.net");
     engine.setZorXServerHTTPPort("8080");
-    EXPECT_EQ(engine.HelpURL(), "http://10.0.0.5:8080/HelpIndex&EmailAddress=ann@ex.net");
+    // The second edition's port is the setting "MPLaunchChan" (none stored here).
+    EXPECT_EQ(engine.HelpURL(), QString("http://10.0.0.5:") + (modZorSock::SecondEdition() ? "1957" : "8080") +
+                                    "/HelpIndex&EmailAddress=ann@ex.net");
 }
 
 TEST(EngineInterface, OnlyWebAndMailAddressesAreOpened) {

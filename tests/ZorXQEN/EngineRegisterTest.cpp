@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "modZorSock.h"
 
 // A started engine whose member registers through the host's call.
 class EngineRegisterTest : public EngineTest {
@@ -10,6 +11,11 @@ protected:
     void registerNeo(const QString& city = "Town", const QString& comments = "hi") {
         engine->RegisterMe("neo@ex.net", "Neo", "pw2", "Nia", "Obi", true, false, city, "ST", "US", "12345", "30",
                            ZorEngine::M, "555", "http://n", comments);
+    }
+    // The log-on that follows a registration: the second edition registers as the maker's developer.
+    static QString logOnAfterRegistration(const QString& email, const QString& password, int contacts) {
+        QString line = logOnLine(email, password, contacts);
+        return modZorSock::SecondEdition() ? line.replace("|Dev|", "|ZA-VI|") : line;
     }
     static QString regNewLine() {
         const auto& s = ZorSockLink::instance().session;
@@ -29,7 +35,7 @@ TEST_F(EngineRegisterTest, RegistrationSuccessStoresTheIdentityAndLogsOn) {
     ASSERT_TRUE(server.waitForLine("REGNEW"));
     EXPECT_EQ(server.linesOf("REGNEW"), QStringList{regNewLine()});
     ASSERT_TRUE(server.waitForLine("LOGON"));
-    EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("neo@ex.net", "pw2", 0)});
+    EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnAfterRegistration("neo@ex.net", "pw2", 0)});
     ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
     EXPECT_EQ(hostEvents().value(0), "RcvdRegisterResponse(0,3)");
     EXPECT_TRUE(hostEvents().contains("RcvdLogOnResponse(0,5)"));
@@ -203,10 +209,12 @@ TEST_F(EngineRegisterTest, RegistrationWithContactsStartsAgainAndLogsOnWithThem)
     registerNeo();
     ASSERT_TRUE(platform::DoEventsUntil([&] { return !hostEventsNamed("RcvdRegisterResponse").isEmpty(); }, 3000));
     EXPECT_EQ(hostEvents().value(0), "RcvdRegisterResponse(0,3)");
-    EXPECT_TRUE(server.linesOf("LOGON").isEmpty());   // not before the start's pause
-    platform::clock().advance(500);
+    if (!modZorSock::SecondEdition()) {   // the second edition's start has no pause
+        EXPECT_TRUE(server.linesOf("LOGON").isEmpty());   // not before the start's pause
+        platform::clock().advance(500);
+    }
     ASSERT_TRUE(server.waitForLine("LOGON"));
-    EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnLine("neo@ex.net", "pw2", 1)});
+    EXPECT_EQ(server.linesOf("LOGON"), QStringList{logOnAfterRegistration("neo@ex.net", "pw2", 1)});
     ASSERT_TRUE(server.waitForLine("BUDDYINFO"));
     EXPECT_EQ(server.linesOf("BUDDYINFO"), QStringList{"BUDDYINFO|bob@ex.net|neo@ex.net|pw2|||"});
 }

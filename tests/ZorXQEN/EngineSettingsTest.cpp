@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "EditionSkip.h"
 #include "EventRecorder.h"
 #include "FakeXQENWindows.h"
 #include "Module1.h"
@@ -61,8 +62,11 @@ TEST_F(EngineSettingsTest, AnEmptyStoreGivesTheDefaults) {
     EXPECT_EQ(engine.CaptionFont().pointSize(), 9);
     EXPECT_EQ(events.eventsNamed("RcvdMenuStyle"), QStringList({"RcvdMenuStyle(1)"}));
     EXPECT_EQ(events.eventsNamed("CanAllowEmailInvitations"), QStringList({"CanAllowEmailInvitations(True)"}));
+    // "AlwaysOnTop" never chosen is on in the second edition.
     EXPECT_EQ(events.eventsNamed("UserPreferenceSettings"),
-              QStringList({"UserPreferenceSettings(False,False,False,True,False,False,False,False)"}));
+              QStringList({modZorSock::SecondEdition()
+                               ? "UserPreferenceSettings(True,False,False,True,False,False,False,False)"
+                               : "UserPreferenceSettings(False,False,False,True,False,False,False,False)"}));
     EXPECT_EQ(events.eventsNamed("RcvdColoring").size(), 1);
 }
 
@@ -86,7 +90,7 @@ TEST_F(EngineSettingsTest, StoredValuesReachTheMirrorsAndProperties) {
     EXPECT_EQ(engine.settings().FireWallType, 3);
     EXPECT_TRUE(engine.settings().AuthReq);
     EXPECT_FALSE(engine.PopUpNotify());
-    EXPECT_FALSE(engine.UseMultiSendWindow());
+    EXPECT_EQ(engine.UseMultiSendWindow(), modZorSock::SecondEdition());   // the second edition's is always on
     EXPECT_EQ(setting("UseMSend"), "false");
     EXPECT_TRUE(engine.AllowSearchOtherUsers());
     EXPECT_EQ(setting("EndColor"), "&HFF0000");
@@ -164,6 +168,7 @@ TEST_F(EngineSettingsTest, StoredNumbersThatDoNotFitKeepTheirDefaults) {
 }
 
 TEST_F(EngineSettingsTest, WirelessDeliveryShowsTheRemindMePictureOnlyWithAnAddress) {
+    SKIP_WITHOUT("wireless delivery");
     engine.show();
     look("HasWlessDelivery", "True");
     engine.LoadSettings();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "EditionSkip.h"
 #include "MessageFixture.h"
 #include "platform/InputBox.h"
 #include "platform/UserFolders.h"
@@ -72,6 +73,7 @@ TEST_F(EngineTest, AStopDuringThePauseEndsTheStart) {
 }
 
 TEST_F(EngineTest, ASecondStartDuringThePauseTakesOver) {
+    SKIP_WITHOUT("pause in its start");
     registeredAnn();
     server.answer("LOGON", "LOGON|OK|Welcome|||\n");
     engine->GOZor();
@@ -144,8 +146,11 @@ TEST_F(EngineTest, PasswordPromptPausesTheStartAndNextResumesIt) {
     save("PromptForPassword", "True");
     server.answer("LOGON", "LOGON|OK|Welcome|||\n");
     start();
-    EXPECT_FALSE(windows.shown.contains("PswdForm"));
-    platform::clock().advance(1000);
+    // The second edition asks at once, the first a second later.
+    if (!modZorSock::SecondEdition()) {
+        EXPECT_FALSE(windows.shown.contains("PswdForm"));
+        platform::clock().advance(1000);
+    }
     EXPECT_TRUE(windows.shown.contains("PswdForm"));
     platform::DoEventsUntil([] { return false; }, 200);
     EXPECT_TRUE(server.linesOf("LOGON").isEmpty());
@@ -156,6 +161,7 @@ TEST_F(EngineTest, PasswordPromptPausesTheStartAndNextResumesIt) {
 }
 
 TEST_F(EngineTest, OtherNetworksTableIsBuiltAfreshEachStart) {
+    SKIP_WITHOUT("other networks");
     const struct {
         QString nets;
         QVector<QPair<QString, QString>> rows;
@@ -249,6 +255,7 @@ protected:
 };
 
 TEST_F(TempIdentityTest, TheAnswersLogOnForThisRunOnlyAndNothingOfThemIsStored) {
+    SKIP_WITHOUT("temporary identity for developers");
     save("PromptForPassword", "True");   // the temporary password is the one given: no second question
     answerBoxes({"cy@x.test", "Cy", "Young", "cyy", "pw2"});
     server.answer("LOGON", "LOGON|OK|Welcome|||\n");
@@ -302,6 +309,7 @@ TEST_F(TempIdentityTest, TheAnswersLogOnForThisRunOnlyAndNothingOfThemIsStored) 
 }
 
 TEST_F(TempIdentityTest, ABoxCancelledLeavesTheStoredIdentityInUse) {
+    SKIP_WITHOUT("temporary identity for developers");
     answerBoxes({"cy@x.test"});
     server.answer("LOGON", "LOGON|OK|Welcome|||\n");
     start();
@@ -313,6 +321,7 @@ TEST_F(TempIdentityTest, ABoxCancelledLeavesTheStoredIdentityInUse) {
 }
 
 TEST_F(TempIdentityTest, AStopWhileTheBoxIsOpenEndsTheStart) {
+    SKIP_WITHOUT("temporary identity for developers");
     answerBoxes({"cy@x.test", "Cy", "Young", "cyy", "pw2"});
     start();
     engine->StopZor();   // the box answers as closed

@@ -16,6 +16,7 @@
 class FakeXQENWindows : public ZorXQENWindows {
 public:
     QStringList shown;
+    int hostToFront = 0;   // requests for the member's attention to the host's window
     bool holdAnswers = false;
     MsgBoxAnswer questionAnswer = MsgBoxAnswer::Yes;
 
@@ -52,6 +53,8 @@ public:
             if (b.answered) b.answered(b.mode == "Y/N" ? MsgBoxAnswer::No : MsgBoxAnswer::OK);
         }
     }
+
+    void BringHostToFront(QWidget*) override { ++hostToFront; }
 
     // The system's box is answered OK at once, or held like the themed ones.
     void ShowSystemBox(const QString& icon, const QString& caption, const QString& text,

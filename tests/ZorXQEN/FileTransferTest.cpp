@@ -700,6 +700,7 @@ TEST_F(TwoMembersTest, RejectAFileGoneAndCancel) {
 }
 
 TEST_F(FileTransferWindowsTest, FilesDroppedOnARowAndAnOfferOpenTheDesktopWindows) {
+    SKIP_WITHOUT("files dropped on contact rows");
     logOnWithBob();
     engine->setWindows(nullptr);
     auto* desk = dynamic_cast<ZorXQEN::DesktopXQENWindows*>(&engine->windows());

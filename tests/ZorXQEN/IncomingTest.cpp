@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "ArrivalsFixture.h"
+#include "EditionSkip.h"
 #include "MessageFixture.h"
 #include "MsgForm.h"
 #include "PendingItem.h"
@@ -189,6 +190,7 @@ TEST_F(IncomingTest, AnOpenConversationTakesTheMessageEvenWhileAway) {
 }
 
 TEST_F(MessageTest, AMessageForAMinimisedHostBlinksAndWaitsForTheTray) {
+    SKIP_WITHOUT("single-recipient message windows");
     logOnWithBob();
     engine->setUseTrayIcon(true);
     engine->setPopUpNotify(true);
@@ -225,6 +227,7 @@ TEST_F(MessageTest, AMessageForAMinimisedHostBlinksAndWaitsForTheTray) {
 }
 
 TEST_F(MessageTest, AwayAnswersOnceInFiveMinutesAndAnOpenDraftSurvives) {
+    SKIP_WITHOUT("single-recipient message windows");
     logOnWithBob();
     // bob is available for the away answer.
     engine->contacts().setRecord(0, "AVAIL|bob@x.test|Bob|Smith|bobby|False|Im Ignoring you|True|True|n.wav|False|"

@@ -391,6 +391,7 @@ TEST_F(LookUpWindowsTest, TheAllUsersPageNeverCarriesThePassword) {
     platform::settings().save("ZorXKLD", "Settings", "Registered", "True");
     platform::settings().saveSecret("ZorXKLD", "Settings", "SUPswd", "pw");
     engine->setZorXServerHTTPPort("80");
+    platform::settings().save("ZorXKLD", "Settings", "MPLaunchChan", "80");   // the second edition's web port
     engine->setAllowSearchOtherUsers(true);
     const QString page = engine->AllUsersPageURL();
     EXPECT_EQ(page, "http://10.1.2.3:80/users.htm&EmailAddress=alice@x.test");

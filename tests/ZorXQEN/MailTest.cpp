@@ -223,6 +223,7 @@ TEST_F(MailTest, TheIntervalIsAWholeNumberOfMinutesAndACheckRunsWhenTheCountReac
 TEST_F(MailTest, FifteenSecondsAfterTheStartTheAllUsersPageOpensWithoutThePassword) {
     save("SearchZorvanURLYN", "Y");
     engine->setZorXServerHTTPPort("8080");
+    save("MPLaunchChan", "8080");   // where the second edition reads its web port
     logOn();
     platform::clock().advance(14000);
     EXPECT_TRUE(opened.isEmpty());
@@ -266,6 +267,7 @@ TEST_F(MailTest, ThePageNeedsFewContactsAndLookUpsAndTheWindowCanBeTurnedOff) {
         ZorEngine e;
         e.setWindows(&seen);
         e.setZorXServerHTTPPort("80");
+        save("MPLaunchChan", "80");   // where the second edition reads its web port
         store().save("ZorXKLD", "Appearance", "AllowAddBuddys", c.addAllowed ? "1" : "0");
         e.LoadSettings();
         e.GetBuddysFromRegistry();

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 
+#include "EditionSkip.h"
 #include "MessageFixture.h"
 #include "MsgForm.h"
 
@@ -22,6 +23,7 @@ struct OpenMsgForm {
 }  // namespace
 
 TEST_F(MessageTest, AMessageReachesThePeerAndTheWindowCloses) {
+    SKIP_WITHOUT("single-recipient message windows");
     logOnWithBob();
     engine->ShowSendMessageForm("bob@x.test", "bobby", "");
     ASSERT_EQ(windows.msgForms.size(), 1);
@@ -51,6 +53,7 @@ TEST_F(MessageTest, APeerThatIsGoneGetsTheLineOnceThroughTheServer) {
 }
 
 TEST_F(MessageTest, AnAddressTheLinkCannotResolveGoesThroughTheServerAndIsAskedAbout) {
+    SKIP_WITHOUT("single-recipient message windows");
     logOnWithBob();
     engine->ShowSendMessageForm("carol@x.test", "", "");
     EXPECT_EQ(windows.shown.last(), "MsgForm(0,Send Message to carol@x.test,carol@x.test,carol@x.test)");

@@ -8,12 +8,13 @@
 
 #include "DesktopXQENWindows.h"
 #include "DialogsFixture.h"
+#include "EditionSkip.h"
+#include "frmPhoneMsg.h"
+#include "frmRing.h"
 #include "KeepGrab.h"
 #include "MessageFixture.h"
 #include "MsgForm.h"
 #include "ZorSockLink.h"
-#include "frmPhoneMsg.h"
-#include "frmRing.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
 
@@ -145,6 +146,7 @@ TEST_F(PhoneRingTest, EachAnswerSendsItsTextAndEndsTheRing) {
 }
 
 TEST_F(PhoneRingTest, OtherOpensTheMessageWindowForTheCallerAndSendsNothing) {
+    SKIP_WITHOUT("single-recipient message windows");
     ringFromBob("Bob on Line 1");
     ringing()->OptReply_Click(4);
     DialogsFixture::settle();
@@ -227,6 +229,7 @@ TEST_F(PhoneRingTest, ACallerTakenOffTheListMeanwhileHearsNothingBack) {
 }
 
 TEST_F(PhoneRingTest, ThePhoneButtonSendsACallThatCannotForgeItsFields) {
+    SKIP_WITHOUT("single-recipient message windows");
     engine->ShowSendMessageForm("bob@x.test", "bobby", "");
     ZorXQEN::MsgForm* m = desktop->msgForm(0);
     ASSERT_TRUE(m);

@@ -51,9 +51,14 @@ LoopbackListener::~LoopbackListener() = default;
 int LoopbackListener::tcpPort() const { return tcp_ ? tcp_->serverPort() : 0; }
 int LoopbackListener::udpPort() const { return udp_ ? udp_->localPort() : 0; }
 
-bool LoopbackListener::listenOn(const QString& ip, int port) {
+bool LoopbackListener::listenOn(const QString& ip, int port, int udpPort) {
     tcp_->close();
-    return tcp_->listen(QHostAddress(ip), static_cast<quint16>(port));
+    if (!tcp_->listen(QHostAddress(ip), static_cast<quint16>(port))) return false;
+    if (udpPort < 0 || !udp_) return true;
+    udp_->close();
+    if (!udp_->bind(QHostAddress(ip), static_cast<quint16>(udpPort))) return false;
+    host_ = ip;
+    return true;
 }
 
 void LoopbackListener::stopListening() { tcp_->close(); }

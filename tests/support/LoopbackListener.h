@@ -23,7 +23,7 @@ class LoopbackListener : public QObject {
 public:
     ~LoopbackListener() override;
 
-    QString host() const { return "127.0.0.1"; }
+    QString host() const { return host_; }   // of the UDP socket
 
 protected:
     enum Channel { Tcp = 1, Udp = 2 };
@@ -32,7 +32,8 @@ protected:
     int tcpPort() const;
     int udpPort() const;
     QUdpSocket* udp() const { return udp_; }
-    bool listenOn(const QString& ip, int port);     // TCP there instead
+    // TCP there instead; with a UDP port, the UDP socket moves there too (and host() with it).
+    bool listenOn(const QString& ip, int port, int udpPort = -1);
     void stopListening();                           // no new TCP connections are accepted
 
     QList<QTcpSocket*> connections() const { return open_; }   // open now, oldest first
@@ -61,6 +62,7 @@ private:
     QList<QTcpSocket*> open_;
     std::map<QTcpSocket*, QByteArray> pending_;     // a node stays put while others come and go
     int accepted_ = 0;
+    QString host_ = "127.0.0.1";
 };
 
 }  // namespace zortest

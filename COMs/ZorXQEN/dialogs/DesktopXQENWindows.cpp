@@ -157,6 +157,10 @@ frmChangeEmailAddress* DesktopXQENWindows::changeEmailAddress() const {
 }
 frmPrevBCasts* DesktopXQENWindows::prevBCasts() const { return window<frmPrevBCasts>(Kind::frmPrevBCasts); }
 
+void DesktopXQENWindows::BringHostToFront(QWidget* host) {
+    if (host && host->isVisible()) QApplication::alert(host);
+}
+
 void DesktopXQENWindows::ShowPswdForm() {
     if (!haveScreen() || raiseOpen(Kind::PswdForm)) return;
     auto* f = newWindow<PswdForm>(Kind::PswdForm);

@@ -61,6 +61,7 @@ public:
     void ShowMsgBox(const QString& mode, const QString& caption, const QString& text,
                     MsgBoxAnswered answered) override;
     void CloseMsgBoxes() override;
+    void BringHostToFront(QWidget* host) override;
     void ShowPswdForm() override;
     void ShowStatusForm(const QString& caption, const QString& reason) override;
     void ShowGenMsgBox(const QString& text) override;

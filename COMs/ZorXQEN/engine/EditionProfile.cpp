@@ -27,6 +27,30 @@ EditionProfile makeSecond() {
     // The control's face: its persisted properties and their defaults.
 
     // Start, registration and log-on.
+    p.fileTypeProgram = "ZorPager";   // the operator's paging utility, one of the hosts' file types
+    p.fileTypeExtension = ".zpg";
+    p.offersOtherNets = false;
+    p.rowsAcceptFileDrops = false;
+    p.needsHostAddress = true;
+    p.forcedTCPPort = 1961;
+    p.forcedUDPPort = 1960;
+    p.seedsServerLists = true;
+    p.startPauseMs = 0;
+    p.asksTemporaryIdentity = false;
+    p.firstStartResetsGraphics = false;
+    p.passwordWindowDelayMs = 0;
+    p.idleTimerFromProperty = false;
+    p.makerHomePage = "http://www.zorvan.com";
+    p.registrationDeveloperName = "ZA-VI";
+    p.webPortFromSetting = true;
+    p.unRegisterProductName = "Ombrix";
+    p.unRegisterForgetsServers = true;
+    p.repliesBringHostToFront = false;
+    p.registrationLogOnWithKrellspin = false;
+    p.alwaysOnTopDefault = "True";
+    p.readsViewFlags = false;
+    p.wirelessFromSettings = false;
+    p.useMSendDecides = false;
 
     // Pushed settings, appearance, layout, status and menus.
 

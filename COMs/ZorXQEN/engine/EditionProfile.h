@@ -11,6 +11,28 @@ struct EditionProfile {
     // The control's face: its persisted properties and their defaults.
 
     // Start, registration and log-on.
+    QString fileTypeProgram, fileTypeExtension;   // a utility program's file type the start registers (none)
+    bool offersOtherNets = true;         // the other networks come from the OtherNETS property
+    bool rowsAcceptFileDrops = true;     // files dropped on a contact row are offered to that contact
+    bool needsHostAddress = false;       // a start without HostAddress stops with a box
+    int forcedTCPPort = 0, forcedUDPPort = 0;   // the server ports the start uses whatever is saved (0: the saved)
+    bool seedsServerLists = false;       // the start writes one-entry server lists for HostAddress when there are none
+    int startPauseMs = 500;              // the pause after the registration state is read
+    bool asksTemporaryIdentity = true;   // the developers' temporary e-mail address prompt
+    bool firstStartResetsGraphics = true;    // the first-start file also forgets the pushed graphics
+    int passwordWindowDelayMs = 1000;    // before the start asks for the password
+    bool idleTimerFromProperty = true;   // the link's idle timer follows IdleTimerOn (else it is never on)
+    QString makerHomePage;               // when set, the home page the link is given instead of the property
+    QString registrationDeveloperName;   // when set, the developer a registration hands the link
+    bool webPortFromSetting = false;     // the server's web pages use the port in "MPLaunchChan"
+    QString unRegisterProductName = "Zorvan";   // named in the unregistration warning
+    bool unRegisterForgetsServers = false;      // unregistering also empties the server lists and the contact count
+    bool repliesBringHostToFront = true;        // log-on and registration replies ask for the host's attention
+    bool registrationLogOnWithKrellspin = true; // the log-on after a registration passes HasKrellspin (else False)
+    QString alwaysOnTopDefault = "False";       // "AlwaysOnTop" when the member never chose
+    bool readsViewFlags = true;          // "ShowStockTicker" and "ShowMPlayerSet" are read (else both off)
+    bool wirelessFromSettings = true;    // wireless delivery and its icons follow the pushed appearance (else off)
+    bool useMSendDecides = true;         // "UseMSend" picks the message window (else multi-recipient always)
 
     // Pushed settings, appearance, layout, status and menus.
 

@@ -891,9 +891,9 @@ QString ZorEngine::HelpURL() const {
     platform::SettingsStore& store = platform::settings();
     const QString servers = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("GLOBAL_ZORVANTCP"));
     const QString host = ServerList::FirstHost(servers);
-    return QStringLiteral("http://") + host + QLatin1Char(':') + ZorXServerHTTPPort_ +
+    return QStringLiteral("http://") + AddressValue(host) + QLatin1Char(':') + WebPort() +
            QStringLiteral("/HelpIndex&EmailAddress=") +
-           store.get(kApp, QStringLiteral("Settings"), QStringLiteral("Email Address"));
+           AddressValue(store.get(kApp, QStringLiteral("Settings"), QStringLiteral("Email Address")));
 }
 
 void ZorEngine::SendUserToHelpPage() { ZorToURL(HelpURL()); }

@@ -362,6 +362,12 @@ public:
     // Web links: the server's help page, and any address opened in the member's browser or mail program.
     QString HelpURL() const;
     void SendUserToHelpPage();
+    // The server's web port for its pages: the setting "MPLaunchChan" where the edition takes it from there (a
+    // port number only, else "1957"), else the ZorXServerHTTPPort property.
+    QString WebPort() const;
+    // A value as it goes into a page's address: a blank, "#", "&" or "?" in it is escaped, so that it stays one
+    // value.
+    static QString AddressValue(const QString& value);
     void ZorToURL(const QString& URL);
     void ShowLegendForm();
     void picLogoBar_Click();
@@ -728,6 +734,14 @@ private:
     void AskTempIdentity(quint64 run, QStringList answers);
     void GOZor_AfterIdentity(quint64 run);
     void GOZor_Initialise(quint64 run);
+    // Start steps some editions have (ZorEngine_StartSteps.cpp).
+    void CreateAssoc();                // the utility program's file type
+    bool StopsWithoutHostAddress();    // true (after its box) when there is no server address to start with
+    void SeedServerLists();            // one-entry lists for HostAddress when there are none
+    bool halfStarted_ = false;         // the start stopped before the menus and settings: menu buttons do nothing
+    // What the link is given for its idle timer and the developer's home page.
+    bool LinkIdleTimerOn() const;
+    QString LinkDeveloperHomePage() const;
     void ConnectZorReceiver();
     void BringParentToFront();
     void setOwnPresence(Presence p);   // the engine's MyStatus: what the link last confirmed

@@ -40,7 +40,7 @@ bool writableFolder(const QString& path) {
 }  // namespace
 
 void ZorEngine::WireFileTransfer() {
-    for (int i = 0; i < Buddy.size(); ++i) {
+    for (int i = 0; i < Buddy.size() && profile().rowsAcceptFileDrops; ++i) {
         new platform::FileDrop(Buddy[i], [this, i](const QStringList& files) { Buddy_OLEDragDrop(i, files); });
         new platform::FileDrop(BuddyStat[i], [this, i](const QStringList& files) { BuddyStat_OLEDragDrop(i, files); });
     }

@@ -62,7 +62,7 @@ void ZorEngine::ChangeMyStatus(Presence NewStatus) {
     switch (NewStatus) {
     case AVAIL:
         session_.UserChoseOffline = false;
-        if (IdleTimerOn()) ZorSocketSend().StartTheIdleTimer();
+        if (LinkIdleTimerOn()) ZorSocketSend().StartTheIdleTimer();
         ZorSocketSend().setMyStatus(AVAIL);
         break;
     case AWAY:
@@ -169,13 +169,19 @@ void ZorEngine::UnRegister() {
                                      "This Should only be used for Design Purposes and Testing.",
                                      "Never use this Method in your real application.",
                                      "",
-                                     "The Next Time Zorvan Launches, It Will Think It is NOT Registered",
+                                     "The Next Time " + profile().unRegisterProductName +
+                                         " Launches, It Will Think It is NOT Registered",
                                      "and Will take you Through the Registration Process.",
                                      "For More Information, See the",
                                      "Documentation on the   AUTOMATIC REGISTER   Property."}
                              .join('\r');
-    ShowMsgBox("OK", "DEVELOPERS ONLY   UNREGISTER", text, [](MsgBoxAnswer) {
+    const bool forgetServers = profile().unRegisterForgetsServers;
+    ShowMsgBox("OK", "DEVELOPERS ONLY   UNREGISTER", text, [forgetServers](MsgBoxAnswer) {
         platform::settings().save(App, Section, "Registered", "False");
+        // The next start makes the lists again from the server address it is given.
+        if (forgetServers)
+            platform::settings().saveAll(App, Section,
+                                         {{"GLOBAL_ZORVANTCP", ""}, {"GLOBAL_ZORVANUDP", ""}, {"NBuddys", "0"}});
     });
 }
 
@@ -258,9 +264,11 @@ void ZorEngine::RegisterMe(const QString& MyEmailAddress, const QString& MyNick,
     };
     pendingSocksPassword_ = settings_.SocksPassword;
 
-    ZorSocketSend().InitializeZorSock(settings_.EmailAddress, session_.DeveloperName, settings_.NickName, settings_.FirstName, settings_.LastName,
+    const QString linkDeveloper = profile().registrationDeveloperName.isEmpty() ? session_.DeveloperName
+                                                                                 : profile().registrationDeveloperName;
+    ZorSocketSend().InitializeZorSock(settings_.EmailAddress, linkDeveloper, settings_.NickName, settings_.FirstName, settings_.LastName,
                                       settings_.SUPswd, settings_.FireWall, 0, QStringList(), settings_.AuthReq, 15, AppName(),
-                                      IdleTimerOn(), DeveloperHomePage(), EmailInvitationHTMLLink(),
+                                      LinkIdleTimerOn(), LinkDeveloperHomePage(), EmailInvitationHTMLLink(),
                                       EmailInvitationNote(), true);
     session_.RegisterPending = true;
     ZorSocketSend().Register(session_.DeveloperName, settings_.EmailAddress, settings_.NickName, settings_.FirstName, settings_.LastName, settings_.SUPswd,

@@ -15,8 +15,8 @@ QString ZorEngine::AllUsersPageURL() const {
     if (udpServers.isEmpty()) return {};
     // The page knows the member by address only: a password does not belong in an address that browsers keep in
     // their history and servers in their logs.
-    return "http://" + ServerList::FirstHost(udpServers) + ":" + ZorXServerHTTPPort() +
-           "/users.htm&EmailAddress=" + store.get("ZorXKLD", "Settings", "Email Address");
+    return "http://" + AddressValue(ServerList::FirstHost(udpServers)) + ":" + WebPort() +
+           "/users.htm&EmailAddress=" + AddressValue(store.get("ZorXKLD", "Settings", "Email Address"));
 }
 
 void ZorEngine::ShowBuddyLookUpForm() {

@@ -194,7 +194,7 @@ QPoint ZorEngine::controlPoint(double xTwips, double yTwips) const {
 // ---------------------------------------------------------------- the status menu
 
 void ZorEngine::ShowStatusMenu(int Xx, int Yy) {
-    if (!EntryChecksPass()) return;
+    if (halfStarted_ || !EntryChecksPass()) return;   // a start that stopped built no menus
     if (!cPStatus->Restore(StatusMenuName)) return;
     cPStatus->SetTicked(StatusMenuTicked(), true);
     paintStatusStrip();
@@ -212,7 +212,7 @@ void ZorEngine::statusChosen(int item) {
     cPStatus->SetTicked(item, true);
     statusMenuTicked_ = item;
     if (key == u"AVAILABLE") {
-        if (IdleTimerOn()) ZorSocketSend().StartTheIdleTimer();
+        if (LinkIdleTimerOn()) ZorSocketSend().StartTheIdleTimer();
         GoAvailable();
     } else if (away) {
         GoAway();
@@ -232,7 +232,7 @@ void ZorEngine::ShowMainMenu(int Xx, int Yy) {
 }
 
 void ZorEngine::btnPref_Click() {
-    if (!EntryChecksPass()) return;
+    if (halfStarted_ || !EntryChecksPass()) return;   // a start that stopped built no menus
     showToolsMenu(btnPref->mapToGlobal(QPoint(0, btnPref->height())));
 }
 

@@ -1,6 +1,5 @@
 // What the engine does with the server link's reports about the log-on, the registration and the own
 // presence (the call-back object's events).
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -55,7 +54,7 @@ void ZorEngine::ConnectZorReceiver() {
 
 void ZorEngine::BringParentToFront() {
     // Asks for the member's attention without taking the focus from what they are doing.
-    if (QWidget* w = window(); w && w->isVisible()) QApplication::alert(w);
+    windows().BringHostToFront(window());
 }
 
 void ZorEngine::ZorReceiver_MyStatusChanged(const QString& PreviousStatus, const QString& NewStatus) {
@@ -95,7 +94,7 @@ void ZorEngine::ZorReceiver_MyStatusChanged(const QString& PreviousStatus, const
 }
 
 void ZorEngine::ZorReceiver_RcvdLogOnResponse(const QString& Outcome, const QString& Note) {
-    BringParentToFront();
+    if (profile().repliesBringHostToFront) BringParentToFront();
     if (Outcome == "ZOR_LOGON_SUCCESS") {
         const QDateTime now = platform::clock().now();
         saveSetting("Registered", "True");
@@ -115,7 +114,7 @@ void ZorEngine::ZorReceiver_RcvdLogOnResponse(const QString& Outcome, const QStr
         session_.IsLoggedOn = true;
         session_.LastLogonTime = now.toString("MM/dd/yy HH:mm:ss");
         emit RcvdLogOnResponse(Zor_Success, Zor_OK_For_LogOn);
-        if (IdleTimerOn()) ZorSocketSend().StartTheIdleTimer();
+        if (LinkIdleTimerOn()) ZorSocketSend().StartTheIdleTimer();
         tmrLogOnOtherNets.start();
         return;
     }
@@ -163,7 +162,7 @@ void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const Q
     // take the member offline and open a box for every line the server cares to send.
     if (!session_.RegisterPending) return;
     session_.RegisterPending = false;
-    BringParentToFront();
+    if (profile().repliesBringHostToFront) BringParentToFront();
     if (Outcome == "ZOR_REGISTER_SUCCESS") {
         emit RcvdRegisterResponse(Zor_Success, Zor_OK_For_Register);
         StoreRegistration();
@@ -180,7 +179,8 @@ void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const Q
         const auto goOn = [self = QPointer<ZorEngine>(this)] {
             if (!self || !self->Running()) return;
             if (self->contacts_.BuddyEmailList().value(0).isEmpty())
-                self->ZorSocketSend().LogOn(self->contacts_.BuddyEmailList(), self->HasKrellspin());
+                self->ZorSocketSend().LogOn(self->contacts_.BuddyEmailList(),
+                                            self->profile().registrationLogOnWithKrellspin && self->HasKrellspin());
             else
                 self->GOZor();
         };

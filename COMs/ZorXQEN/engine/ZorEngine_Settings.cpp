@@ -46,7 +46,8 @@ void ZorEngine::LoadSettings() {
     // Each section read once: the member's settings (the mirror's and the keys below), then the appearance the
     // server pushed. The mirror writes back none of the keys read here.
     const platform::SettingsStore::Section stored = store.section(kApp, kSettings);
-    settings_.LoadSettings(store, stored, HasStockTickerIncluded_, HasMPlayerIncluded_);
+    const bool viewFlags = profile().readsViewFlags;
+    settings_.LoadSettings(store, stored, HasStockTickerIncluded_ && viewFlags, HasMPlayerIncluded_ && viewFlags);
     session_.PasswordAccepted = false;
     MyNickName_ = settings_.NickName;
     MyEmailAddress_ = settings_.EmailAddress;
@@ -63,13 +64,15 @@ void ZorEngine::LoadSettings() {
     }
 
     const QString wirelessEmail = stored.get(QStringLiteral("WirelessEmail"));
-    if (settings_.ShowWirelessIcons && HasWirelessDelivery_) RefreshPagerIcons();
-    if (HasWirelessDelivery_) imgRemindMe->setVisible(settings_.ShowWirelessIcons && !wirelessEmail.isEmpty());
+    if (profile().wirelessFromSettings) {
+        if (settings_.ShowWirelessIcons && HasWirelessDelivery_) RefreshPagerIcons();
+        if (HasWirelessDelivery_) imgRemindMe->setVisible(settings_.ShowWirelessIcons && !wirelessEmail.isEmpty());
+    }
 
     setPopUpNotify(settings_.PopUpNotify);
     const QString useMSend = stored.get(QStringLiteral("UseMSend"), QStringLiteral("True"));
     if (!stored.holds(QStringLiteral("UseMSend"), useMSend)) put(QStringLiteral("UseMSend"), useMSend);
-    setUseMultiSendWindow(useMSend.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0);
+    setUseMultiSendWindow(!profile().useMSendDecides || useMSend.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0);
 
     // 11. Appearance pushed by the server.
     auto look = [&](const char* key, const QString& def = QString()) {
@@ -109,7 +112,8 @@ void ZorEngine::LoadSettings() {
     // 14. Feature switches.
     setShowChangeUser(startsWithT(look("ShwChangeUser", QStringLiteral("True"))));
     setBroadcastsEnabled(startsWithT(look("BCastsEnabled", QStringLiteral("True"))));
-    if (startsWithT(look("HasWlessDelivery", QStringLiteral("False")))) {
+    const bool wireless = startsWithT(look("HasWlessDelivery", QStringLiteral("False")));
+    if (wireless && profile().wirelessFromSettings) {
         setHasWirelessDelivery(true);
         if (!wirelessEmail.isEmpty()) imgRemindMe->show();
     } else {

@@ -56,6 +56,7 @@ clsZorSocketSend& ZorEngine::ZorSocketSend() {
 
 void ZorEngine::BuildNetTable() {
     session_.NetNames.clear();
+    if (!profile().offersOtherNets) return;
     const QString nets = OtherNETS();
     if (nets.isEmpty()) return;
     QStringList codes;
@@ -72,7 +73,7 @@ void ZorEngine::BuildNetTable() {
 void ZorEngine::InitializeZorSock(bool FullInit) {
     ZorSocketSend().InitializeZorSock(settings_.EmailAddress, session_.DeveloperName, settings_.NickName, settings_.FirstName, settings_.LastName, settings_.SUPswd,
                                       settings_.FireWall, contacts_.count(), contacts_.BuddyEmailList(), settings_.AuthReq, 15, AppName(),
-                                      IdleTimerOn(), DeveloperHomePage(), EmailInvitationHTMLLink(),
+                                      LinkIdleTimerOn(), LinkDeveloperHomePage(), EmailInvitationHTMLLink(),
                                       EmailInvitationNote(), FullInit);
 }
 
@@ -98,7 +99,7 @@ void ZorEngine::ReadFirstStartFile() {
     file.remove();
     // The address goes into two server-list records: it must not split them.
     address = ZorWire::FieldText(address);
-    ResetGraphics();
+    if (profile().firstStartResetsGraphics) ResetGraphics();
     saveSetting("NBuddys", "0");
     saveSetting("Registered", "False");
     saveSetting("GLOBAL_ZORVANTCP", "GLOBAL_ZORVANTCP|1|1|" + address + "|1961|||\n");
@@ -112,6 +113,7 @@ void ZorEngine::GOZor() {
     // What the start writes back is mostly there already from the last start: only a change is written.
     const platform::SettingsStore::Section stored = platform::settings().section(App, Section);
     SaveFirstFTPGraphicSettings();
+    CreateAssoc();
     BuildNetTable();
     for (QPushButton* b : {btnPref, btnAdd, btnChat, btnClientStatus}) b->setEnabled(true);
     session_.EngineStopped = false;
@@ -125,7 +127,15 @@ void ZorEngine::GOZor() {
     ConnectZorReceiver();
     ZorSocketSend().SetCallBackForZorSock(ZorReceiver);
     tmrCheckMail.start();
+    if (StopsWithoutHostAddress()) {
+        if (!stored.holds("MyParentAppName", MyParentAppName())) saveSetting("MyParentAppName", MyParentAppName());
+        return;
+    }
+    // Ports forced by the edition replace the saved ones for this run; the saved properties keep theirs.
+    if (profile().forcedTCPPort) HostTCPPortNumber_ = profile().forcedTCPPort;
+    if (profile().forcedUDPPort) HostUDPPortNumber_ = profile().forcedUDPPort;
     ZorSocketSend().SetServerHostandPort(HostAddress(), HostTCPPortNumber(), HostUDPPortNumber());
+    SeedServerLists();
 
     QString start = stored.get("StartColor", "&H800000"), end = stored.get("EndColor", "&H800000");
     if (start.isEmpty()) start = "&H800000";
@@ -149,7 +159,10 @@ void ZorEngine::GOZor() {
     statusMenuTicked_ = 5;
     LoadRegistration();
     // Half a second for the link's windows and the host to settle; the rest runs after it.
-    platform::singleShot(500, this, [this, run] { GOZor_AfterPause(run); });
+    if (profile().startPauseMs > 0)
+        platform::singleShot(profile().startPauseMs, this, [this, run] { GOZor_AfterPause(run); });
+    else
+        GOZor_AfterPause(run);
 }
 
 bool ZorEngine::StartStillWanted(quint64 run) const {
@@ -166,7 +179,7 @@ void ZorEngine::GOZor_AfterPause(quint64 run) {
     }
     ReadFirstStartFile();
     LoadSettings();
-    if (UseTemporaryEmailAddressForDebug()) {
+    if (UseTemporaryEmailAddressForDebug() && profile().asksTemporaryIdentity) {
         AskTempEmailAddress(run);   // the start goes on once it is answered
         return;
     }
@@ -246,7 +259,11 @@ void ZorEngine::GOZor_AfterIdentity(quint64 run) {
     settings_.PromptForPassword = settingBool("PromptForPassword", false);
     if (settings_.PromptForPassword && !session_.PasswordAccepted) {
         // The password window's "&Next" starts again from the second initialisation.
-        platform::singleShot(1000, this, [this, run] {
+        if (profile().passwordWindowDelayMs <= 0) {
+            windows().ShowPswdForm();
+            return;
+        }
+        platform::singleShot(profile().passwordWindowDelayMs, this, [this, run] {
             if (StartStillWanted(run)) windows().ShowPswdForm();
         });
         return;

@@ -12,6 +12,8 @@
 
 #include "ZorSockWindows.h"
 
+class QWidget;
+
 // The windows the engine opens, behind one seam so that its logic runs and is tested without a screen.
 // Nothing waits for a window: a box opens and returns at once, and its answer runs the function given
 // with it, which holds what it needs from the moment it was asked. Each question gets a box of its own.
@@ -133,6 +135,8 @@ public:
     virtual void ShowSystemBox(const QString& icon, const QString& caption, const QString& text,
                                MsgBoxAnswered answered) {}
 
+    // Asks for the member's attention to the host's window (host), without taking the focus.
+    virtual void BringHostToFront(QWidget* host) {}
     // "Enter Password": asks for the log-on password; its "&Next" resumes the engine's start.
     virtual void ShowPswdForm() {}
     // The away or do-not-disturb reason: caption "Set Away Message" or "Set DND Message".
