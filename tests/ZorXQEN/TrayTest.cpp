@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "DesktopXQENWindows.h"
+#include "EditionSkip.h"
 #include "MessageFixture.h"
 #include "PendingItem.h"
 #include "TrayForm.h"
@@ -95,6 +96,7 @@ TEST_F(TrayStatesTest, FlashingFromAnyOtherPictureShowsTheFirstFrameFirst) {
 }
 
 TEST_F(TrayStatesTest, WaitingMessagesTurnTheTrayWhileTheHostIsHidden) {
+    SKIP_WITHOUT("single incoming-message window for contacts");
     logOnWithBob();
     ZorXQEN::DesktopXQENWindows& desktop = useDesktop();
     engine->MsgImage = QPixmap(3, 3);

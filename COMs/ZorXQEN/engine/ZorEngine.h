@@ -635,6 +635,8 @@ public:
     // The authorisation window's request panel for an address.
     void ShowAuthAddForm(const QString& BuddyEmailAddress, const QString& NickName);
     void AskAgainForAuth();
+    // A peer's request to be shown the authorisation window (the application-strings word KESTO).
+    void KestoArrived(const QString& BuddyEmailAddress, const QString& NickName);
     void ZorReceiver_RcvdAuthAdd(const QString& EmailAddress, const QString& NickName);
     void ZorReceiver_RcvdRequestToAddToContacts(QStringView RequestorsEmailAddress, QStringView RequestorsNickName,
                                                 QStringView RequestorsFirstName, QStringView RequestorsLastName,
@@ -1262,6 +1264,8 @@ public:
     // The server's page of all users for the member, who is known there by address only; empty without a list of
     // servers.
     QString AllUsersPageURL() const;
+    // The server's web port as stored, "1957" when it is missing or no port number.
+    static QString StoredWebPort();
     // The result grid's rows for the first `total` rows of a look-up table: address, nick name, first name, last
     // name, "city, state" (the city alone without a state), country, affiliate.
     static QList<QStringList> LookUpGridRows(int total, const QList<QStringList>& table);

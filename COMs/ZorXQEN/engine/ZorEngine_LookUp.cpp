@@ -1,9 +1,19 @@
 // The contact search: the add-contact window or the server's page of all users, and where the server's answer to
 // a search goes (the result grid, the no-match page with its invitation, or a box).
+#include <QRegularExpression>
+
 #include "ServerList.h"
 #include "ZorEngine.h"
 #include "clsFromZorSock.h"
 #include "platform/SettingsStore.h"
+
+QString ZorEngine::StoredWebPort() {
+    // The server pushes this value: anything but a port number could move the page to another host.
+    static const QRegularExpression port(QStringLiteral("^[0-9]{1,5}$"));
+    const QString v = platform::settings().get("ZorXKLD", "Settings", "MPLaunchChan");
+    if (!port.match(v).hasMatch() || v.toInt() < 1 || v.toInt() > 65535) return QStringLiteral("1957");
+    return v;
+}
 
 void ZorEngine::WireLookUpEvents() {
     connect(ZorReceiver, &clsFromZorSock::RcvdLookUpResults, this, &ZorEngine::ZorReceiver_RcvdLookUpResults);
@@ -15,7 +25,8 @@ QString ZorEngine::AllUsersPageURL() const {
     if (udpServers.isEmpty()) return {};
     // The page knows the member by address only: a password does not belong in an address that browsers keep in
     // their history and servers in their logs.
-    return "http://" + ServerList::FirstHost(udpServers) + ":" + ZorXServerHTTPPort() +
+    const QString port = profile().allUsersPortFromSetting ? StoredWebPort() : ZorXServerHTTPPort();
+    return "http://" + ServerList::FirstHost(udpServers) + ":" + port +
            "/users.htm&EmailAddress=" + store.get("ZorXKLD", "Settings", "Email Address");
 }
 
@@ -54,7 +65,7 @@ void ZorEngine::ZorReceiver_RcvdLookUpResults(bool LookUpNoMatch, int TotalNumbe
     }
     // A number another network's search asked for goes to that search's window.
     if (GiveLookUpToSearchOther(LookUpNoMatch, LookUpResultsArray)) return;
-    BringParentToFront();
+    if (profile().arrivalsBringHostForward) BringParentToFront();
     if (!searching) return;
     if (LookUpNoMatch) {
         windows().ShowAddPersonNoMatch(settings_.LookUpText);
