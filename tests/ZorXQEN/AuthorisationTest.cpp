@@ -9,6 +9,7 @@
 #include "ArrivalsFixture.h"
 #include "AuthReqForm.h"
 #include "DesktopXQENWindows.h"
+#include "EditionSkip.h"
 #include "MessageFixture.h"
 #include "PendingItem.h"
 #include "ZorSockLink.h"
@@ -268,6 +269,7 @@ TEST_F(AuthHandlersTest, AServersRequestShowsTheRequestPanelForTheAddress) {
 }
 
 TEST_F(AuthHandlersTest, TheAddButtonsChecksComeFirst) {
+    SKIP_WITHOUT("refusal of the add button while offline");
     struct Case {
         const char* what;
         bool registered, prompt, confirmed, autoRegister;

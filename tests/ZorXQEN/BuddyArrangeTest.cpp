@@ -1,5 +1,6 @@
 // How the contact rows are grouped, placed, sorted and moved.
 #include "BuddyRowsFixture.h"
+#include "EditionSkip.h"
 
 #include <QScrollBar>
 
@@ -174,6 +175,7 @@ TEST_F(BuddyArrangeTest, WithoutWirelessDeliveryNoPhoneShowsAndNothingIsSorted) 
 }
 
 TEST_F(BuddyArrangeTest, WithWirelessDeliveryThePagerShowsAndGroupsAreSorted) {
+    SKIP_WITHOUT("pager pictures on the rows");
     engine->setHasWirelessDelivery(true);
     setList({rec("OFFLINE", "z@x", "Zed", "False", "z@pager"), rec("OFFLINE", "a@x", "al"),
              rec("OFFLINE", "m@x", "Al")});
@@ -188,6 +190,7 @@ TEST_F(BuddyArrangeTest, WithWirelessDeliveryThePagerShowsAndGroupsAreSorted) {
 }
 
 TEST_F(BuddyArrangeTest, SortPutsAvailableContactsWithMessagesFirst) {
+    SKIP_WITHOUT("sorting of the rows for wireless addresses");
     engine->setHasWirelessDelivery(true);
     setList({rec("AVAIL", "d@x", "Dan"), rec("AVAIL", "c@x", "Cat"), rec("AWAY", "a@x", "Abe"),
              rec("AVAIL", "b@x", "Bea")});

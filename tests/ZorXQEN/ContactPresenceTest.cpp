@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "ArrivalsFixture.h"
+#include "EditionSkip.h"
 #include "platform/Clock.h"
 
 class ContactPresenceTest : public ArrivalsFixture {
@@ -25,6 +26,7 @@ protected:
 };
 
 TEST_F(ContactPresenceTest, OnlyTheFourPresenceWordsChangeAContact) {
+    SKIP_WITHOUT("contact details for the host");
     struct Case {
         const char* what;
         QString state;       // of the contact
@@ -123,6 +125,7 @@ TEST_F(ContactPresenceTest, TheLogOnSoundAndTheTrayNotice) {
 }
 
 TEST_F(ContactPresenceTest, TheInformationLinesRewriteTheRecord) {
+    SKIP_WITHOUT("contact details for the host");
     QStringList f(30);
     f[0] = "AVAIL";
     f[1] = "bob@x.test";

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "ArrivalsFixture.h"
+#include "EditionSkip.h"
 #include "PendingItem.h"
 #include "platform/Clock.h"
 #include "platform/Drag.h"
@@ -52,6 +53,7 @@ TEST_F(ContactRowsTest, TheRightButtonTellsTheHostOrOpensTheMenuOfAWaitingContac
 }
 
 TEST_F(ContactRowsTest, ADoubleClickShowsTheOldestItemFirstElseTellsTheHost) {
+    SKIP_WITHOUT("single incoming-message window for contacts");
     setList({bob("AVAIL")});
     setQueue(0, {item("first"), item("second")});
     engine->Buddy_DblClick(0);
@@ -97,6 +99,7 @@ TEST_F(ContactRowsTest, AContactOfANetworkNotLoggedOnAsksToLogOn) {
 }
 
 TEST_F(ContactRowsTest, AHeldCaptionIsDraggedAndItsDropNamesTheContact) {
+    SKIP_WITHOUT("dragging of contacts");
     engine->setUseBuddyDropTarget(true);
     setList({bob("AWAY"), rec("OFFLINE", "zed@x.test", "zed"), rec("AUTH", "wait@x.test", "wait")});
     const int b = engine->FindBuddy("bob@x.test");
@@ -131,6 +134,7 @@ TEST_F(ContactRowsTest, AHeldCaptionIsDraggedAndItsDropNamesTheContact) {
 }
 
 TEST_F(ContactRowsTest, TheRowsAnswerTheMouse) {
+    SKIP_WITHOUT("dragging of contacts");
     setList({bob("AVAIL")});
     engine->show();
     QLabel* caption = engine->Buddy[0];

@@ -1,3 +1,4 @@
+#include "EditionSkip.h"
 #include "EngineFixture.h"
 
 // A member logged on as in the start test, with the events of the log-on forgotten.
@@ -170,6 +171,7 @@ TEST_F(EngineOnlineTest, CustomerServiceLinesPassThroughWhole) {
 }
 
 TEST_F(EngineOnlineTest, CaptureAsksTheHostToEndAndReleaseIsPassedOn) {
+    SKIP_WITHOUT("release event");
     engine->ZorReceiver_RcvdCaptureMe(5, "4000");
     engine->ZorReceiver_RcvdReleaseMe(7);
     engine->ZorReceiver_InitializeComplete("10.1.2.3");

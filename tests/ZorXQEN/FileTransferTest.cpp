@@ -76,6 +76,7 @@ protected:
 };
 
 TEST_F(FileTransferTest, ThreeFilesReachBobsServerByteForByteAndTheWireCarriesTheSteps) {
+    SKIP_WITHOUT("uploads to a peer that accepted an offer");
     logOnWithBob();
     zortest::ThreadedFtpServer bobs(inbox.path(), "s3cret-for-this-one");
     ASSERT_TRUE(bobs.started());
@@ -131,6 +132,7 @@ TEST_F(FileTransferTest, ThreeFilesReachBobsServerByteForByteAndTheWireCarriesTh
 }
 
 TEST_F(FileTransferTest, AFileGoneBeforeItsTurnEndsWithErrorsAndTheEndStillReachesBob) {
+    SKIP_WITHOUT("uploads to a peer that accepted an offer");
     logOnWithBob();
     zortest::ThreadedFtpServer bobs(inbox.path(), "pw2");
     save("FTPServerPort", QString::number(bobs.port()));
@@ -147,6 +149,7 @@ TEST_F(FileTransferTest, AFileGoneBeforeItsTurnEndsWithErrorsAndTheEndStillReach
 }
 
 TEST_F(FileTransferTest, CancellingEndsTheUploadAtItsNextWaitAndLogsOff) {
+    SKIP_WITHOUT("uploads to a peer that accepted an offer");
     logOnWithBob();
     zortest::ThreadedFtpServer bobs(inbox.path(), "pw3");
     save("FTPServerPort", QString::number(bobs.port()));
@@ -432,6 +435,7 @@ TEST_F(FileReceiveTest, AServerThatCannotStartSaysSoAndTheOfferStays) {
 class FileTransferWindowsTest : public FileTransferTest {};
 
 TEST_F(FileTransferWindowsTest, TheSendWindowCountsFromTheDeliveryToTheAcceptanceAndCancels) {
+    SKIP_WITHOUT("uploads to a peer that accepted an offer");
     logOnWithBob();
     zortest::ThreadedFtpServer bobs(inbox.path(), "pw4");
     save("FTPServerPort", QString::number(bobs.port()));
@@ -608,6 +612,7 @@ protected:
 };
 
 TEST_F(TwoMembersTest, ThreeFilesOneOf20MBArriveByteForByte) {
+    SKIP_WITHOUT("file transfers between members");
     const QStringList files = {makeFile("notes.txt", 1000), makeFile("big.bin", 20 * 1024 * 1024),
                                makeFile("plan.pdf", 4321)};
     const qint64 total = 1000 + 20 * 1024 * 1024 + 4321;
@@ -641,6 +646,7 @@ TEST_F(TwoMembersTest, ThreeFilesOneOf20MBArriveByteForByte) {
 }
 
 TEST_F(TwoMembersTest, RejectAFileGoneAndCancel) {
+    SKIP_WITHOUT("file transfers between members");
     const QString a = makeFile("a.txt", 100);
     QString b;
     auto bobAccepts = [this] {

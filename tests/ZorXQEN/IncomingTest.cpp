@@ -10,6 +10,7 @@
 #include "MsgForm.h"
 #include "PendingItem.h"
 #include "ZorSockLink.h"
+#include "modZorSock.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
 
@@ -46,6 +47,7 @@ protected:
 };
 
 TEST_F(IncomingTest, TheRulesOfAContactsMessage) {
+    SKIP_WITHOUT("single incoming-message window for contacts");
     struct Case {
         const char* what;
         QString record;
@@ -133,6 +135,7 @@ TEST_F(IncomingTest, RingsRingOnlyForAContactWhoMayDisturb) {
 }
 
 TEST_F(IncomingTest, StrangersWirelessAndSystemMessages) {
+    SKIP_WITHOUT("wireless messages from contacts");
     setList({contact("AVAIL", "bob@x.test", false, true, false, "555@pager.test")});
     engine->ZorReceiver_RcvdMessageFromBuddy(u"[Email] a@b.c", u"", u"", u"d", u"t", u"mail", u"", u"");
     EXPECT_EQ(engine->contacts().AnonQueue.size(), 1);
@@ -178,6 +181,7 @@ TEST_F(IncomingTest, StrangersWirelessAndSystemMessages) {
 }
 
 TEST_F(IncomingTest, AnOpenConversationTakesTheMessageEvenWhileAway) {
+    if (modZorSock::SecondEdition()) GTEST_SKIP() << "the second edition also tells the host of it";
     engine->setUseMultiSendWindow(true);
     setList({contact("AVAIL", "bob@x.test", false, true, false)});
     engine->ShowSendMessageForm("bob@x.test", "bobby", "");

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "DialogsFixture.h"
+#include "EditionSkip.h"
 #include "FakePop3Server.h"
 #include "KeepGrab.h"
 #include "MessageFixture.h"
@@ -96,6 +97,7 @@ protected:
 };
 
 TEST_F(MailTest, TwoMessagesAtTheIntervalsMinuteShowTheEnvelopeRaiseTheEventAndOneNotice) {
+    SKIP_WITHOUT("new-mail flag");
     logOn();
     passMinutes(4.9);
     EXPECT_EQ(pop.acceptedCount(), 0);
@@ -132,6 +134,7 @@ TEST_F(MailTest, TwoMessagesAtTheIntervalsMinuteShowTheEnvelopeRaiseTheEventAndO
 }
 
 TEST_F(MailTest, ARefusedPasswordShowsNothingAndLeavesTheEnvelopeAsItWas) {
+    SKIP_WITHOUT("new-mail flag");
     logOn();
     checkNow();
     ASSERT_TRUE(envelopeShown());
@@ -145,6 +148,7 @@ TEST_F(MailTest, ARefusedPasswordShowsNothingAndLeavesTheEnvelopeAsItWas) {
 }
 
 TEST_F(MailTest, OnlyTheCountInTheReplyToStatTellsOfNewMail) {
+    SKIP_WITHOUT("new-mail flag");
     logOn();
     const struct {
         const char* greeting;
@@ -221,6 +225,7 @@ TEST_F(MailTest, TheIntervalIsAWholeNumberOfMinutesAndACheckRunsWhenTheCountReac
 }
 
 TEST_F(MailTest, FifteenSecondsAfterTheStartTheAllUsersPageOpensWithoutThePassword) {
+    SKIP_WITHOUT("e-mail signature window");
     save("SearchZorvanURLYN", "Y");
     engine->setZorXServerHTTPPort("8080");
     save("MPLaunchChan", "8080");   // where the second edition reads its web port
@@ -237,6 +242,7 @@ TEST_F(MailTest, FifteenSecondsAfterTheStartTheAllUsersPageOpensWithoutThePasswo
 }
 
 TEST_F(MailTest, ThePageNeedsFewContactsAndLookUpsAndTheWindowCanBeTurnedOff) {
+    SKIP_WITHOUT("e-mail signature window");
     const struct {
         const char* what;
         int contacts;
@@ -421,6 +427,7 @@ TEST_F(MailWindowsTest, AnIncomingEmailShowsItsSenderAndItsReplyOpensTheQuickEma
 }
 
 TEST_F(MailWindowsTest, TheContactAddressesWindowComesOnceWithoutTakingTheKeyboard) {
+    SKIP_WITHOUT("e-mail signature window");
     platform::settings().save("ZorXKLD", "Settings", "Email Address", "alice@x.test");
     platform::settings().save("ZorXKLD", "Settings", "GLOBAL_ZORVANTCP", "GLOBAL_ZORVANTCP|1|1|10.1.2.3|1961|||\n");
     engine->setZorXServerHTTPPort("8080");

@@ -2,8 +2,8 @@
 // going offline when it logs off.
 #include <functional>
 
-#include "IcqMessageFixture.h"
 #include "EditionSkip.h"
+#include "IcqMessageFixture.h"
 
 // Alice, logged on to the fake server, with bob, an ICQ contact and an ICQ contact awaiting authorisation; her
 // ICQ log-on is kept for the start, and the ICQ side is a scripted ICQ server.
@@ -96,6 +96,7 @@ TEST_F(OtherNetsTest, TheTimedLogOnSkipsOnlyNetworksLoggedOnAndNeedsARegisteredM
 }
 
 TEST_F(OtherNetsTest, OutcomesGoToTheOpenLoggingWindowOrToATrayNotice) {
+    SKIP_WITHOUT("events for other networks' log-on results");
     const struct {
         const char* what;
         bool windowOpen;

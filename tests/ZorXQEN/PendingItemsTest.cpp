@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "BuddyRowsFixture.h"
+#include "EditionSkip.h"
 #include "PendingItem.h"
 #include "ZorSockLink.h"
 #include "platform/Clock.h"
@@ -56,6 +57,7 @@ protected:
 };
 
 TEST_F(PendingTest, TwoMessagesFromOneContactComeOutOldestFirst) {
+    SKIP_WITHOUT("single incoming-message window for contacts");
     engine->QueuePendingItem(msg("bob@x.test", "first"), "bob@x.test");
     engine->QueuePendingItem(msg("BOB@x.test", "second"), "BOB@x.test");   // letter case does not matter
     ASSERT_EQ(queue(0).size(), 2);
@@ -84,6 +86,7 @@ TEST_F(PendingTest, TheHostOnShowTakesNothingFromTheTray) {
 }
 
 TEST_F(PendingTest, TheTrayShowsBroadcastsFirstThenSystemThenRowsThenAnonymous) {
+    SKIP_WITHOUT("single incoming-message window for contacts");
     engine->QueuePendingItem(msg("dan@x.test", "anon"), "dan@x.test");
     engine->QueuePendingItem(msg("bob@x.test", "row"), "bob@x.test");
     engine->QueueSysItem(PendingItem::Make({"SYSMSG", "sys", "ops@x.test", "Op", "S", "d", "t", ""}));
@@ -155,6 +158,7 @@ TEST_F(PendingTest, TheBroadcastPictureWaitsWhileABroadcastIsOpen) {
 }
 
 TEST_F(PendingTest, ItemsOfEveryKindFillTheirWindow) {
+    SKIP_WITHOUT("single incoming-message window for contacts");
     const std::pair<QStringList, QString> cases[] = {
         {{"AUTHADD", "carol@x.test", "cj", "Carol", "Jones", "d", "t", "hi"}, "AuthReqForm(1,cj,carol@x.test,hi)"},
         {{"AUTHDENY", "carol@x.test", "", "Carol", "", "d", "t", "no"}, "AuthReqForm(3,Carol,carol@x.test,no)"},
@@ -210,6 +214,7 @@ TEST_F(PendingTest, TheBlinkFlipsRowAndTrayThenRestoresThePresence) {
 }
 
 TEST_F(PendingTest, TheShownSendersRowKeepsASteadyMessagePicture) {
+    SKIP_WITHOUT("single incoming-message window for contacts");
     engine->QueuePendingItem(msg("bob@x.test", "hi"), "bob@x.test");
     engine->TrayDblClick();   // the window stays open
     tick();

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "DebianFtpServer.h"
+#include "EditionSkip.h"
 #include "EngineFixture.h"
 #include "KeepGrab.h"
 #include "modZorSock.h"
@@ -121,6 +122,7 @@ QString clientSettings(const QHash<int, QString>& given) {
 }  // namespace
 
 TEST_F(PushedLookTest, ClientSettingsAreStoredAndToldAndTheWeatherAdvertFollowsThreeSecondsLater) {
+    SKIP_WITHOUT("advertisement download");
     startAndLogOn();
     push(clientSettings({{2, "Y"}, {4, "  Find people "}, {9, ""}, {12, "1"}, {13, " Join me "}, {16, "http://wx/ad"},
                          {22, "Y"}, {33, "Y"}, {37, "1957"}}),

@@ -1,4 +1,5 @@
 #include "ReceivedLinesFixture.h"
+#include "modZorSock.h"
 
 TEST_F(ReceivedLinesTest, EachLineGivesItsCallBacksOrNothing) {
     using C = LineSource::Channel;
@@ -31,7 +32,8 @@ TEST_F(ReceivedLinesTest, EachLineGivesItsCallBacksOrNothing) {
         {"request accepted", "AUTHACCEPT|r@x.org|Rn|Rf|Rl|d|t|ok|||", from(C::ServerTCP),
          {"RcvdMyRequestToAddWasAccepted(r@x.org,Rn,Rf,Rl,d,t,ok)"}},
         {"chat invitation", "CHATINVITE|c@x.org|Cn|4001|10.0.0.3|||", from(C::ServerTCP),
-         {"RcvdChatInvite(c@x.org,Cn,4001,10.0.0.3" + e9 + ")"}},
+         // The second edition's call-back takes the invitation and raises nothing.
+         modZorSock::SecondEdition() ? QStringList() : QStringList{"RcvdChatInvite(c@x.org,Cn,4001,10.0.0.3" + e9 + ")"}},
         {"voice chat", "VCHATINVITE|n|e|ip|to|port|codec|hn|he|||", from(C::PeerTCP, "127.0.0.9", 2),
          {"RcvdVoiceChatInvite(n,e,ip,to,port,codec,hn,he)"}},
         {"web visitor: e-mail first", "WEBREQ|Visitor|4011@custsvc.zorx|||", from(C::ServerTCP),

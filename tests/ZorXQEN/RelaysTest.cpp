@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "EditionSkip.h"
 #include "EventRecorder.h"
 #include "FakeXQENWindows.h"
 #include "MessageFixture.h"
@@ -13,6 +14,7 @@
 class RelaysTest : public MessageTest {};
 
 TEST_F(RelaysTest, CallWordsAndCallStatesBecomeTheHostsNumbers) {
+    SKIP_WITHOUT("call notices");
     startAndLogOn();
     clsFromZorSock* r = engine->ZorReceiver;
     ASSERT_TRUE(r);
@@ -49,6 +51,7 @@ TEST_F(RelaysTest, CallWordsAndCallStatesBecomeTheHostsNumbers) {
 }
 
 TEST_F(RelaysTest, InvitationsReachTheHostAndTheCodecPortStaysBehind) {
+    SKIP_WITHOUT("chat or voice-call invitations");
     startAndLogOn();
     clsFromZorSock* r = engine->ZorReceiver;
     ASSERT_TRUE(r);
@@ -63,6 +66,7 @@ TEST_F(RelaysTest, InvitationsReachTheHostAndTheCodecPortStaysBehind) {
 }
 
 TEST_F(RelaysTest, TheChatButtonChecksLikeTheMenusThenAsksForTheChatWindow) {
+    SKIP_WITHOUT("chat window");
     struct Case {
         const char* what;
         bool registered, prompt, confirmed, autoRegister, online;

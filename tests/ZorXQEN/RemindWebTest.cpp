@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "DialogsFixture.h"
+#include "EditionSkip.h"
 #include "KeepGrab.h"
 #include "MessageFixture.h"
 #include "frmPushWebPage.h"
@@ -221,6 +222,7 @@ TEST_F(RemindWebTest, APushedPageGoesThroughTheServerAndIsKeptOnce) {
 using RemindWebDesktopTest = DialogsFixture;
 
 TEST_F(RemindWebDesktopTest, EachWindowOpensFromItsRequest) {
+    SKIP_WITHOUT("remind-me window");
     engine->imgRemindMe_Click();
     QPointer<frmRemindMe> remind = desktop.remindMe();
     ASSERT_TRUE(remind);

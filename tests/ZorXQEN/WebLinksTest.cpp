@@ -1,4 +1,5 @@
 // The server's request to open a page, invitations and the windows asked for by the host.
+#include "EditionSkip.h"
 #include "EngineFixture.h"
 #include "platform/Shell.h"
 
@@ -48,6 +49,7 @@ TEST_F(WebLinksTest, AnInvitationGoesToTheServerWithTheNote) {
 }
 
 TEST_F(WebLinksTest, TheHostsWindowRequestsReachTheWindows) {
+    SKIP_WITHOUT("remind-me window");
     engine->ShowInviteForm();
     engine->ShowPersonalProfileInputs();
     engine->imgRemindMe_Click();

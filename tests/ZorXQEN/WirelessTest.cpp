@@ -8,6 +8,7 @@
 
 #include "BuddyRowsFixture.h"
 #include "DialogsFixture.h"
+#include "EditionSkip.h"
 #include "EngineFixture.h"
 #include "MsgForm.h"
 
@@ -74,6 +75,7 @@ TEST_F(WirelessRowsTest, WithoutTheWishThePreferenceHidesEveryPhoneIcon) {
 }
 
 TEST_F(WirelessRowsTest, ThePagerIconOpensTheMessageWindowForTheDevice) {
+    SKIP_WITHOUT("pager pictures on the rows");
     engine->ZorReceiver_RcvdWirelessEnabled(true);
     const int bob = row("bob@x.test");
     // A double-click of the left button on the picture itself.
@@ -107,6 +109,7 @@ TEST_F(WirelessRowsTest, APhoneIconShowingACallPictureOpensNothing) {
 }
 
 TEST_F(WirelessRowsTest, WithoutWirelessDeliveryTheWindowLeavesTheSwitchAlone) {
+    SKIP_WITHOUT("pager pictures on the rows");
     engine->ZorReceiver_RcvdWirelessEnabled(true);
     const int bob = row("bob@x.test");
     engine->setHasWirelessDelivery(false);   // the icon still shows the pager picture

@@ -15,6 +15,7 @@
 
 #include "QtPrinters.h"
 #include "clsFromZorSock.h"
+#include "modZorSock.h"
 
 // Readable event values in failure messages.
 static void PrintTo(const QVariant& v, std::ostream* os) {
@@ -198,6 +199,11 @@ std::vector<Raised> raisedBy(const std::function<void(ZorSockCallBack&)>& call) 
 TEST(clsFromZorSock, EveryMemberRaisesItsOwnEventWithItsValues) {
     for (const Case& c : allMembers()) {
         const std::vector<Raised> raised = raisedBy([&](ZorSockCallBack& r) { c.call(r, c.args); });
+        // The second edition takes chat invitations and page outcomes and does nothing with them.
+        if (modZorSock::SecondEdition() && (c.event == "RcvdChatInvite" || c.event == "RcvdAlphaPageOutcome")) {
+            EXPECT_TRUE(raised.empty()) << c.member.toStdString();
+            continue;
+        }
         ASSERT_EQ(raised.size(), 1u) << c.member.toStdString();
         EXPECT_EQ(raised[0].event, c.event) << c.member.toStdString();
         EXPECT_EQ(raised[0].args, c.expected()) << c.member.toStdString();

@@ -57,6 +57,26 @@ EditionProfile makeSecond() {
     // Preferences and the other windows.
 
     // Contacts, messages, the tray, and the features the edition does not have.
+    p.kestoInEngine = true;
+    p.conversationArrivalRaisesEvent = true;
+    p.contactMessagesInConversations = true;
+    p.receivesWirelessMessages = false;
+    p.arrivalsBringHostForward = false;
+    p.phoneIconsOnRows = false;
+    p.rowsDrag = false;
+    p.renamePromptAtScreenCentre = true;
+    p.addButtonIsLookUp = true;
+    p.contactDetailEvents = false;
+    p.chat = false;
+    p.voiceCalls = false;
+    p.pageOutcomes = false;
+    p.releaseRequests = false;
+    p.reminders = false;
+    p.emailSigWindow = false;
+    p.adDownloads = false;
+    p.mailFlag = false;
+    p.otherNetEvents = false;
+    p.peerFileTransfers = false;
 
     return p;
 }

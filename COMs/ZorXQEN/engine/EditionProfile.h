@@ -39,6 +39,26 @@ struct EditionProfile {
     // Preferences and the other windows.
 
     // Contacts, messages, the tray, and the features the edition does not have.
+    bool kestoInEngine = false;               // a peer's KESTO request opens the authorisation window, not the host
+    bool conversationArrivalRaisesEvent = false;   // a message posted into an open conversation is told to the host
+    bool contactMessagesInConversations = false;   // a contact's message never shows in the single incoming window
+    bool receivesWirelessMessages = true;     // messages from a contact's wireless device are shown and queued
+    bool arrivalsBringHostForward = true;     // received contacts, look-up results and the tray raise the host
+    bool phoneIconsOnRows = true;             // rows show the voice-call and pager pictures
+    bool rowsDrag = true;                     // contact rows can be dragged onto the drop target, which the queues show
+    bool renamePromptAtScreenCentre = false;  // the rename prompt sits near the screen's centre, not beside the host
+    bool addButtonIsLookUp = false;           // the add button is the look-up, open also while offline
+    bool contactDetailEvents = true;          // OnlineBuddyInformation and RcvdBuddyInfo reach the host
+    bool chat = true;                         // chat invitations and the chat window
+    bool voiceCalls = true;                   // voice-call invitations and call notices reach the host
+    bool pageOutcomes = true;                 // the outcome of a page reaches the host
+    bool releaseRequests = true;              // the link's release request reaches the host
+    bool reminders = true;                    // the remind-me window
+    bool emailSigWindow = true;               // the e-mail signature window shortly after the start
+    bool adDownloads = true;                  // the pushed advertisement address is handed to the host
+    bool mailFlag = true;                     // the blinking new-mail flag
+    bool otherNetEvents = true;               // other networks' log-on results reach the host
+    bool peerFileTransfers = true;            // a peer's file offer, and a peer's acceptance of an own offer, act
 
     static const EditionProfile& first();
     static const EditionProfile& second();

@@ -641,6 +641,8 @@ public:
     // The authorisation window's request panel for an address.
     void ShowAuthAddForm(const QString& BuddyEmailAddress, const QString& NickName);
     void AskAgainForAuth();
+    // A peer's request to be shown the authorisation window (the application-strings word KESTO).
+    void KestoArrived(const QString& BuddyEmailAddress, const QString& NickName);
     void ZorReceiver_RcvdAuthAdd(const QString& EmailAddress, const QString& NickName);
     void ZorReceiver_RcvdRequestToAddToContacts(QStringView RequestorsEmailAddress, QStringView RequestorsNickName,
                                                 QStringView RequestorsFirstName, QStringView RequestorsLastName,

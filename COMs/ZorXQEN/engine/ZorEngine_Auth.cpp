@@ -34,6 +34,10 @@ void ZorEngine::tmr12sSaveBuddys_Timer() {
 // ---------------------------------------------------------------- the add buttons and the request panel
 
 void ZorEngine::btnAdd_Click() {
+    if (profile().addButtonIsLookUp) {
+        ShowBuddyLookUpForm();
+        return;
+    }
     if (!EntryChecksPass() || RefusedWhileOffline()) return;
     windows().ShowAddPersonForm(!OtherNETS().isEmpty());
 }
@@ -69,6 +73,18 @@ void ZorEngine::ShowAuthAddForm(const QString& BuddyEmailAddress, const QString&
         fill.name = !fill.first.isEmpty() && !fill.last.isEmpty() ? fill.first + ' ' + fill.last : fill.nick;
     }
     windows().ShowAuthReqForm(fill);
+}
+
+void ZorEngine::KestoArrived(const QString& BuddyEmailAddress, const QString& NickName) {
+    // Anyone can claim to be the sender: an ignored contact is not heard, and a request the member may be
+    // reading is not written over but waits its turn.
+    const int row = FindBuddy(BuddyEmailAddress);
+    if (row >= 0 && contacts_.at(row).record(BuddyRecord::Ignore).toUpper() == u"TRUE") return;
+    if (windows().IsOpen(ZorXQENWindows::Kind::AuthReqForm)) {
+        QueuePendingItem(PendingItem::Make({"KESTO", BuddyEmailAddress, NickName}), BuddyEmailAddress);
+        return;
+    }
+    ShowAuthAddForm(BuddyEmailAddress, NickName);
 }
 
 void ZorEngine::AskAgainForAuth() {
@@ -199,16 +215,22 @@ void ZorEngine::RenameBuddy() {
     if (row < 0) return;
     const QString caption = contacts_.at(row).caption;
 
-    // Beside the host window, level with the contact's row.
+    // Beside the host window, level with the contact's row; or near the middle of the screen, wherever the host is.
     const QWidget* host = window();
     const QScreen* screen = host->screen() ? host->screen() : QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->geometry().width() : 0;
-    int x;
-    if (host->isMaximized()) x = screenWidth / 2;
-    else if (host->x() + host->width() + platform::twips(4000) > screenWidth - platform::twips(1000))
-        x = host->x() - platform::twips(5700);
-    else x = host->x() + host->width() + platform::twips(200);
-    const int y = host->y() + Buddy[row]->mapTo(host, QPoint()).y() + platform::twips(100);
+    const int screenHeight = screen ? screen->geometry().height() : 0;
+    int x, y;
+    if (profile().renamePromptAtScreenCentre) {
+        x = screenWidth / 2 - platform::twips(200);
+        y = screenHeight / 2 + platform::twips(200);
+    } else {
+        if (host->isMaximized()) x = screenWidth / 2;
+        else if (host->x() + host->width() + platform::twips(4000) > screenWidth - platform::twips(1000))
+            x = host->x() - platform::twips(5700);
+        else x = host->x() + host->width() + platform::twips(200);
+        y = host->y() + Buddy[row]->mapTo(host, QPoint()).y() + platform::twips(100);
+    }
 
     platform::InputBox(
         {"Enter New Name For " + caption, "ReName", caption, false},

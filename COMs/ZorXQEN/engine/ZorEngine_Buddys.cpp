@@ -293,7 +293,7 @@ void ZorEngine::arrangeRows() {
         colourLabel(lblAppInd[i], col, recolour[1]);
         lblAppInd[i]->hide();
         showIgnored(i);
-        if (isOnline && HasZorVoiceIncluded())
+        if (profile().phoneIconsOnRows && isOnline && HasZorVoiceIncluded())
             imgPhone[i]->setPixmap(c.record.view(BuddyRecord::State) == u"AVAIL" ? imgPhoneAvail : imgPhoneDND);
     }
 
@@ -325,7 +325,7 @@ void ZorEngine::arrangeRows() {
 
     for (int k = 0; k < n; ++k) showRowDetails(k);
 
-    if (HasWirelessDelivery()) {
+    if (profile().phoneIconsOnRows && HasWirelessDelivery()) {
         showWirelessPictures();
         SortBuddyGroups();
     }
@@ -351,7 +351,7 @@ void ZorEngine::showIgnored(int i) {
 }
 
 bool ZorEngine::showsPager(int i) const {
-    return i < contacts_.count() && HasWirelessDelivery() &&
+    return profile().phoneIconsOnRows && i < contacts_.count() && HasWirelessDelivery() &&
            !contacts_.at(i).record.view(BuddyRecord::WirelessEmail).isEmpty();
 }
 
@@ -459,7 +459,7 @@ void ZorEngine::MoveBuddyToTopOfList(int BuddyNo) {
         lblAppInd[k]->setToolTip(BuddyStat[k]->toolTip());
         showIgnored(k);
     }
-    showWirelessPictures();
+    if (profile().phoneIconsOnRows) showWirelessPictures();
     if (deferSaves_) queueSave();
     else SaveBuddys();
 }
@@ -472,7 +472,7 @@ void ZorEngine::SetBuddyIcon(const QString& state, const QString& email) {
 void ZorEngine::showStatePicture(int i, QStringView state, const BuddyRecord& r) {
     if (state == u"AVAIL") {
         BuddyStat[i]->setPixmap(BuddyOnlineImage);
-        if (!r.view(BuddyRecord::WirelessEmail).isEmpty() && HasWirelessDelivery()) imgPhone[i]->setPixmap(imgPager);
+        if (showsPager(i)) imgPhone[i]->setPixmap(imgPager);
         if (r.view(BuddyRecord::IPAddress) == u"ZORFIRE_ONCELL") BuddyStat[i]->setPixmap(WFOnlineImage);
     } else if (state == u"AWAY") {
         BuddyStat[i]->setPixmap(AwayImage);

@@ -18,7 +18,7 @@ void ZorEngine::ZorReceiver_RcvdContacts(int NumberOfContacts, const QList<QStri
     // Anyone can send contact lines: only a contact of the member may put a window in front of them.
     if (SendersEmailAddress.isEmpty() || contacts_.FindBuddy(SendersEmailAddress) < 0) return;
     setLastIncomingSenderName(SendersFirstName + " " + SendersLastName);
-    BringParentToFront();
+    if (profile().arrivalsBringHostForward) BringParentToFront();
     ZorXQENWindows::ReceivedContactsFill fill;
     fill.email = SendersEmailAddress;
     fill.first = SendersFirstName;

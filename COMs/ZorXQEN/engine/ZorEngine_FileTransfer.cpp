@@ -140,6 +140,7 @@ void ZorEngine::FTPPutOutcome(const QString& Outcome, const QString& BuddyEmailA
 }
 
 void ZorEngine::ZorReceiver_RcvdFTPAcceptRequest(const QString& Text) {
+    if (!profile().peerFileTransfers) return;
     Send& s = fileTransfer_.send;
     // Only the contact the offer went to, only while it waits, only once.
     if (s.stage != Send::Offered || fileTransfer_.FTPSendCancelled) return;
@@ -297,6 +298,7 @@ void ZorEngine::closeSendFTP() {
 // ---------------------------------------------------------------- receiving
 
 void ZorEngine::ZorReceiver_RcvdFTPPutRequest(const QString& Text) {
+    if (!profile().peerFileTransfers) return;
     Rcv& r = fileTransfer_.rcv;
     if (r.stage != Rcv::Closed) return;   // one receive at a time
     const FieldArray line = FieldArray::split(Text, u'|');

@@ -104,6 +104,8 @@ void ZorEngine::ZorReceiver_RcvdMessageFromBuddy(QStringView SendersEmailAddress
     const bool ring = url == u"INCOMING_RING";
     if (UseMultiSendWindow() && IsMSendOpen(email) > 0 && !ring) {
         ShowPendingItem(item);
+        if (profile().conversationArrivalRaisesEvent)
+            emit RcvdMessageFromBuddy(email, first, last, date, time, text, url, nick);
         return;
     }
     if (row < 0) {
@@ -151,7 +153,7 @@ void ZorEngine::ZorReceiver_RcvdWirelessMessageFromBuddy(
     QStringView SendersEmailAddress, QStringView SendersFirstName, QStringView SendersLastName,
     QStringView SendersLocalDateOfSend, QStringView SendersLocalTimeofSend, QStringView SendersMessage,
     QStringView SendersGoToURL, QStringView SendersNickName, QStringView ReplyToAddress) {
-    if (!HasWirelessDelivery()) return;
+    if (!profile().receivesWirelessMessages || !HasWirelessDelivery()) return;
     QString text = SendersMessage.toString();
     text.replace(QChar(6), QStringLiteral("\r\n"));
     const QString email = SendersEmailAddress.toString(), url = SendersGoToURL.toString();
@@ -260,6 +262,10 @@ void ZorEngine::ZorReceiver_RcvdShowSendMsgForm(const QString& EmailAddress, con
 
 void ZorEngine::ZorReceiver_RcvdZorStrings(const QString& FromBuddyEmailAddress, const QString& FromBuddyNickName,
                                            const QStringList& ZorStringArray) {
+    if (profile().kestoInEngine && !ZorStringArray.isEmpty() && ZorStringArray.first() == u"KESTO") {
+        KestoArrived(FromBuddyEmailAddress, FromBuddyNickName);
+        return;
+    }
     emit RcvdZorStrings(FromBuddyEmailAddress, FromBuddyNickName, ZorStringArray);
 }
 

@@ -54,7 +54,7 @@ void ZorEngine::ZorReceiver_RcvdLookUpResults(bool LookUpNoMatch, int TotalNumbe
     }
     // A number another network's search asked for goes to that search's window.
     if (GiveLookUpToSearchOther(LookUpNoMatch, LookUpResultsArray)) return;
-    BringParentToFront();
+    if (profile().arrivalsBringHostForward) BringParentToFront();
     if (!searching) return;
     if (LookUpNoMatch) {
         windows().ShowAddPersonNoMatch(settings_.LookUpText);

@@ -80,7 +80,7 @@ void ZorEngine::MailCheckOutcome(const QString& MsgType, const QString& Outcome)
         parkEmailFlag();
         return;
     }
-    if (UseEmailIndicatorIcon()) {
+    if (UseEmailIndicatorIcon() && profile().mailFlag) {
         showEmailFlag();
         tmrMailFlash.start();
     }
@@ -130,6 +130,7 @@ void ZorEngine::imgEmailFlag_DblClick() {
 
 void ZorEngine::tmrShowEmailSigForm_Timer() {
     tmrShowEmailSigForm.stop();
+    if (!profile().emailSigWindow) return;
     const QString me = stored(QStringLiteral("Email Address"));
     // A member with hardly any contacts is shown whom to add.
     const QString allUsers = AllUsersPageURL();

@@ -50,7 +50,7 @@ void ZorEngine::otherNetNotice(const QString& text) {
 
 void ZorEngine::ZorReceiver_LoggedInOtherNet(const QString& WhichNet, bool IsLoggedIn) {
     const QString net = WhichNet;   // the link's text may not outlive the handlers it reaches
-    emit RcvdLoginResultsOtherNet(net, IsLoggedIn);
+    if (profile().otherNetEvents) emit RcvdLoginResultsOtherNet(net, IsLoggedIn);
     if (IsLoggedIn && !session_.LoggedNets.contains(net)) session_.LoggedNets.append(net);
     if (windows().IsOpen(ZorXQENWindows::Kind::frmLoggingOtherNet)) {
         windows().ShowLoggingOtherNetOutcome(IsLoggedIn);
@@ -62,7 +62,7 @@ void ZorEngine::ZorReceiver_LoggedInOtherNet(const QString& WhichNet, bool IsLog
 
 void ZorEngine::ZorReceiver_LogInError(const QString& WhichNet) {
     const QString net = WhichNet;
-    emit RcvdLoginResultsOtherNet(net, false);
+    if (profile().otherNetEvents) emit RcvdLoginResultsOtherNet(net, false);
     if (windows().IsOpen(ZorXQENWindows::Kind::frmLoggingOtherNet)) {
         windows().ShowLoggingOtherNetPassProblem();
         return;

@@ -81,7 +81,7 @@ void ZorEngine::QueueAnonItem(const QString& item, const QString& caption) {
 
 void ZorEngine::appendAnon(const QString& item, const QString& caption) {
     createListControls();
-    if (UseBuddyDropTarget()) imgDrop->hide();
+    if (profile().rowsDrag && UseBuddyDropTarget()) imgDrop->hide();
     ImgAnon->show();
     lblAnon->show();
     const bool wasEmpty = contacts_.AnonQueue.isEmpty();
@@ -131,8 +131,10 @@ void ZorEngine::ShowPendingItem(const QString& item) {
         fill.time = Field(it, 7);
         fill.text = Field(it, 8);
         windows().ShowAuthReqForm(fill);
+    } else if (kind == u"KESTO") {
+        ShowAuthAddForm(Field(it, 2), Field(it, 3));
     } else if (kind == u"BUDDYMSG") {
-        if (UseMultiSendWindow()) {
+        if (UseMultiSendWindow() || profile().contactMessagesInConversations) {
             showMessageInConversation(it);
             return;
         }
@@ -207,7 +209,8 @@ void ZorEngine::TrayDblClick() {
     setHasShownTrayMsgForm(false);
     LastTrayNoticeSender.clear();
     QWidget* host = window();
-    host->raise();
+    const bool forward = profile().arrivalsBringHostForward;
+    if (forward) host->raise();
     if (!HostHidden()) return;
     const auto messagesOnlyShowsHost = [this, host] {
         if (UseTrayIconForMessagesOnly()) host->show();
@@ -238,6 +241,7 @@ void ZorEngine::TrayDblClick() {
     }
     host->setWindowState(host->windowState() & ~Qt::WindowMinimized);
     host->show();
+    if (!forward) return;
     host->raise();
     host->activateWindow();
 }
@@ -249,7 +253,7 @@ void ZorEngine::ImgAnon_DblClick() {
         if (!contacts_.AnonQueue.isEmpty()) {
             lblAnon->setText(PendingItem::Field(PendingItem::Split(contacts_.AnonQueue.first()), 2));
             lblAnon_Change();
-        } else if (UseBuddyDropTarget()) {
+        } else if (profile().rowsDrag && UseBuddyDropTarget()) {
             imgDrop->show();
         }
         return;

@@ -64,7 +64,7 @@ void ZorEngine::UpdateBuddyStatus(const QString& BuddyEmailAddress, const QStrin
     const Presence previous = PresenceWord(PreviousStatus).value_or(OFFLINE);
     const QString email = BuddyEmailAddress, nick = r(BuddyRecord::NickName);
     emit BuddyStatusChanged(email, nick, previous, *now);
-    if (*now == AVAIL) {
+    if (*now == AVAIL && profile().contactDetailEvents) {
         const QString none;
         emit OnlineBuddyInformation(email, nick, r(BuddyRecord::IPAddress), r(BuddyRecord::FirstName),
                                     r(BuddyRecord::LastName), none, none, none, none, none, none, none, none, none,
@@ -108,7 +108,7 @@ void ZorEngine::ZorReceiver_IPAddressUpdate(QStringView EmailAddress, QStringVie
 }
 
 void ZorEngine::ZorReceiver_RcvdBuddyInfo(const QString& InfoString) {
-    emit RcvdBuddyInfo(InfoString);
+    if (profile().contactDetailEvents) emit RcvdBuddyInfo(InfoString);
     const FieldArray line = FieldArray::split(InfoString, u'|');
     const QString email = line(2);
     int row = contacts_.FindBuddy(email);
@@ -126,7 +126,7 @@ void ZorEngine::ZorReceiver_RcvdBuddyInfo(const QString& InfoString) {
     contacts_.setRecord(row, BuddyRecord::Join(fields, 2));
     SaveBuddys();
 
-    if (HasWirelessDelivery() && !line(23).isEmpty()) {
+    if (profile().phoneIconsOnRows && HasWirelessDelivery() && !line(23).isEmpty()) {
         imgPhone[row]->setVisible(settings_.ShowWirelessIcons);
         ArrangeBuddys();
     }

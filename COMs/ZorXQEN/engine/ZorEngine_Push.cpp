@@ -99,6 +99,7 @@ void ZorEngine::ZorReceiver_RcvdClientSettings(const QString& TheSettings) {
 
 void ZorEngine::tmrLoadNimbaraADURL_Timer() {
     tmrLoadNimbaraADURL.stop();
+    if (!profile().adDownloads) return;
     emit DownloadNimbaraAdURLNow(NimbaraAdURL_, QString());
 }
 

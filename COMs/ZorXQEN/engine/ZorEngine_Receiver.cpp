@@ -283,7 +283,9 @@ void ZorEngine::ZorReceiver_InitializeComplete(const QString& IPAddress) {
 }
 
 void ZorEngine::ZorReceiver_RcvdCaptureMe(int, const QString&) { emit UserWantsToExit(); }
-void ZorEngine::ZorReceiver_RcvdReleaseMe(int TheHwnd) { emit RcvdReleaseMe(TheHwnd); }
+void ZorEngine::ZorReceiver_RcvdReleaseMe(int TheHwnd) {
+    if (profile().releaseRequests) emit RcvdReleaseMe(TheHwnd);
+}
 void ZorEngine::ZorReceiver_RcvdUNKN(const QString& Text) { emit RcvdUNKN(Text); }
 void ZorEngine::ZorReceiver_IdleTimeUpdate(int) {}
 void ZorEngine::ZorReceiver_RcvdPingReply() {}

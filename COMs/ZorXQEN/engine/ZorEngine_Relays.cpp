@@ -21,6 +21,7 @@ void ZorEngine::ZorReceiver_RcvdChatInvite(QStringView EmailAddress, QStringView
                                            QStringView IPAddress, QStringView X1, QStringView X2, QStringView X3,
                                            QStringView X4, QStringView X5, QStringView X6, QStringView X7,
                                            QStringView X8, QStringView X9) {
+    if (!profile().chat) return;
     emit RcvdChatInvite(EmailAddress.toString(), NickName.toString(), DaemonPort.toString(), IPAddress.toString(),
                         X1.toString(), X2.toString(), X3.toString(), X4.toString(), X5.toString(), X6.toString(),
                         X7.toString(), X8.toString(), X9.toString());
@@ -30,6 +31,7 @@ void ZorEngine::ZorReceiver_RcvdVoiceChatInvite(QStringView FromNickName, QStrin
                                                 QStringView FromIPAddress, QStringView IPToConnectTo,
                                                 QStringView ZorConnPortNumber, QStringView /*ZorCodecPortNumber*/,
                                                 QStringView HostNickName, QStringView HostEmailAddress) {
+    if (!profile().voiceCalls) return;
     // The codec port is the voice program's own business with its peer; the host connects to the other port.
     emit RcvdVoiceChatInvite(FromNickName.toString(), FromEmailAddress.toString(), FromIPAddress.toString(),
                              IPToConnectTo.toString(), ZorConnPortNumber.toString(), HostNickName.toString(),
@@ -54,12 +56,14 @@ Presence ZorEngine::CallStateOf(QStringView state) {
 
 void ZorEngine::ZorReceiver_RcvdCallInfo(const QString& Text) {
     const FieldArray it = ZorWire::SplitToArray(Text);
+    if (!profile().voiceCalls) return;
     // Field 8 is not passed on.
     emit RcvdCallInfo(CallInfoOf(it.view(2)), it(3), it(4), it(5), it(6), it(7), it(9), it(10));
 }
 
 void ZorEngine::ZorReceiver_RcvdCallState(const QString& Text) {
     const FieldArray it = ZorWire::SplitToArray(Text);
+    if (!profile().voiceCalls) return;
     emit RcvdCallState(CallStateOf(it.view(3)), it(2));
 }
 
@@ -84,6 +88,7 @@ bool ZorEngine::RefusedWhileOffline() {
 }
 
 void ZorEngine::btnChat_Click() {
+    if (!profile().chat) return;
     if (!EntryChecksPass() || RefusedWhileOffline()) return;
     emit UserWantsToShowChatWindow(QString());
 }

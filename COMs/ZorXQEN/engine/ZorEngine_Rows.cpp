@@ -116,6 +116,7 @@ bool ZorEngine::eventFilter(QObject* watched, QEvent* event) {
 void ZorEngine::Buddy_Click(int) { DragPending = false; }
 
 void ZorEngine::Buddy_MouseDown(int Index, int, int, float, float) {
+    if (!profile().rowsDrag) return;
     if (Index < 0 || Index >= contacts_.count()) return;
     if (contacts_.at(Index).record.text().startsWith(u"AUTH") || !UseBuddyDropTarget()) return;
     DragPending = true;
@@ -138,6 +139,7 @@ void ZorEngine::dragHoldEnded() {
 }
 
 void ZorEngine::imgDrop_DragDrop(QObject*, float, float) {
+    if (!profile().rowsDrag) return;
     // The contact the drag was started on, wherever its row stands now.
     const int row = contacts_.rowOfKey(dragAddress_, Qt::CaseInsensitive);
     if (row < 0) return;

@@ -376,9 +376,11 @@ void ZorEngine::SendZorStrings(Zortocol TransportMethod, bool ToZorServer, const
 }
 
 void ZorEngine::RaiseEventUserWantsToIssueChatInvitation(const QString& NickName, const QString& EmailAddress) {
+    if (!profile().chat) return;
     emit UserWantsToIssueChatInvitation(NickName, EmailAddress);
 }
 
 void ZorEngine::RaiseEventUserWantsToPlaceVoiceCall(const QString& NickName, const QString& EmailAddress) {
+    if (!profile().voiceCalls) return;
     emit UserWantsToPlaceVoiceCall(NickName, EmailAddress);
 }

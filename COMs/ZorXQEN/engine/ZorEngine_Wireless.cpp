@@ -43,6 +43,7 @@ void ZorEngine::ZorReceiver_RcvdWirelessEnabled(bool IsWlsEnabled) {
 
 // The same icon shows the voice-call pictures: only the pager picture opens the wireless message window.
 void ZorEngine::imgPhone_DblClick(int Index) {
+    if (!profile().phoneIconsOnRows) return;
     if (Index < 0 || Index >= contacts_.count() || Index >= imgPhone.size()) return;
     if (imgPager.isNull() || imgPhone[Index]->pixmap().cacheKey() != imgPager.cacheKey()) return;
     const QString address = contacts_.at(Index).record(BuddyRecord::WirelessEmail);
@@ -71,7 +72,9 @@ void ZorEngine::imgPhone_DblClick(int Index) {
     windows().ShowMsgForm(fill);
 }
 
-void ZorEngine::imgRemindMe_Click() { windows().ShowRemindMe(); }
+void ZorEngine::imgRemindMe_Click() {
+    if (profile().reminders) windows().ShowRemindMe();
+}
 
 void ZorEngine::ZorReceiver_RcvdPageProviders(const QList<QStringList>& PageProviders) {
     pageProviders_.clear();

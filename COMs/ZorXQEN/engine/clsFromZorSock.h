@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "EditionProfile.h"
 #include "ZorSockCallBack.h"
 
 // The engine's receiving end of the server link. The server link calls these members through the
@@ -249,6 +250,7 @@ public:
                                        const QString& BuddyEmailAddress);
     void FromZorSockRcvdAlphaPageOutcome(const QString& MsgType, const QString& Outcome, const QString& Note,
                                          const QString& BuddyEmailAddress) override {
+        if (!EditionProfile::current().pageOutcomes) return;
         emit RcvdAlphaPageOutcome(MsgType, Outcome, Note, BuddyEmailAddress);
     }
 
@@ -271,6 +273,7 @@ public:
                                    QStringView IPAddress, QStringView X1, QStringView X2, QStringView X3,
                                    QStringView X4, QStringView X5, QStringView X6, QStringView X7,
                                    QStringView X8, QStringView X9) override {
+        if (!EditionProfile::current().chat) return;
         emit RcvdChatInvite(EmailAddress, NickName, DaemonPort, IPAddress, X1, X2, X3, X4, X5, X6, X7, X8, X9);
     }
 
