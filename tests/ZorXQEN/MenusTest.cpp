@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "EditionSkip.h"
 #include "DialogsFixture.h"
 #include "KeepGrab.h"
 #include "PrefForm.h"
@@ -408,6 +409,7 @@ TEST_F(MenusTest, TheToolsMenuShowsItsSideStrip) {
 using MenuDesktopTest = DialogsFixture;
 
 TEST_F(MenuDesktopTest, ThePreferencesOfferTheTickerAndThePlayerOnlyToAHostThatHasThem) {
+    SKIP_WITHOUT("host-dependent stock ticker and media player boxes");
     platform::settings().save("ZorXKLD", "Settings", "ShowStockTicker", "True");
     engine->setHasStockTickerIncluded(false);
     engine->setHasMPlayerIncluded(true);
