@@ -286,6 +286,16 @@ TEST_F(MenusTest, EachToolsChoiceOpensItsWindow) {
                                          "to Available to Invite)"});
 }
 
+TEST_F(MenusTest, ThePreferencesEntryHidesTickerAndPlayerWhereTheTrayLeavesThem) {
+    if (!modZorSock::SecondEdition()) GTEST_SKIP() << "the first edition hides them only for a host without them";
+    logOnWithBob();
+    toolsMenu("PREFERENCES");
+    EXPECT_EQ(windows.prefStockAndPlayerHidden, 1);
+    engine->mnuTrayPref->trigger();
+    EXPECT_EQ(windows.prefStockAndPlayerHidden, 1);
+    EXPECT_EQ(windows.shown.filter("PrefForm").size(), 2);
+}
+
 TEST_F(MenusTest, EachContactChoiceActsOnTheContact) {
     addContact(1, "AUTH", "carol@x.test");
     logOnWithBob();
