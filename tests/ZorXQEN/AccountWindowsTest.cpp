@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "EditionSkip.h"
 #include "DialogsFixture.h"
 #include "EngineFixture.h"
 #include "KeepGrab.h"
@@ -192,7 +193,10 @@ TEST_F(AccountWindowsTest, ChangeOfUserRefusesBadEntriesAndLogsTheNewUserOnForTh
     ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->MyStatus() == AVAIL; }, 3000));
     DialogsFixture::settle();
     EXPECT_TRUE(f.isNull());
-    EXPECT_EQ(engine->MyEmailAddress(), "cy@example.test");
+    // The second edition's engine has no such property to set.
+    if (!modZorSock::SecondEdition()) {
+        EXPECT_EQ(engine->MyEmailAddress(), "cy@example.test");
+    }
     EXPECT_EQ(setting("Email Address"), "ann@example.test");
     EXPECT_EQ(setting("NickName"), "Ann");
     EXPECT_EQ(storedPassword(), "s3cret");

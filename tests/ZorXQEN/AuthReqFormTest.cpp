@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "EditionSkip.h"
 #include "AuthReqForm.h"
 #include "DialogsFixture.h"
 #include "KeepGrab.h"
@@ -63,6 +64,7 @@ TEST_F(AuthReqFormTest, EachPanelShowsItsPersonAndOneWindowServesThemAll) {
 }
 
 TEST_F(AuthReqFormTest, GetProfileShowsOnlyWhenTheEngineOffersItAndKeepsTheWindow) {
+    SKIP_WITHOUT("\"Get Profile\" in the authorisation window");
     engine->setShowProfileInPreferences(false);
     ZorXQEN::AuthReqForm* f = show(fill(1));
     EXPECT_FALSE(f->Command3->isVisible());

@@ -94,6 +94,14 @@ public:
         SetOpen(Kind::NewPasswordForm, nullptr);
     }
     void ShowPrefForm(const QString& key) override { shown << "PrefForm(" + key + ")"; }
+    QStringList prefTabKeys;   // what the engine last built the preferences' tab strip from
+    std::function<void(const QStringList&)> prefTabs;
+    void ConfigurePrefForm(const QStringList& keys) override {
+        prefTabKeys = keys;
+        if (prefTabs) prefTabs(keys);
+    }
+    int prefStockAndPlayerHidden = 0;
+    void HidePrefStockAndPlayer() override { ++prefStockAndPlayerHidden; }
     void ShowEmailTestLine(const QString& line) override {
         shown << "EmailTestLine(" + line + ")";
         if (emailTestLine) emailTestLine(line);

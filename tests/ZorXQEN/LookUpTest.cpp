@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "EditionSkip.h"
 #include "AddPersonForm.h"
 #include "AuthReqForm.h"
 #include "DesktopXQENWindows.h"
@@ -355,6 +356,7 @@ TEST_F(LookUpWindowsTest, WithoutAddingAllowedTheSearchOnlySaysSo) {
 }
 
 TEST_F(LookUpWindowsTest, TheOptionsShowWhatTheEngineOffers) {
+    SKIP_WITHOUT("other-network search, people lists or stored search-link caption");
     const struct {
         QString nets;
         bool peopleList, searchOthers;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "EditionSkip.h"
 #include "DialogsFixture.h"
 #include "KeepGrab.h"
 #include "PrefForm.h"
@@ -285,6 +286,16 @@ TEST_F(MenusTest, EachToolsChoiceOpensItsWindow) {
                                          "to Available to Invite)"});
 }
 
+TEST_F(MenusTest, ThePreferencesEntryHidesTickerAndPlayerWhereTheTrayLeavesThem) {
+    if (!modZorSock::SecondEdition()) GTEST_SKIP() << "the first edition hides them only for a host without them";
+    logOnWithBob();
+    toolsMenu("PREFERENCES");
+    EXPECT_EQ(windows.prefStockAndPlayerHidden, 1);
+    engine->mnuTrayPref->trigger();
+    EXPECT_EQ(windows.prefStockAndPlayerHidden, 1);
+    EXPECT_EQ(windows.shown.filter("PrefForm").size(), 2);
+}
+
 TEST_F(MenusTest, EachContactChoiceActsOnTheContact) {
     addContact(1, "AUTH", "carol@x.test");
     logOnWithBob();
@@ -408,6 +419,7 @@ TEST_F(MenusTest, TheToolsMenuShowsItsSideStrip) {
 using MenuDesktopTest = DialogsFixture;
 
 TEST_F(MenuDesktopTest, ThePreferencesOfferTheTickerAndThePlayerOnlyToAHostThatHasThem) {
+    SKIP_WITHOUT("host-dependent stock ticker and media player boxes");
     platform::settings().save("ZorXKLD", "Settings", "ShowStockTicker", "True");
     engine->setHasStockTickerIncluded(false);
     engine->setHasMPlayerIncluded(true);

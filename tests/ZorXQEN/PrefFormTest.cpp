@@ -30,6 +30,9 @@ protected:
         windows.emailTestLine = [this](const QString& line) {
             if (form) form->AppendEmailTestLine(line);
         };
+        windows.prefTabs = [this](const QStringList& keys) {
+            if (form) form->Configure(keys);
+        };
     }
     void TearDown() override {
         delete form.data();
@@ -42,6 +45,7 @@ protected:
         form->setAttribute(Qt::WA_DeleteOnClose);
         windows.openAs(ZorXQENWindows::Kind::PrefForm, form);
         form->Form_Load();
+        if (engine->profile().prefTabsFromEngine) engine->ConfigurePrefForm();
         form->show();
         return *form;
     }
@@ -154,6 +158,9 @@ TEST_F(PrefFormTest, EveryPageRoundTripsThroughApplyAndReopening) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.key);
+        // Where the second edition has a fixed value, its row is in the edition table.
+        if (modZorSock::SecondEdition() && (QString(r.key) == u"AlwaysOnTop" || QString(r.key) == u"UseMSend"))
+            continue;
         PrefForm& f = openPrefs();
         const QString before = r.shown(f);
         r.change(f);
@@ -177,6 +184,7 @@ TEST_F(PrefFormTest, EveryPageRoundTripsThroughApplyAndReopening) {
 }
 
 TEST_F(PrefFormTest, AProfileChangeIsSentOnlyWhileAvailableAndARefusedApplyChangesNothing) {
+    SKIP_WITHOUT("refusal of a profile change while away");
     startAndLogOn();
     engine->setHasWirelessDelivery(true);
     const auto changeProfile = [](PrefForm& f) {

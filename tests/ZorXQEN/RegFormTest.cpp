@@ -1,5 +1,6 @@
 #include <QPointer>
 
+#include "EditionSkip.h"
 #include "DialogsFixture.h"
 #include "EngineFixture.h"
 #include "FakeSocksProxy.h"
@@ -199,6 +200,7 @@ TEST_F(RegFormTest, EachStepRefusesWhatIsMissingAndStaysWhereItIs) {
     engine->setUseNimbaraZipCodes(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box.toStdString());
+        if (c.step == 5 && modZorSock::SecondEdition()) continue;   // no weather-alert ZIP codes to check
         RegForm& f = openWizard();
         fillAndGoTo(f, c.step);
         // The entries a step checks are filled in as it is passed; they are filled here to be spoilt.

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <functional>
 
+#include "EditionProfile.h"
 #include "FormControls.h"
 #include "ZorEngine.h"
 #include "ZorWire.h"
@@ -222,12 +223,15 @@ void AddPersonForm::Form_Load() {
         btnUnavailCancel->setFocus();
         return;
     }
-    const QString nets = engine_->OtherNETS();
+    const EditionProfile& edition = EditionProfile::current();
+    const QString nets = edition.otherNetsOffered ? engine_->OtherNETS() : QString();
     btnSearchOther->setText("Search " + nets);
     btnSearchOther->setVisible(!nets.isEmpty());
-    FramePList->setVisible(engine_->HasPeopleList());
-    btnAddList->setVisible(engine_->HasPeopleList());
-    lblSearchZorvan->setText(platform::settings().get("ZorXKLD", "Settings", "SearchURLText", "Search Groups"));
+    const bool lists = edition.peopleListsOffered && engine_->HasPeopleList();
+    FramePList->setVisible(lists);
+    btnAddList->setVisible(lists);
+    if (edition.searchLinkFromSetting)
+        lblSearchZorvan->setText(platform::settings().get("ZorXKLD", "Settings", "SearchURLText", "Search Groups"));
     lblSearchZorvan->setVisible(engine_->AllowSearchOtherUsers());
     imgSearchZorvan->setVisible(engine_->AllowSearchOtherUsers());
     Panel1->move(platform::twips(PageLeft), platform::twips(PageTop));

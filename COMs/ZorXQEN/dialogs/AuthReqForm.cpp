@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "EditionProfile.h"
 #include "Module1.h"
 #include "ZorEngine.h"
 #include "ZorWire.h"
@@ -141,7 +142,8 @@ QFrame* AuthReqForm::makePanel(const QString& heading) {
 }
 
 void AuthReqForm::Form_Load() {
-    Command3->setVisible(engine_ && engine_->ShowProfileInPreferences());
+    Command3->setVisible(EditionProfile::current().authOffersProfile && engine_ &&
+                         engine_->ShowProfileInPreferences());
     SetMyColor();
     setFixedFormSize(FormWidth, FormHeight);
     place(picLogo, 0, 0, 345, FormHeight);

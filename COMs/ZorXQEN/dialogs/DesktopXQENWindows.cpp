@@ -255,22 +255,46 @@ void DesktopXQENWindows::CloseNewPasswordForm() {
     if (auto* f = newPasswordForm()) f->close();
 }
 
+PrefForm* DesktopXQENWindows::loadedPrefForm() {
+    if (PrefForm* f = prefForm()) return f;
+    PrefForm* f = newWindow<PrefForm>(Kind::PrefForm);
+    f->Form_Load();
+    if (engine_.profile().prefStockAndPlayerAlwaysHidden) return f;
+    // The stock ticker and the media player are offered only by a host that has them.
+    for (const auto& [box, included] : {std::pair{f->chkShowStocks, engine_.HasStockTickerIncluded()},
+                                        std::pair{f->chkShowMPlayer, engine_.HasMPlayerIncluded()}}) {
+        if (!included) box->setChecked(false);
+        box->setVisible(included);
+    }
+    return f;
+}
+
 void DesktopXQENWindows::ShowPrefForm(const QString& key) {
     if (!haveScreen()) return;
-    PrefForm* f = prefForm();
-    if (!f) {
-        f = newWindow<PrefForm>(Kind::PrefForm);
-        f->Form_Load();
-        // The stock ticker and the media player are offered only by a host that has them.
-        for (const auto& [box, included] : {std::pair{f->chkShowStocks, engine_.HasStockTickerIncluded()},
-                                            std::pair{f->chkShowMPlayer, engine_.HasMPlayerIncluded()}}) {
-            if (!included) box->setChecked(false);
-            box->setVisible(included);
-        }
+    PrefForm* f = loadedPrefForm();
+    QString page = key;
+    if (engine_.profile().prefTabsFromEngine) {
+        engine_.ConfigurePrefForm();
+        // A page the engine does not offer (e-mail turned off) opens the window on its first page.
+        if (!page.isEmpty() && !f->TabKeys().contains(page)) page = QStringLiteral("CONTACTS");
     }
-    if (!key.isEmpty()) f->SelectTab(key);
+    if (!page.isEmpty()) f->SelectTab(page);
     f->show();
     f->raise();
+}
+
+void DesktopXQENWindows::ConfigurePrefForm(const QStringList& keys) {
+    if (haveScreen()) loadedPrefForm()->Configure(keys);
+}
+
+void DesktopXQENWindows::HidePrefStockAndPlayer() {
+    if (!haveScreen()) return;
+    PrefForm* f = loadedPrefForm();
+    // Unticked as the member would untick them, so that applying stores them off.
+    for (QCheckBox* box : {f->chkShowStocks, f->chkShowMPlayer}) {
+        if (box->isChecked()) box->click();
+        box->hide();
+    }
 }
 
 void DesktopXQENWindows::ShowEmailTestLine(const QString& line) {
@@ -386,7 +410,7 @@ void DesktopXQENWindows::ShowBCast(const BCastFill& fill) {
             w->setAttribute(Qt::WA_DeleteOnClose);
             SetOpen(Kind::frmBCast, w);
             w->Form_Load();
-            w->imgNB->setVisible(engine_.UseNimbaraZipCodes());
+            w->imgNB->setVisible(engine_.profile().weatherAlertsOffered && engine_.UseNimbaraZipCodes());
         }
         w->lblPriority->setText(fill.priority);
         bells(w->picPriority, w->pic1Bell, w->pic2Bell, w->pic3Bell);
@@ -411,7 +435,7 @@ void DesktopXQENWindows::ShowBCast(const BCastFill& fill) {
         l.fore = look.CaptionForeColor();
         l.startColor = look.ReadStartColor();
         l.sideLogo = look.SideLogoBar();
-        l.weatherMark = engine_.UseNimbaraZipCodes();
+        l.weatherMark = engine_.profile().weatherAlertsOffered && engine_.UseNimbaraZipCodes();
         l.issuerFile = store.get("ZorXKLD", "Settings", "AppPath") + store.get("ZorXKLD", "Graphics", "File_ABOUT");
         l.sideLogoURL = look.SideLogoURL();
         w->SetLook(l);

@@ -75,6 +75,8 @@ public:
     void ShowNewPasswordForm() override;
     void CloseNewPasswordForm() override;
     void ShowPrefForm(const QString& key) override;
+    void ConfigurePrefForm(const QStringList& keys) override;
+    void HidePrefStockAndPlayer() override;
     void ShowPersonalProfileInputs() override;
     void ShowEmailTestLine(const QString& line) override;
     void ShowChangeUser() override;
@@ -145,6 +147,7 @@ public:
     NewPasswordForm* newPasswordForm() const;
     RegForm* regForm() const;
     PrefForm* prefForm() const;
+    PrefForm* loadedPrefForm();   // the open preferences, else newly loaded ones
     frmChangeUser* changeUser() const;
     frmChangeEmailAddress* changeEmailAddress() const;
     frmPrevBCasts* prevBCasts() const;

@@ -6,6 +6,7 @@
 #include <QTextCursor>
 
 #include "AddressMarkers.h"
+#include "EditionProfile.h"
 #include "Module1.h"
 #include "ZorEngine.h"
 #include "clsZorSocketSend.h"
@@ -166,21 +167,30 @@ void MsgForm::Form_Load() {
     lblWho->setToolTip("Click to send Email");
     chkSound->setChecked(true);
     lblSendInstructions->setChecked(platform::settings().get("ZorXKLD", "Settings", "EnterSends", "FALSE") != "FALSE");
-    btnChat->setEnabled(engine_ && engine_->HasChatButton());
-    const bool multi = engine_ && engine_->UseMultiSendWindow();
+    const EditionProfile& edition = EditionProfile::current();
+    btnChat->setEnabled(edition.chatOffered && engine_ && engine_->HasChatButton());
+    const bool multi = edition.multiWindowAlways || (engine_ && engine_->UseMultiSendWindow());
     if (multi) tmrOnTop.stop();
     SetWindow(!multi || slot_ == 0);
     if (engine_ && engine_->ZorSocketSend().MyStatus() == AWAY) {
         engine_->ZorSocketSend().setMyStatus(AVAIL);
-        if (engine_->IdleTimerOn()) engine_->ZorSocketSend().StartTheIdleTimer();
+        if (edition.idleAwayOffered && engine_->IdleTimerOn()) engine_->ZorSocketSend().StartTheIdleTimer();
     }
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     OtherBtn->setEnabled(engine_ && engine_->contacts().OnlineCount() + engine_->contacts().OfflineCount() > 1);
     SendFrame->hide();
     SendBox->setPlainText(forwardText_);
     if (!forwardText_.isEmpty()) setFixedFormSize(8420, StandardHeight);
-    btnVoiceInvite->setVisible(engine_ && engine_->HasZorVoiceIncluded());
-    if (engine_ && engine_->HasZorVoiceIncluded()) place(btnVoiceInvite, 3360, 2580, 1000, 375);
+    const bool voice = edition.voiceCallsOffered && engine_ && engine_->HasZorVoiceIncluded();
+    btnVoiceInvite->setVisible(voice);
+    if (voice) place(btnVoiceInvite, 3360, 2580, 1000, 375);
+    if (edition.msgShortToolStrip) {
+        // E-mail and files lie on the window below its normal height; the strip keeps phone and print.
+        for (QPushButton* b : {btnEmail, btnFileTrans}) b->setParent(this);
+        place(btnFileTrans, 420, 7380, 405, 345);
+        place(btnEmail, 840, 7380, 405, 345);
+        for (QPushButton* b : {btnEmail, btnFileTrans}) b->show();
+    }
     SetMyColor();
     tmrBlue.start();
 }
@@ -220,9 +230,13 @@ void MsgForm::resizeEvent(QResizeEvent* event) {
     place(txtDialog, 0, 0, W, H - 1620);
     place(picControls, 0, H - 1620, W, 465);
     place(btnPhone, 0, 60, 600, 345);
-    place(btnFileTrans, 660, 60, 600, 345);
-    place(btnEmail, 1320, 60, 600, 345);
-    place(btnPrint, 1980, 60, 600, 345);
+    if (btnPrint->parent() == btnEmail->parent()) {
+        place(btnFileTrans, 660, 60, 600, 345);
+        place(btnEmail, 1320, 60, 600, 345);
+        place(btnPrint, 1980, 60, 600, 345);
+    } else {
+        place(btnPrint, 660, 60, 600, 345);
+    }
     place(lblWho, 2700, 120, std::max(0, W - 2760), 255);
     place(txtSend, 0, H - 1155, W, 615);
     place(lblSendInstructions, 0, H - 515, 2700, 255);
@@ -490,7 +504,7 @@ void MsgForm::PostToDialog(const QString& Text, const QString& Nick, int R, int 
 bool MsgForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
+        if (key->key() == Qt::Key_Escape && EditionProfile::current().msgEscCloses) {
             close();
             return true;
         }
@@ -504,7 +518,7 @@ bool MsgForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MsgForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
+    if (event->key() == Qt::Key_Escape && EditionProfile::current().msgEscCloses) {
         close();
         return;
     }

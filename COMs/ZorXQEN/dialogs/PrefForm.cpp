@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTextCursor>
 
+#include "EditionProfile.h"
 #include "EngineSettings.h"
 #include "FirewallSettings.h"
 #include "FormControls.h"
@@ -36,9 +38,11 @@ struct TabInfo {
     const char* key;
     const char* caption;
     int panel;
+    int picture;   // 1 to 6
 };
-constexpr TabInfo Tabs[] = {{"CONTACTS", "Contacts", 0},  {"BROADCASTS", "News Alerts", 5}, {"PROFILE", "Profile", 1},
-                            {"OTHERNETS", "Other Nets", 6}, {"CONNECTION", "Network", 2},   {"EMAIL", "Email", 3}};
+constexpr TabInfo Tabs[] = {{"CONTACTS", "Contacts", 0, 3},    {"BROADCASTS", "News Alerts", 5, 5},
+                            {"PROFILE", "Profile", 1, 2},      {"OTHERNETS", "Other Nets", 6, 6},
+                            {"CONNECTION", "Network", 2, 1},   {"EMAIL", "Email", 3, 4}};
 
 const TabInfo* tabOf(const QString& key) {
     for (const TabInfo& t : Tabs)
@@ -94,20 +98,20 @@ PrefForm::PrefForm(ZorEngine* engine, QWidget* parent)
     Command6 = button("Restore Contacts", maint, 120, 240, 2940);
     Command5 = button("Who's Lists am I on ?", maint, 120, 660, 2940);
     cmdViewOldMessages = button("View Old Messages", maint, 120, 1080, 2940);
-    auto* reply = frame(" Automatic Message Reply ", p, 0, 960, 3180, 1500);
+    auto* reply = frameAutoReply = frame(" Automatic Message Reply ", p, 0, 960, 3180, 1500);
     SSCheck8 = check("Enable Auto Message Reply in Away and DND Modes", reply, 120, 240, 2940);
     label("Automatic \"Away\" Message :", reply, 120, 540, 2940);
     Text2 = box(reply, 120, 780, 2940);
     label("Automatic \"DND\" Message :", reply, 120, 1080, 2940);
     Text3 = box(reply, 120, 1320, 2940);
-    auto* multi = frame(" Multiple Message Windows ", p, 3300, 1920, 3180, 600);
+    auto* multi = frameMultiWindows = frame(" Multiple Message Windows ", p, 3300, 1920, 3180, 600);
     chkUseMultiSendWindow = check("Use Multiple Windows for Instant Messages", multi, 120, 270, 2940);
-    auto* general = frame(" General ", p, 0, 2520, 6480, 1080);
+    auto* general = frameGeneral = frame(" General ", p, 0, 2520, 6480, 1080);
     chkAlwaysOnTop = check("Always On Top", general, 120, 240, 1500);
     chkShowStocks = check("Show Stock Ticker", general, 1680, 240, 1800);
     chkShowMPlayer = check("Show Media Player", general, 3540, 240, 1800);
     chkShowWireless = check("Show Wireless Pager Icons", general, 120, 540, 2600);
-    label("Server IP Address :", general, 2760, 570, 1500);
+    lblServerIP = label("Server IP Address :", general, 2760, 570, 1500);
     txtServerIP = box(general, 4260, 540, 2100);
     Command2 = button("Create User Zor File", maint, 120, 1080 + 420, 2940);
     place(maint, 3300, 0, 3180, 1920);
@@ -339,6 +343,25 @@ void PrefForm::SelectTab(const QString& key) {
         }
 }
 
+void PrefForm::Configure(const QStringList& keys) {
+    static const QStyle::StandardPixmap pictures[] = {QStyle::SP_DriveNetIcon,      QStyle::SP_FileDialogInfoView,
+                                                      QStyle::SP_DirHomeIcon,       QStyle::SP_DialogSaveButton,
+                                                      QStyle::SP_MessageBoxWarning, QStyle::SP_ComputerIcon};
+    for (const QString& key : keys) {
+        AddTab(key);
+        const TabInfo* t = tabOf(key);
+        const int i = TabKeys().indexOf(key);
+        if (t && i >= 0) tabPref->setTabIcon(i, style()->standardIcon(pictures[t->picture - 1]));
+    }
+    place(SSCommand1, 4020, 4500, 1455, 555);
+    place(OKBtn, 5580, 4500, 1455, 555);
+    setFixedFormSize(7230, 5475);
+    tabPref->setIconSize(QSize(twips(180), twips(180)));
+    // Every page out of view but the chosen tab's, which a new strip's first tab chooses.
+    for (int i = 1; i <= 5; ++i) Panel[i]->move(Panel[i]->x(), twips(OutOfSight));
+    if (tabPref->count() > 0) tabPref_Click(tabPref->currentIndex());
+}
+
 QString PrefForm::SelectedKey() const { return tabPref->tabData(tabPref->currentIndex()).toString(); }
 
 QStringList PrefForm::TabKeys() const {
@@ -362,27 +385,43 @@ void PrefForm::Form_Load() {
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
         if (!qobject_cast<QPushButton*>(b)) setForeColor(b, look_.CaptionForeColor());
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
-    const bool nimbara = engine_ && engine_->UseNimbaraZipCodes();
+    const EditionProfile& edition = EditionProfile::current();
+    frameMultiWindows->setVisible(!edition.multiWindowAlways);
+    if (edition.multiWindowAlways) {
+        // The automatic reply takes the room, and the tray notice the hidden frame's place.
+        place(frameAutoReply, 0, 960, 3180, 1740);
+        place(frameGeneral, 0, 2760, 6480, 600);
+        place(chkShowNotifyWhenInTray, 3300, 1980, 3180, 255);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(lblServerIP), static_cast<QWidget*>(txtServerIP)})
+        w->setVisible(edition.serverAddressEditable);
+    const bool nimbara = edition.weatherAlertsOffered && engine_ && engine_->UseNimbaraZipCodes();
     frameNBZips->setVisible(nimbara);
-    const bool wireless = engine_ && engine_->HasWirelessDelivery();
+    const bool wireless = edition.wirelessOffered && engine_ && engine_->HasWirelessDelivery();
     frameWirelessDeliv->setVisible(wireless);
     fraWireless->setVisible(wireless);
     chkShowWireless->setVisible(wireless);
+    if (!edition.wirelessOffered) optWirelessDeliv[1]->setChecked(true);
     // The keywords stand to the right whether or not the wireless frame shows, so the names stay at the left.
     place(fraUserName, 60, 0, 4320, 3000);
-    if (engine_) {
-        lblKeywords->setText(engine_->ProfileKeywordsCaption());
+    if (!edition.keywordsCaption.isEmpty()) lblKeywords->setText(edition.keywordsCaption);
+    else if (engine_) lblKeywords->setText(engine_->ProfileKeywordsCaption());
+    if (edition.prefIPAddressFromSetting)
+        lblIPAddress->setText(platform::settings().get(App, Section, "MyIPAddress", "127.0.0.1"));
+    else if (engine_)
         lblIPAddress->setText(engine_->MyIPAddress());
-    }
-    const bool idle = engine_ && engine_->IdleTimerOn();
+    const bool idle = edition.idleAwayOffered && engine_ && engine_->IdleTimerOn();
     for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(Combo3), static_cast<QWidget*>(Label7)})
         w->setVisible(idle);
-    AddTab("CONTACTS");
-    if (!engine_ || engine_->BroadcastsEnabled()) AddTab("BROADCASTS");
-    if (!engine_ || engine_->ShowProfileInPreferences()) AddTab("PROFILE");
-    if (engine_ && !engine_->session().NetNames.isEmpty()) AddTab("OTHERNETS");
-    AddTab("CONNECTION");
-    if (!engine_ || engine_->ShowEmailSectionInPreferences()) AddTab("EMAIL");
+    // Else the engine builds the tab strip each time it opens the window.
+    if (!edition.prefTabsFromEngine) {
+        AddTab("CONTACTS");
+        if (!engine_ || engine_->BroadcastsEnabled()) AddTab("BROADCASTS");
+        if (!engine_ || engine_->ShowProfileInPreferences()) AddTab("PROFILE");
+        if (engine_ && !engine_->session().NetNames.isEmpty()) AddTab("OTHERNETS");
+        AddTab("CONNECTION");
+        if (!engine_ || engine_->ShowEmailSectionInPreferences()) AddTab("EMAIL");
+    }
     if (engine_)
         for (const EngineSession::NetName& n : engine_->session().NetNames)
             lstOtherNets->addItem("[" + n.code + "]   :   " + n.name);
@@ -411,9 +450,10 @@ void PrefForm::GetSettings() {
     SSCheck8->setChecked(flag("EnableAutoResp", true));
     Text2->setText(get("AwayMsg", "I'm away from my PC at the moment ...").trimmed());
     Text3->setText(get("DNDMsg", "I'm busy now, please do not disturb me ...").trimmed());
-    chkUseMultiSendWindow->setChecked(engine_ && engine_->UseMultiSendWindow());
+    chkUseMultiSendWindow->setChecked(EditionProfile::current().multiWindowAlways ||
+                                      (engine_ && engine_->UseMultiSendWindow()));
     chkShowNotifyWhenInTray->setChecked(flag("PopUpNotify", true));
-    chkAlwaysOnTop->setChecked(flag("AlwaysOnTop", false));
+    chkAlwaysOnTop->setChecked(flag("AlwaysOnTop", EditionProfile::current().alwaysOnTopByDefault));
     chkShowStocks->setChecked(flag("ShowStockTicker", true));
     chkShowMPlayer->setChecked(flag("ShowMPlayerSet", true));
     chkShowWireless->setChecked(flag("ShowWirelessIcons", true));
@@ -495,7 +535,7 @@ bool PrefForm::CheckFirewallSettings() {
 }
 
 bool PrefForm::CheckZipCodes() {
-    if (!engine_ || !engine_->UseNimbaraZipCodes()) return true;
+    if (!EditionProfile::current().weatherAlertsOffered || !engine_ || !engine_->UseNimbaraZipCodes()) return true;
     const ZipCodeProblem problem = ZipCodeProblem::Of({txtZIP[0]->text(), txtZIP[1]->text(), txtZIP[2]->text()});
     if (problem.text.isEmpty()) return true;
     SystemBox("Information", problem.caption, problem.text);
@@ -519,7 +559,12 @@ void PrefForm::OKBtn_Click() {
     QString address;
     if (!CheckServerAddress(&address)) return;
     clsZorSocketSend& link = engine_->ZorSocketSend();
-    if (profileChanged_ && link.MyStatus() != AVAIL) {
+    const EditionProfile& edition = EditionProfile::current();
+    // Else any status of a member logged on: a change made offline would be stored here and never delivered.
+    const bool statusAllows = edition.profileChangeOnlyWhenAvailable
+                                  ? link.MyStatus() == AVAIL
+                                  : engine_->session().IsLoggedOn && link.MyStatus() != OFFLINE;
+    if (profileChanged_ && !statusAllows) {
         engine_->ShowMsgBox("OK", "Cannot Change Profile",
                             "Cannot change your Profile at this time.\rYou must be Logged On and Available to change "
                             "your Profile.");
@@ -529,7 +574,7 @@ void PrefForm::OKBtn_Click() {
     EngineSettings& s = engine_->settings();
     s.AuthReq = SSOption4->isChecked();
     s.AwayStatusTime = Combo3->currentText().section('=', 0, 0).toInt();
-    if (s.AwayStatusTime != 0) link.StartTheIdleTimer();
+    if (s.AwayStatusTime != 0 && edition.idleAwayOffered) link.StartTheIdleTimer();
     else link.StopTheIdleTimer();
     s.EnableAutoResp = SSCheck8->isChecked();
     s.AwayMsg = Text2->text().trimmed();
@@ -579,7 +624,7 @@ void PrefForm::OKBtn_Click() {
     s.PopUpNotify = chkShowNotifyWhenInTray->isChecked();
     s.PlaySiren = chkPlaySiren->isChecked();
     engine_->setPopUpNotify(s.PopUpNotify);
-    engine_->setUseMultiSendWindow(chkUseMultiSendWindow->isChecked());
+    if (!edition.multiWindowAlways) engine_->setUseMultiSendWindow(chkUseMultiSendWindow->isChecked());
     engine_->RaiseEventUserSettings(chkAlwaysOnTop->isChecked(), chkShowStocks->isChecked(),
                                     chkShowMPlayer->isChecked(), chkShowWireless->isChecked(), false, false, false,
                                     false);
@@ -648,7 +693,7 @@ void PrefForm::SaveSettings() {
         {"EZIP3", profileChanged_ ? s.EZIP3 : platform::settings().get(App, Section, "EZIP3")},
         {"PopUpNotify", yes(s.PopUpNotify)},
         {"PlaySiren", yes(s.PlaySiren)},
-        {"UseMSend", yes(engine_->UseMultiSendWindow())},
+        {"UseMSend", yes(EditionProfile::current().multiWindowAlways || engine_->UseMultiSendWindow())},
     };
     auto& store = platform::settings();
     store.saveAll(App, Section, values);
@@ -692,7 +737,9 @@ void PrefForm::Command6_Click() {
                             store.save(App, Section, "NBuddys", "0");
                             engine->contacts().clear();
                             engine->ArrangeBuddys();
-                            engine->ZorSocketSend().LogOn(QStringList(), engine->HasKrellspin());
+                            engine->ZorSocketSend().LogOn(
+                                QStringList(),
+                                EditionProfile::current().restoreContactsWithKrellspin && engine->HasKrellspin());
                             engine->ShowMsgBox("OK", "Refresh Requested",
                                                "Buddy Refresh Requested.\rYour contacts will appear as the server "
                                                "sends them.");

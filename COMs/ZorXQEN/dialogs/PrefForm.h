@@ -40,12 +40,16 @@ public:
     QCheckBox* SSCheck8;
     QLineEdit* Text2;
     QLineEdit* Text3;
+    QGroupBox* frameAutoReply;
+    QGroupBox* frameMultiWindows;
     QCheckBox* chkUseMultiSendWindow;
     QCheckBox* chkShowNotifyWhenInTray;
+    QGroupBox* frameGeneral;
     QCheckBox* chkAlwaysOnTop;
     QCheckBox* chkShowStocks;
     QCheckBox* chkShowMPlayer;
     QCheckBox* chkShowWireless;
+    QLabel* lblServerIP;
     QLineEdit* txtServerIP;
     QPushButton* Command6;   // "Restore Contacts"
     QPushButton* Command5;   // "Who's Lists am I on ?"
@@ -120,6 +124,8 @@ public:
     void SelectTab(const QString& key);   // a key without a tab does nothing
     QString SelectedKey() const;
     QStringList TabKeys() const;
+    // The tab strip built from these keys, in order, and every page but the chosen one parked out of view.
+    void Configure(const QStringList& keys);
 
     bool Dirty() const { return dirty_; }
     bool ProfileChanged() const { return profileChanged_; }

@@ -1,5 +1,6 @@
 #include "ProfileDataForm.h"
 
+#include "EditionProfile.h"
 #include "DialogKeys.h"
 #include "ZorEngine.h"
 
@@ -102,7 +103,7 @@ ProfileDataForm::ProfileDataForm(ZorEngine* engine, QWidget* parent)
 
 void ProfileDataForm::Form_Load() {
     SetMyColor();
-    if (engine_) Image1->setPixmap(engine_->imgMain);
+    if (engine_ && EditionProfile::current().profileWindowIcon) Image1->setPixmap(engine_->imgMain);
     widthTwips_ = NarrowWidth;
     setFixedFormSize(widthTwips_, FormHeight);
     place(picLogo, 0, 0, 345, FormHeight);

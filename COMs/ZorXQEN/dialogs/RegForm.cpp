@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "EditionProfile.h"
 #include "EngineSettings.h"
 #include "FirewallSettings.h"
 #include "FormControls.h"
@@ -70,7 +71,7 @@ RegForm::RegForm(ZorEngine* engine, QWidget* parent)
         StepLabel[i] = label(StepCaptions[i], steps, 420, 240 + (i - 1) * 600, 1080, 500);
         StepLabel[i]->setWordWrap(true);
     }
-    label("Registration", steps, 60, 4080, 1440);
+    label("Registration", steps, 60, 4080, 1440)->setObjectName("Label17");
 
     place(BackBtn, 2160, 4680, 1455, 555);
     place(NextBtn, 3660, 4680, 1455, 555);
@@ -286,12 +287,14 @@ void RegForm::Form_Load() {
     fraDetails->hide();
     imgTest->hide();
     lblTest->hide();
-    const bool showAge = !engine_ || engine_->ShowAgeInREG();
+    const EditionProfile& edition = EditionProfile::current();
+    if (edition.regPlainLook) PlainLook();
+    const bool showAge = edition.ageAtRegistration && (!engine_ || engine_->ShowAgeInREG());
     if (auto* ageLabel = fraDetails->findChild<QLabel*>("lblAge")) ageLabel->setVisible(showAge);
     cmbAge->setVisible(showAge);
     GenderBox->setVisible(showAge);
     StepLabel[5]->setText("Notice");
-    const bool wireless = engine_ && engine_->HasWirelessDelivery();
+    const bool wireless = edition.wirelessOffered && engine_ && engine_->HasWirelessDelivery();
     if (wireless) {
         place(fraUserName, 60, 120, 3300, 2400);
         fraWireless->show();
@@ -300,7 +303,8 @@ void RegForm::Form_Load() {
         fraWireless->hide();
         txtWireLessEmail->clear();
     }
-    if (engine_) lblKeywords->setText(engine_->ProfileKeywordsCaption());
+    if (!edition.keywordsCaption.isEmpty()) lblKeywords->setText(edition.keywordsCaption);
+    else if (engine_) lblKeywords->setText(engine_->ProfileKeywordsCaption());
     cmdConfigFile->hide();
     cmdConfigHelp->hide();
     DogTimer.stop();
@@ -500,8 +504,35 @@ bool RegForm::CheckStep4() {
     return true;
 }
 
+void RegForm::PlainLook() {
+    const auto face = [](QWidget* w, const QString& family, qreal size) {
+        QFont f = w->font();
+        f.setFamily(family);
+        f.setPointSizeF(size);
+        w->setFont(f);
+    };
+    for (QPushButton* b : {BackBtn, NextBtn, CancelBtn}) face(b, "MS Sans Serif", 8.25);
+    for (int i = 1; i <= Steps; ++i) face(StepLabel[i], "MS Sans Serif", 8.25);
+    // The progress page: its frame, text and caption.
+    if (auto* process = Text1->parentWidget()) face(process, "Arial", 9.75);
+    auto* side = findChild<QLabel*>("Label17");
+    if (!side) return;
+    face(side, "Arial", 9.75);
+    QFont bold = side->font();
+    bold.setBold(true);
+    side->setFont(bold);
+    setForeColor(side, QColor(Qt::red));
+    if (side->parentWidget()->findChild<QLabel*>("Image1")) return;
+    auto* icon = label(QString(), side->parentWidget(), 60, 3600, 480, 480);
+    icon->setObjectName("Image1");
+    icon->setScaledContents(true);
+    icon->setPixmap(engine_ && !engine_->imgMain.isNull()
+                        ? engine_->imgMain
+                        : style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(twips(480)));
+}
+
 bool RegForm::CheckStep5() {
-    if (engine_ && engine_->UseNimbaraZipCodes()) {
+    if (EditionProfile::current().weatherAlertsOffered && engine_ && engine_->UseNimbaraZipCodes()) {
         const ZipCodeProblem problem = ZipCodeProblem::Of({txtZIP[0]->text(), txtZIP[1]->text(), txtZIP[2]->text()});
         if (!problem.text.isEmpty()) {
             SystemBox("Information", problem.caption, problem.text);

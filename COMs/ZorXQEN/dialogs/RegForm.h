@@ -149,6 +149,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void PlainLook();   // the fonts and side caption of a wizard without weather or age
     void ShowStep(int step);
     void SetStepImage(int step, int picture);   // 0 none, 1 arrow, 2 tick
     void ShowFirewallFrames();

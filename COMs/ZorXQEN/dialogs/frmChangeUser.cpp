@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "EditionProfile.h"
 #include "Module1.h"
 #include "ZorEngine.h"
 #include "clsZorSocketSend.h"
@@ -160,7 +161,7 @@ void frmChangeUser::LogOnAs(const QString& address, const QString& password, con
     EngineSettings& s = engine_->settings();
     s.EmailAddress = address;
     s.NickName = nick;
-    engine_->setMyEmailAddress(address);
+    if (EditionProfile::current().changeUserSetsEngineAddress) engine_->setMyEmailAddress(address);
     s.SUPswd = password;
     // The light setting-up: only the address, password and nick name change in the link.
     engine_->ZorSocketSend().InitializeZorSock(address, QString(), nick, QString(), QString(), password, false, 1,

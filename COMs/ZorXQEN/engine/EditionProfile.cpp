@@ -55,6 +55,30 @@ EditionProfile makeSecond() {
     // Pushed settings, appearance, layout, status and menus.
 
     // Preferences and the other windows.
+    p.prefTabsFromEngine = true;
+    p.prefStockAndPlayerAlwaysHidden = true;
+    p.serverAddressEditable = false;
+    p.prefIPAddressFromSetting = true;
+    p.alwaysOnTopByDefault = true;
+    p.profileChangeOnlyWhenAvailable = false;
+    p.restoreContactsWithKrellspin = false;
+    p.multiWindowAlways = true;
+    p.weatherAlertsOffered = false;
+    p.wirelessOffered = false;
+    p.idleAwayOffered = false;
+    p.ageAtRegistration = false;
+    p.chatOffered = false;
+    p.voiceCallsOffered = false;
+    p.msgEscCloses = false;
+    p.msgShortToolStrip = true;
+    p.regPlainLook = true;
+    p.authOffersProfile = false;
+    p.profileWindowIcon = false;
+    p.otherNetsOffered = false;
+    p.peopleListsOffered = false;
+    p.searchLinkFromSetting = false;
+    p.changeUserSetsEngineAddress = false;
+    p.keywordsCaption = "Subject Keywords for News Alerts from Provider (seperate keywords with comma) :";
 
     // Contacts, messages, the tray, and the features the edition does not have.
     p.kestoInEngine = true;

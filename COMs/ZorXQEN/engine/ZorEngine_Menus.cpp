@@ -248,6 +248,7 @@ void ZorEngine::showToolsMenu(const QPoint& screenAt) {
 
 void ZorEngine::toolsChosen(const QString& key) {
     if (key == u"PREFERENCES") {
+        if (profile().prefStockAndPlayerAlwaysHidden) windows().HidePrefStockAndPlayer();
         windows().ShowPrefForm(QString());
     } else if (key == u"CHANGEUSER") {
         windows().ShowChangeUser();

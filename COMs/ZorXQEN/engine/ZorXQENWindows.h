@@ -191,6 +191,10 @@ public:
     virtual void CloseNewPasswordForm() {}
     // The preferences, on the page of the key: empty, "PROFILE", "EMAIL" or "OTHERNETS".
     virtual void ShowPrefForm(const QString& key) {}
+    // The preferences' tab strip, built from these keys in order, and their layout; loads the window if need be.
+    virtual void ConfigurePrefForm(const QStringList& keys) {}
+    // Unticks and hides the preferences' stock-ticker and media-player boxes; loads the window if need be.
+    virtual void HidePrefStockAndPlayer() {}
     // A line of a mail check's report for the open preferences' test box.
     virtual void ShowEmailTestLine(const QString& line) {}
     // Windows the preferences open that later work fills in.
