@@ -2,6 +2,7 @@
 
 #include "EditionProfile.h"
 #include "EngineFixture.h"
+#include "PendingItem.h"
 #include "PropertyBag.h"
 #include "modZorSock.h"
 
@@ -167,7 +168,9 @@ TEST(EditionFaceTest, BadValuesInTheBagLeaveTheRestRead) {
 }
 
 TEST(EditionFaceTest, TheDropTargetSwitchShowsThePictureOnlyInTheFirstEdition) {
+    FakeXQENWindows windows;
     ZorEngine engine;
+    engine.setWindows(&windows);
     engine.show();
     engine.PlaceTwips(engine.lblAnon, 600, 2500, 1500, 240);
     engine.setUseBuddyDropTarget(true);
@@ -177,6 +180,13 @@ TEST(EditionFaceTest, TheDropTargetSwitchShowsThePictureOnlyInTheFirstEdition) {
     const ZorEngine::TwipRect drop = engine.Twips(engine.imgDrop);
     EXPECT_EQ(drop.Top, ZorEngine::ParkedTop);
     EXPECT_EQ(drop.Left, 600 + 1500 - 80);
+    // Nor does laying the control out, or the anonymous line emptying, show it.
+    engine.SetTwipsSize(2340, 5775);
+    EXPECT_FALSE(engine.imgDrop->isVisible());
+    EXPECT_EQ(engine.Twips(engine.imgDrop).Top, ZorEngine::ParkedTop);
+    engine.QueueAnonItem(PendingItem::Make({"BUDDYMSG", "web visitor", "Ann", "", "d", "t", "m", ""}), "web visitor");
+    engine.ImgAnon_DblClick();
+    EXPECT_FALSE(engine.imgDrop->isVisible());
 }
 
 // Start, registration and log-on.

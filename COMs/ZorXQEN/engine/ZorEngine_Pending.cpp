@@ -249,7 +249,7 @@ void ZorEngine::ImgAnon_DblClick() {
         if (!contacts_.AnonQueue.isEmpty()) {
             lblAnon->setText(PendingItem::Field(PendingItem::Split(contacts_.AnonQueue.first()), 2));
             lblAnon_Change();
-        } else if (UseBuddyDropTarget()) {
+        } else if (UseBuddyDropTarget() && !profile().dropTargetAlwaysParked) {
             imgDrop->show();
         }
         return;
