@@ -6,6 +6,7 @@
 
 #include "BuddyRecord.h"
 #include "FakeXQENWindows.h"
+#include "FirstEditionHost.h"
 #include "ZorEngine.h"
 #include "platform/SettingsStore.h"
 
@@ -15,6 +16,7 @@ class BuddyRowsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine = std::make_unique<ZorEngine>();
+        placeAsFirstEditionHost(*engine);
         engine->setWindows(&windows);
         int hue = 0;
         for (QPixmap* p : {&engine->BuddyOnlineImage, &engine->BuddyOffLineImage, &engine->BuddyAwayImage,

@@ -13,6 +13,7 @@
 #include "EventRecorder.h"
 #include "FakeServer.h"
 #include "FakeXQENWindows.h"
+#include "FirstEditionHost.h"
 #include "PswdForm.h"
 #include "../ZorSockDLL/FakeZorSockWindows.h"
 #include "ServerList.h"
@@ -41,6 +42,7 @@ protected:
         server.keepCrLfInsideLines(true);
         zortest::useFakeServer(server);
         engine = std::make_unique<ZorEngine>();
+        placeAsFirstEditionHost(*engine);
         engine->setWindows(&windows);
         engine->setDeveloperName("Dev");
         engine->setAppName("App");

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "EditionSkip.h"
 #include "Module1.h"
 #include "PropertyBag.h"
 #include "ZorEngine.h"
@@ -35,6 +36,7 @@ TEST(EngineProperties, ANewControlWritesNothingButItsSounds) {
 }
 
 TEST(EngineProperties, PersistedNamesAndDefaults) {
+    if (modZorSock::SecondEdition()) GTEST_SKIP() << "the second edition has its own defaults and keys (EditionTest)";
     const auto names = ZorEngine::PersistedNames();
     // 92 properties; the own status, address, nickname and IP address are not persisted.
     EXPECT_EQ(names.size(), 88);
@@ -108,6 +110,8 @@ TEST(EngineProperties, EveryKindSurvivesTheRoundTrip) {
 }
 
 TEST(EngineProperties, AHostThatNeverKeptTheBlinkingPictureGetsTheMessagePicture) {
+    if (modZorSock::SecondEdition())
+        GTEST_SKIP() << "the second edition has its own default for the blinking picture (EditionTest)";
     PropertyBag bag;
     bag.WriteProperty("IconMsg", "msg.png");
     ZorEngine engine;
@@ -173,6 +177,7 @@ TEST(EngineProperties, UseSysLogoIsKeptInTheSettings) {
 }
 
 TEST(EngineProperties, TheDropPictureShowsOnlyWhenDropsAreTaken) {
+    if (modZorSock::SecondEdition()) GTEST_SKIP() << "the second edition has a drop picture that never shows (EditionTest)";
     ZorEngine engine;
     engine.show();
     EXPECT_FALSE(engine.imgDrop->isVisible());
@@ -181,6 +186,7 @@ TEST(EngineProperties, TheDropPictureShowsOnlyWhenDropsAreTaken) {
 }
 
 TEST(EngineProperties, NumbersOutOfRangeInABagKeepTheDefault) {
+    if (modZorSock::SecondEdition()) GTEST_SKIP() << "the second edition has ports of its own by default (EditionTest)";
     PropertyBag bag;
     bag.setEntries({{"HostTCPPortNumber", "1e30"}, {"HostUDPPortNumber", "nan"}, {"AddlClearance", "2380"},
                     {"HostNTCPPorts", "x"}});

@@ -1,5 +1,6 @@
 #include "EditionProfile.h"
 
+#include "MakerHomePage.h"
 #include "modZorSock.h"
 
 namespace {
@@ -25,6 +26,23 @@ EditionProfile makeSecond() {
     p.libraryName = "Ombrix";
 
     // The control's face: its persisted properties and their defaults.
+    p.bagDefaults = {.HostTCPPortNumber = 1961,
+                     .HostUDPPortNumber = 1960,
+                     .Caption = "Contacts",
+                     .AppName = "ZA-VI",
+                     .DeveloperHomePage = ZOR_MAKER_HOME_PAGE,
+                     .UseEmailIndicatorIcon = false,
+                     .ShowAgeInREG = false,
+                     .HasChatButton = false,
+                     .UseMultiSendWindow = true,
+                     .ShowControlButtons = false,
+                     .AllowSearchOtherUsers = true,
+                     .PopUpNotify = false};
+    p.bagMsgBlinkDefaultsToMsg = false;
+    p.bagStepsOnTheirOwn = true;
+    p.bagDropsRemovedPictures = true;
+    p.bagHasProfileKeywordsCaption = false;
+    p.dropTargetAlwaysParked = true;
 
     // Start, registration and log-on.
     p.fileTypeProgram = "ZorPager";   // the operator's paging utility, one of the hosts' file types

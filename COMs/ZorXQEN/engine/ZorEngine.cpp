@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <type_traits>
 
@@ -62,6 +63,11 @@ std::optional<T> numberFrom(const QString& text) {
 
 QString colourText(quint32 c) { return QString::number(c); }
 
+// An edition's default as the bag holds it.
+QString bagText(const QString& v) { return v; }
+QString bagText(bool v) { return boolText(v); }
+QString bagText(int v) { return QString::number(v); }
+
 void colourBack(QWidget* w, quint32 c) {
     if (!w) return;
     QPalette p = w->palette();
@@ -101,7 +107,10 @@ struct ZorEngine::PersistedProperty {
     std::function<QString(const ZorEngine&)> defaultValue;
     std::function<QString(const ZorEngine&)> get;
     std::function<void(ZorEngine&, const QString&)> restore;
+    bool (*inEdition)(const EditionProfile&) = nullptr;   // kept in the bag only where this says so
 };
+
+bool ZorEngine::persistedHere(const PersistedProperty& p) const { return !p.inEdition || p.inEdition(profile()); }
 
 const QVector<ZorEngine::PersistedProperty>& ZorEngine::persisted() {
     using P = PersistedProperty;
@@ -127,16 +136,39 @@ const QVector<ZorEngine::PersistedProperty>& ZorEngine::persisted() {
 #define ZOR_PICTURE(Name)                                                                        \
     P{#Name, P::Picture, fixed(QString()), [](const ZorEngine& e) { return e.Name(); },          \
       [](ZorEngine& e, const QString& v) { e.set##Name(v); }}
+// Defaults that differ between the editions.
+#define ZOR_EDITION(Name) [](const ZorEngine& e) { return bagText(e.profile().bagDefaults.Name); }
+#define ZOR_TEXT_EDITION(Name)                                                             \
+    P{#Name, P::Text, ZOR_EDITION(Name), [](const ZorEngine& e) { return e.Name##_; }, \
+      [](ZorEngine& e, const QString& v) { e.Name##_ = v; }}
+#define ZOR_BOOL_EDITION(Name, Restore) \
+    P{#Name, P::Boolean, ZOR_EDITION(Name), [](const ZorEngine& e) { return boolText(e.Name##_); }, Restore}
+#define ZOR_BOOL_EDITION_MEMBER(Name)                             \
+    ZOR_BOOL_EDITION(Name, [](ZorEngine& e, const QString& v) { \
+        e.Name##_ = boolFrom(v, e.profile().bagDefaults.Name);  \
+    })
+#define ZOR_BOOL_EDITION_SETTER(Name)                             \
+    ZOR_BOOL_EDITION(Name, [](ZorEngine& e, const QString& v) { \
+        e.set##Name(boolFrom(v, e.profile().bagDefaults.Name)); \
+    })
+#define ZOR_NUMBER_EDITION(Name)                                                                                  \
+    P{#Name, P::Number, ZOR_EDITION(Name), [](const ZorEngine& e) { return QString::number(e.Name##_); },          \
+      [](ZorEngine& e, const QString& v) { if (const auto n = numberFrom<decltype(e.Name##_)>(v)) e.Name##_ = *n; }}
+// A picture the second edition does not have: still written, empty, and read only to be dropped there.
+#define ZOR_REMOVED_PICTURE(Name)                                                                                  \
+    P{#Name, P::Picture, fixed(QString()),                                                                         \
+      [](const ZorEngine& e) { return e.profile().bagDropsRemovedPictures ? QString() : e.Name(); },              \
+      [](ZorEngine& e, const QString& v) { if (!e.profile().bagDropsRemovedPictures) e.set##Name(v); }}
 
     static const QVector<P> table = {
         ZOR_COLOUR(BackColor, "BackColor", 0x8000000F),
-        P{"Caption", P::Text, fixed("C O N T A C T S"), [](const ZorEngine& e) { return e.Caption(); },
+        P{"Caption", P::Text, ZOR_EDITION(Caption), [](const ZorEngine& e) { return e.Caption(); },
           [](ZorEngine& e, const QString& v) { e.setCaption(v); }},
         ZOR_BOOL(BordersVisible, "BordersVisible", true,
                  [](ZorEngine& e, const QString& v) { e.setBordersVisible(boolFrom(v, true)); }),
         ZOR_TEXT_MEMBER(SoundFile, "0"),
         ZOR_BOOL_MEMBER(LogOnAfterGoZor, true),
-        ZOR_TEXT_MEMBER(AppName, "Your App Name Here"),
+        ZOR_TEXT_EDITION(AppName),
         ZOR_TEXT_SETTER(DeveloperName, "Your Developer Name Here"),
         ZOR_BOOL_MEMBER(IdleTimerOn, false),
         ZOR_COLOUR(BuddyOnlineForeColor, "BuddyOnlineForeColor", 0xFF0000),
@@ -157,18 +189,18 @@ const QVector<ZorEngine::PersistedProperty>& ZorEngine::persisted() {
         // Read-only for the host; what the store says at start overrides it.
         ZOR_BOOL_MEMBER(Registered, false),
         ZOR_BOOL_SETTER(UseTemporaryEmailAddressForDebug, false),
-        ZOR_TEXT_MEMBER(DeveloperHomePage, "Developers Home Page Here"),
+        ZOR_TEXT_EDITION(DeveloperHomePage),
         ZOR_BOOL_SETTER(UseTrayIconForMessagesOnly, false),
         ZOR_TEXT_MEMBER(DefaultPopUpMessageSoundFile, QString()),
         ZOR_TEXT_MEMBER(DefaultLogonSoundFile, QString()),
-        ZOR_BOOL_SETTER(UseEmailIndicatorIcon, true),
+        ZOR_BOOL_EDITION_SETTER(UseEmailIndicatorIcon),
         ZOR_BOOL_SETTER(UseBuddyDropTarget, false),
         ZOR_BOOL_SETTER(HasZorVoiceIncluded, false),
         ZOR_BOOL_SETTER(HasStockTickerIncluded, false),
         ZOR_BOOL_SETTER(HasMPlayerIncluded, false),
         ZOR_TEXT_MEMBER(HostAddress, QString()),
-        ZOR_NUMBER(HostTCPPortNumber, 0),
-        ZOR_NUMBER(HostUDPPortNumber, 0),
+        ZOR_NUMBER_EDITION(HostTCPPortNumber),
+        ZOR_NUMBER_EDITION(HostUDPPortNumber),
         ZOR_NUMBER(AddlClearance, 0),
         ZOR_BOOL(BroadcastsEnabled, "BroadCastsEnabled", true,
                  [](ZorEngine& e, const QString& v) { e.setBroadcastsEnabled(boolFrom(v, true)); }),
@@ -181,52 +213,56 @@ const QVector<ZorEngine::PersistedProperty>& ZorEngine::persisted() {
         ZOR_PICTURE(IconLogOn2),
         ZOR_PICTURE(IconMsg),
         // A host that never set the blinking picture gets the message picture.
-        P{"IconMsgBlink", P::Picture, [](const ZorEngine& e) { return e.IconMsg(); },
+        P{"IconMsgBlink", P::Picture,
+          [](const ZorEngine& e) { return e.profile().bagMsgBlinkDefaultsToMsg ? e.IconMsg() : QString(); },
           [](const ZorEngine& e) { return e.IconMsgBlink(); },
           [](ZorEngine& e, const QString& v) { e.setIconMsgBlink(v); }},
         ZOR_PICTURE(IconAuthAdd),
         ZOR_PICTURE(IconSysBlink),
         ZOR_BOOL_MEMBER(UseNimbaraZipCodes, false),
-        ZOR_PICTURE(IconMain),
+        ZOR_REMOVED_PICTURE(IconMain),
         ZOR_PICTURE(IconPrefButton),
         ZOR_PICTURE(IconAddButton),
-        ZOR_PICTURE(IconChatButton),
+        ZOR_REMOVED_PICTURE(IconChatButton),
         ZOR_PICTURE(PicMainMenuSideBar),
         ZOR_TEXT_MEMBER(InitSysLogoGIF, QString()),
         ZOR_NUMBER(HostNTCPPorts, 1),
-        ZOR_TEXT_MEMBER(ProfileKeywordsCaption,
-                        "Subject Keywords for News Alerts from Provider (seperate keywords with comma) :"),
-        ZOR_PICTURE(IconCallAVAIL),
-        ZOR_PICTURE(IconCallBUSY),
-        ZOR_PICTURE(IconCallDND),
-        ZOR_PICTURE(IconCallRing1),
-        ZOR_PICTURE(IconCallRing2),
+        P{"ProfileKeywordsCaption", P::Text,
+          fixed("Subject Keywords for News Alerts from Provider (seperate keywords with comma) :"),
+          [](const ZorEngine& e) { return e.ProfileKeywordsCaption_; },
+          [](ZorEngine& e, const QString& v) { e.ProfileKeywordsCaption_ = v; },
+          [](const EditionProfile& p) { return p.bagHasProfileKeywordsCaption; }},
+        ZOR_REMOVED_PICTURE(IconCallAVAIL),
+        ZOR_REMOVED_PICTURE(IconCallBUSY),
+        ZOR_REMOVED_PICTURE(IconCallDND),
+        ZOR_REMOVED_PICTURE(IconCallRing1),
+        ZOR_REMOVED_PICTURE(IconCallRing2),
         ZOR_BOOL_MEMBER(HasWirelessDelivery, false),
-        ZOR_PICTURE(IconPager),
+        ZOR_REMOVED_PICTURE(IconPager),
         ZOR_BOOL_MEMBER(HasShownTrayMsgForm, false),
-        ZOR_PICTURE(IconMain16),
+        ZOR_REMOVED_PICTURE(IconMain16),
         ZOR_TEXT_MEMBER(LastIncomingSenderName, "a Buddy"),
         ZOR_TEXT_MEMBER(OtherNETS, QString()),
         ZOR_BOOL_MEMBER(HasPeopleList, false),
         ZOR_BOOL_MEMBER(UseAboutLargeHTML, false),
         ZOR_TEXT_MEMBER(MyParentAppName, "Zorvan"),
-        ZOR_BOOL_MEMBER(ShowAgeInREG, true),
+        ZOR_BOOL_EDITION_MEMBER(ShowAgeInREG),
         ZOR_BOOL_MEMBER(HasKrellspin, false),
-        ZOR_BOOL_MEMBER(HasChatButton, true),
-        ZOR_BOOL_MEMBER(UseMultiSendWindow, false),
+        ZOR_BOOL_EDITION_MEMBER(HasChatButton),
+        ZOR_BOOL_EDITION_MEMBER(UseMultiSendWindow),
         ZOR_BOOL_MEMBER(UsePicMnuBckGrnd, false),
         // Straight into the member: the first resize lays the control out.
-        ZOR_BOOL_MEMBER(ShowControlButtons, true),
+        ZOR_BOOL_EDITION_MEMBER(ShowControlButtons),
         ZOR_PICTURE(picSysLogo),
         ZOR_PICTURE(picSideLogoBar),
         ZOR_BOOL_MEMBER(ShowEmailSectionInPreferences, true),
         ZOR_BOOL_MEMBER(ShowProfileInPreferences, true),
         ZOR_BOOL_MEMBER(ShowChangeUser, true),
         ZOR_BOOL_MEMBER(AllowEmailInvitations, true),
-        ZOR_BOOL_MEMBER(AllowSearchOtherUsers, false),
+        ZOR_BOOL_EDITION_MEMBER(AllowSearchOtherUsers),
         ZOR_BOOL_MEMBER(HasCustSvc, false),
         ZOR_TEXT_MEMBER(ZorXServerHTTPPort, "1957"),
-        ZOR_BOOL_MEMBER(PopUpNotify, true),
+        ZOR_BOOL_EDITION_MEMBER(PopUpNotify),
         ZOR_BOOL_MEMBER(AllowAddBuddys, true),
         ZOR_BOOL_MEMBER(AddButtonLaunchAllUsersPage, false),
     };
@@ -239,13 +275,21 @@ const QVector<ZorEngine::PersistedProperty>& ZorEngine::persisted() {
 #undef ZOR_COLOUR
 #undef ZOR_NUMBER
 #undef ZOR_PICTURE
+#undef ZOR_EDITION
+#undef ZOR_TEXT_EDITION
+#undef ZOR_BOOL_EDITION
+#undef ZOR_BOOL_EDITION_MEMBER
+#undef ZOR_BOOL_EDITION_SETTER
+#undef ZOR_NUMBER_EDITION
+#undef ZOR_REMOVED_PICTURE
     return table;
 }
 
 QVector<ZorEngine::PersistedName> ZorEngine::PersistedNames() {
     QVector<PersistedName> out;
     ZorEngine probe;
-    for (const PersistedProperty& p : persisted()) out.append({p.key, p.defaultValue(probe)});
+    for (const PersistedProperty& p : persisted())
+        if (probe.persistedHere(p)) out.append({p.key, p.defaultValue(probe)});
     return out;
 }
 
@@ -388,7 +432,15 @@ void ZorEngine::UserControl_ReadProperties(const PropertyBag& bag) {
                                       "BuddyDividerForeColor", "CaptionForeColor", "BorderColorInner",
                                       "BorderColorOuter", "CaptionFont", "Caption", "BordersVisible"};
     const auto& table = persisted();
-    auto restore = [&](const PersistedProperty& p) { p.restore(*this, bag.ReadProperty(p.key, p.defaultValue(*this))); };
+    auto restore = [&](const PersistedProperty& p) {
+        if (!persistedHere(p)) return;
+        if (!profile().bagStepsOnTheirOwn) return p.restore(*this, bag.ReadProperty(p.key, p.defaultValue(*this)));
+        try {
+            p.restore(*this, bag.ReadProperty(p.key, p.defaultValue(*this)));
+        } catch (const std::exception&) {
+            // That one value stays as it was; the others are still read.
+        }
+    };
     for (const QString& key : first)
         for (const PersistedProperty& p : table)
             if (p.key == key) restore(p);
@@ -397,7 +449,8 @@ void ZorEngine::UserControl_ReadProperties(const PropertyBag& bag) {
 }
 
 void ZorEngine::UserControl_WriteProperties(PropertyBag& bag) const {
-    for (const PersistedProperty& p : persisted()) bag.WriteProperty(p.key, p.get(*this), p.defaultValue(*this));
+    for (const PersistedProperty& p : persisted())
+        if (persistedHere(p)) bag.WriteProperty(p.key, p.get(*this), p.defaultValue(*this));
 }
 
 // ---- Properties with effects
@@ -597,7 +650,15 @@ void ZorEngine::setUseEmailIndicatorIcon(bool v) {
 
 void ZorEngine::setUseBuddyDropTarget(bool v) {
     UseBuddyDropTarget_ = v;
-    imgDrop->setVisible(v);
+    if (profile().dropTargetAlwaysParked) {
+        // Parked out of sight beside the anonymous line, whatever the value.
+        const TwipRect anon = Twips(lblAnon);
+        const TwipRect drop = Twips(imgDrop);
+        PlaceTwips(imgDrop, anon.Left + anon.Width - 80, ParkedTop, drop.Width, drop.Height);
+        imgDrop->hide();
+    } else {
+        imgDrop->setVisible(v);
+    }
     changed("UseBuddyDropTarget");
 }
 

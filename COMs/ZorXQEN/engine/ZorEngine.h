@@ -965,6 +965,7 @@ signals:
 private:
     struct PersistedProperty;
     static const QVector<PersistedProperty>& persisted();
+    bool persistedHere(const PersistedProperty& p) const;   // this edition keeps it in the bag
     void createControls();
     void applyDefaults();   // the table's defaults, straight in: no store, tray or host is told
     static QString fontText(const QFont& font);   // "name,size,flags" (1 bold, 2 italic, 4 underline, 8 strike-out)

@@ -234,9 +234,10 @@ void ZorEngine::UserControl_Resize() {
     // The drop picture.
     const TwipRect anonCaption = Twips(lblAnon);
     const TwipRect drop = Twips(imgDrop);
-    PlaceTwips(imgDrop, anonCaption.Left + anonCaption.Width - 80, UseBuddyDropTarget() ? at(2580) - 60 : ParkedTop,
-               drop.Width, drop.Height);
-    imgDrop->setVisible(UseBuddyDropTarget());
+    const bool dropShown = UseBuddyDropTarget() && !profile().dropTargetAlwaysParked;
+    PlaceTwips(imgDrop, anonCaption.Left + anonCaption.Width - 80, dropShown ? at(2580) - 60 : ParkedTop, drop.Width,
+               drop.Height);
+    imgDrop->setVisible(dropShown);
 
     // System picture, logo strip and the broadcast strip.
     const TwipRect sys = Twips(ImgSys);

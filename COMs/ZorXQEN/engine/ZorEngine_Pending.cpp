@@ -253,7 +253,7 @@ void ZorEngine::ImgAnon_DblClick() {
         if (!contacts_.AnonQueue.isEmpty()) {
             lblAnon->setText(PendingItem::Field(PendingItem::Split(contacts_.AnonQueue.first()), 2));
             lblAnon_Change();
-        } else if (profile().rowsDrag && UseBuddyDropTarget()) {
+        } else if (UseBuddyDropTarget() && !profile().dropTargetAlwaysParked) {
             imgDrop->show();
         }
         return;
