@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QScreen>
+#include <functional>
 #include "modZorSock.h"
 
 // Where the two editions of the engine differ: one row each, with what the first edition gives and what the
@@ -242,6 +243,51 @@ TEST_F(EditionContactsTest, TheAllUsersPagesPort) {
         EXPECT_EQ(engine->AllUsersPageURL(), "http://10.1.2.3:" + thisEdition(QString("80"), QString(c.secondPort)) +
                                                  "/users.htm&EmailAddress=alice@x.test");
     }
+}
+
+TEST_F(EditionContactsTest, TheHandlersOfTheRemovedFeatures) {
+    ZorEngine& e = *engine;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* first;    // what the first edition shows of it
+        QStringList second;   // all the second edition shows
+    } cases[] = {
+        {"a chat invitation from the dialogs", [&] { e.RaiseEventUserWantsToIssueChatInvitation("bobby", "bob@x.test"); },
+         "UserWantsToIssueChatInvitation(bobby,bob@x.test)", {}},
+        {"a voice call from the dialogs", [&] { e.RaiseEventUserWantsToPlaceVoiceCall("bobby", "bob@x.test"); },
+         "UserWantsToPlaceVoiceCall(bobby,bob@x.test)", {}},
+        {"the link's release request", [&] { e.ZorReceiver_RcvdReleaseMe(7); }, "RcvdReleaseMe(7)", {}},
+        {"the remind-me picture", [&] { e.imgRemindMe_Click(); }, "frmRemindMe", {}},
+        {"an other network's log-on", [&] { e.ZorReceiver_LoggedInOtherNet("ICQ", false); },
+         "RcvdLoginResultsOtherNet(ICQ,False)",
+         {"PropertyChanged(HasShownTrayMsgForm)", "TrayMsgForm(Unable to log-in to ICQ Network)"}},
+        {"the advertisement's timer", [&] {
+             e.tmrLoadNimbaraADURL.start(3000);
+             platform::clock().advance(3000);
+         },
+         "DownloadNimbaraAdURLNow(", {}},
+        {"15 s after the control is made", [&] { platform::clock().advance(15000); }, "frmEmailSig(", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearSeen();
+        c.act();
+        if (modZorSock::SecondEdition()) EXPECT_EQ(seen(), c.second);
+        else EXPECT_FALSE(seen().filter(c.first).isEmpty()) << seen().join('\n').toStdString();
+    }
+    EXPECT_FALSE(e.tmrLoadNimbaraADURL.isActive());
+    EXPECT_FALSE(e.tmrShowEmailSigForm.isActive());
+
+    // Mail found with the indicator asked for: the host hears of it either way; only the first edition shows
+    // the flag and makes it blink.
+    e.setUseEmailIndicatorIcon(true);
+    clearSeen();
+    e.ZorReceiver_CheckEmailOutCome("SENT ->", "STAT", "", "");
+    e.ZorReceiver_CheckEmailOutCome("Email Server Responds", "+OK 2 300", "", "");
+    EXPECT_EQ(events->eventsNamed("YouveGotMail").size(), 1);
+    EXPECT_EQ(!e.imgEmailFlag->isHidden(), thisEdition(true, false));
+    EXPECT_EQ(e.tmrMailFlash.isActive(), thisEdition(true, false));
 }
 
 // The features the second edition does not have, as the server and peers reach them: in the first edition each
