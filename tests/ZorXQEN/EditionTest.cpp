@@ -178,6 +178,19 @@ TEST_F(EditionContactsTest, PhoneAndPagerPicturesOnTheRows) {
     EXPECT_EQ(windows.shown.filter("MsgForm").size(), thisEdition(1, 0));
 }
 
+TEST_F(EditionContactsTest, WhatTheHostHearsOfAContactComingOnline) {
+    setList({rec("OFFLINE", "bob@x.test", "bobby")});
+    engine->UpdateBuddyStatus("bob@x.test", "OFFLINE", "AVAIL", "");
+    const QStringList online{"BuddyStatusChanged(bob@x.test,bobby,3,0)"};
+    EXPECT_EQ(events->events.filter(QRegularExpression("^(BuddyStatusChanged|OnlineBuddyInformation)\\(")).size(),
+              thisEdition(2, 1));
+    EXPECT_EQ(events->eventsNamed("BuddyStatusChanged"), online);
+    events->events.clear();
+    engine->ZorReceiver_RcvdBuddyInfo("BUDDYINFO|bob@x.test|Bobby|Bob|Smith|10.1.1.1|Dev|8|4000|4001|1|12|2.1|App|"
+                                      "Dev|16|17|18|19|20|21|22|555@pager.test|");
+    EXPECT_EQ(events->eventsNamed("RcvdBuddyInfo").size(), thisEdition(1, 0));
+}
+
 TEST_F(EditionContactsTest, TheRenamePromptsPlace) {
     setList({rec("AVAIL", "bob@x.test", "bobby")});
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
