@@ -227,6 +227,18 @@ TEST_F(EditionContactsTest, ARowPressedNeverStartsADragWhereThereIsNone) {
     EXPECT_EQ(events->eventsNamed("BuddyWasDropped").size(), thisEdition(1, 0));
 }
 
+TEST_F(EditionContactsTest, TheAnonymousLineAndTheDropTarget) {
+    engine->setUseBuddyDropTarget(true);
+    engine->imgDrop->show();
+    engine->QueueAnonItem(PendingItem::Make({"BUDDYMSG", "carol@x.test", "", "", "d", "t", "hi", "", "caro"}),
+                          "carol@x.test");
+    EXPECT_EQ(engine->imgDrop->isHidden(), thisEdition(true, false));
+    engine->imgDrop->hide();
+    engine->ImgAnon_DblClick();
+    EXPECT_TRUE(engine->contacts().AnonQueue.isEmpty());
+    EXPECT_EQ(engine->imgDrop->isHidden(), thisEdition(false, true));
+}
+
 TEST_F(EditionContactsTest, TheAddButtonWhileOffline) {
     store().save("ZorXKLD", "Settings", "Registered", "True");
     engine->LoadRegistration();
