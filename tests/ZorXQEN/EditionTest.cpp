@@ -278,7 +278,8 @@ TEST_F(EditionContactsTest, TheHandlersOfTheRemovedFeatures) {
         const char* first;    // what the first edition shows of it
         QStringList second;   // all the second edition shows
     } cases[] = {
-        {"a chat invitation from the dialogs", [&] { e.RaiseEventUserWantsToIssueChatInvitation("bobby", "bob@x.test"); },
+        {"a chat invitation from the dialogs",
+         [&] { e.RaiseEventUserWantsToIssueChatInvitation("bobby", "bob@x.test"); },
          "UserWantsToIssueChatInvitation(bobby,bob@x.test)", {}},
         {"a voice call from the dialogs", [&] { e.RaiseEventUserWantsToPlaceVoiceCall("bobby", "bob@x.test"); },
          "UserWantsToPlaceVoiceCall(bobby,bob@x.test)", {}},
@@ -378,4 +379,15 @@ TEST_F(EditionRemovedFeaturesTest, MessagesFromTheServerIntoAnOpenConversation) 
         EXPECT_EQ(windows.shown, QStringList{"PostToMsgForm(1," + text + ",bobby)"});
         EXPECT_EQ(events->eventsNamed("RcvdMessageFromBuddy").size(), thisEdition(0, 1));
     }
+}
+
+TEST_F(EditionRemovedFeaturesTest, AKestoLineFromAPeer) {
+    logOnWithBob();
+    frmZorSock& link = *ZorSockLink::instance().window();
+    events->events.clear();
+    windows.shown.clear();
+    link.DoTheDataIn("ZORSTRING|bob@x.test|bobby|KESTO|||", {LineSource::PeerUDP, "127.0.0.1", 5000, -1});
+    EXPECT_EQ(events->eventsNamed("RcvdZorStrings").size(), thisEdition(1, 0));
+    const QStringList shown{"AuthReqForm(2,Bob Smith,bob@x.test,)"};
+    EXPECT_EQ(windows.shown.filter("AuthReqForm"), thisEdition(QStringList(), shown));
 }
