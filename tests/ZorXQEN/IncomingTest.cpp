@@ -135,7 +135,6 @@ TEST_F(IncomingTest, RingsRingOnlyForAContactWhoMayDisturb) {
 }
 
 TEST_F(IncomingTest, StrangersWirelessAndSystemMessages) {
-    SKIP_WITHOUT("wireless messages from contacts");
     setList({contact("AVAIL", "bob@x.test", false, true, false, "555@pager.test")});
     engine->ZorReceiver_RcvdMessageFromBuddy(u"[Email] a@b.c", u"", u"", u"d", u"t", u"mail", u"", u"");
     EXPECT_EQ(engine->contacts().AnonQueue.size(), 1);
@@ -150,13 +149,16 @@ TEST_F(IncomingTest, StrangersWirelessAndSystemMessages) {
                                                      u"555@pager.test", u"bobby", u"evil@elsewhere.test");
     EXPECT_TRUE(events->events.isEmpty());
     EXPECT_EQ(queued(), 0);
-    engine->setHasWirelessDelivery(true);
-    engine->ZorReceiver_RcvdWirelessMessageFromBuddy(u"bob@x.test", u"Bob", u"Smith", u"d", u"t", u"a\x06" u"b",
-                                                     u"555@pager.test", u"bobby", u"evil@elsewhere.test");
-    ASSERT_EQ(queued(), 1);   // the host is hidden
-    const QStringList item = PendingItem::Split(queue(0).first());
-    EXPECT_EQ(PendingItem::Field(item, 7), "a\r\nb");
-    EXPECT_EQ(PendingItem::Field(item, 10), "evil@elsewhere.test");
+    // The second edition drops a contact's wireless message also with delivery on (the edition rows).
+    if (!modZorSock::SecondEdition()) {
+        engine->setHasWirelessDelivery(true);
+        engine->ZorReceiver_RcvdWirelessMessageFromBuddy(u"bob@x.test", u"Bob", u"Smith", u"d", u"t", u"a\x06" u"b",
+                                                         u"555@pager.test", u"bobby", u"evil@elsewhere.test");
+        ASSERT_EQ(queued(), 1);   // the host is hidden
+        const QStringList item = PendingItem::Split(queue(0).first());
+        EXPECT_EQ(PendingItem::Field(item, 7), "a\r\nb");
+        EXPECT_EQ(PendingItem::Field(item, 10), "evil@elsewhere.test");
+    }
 
     // The system: shown 40 s after the log-on, queued 10 s after it.
     loggedOnSecondsAgo(40);
