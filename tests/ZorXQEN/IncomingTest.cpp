@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "ArrivalsFixture.h"
 #include "EditionSkip.h"
@@ -47,7 +48,6 @@ protected:
 };
 
 TEST_F(IncomingTest, TheRulesOfAContactsMessage) {
-    SKIP_WITHOUT("single incoming-message window for contacts");
     struct Case {
         const char* what;
         QString record;
@@ -88,7 +88,9 @@ TEST_F(IncomingTest, TheRulesOfAContactsMessage) {
         engine->setVisible(c.hostShown);
         loggedOnSecondsAgo(c.secondsSinceLogOn);
         arrive("bob@x.test", "hello");
-        EXPECT_EQ(!windows.shown.filter("IncomingMsgForm").isEmpty(), c.shown);
+        // The second edition shows a contact's message in a conversation, never in the incoming window.
+        const QRegularExpression window(modZorSock::SecondEdition() ? "^MsgForm\\(" : "^IncomingMsgForm\\(");
+        EXPECT_EQ(!windows.shown.filter(window).isEmpty(), c.shown);
         EXPECT_EQ(queued() == 1, c.queued);
         EXPECT_EQ(events->eventsNamed("RcvdMessageFromBuddy").size(), c.event ? 1 : 0);
         EXPECT_EQ(played.size(), c.sounds);
