@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 
 #include "AddPersonForm.h"
 #include "ArrivalsFixture.h"
@@ -707,6 +708,19 @@ TEST_F(EditionContactsTest, PhoneAndPagerPicturesOnTheRows) {
     EXPECT_EQ(windows.shown.filter("MsgForm").size(), thisEdition(1, 0));
 }
 
+TEST_F(EditionContactsTest, WhatTheHostHearsOfAContactComingOnline) {
+    setList({rec("OFFLINE", "bob@x.test", "bobby")});
+    engine->UpdateBuddyStatus("bob@x.test", "OFFLINE", "AVAIL", "");
+    const QStringList online{"BuddyStatusChanged(bob@x.test,bobby,3,0)"};
+    EXPECT_EQ(events->events.filter(QRegularExpression("^(BuddyStatusChanged|OnlineBuddyInformation)\\(")).size(),
+              thisEdition(2, 1));
+    EXPECT_EQ(events->eventsNamed("BuddyStatusChanged"), online);
+    events->events.clear();
+    engine->ZorReceiver_RcvdBuddyInfo("BUDDYINFO|bob@x.test|Bobby|Bob|Smith|10.1.1.1|Dev|8|4000|4001|1|12|2.1|App|"
+                                      "Dev|16|17|18|19|20|21|22|555@pager.test|");
+    EXPECT_EQ(events->eventsNamed("RcvdBuddyInfo").size(), thisEdition(1, 0));
+}
+
 TEST_F(EditionContactsTest, TheRenamePromptsPlace) {
     setList({rec("AVAIL", "bob@x.test", "bobby")});
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -743,6 +757,18 @@ TEST_F(EditionContactsTest, ARowPressedNeverStartsADragWhereThereIsNone) {
     EXPECT_EQ(events->eventsNamed("BuddyWasDropped").size(), thisEdition(1, 0));
 }
 
+TEST_F(EditionContactsTest, TheAnonymousLineAndTheDropTarget) {
+    engine->setUseBuddyDropTarget(true);
+    engine->imgDrop->show();
+    engine->QueueAnonItem(PendingItem::Make({"BUDDYMSG", "carol@x.test", "", "", "d", "t", "hi", "", "caro"}),
+                          "carol@x.test");
+    EXPECT_EQ(engine->imgDrop->isHidden(), thisEdition(true, false));
+    engine->imgDrop->hide();
+    engine->ImgAnon_DblClick();
+    EXPECT_TRUE(engine->contacts().AnonQueue.isEmpty());
+    EXPECT_EQ(engine->imgDrop->isHidden(), thisEdition(false, true));
+}
+
 TEST_F(EditionContactsTest, TheAddButtonWhileOffline) {
     store().save("ZorXKLD", "Settings", "Registered", "True");
     engine->LoadRegistration();
@@ -772,6 +798,52 @@ TEST_F(EditionContactsTest, TheAllUsersPagesPort) {
         EXPECT_EQ(engine->AllUsersPageURL(), "http://10.1.2.3:" + thisEdition(QString("80"), QString(c.secondPort)) +
                                                  "/users.htm&EmailAddress=alice@x.test");
     }
+}
+
+TEST_F(EditionContactsTest, TheHandlersOfTheRemovedFeatures) {
+    ZorEngine& e = *engine;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* first;    // what the first edition shows of it
+        QStringList second;   // all the second edition shows
+    } cases[] = {
+        {"a chat invitation from the dialogs",
+         [&] { e.RaiseEventUserWantsToIssueChatInvitation("bobby", "bob@x.test"); },
+         "UserWantsToIssueChatInvitation(bobby,bob@x.test)", {}},
+        {"a voice call from the dialogs", [&] { e.RaiseEventUserWantsToPlaceVoiceCall("bobby", "bob@x.test"); },
+         "UserWantsToPlaceVoiceCall(bobby,bob@x.test)", {}},
+        {"the link's release request", [&] { e.ZorReceiver_RcvdReleaseMe(7); }, "RcvdReleaseMe(7)", {}},
+        {"the remind-me picture", [&] { e.imgRemindMe_Click(); }, "frmRemindMe", {}},
+        {"an other network's log-on", [&] { e.ZorReceiver_LoggedInOtherNet("ICQ", false); },
+         "RcvdLoginResultsOtherNet(ICQ,False)",
+         {"PropertyChanged(HasShownTrayMsgForm)", "TrayMsgForm(Unable to log-in to ICQ Network)"}},
+        {"the advertisement's timer", [&] {
+             e.tmrLoadNimbaraADURL.start(3000);
+             platform::clock().advance(3000);
+         },
+         "DownloadNimbaraAdURLNow(", {}},
+        {"15 s after the control is made", [&] { platform::clock().advance(15000); }, "frmEmailSig(", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearSeen();
+        c.act();
+        if (modZorSock::SecondEdition()) EXPECT_EQ(seen(), c.second);
+        else EXPECT_FALSE(seen().filter(c.first).isEmpty()) << seen().join('\n').toStdString();
+    }
+    EXPECT_FALSE(e.tmrLoadNimbaraADURL.isActive());
+    EXPECT_FALSE(e.tmrShowEmailSigForm.isActive());
+
+    // Mail found with the indicator asked for: the host hears of it either way; only the first edition shows
+    // the flag and makes it blink.
+    e.setUseEmailIndicatorIcon(true);
+    clearSeen();
+    e.ZorReceiver_CheckEmailOutCome("SENT ->", "STAT", "", "");
+    e.ZorReceiver_CheckEmailOutCome("Email Server Responds", "+OK 2 300", "", "");
+    EXPECT_EQ(events->eventsNamed("YouveGotMail").size(), 1);
+    EXPECT_EQ(!e.imgEmailFlag->isHidden(), thisEdition(true, false));
+    EXPECT_EQ(e.tmrMailFlash.isActive(), thisEdition(true, false));
 }
 
 // The features the second edition does not have, as the server and peers reach them: in the first edition each
@@ -837,4 +909,15 @@ TEST_F(EditionRemovedFeaturesTest, MessagesFromTheServerIntoAnOpenConversation) 
         EXPECT_EQ(windows.shown, QStringList{"PostToMsgForm(1," + text + ",bobby)"});
         EXPECT_EQ(events->eventsNamed("RcvdMessageFromBuddy").size(), thisEdition(0, 1));
     }
+}
+
+TEST_F(EditionRemovedFeaturesTest, AKestoLineFromAPeer) {
+    logOnWithBob();
+    frmZorSock& link = *ZorSockLink::instance().window();
+    events->events.clear();
+    windows.shown.clear();
+    link.DoTheDataIn("ZORSTRING|bob@x.test|bobby|KESTO|||", {LineSource::PeerUDP, "127.0.0.1", 5000, -1});
+    EXPECT_EQ(events->eventsNamed("RcvdZorStrings").size(), thisEdition(1, 0));
+    const QStringList shown{"AuthReqForm(2,Bob Smith,bob@x.test,)"};
+    EXPECT_EQ(windows.shown.filter("AuthReqForm"), thisEdition(QStringList(), shown));
 }

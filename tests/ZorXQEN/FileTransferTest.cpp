@@ -260,6 +260,27 @@ TEST_F(FileTransferTest, WhatADropOffers) {
     EXPECT_TRUE(windows.shown.isEmpty());
 }
 
+// The second edition offers files but never uploads them: bob's acceptance changes nothing and goes unanswered.
+TEST_F(FileTransferTest, AnAcceptedOfferIsLeftAsItWasWhereNothingIsUploaded) {
+    if (!modZorSock::SecondEdition()) GTEST_SKIP() << "the first edition uploads an accepted offer";
+    logOnWithBob();
+    zortest::ThreadedFtpServer bobs(inbox.path(), "pw5");
+    save("FTPServerPort", QString::number(bobs.port()));
+    offerToBob({makeFile("a.txt", 10)});
+    const QString progress = ft().send.progress;
+    peer.clearReceived();
+    windows.shown.clear();
+    fromBob("FTP_ACCEPT|Bob|bob@x.test|127.0.0.1|/home/bob|root|pw5|||");
+    for (int i = 0; i < 3; ++i) twoSeconds();
+    platform::DoEvents();
+    EXPECT_EQ(ft().send.stage, FileTransferState::Send::Offered);
+    EXPECT_EQ(ft().send.progress, progress);
+    EXPECT_FALSE(frm().ZorFTP1.IsConnected());
+    EXPECT_TRUE(peer.received().isEmpty());
+    EXPECT_TRUE(windows.shown.isEmpty()) << windows.shown.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(inbox.filePath("a.txt")));
+}
+
 // ---------------------------------------------------------------- alice receives
 
 class FileReceiveTest : public FileTransferTest {

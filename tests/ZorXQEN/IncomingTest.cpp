@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "ArrivalsFixture.h"
 #include "EditionSkip.h"
@@ -47,7 +48,6 @@ protected:
 };
 
 TEST_F(IncomingTest, TheRulesOfAContactsMessage) {
-    SKIP_WITHOUT("single incoming-message window for contacts");
     struct Case {
         const char* what;
         QString record;
@@ -88,7 +88,9 @@ TEST_F(IncomingTest, TheRulesOfAContactsMessage) {
         engine->setVisible(c.hostShown);
         loggedOnSecondsAgo(c.secondsSinceLogOn);
         arrive("bob@x.test", "hello");
-        EXPECT_EQ(!windows.shown.filter("IncomingMsgForm").isEmpty(), c.shown);
+        // The second edition shows a contact's message in a conversation, never in the incoming window.
+        const QRegularExpression window(modZorSock::SecondEdition() ? "^MsgForm\\(" : "^IncomingMsgForm\\(");
+        EXPECT_EQ(!windows.shown.filter(window).isEmpty(), c.shown);
         EXPECT_EQ(queued() == 1, c.queued);
         EXPECT_EQ(events->eventsNamed("RcvdMessageFromBuddy").size(), c.event ? 1 : 0);
         EXPECT_EQ(played.size(), c.sounds);
@@ -135,7 +137,6 @@ TEST_F(IncomingTest, RingsRingOnlyForAContactWhoMayDisturb) {
 }
 
 TEST_F(IncomingTest, StrangersWirelessAndSystemMessages) {
-    SKIP_WITHOUT("wireless messages from contacts");
     setList({contact("AVAIL", "bob@x.test", false, true, false, "555@pager.test")});
     engine->ZorReceiver_RcvdMessageFromBuddy(u"[Email] a@b.c", u"", u"", u"d", u"t", u"mail", u"", u"");
     EXPECT_EQ(engine->contacts().AnonQueue.size(), 1);
@@ -150,13 +151,16 @@ TEST_F(IncomingTest, StrangersWirelessAndSystemMessages) {
                                                      u"555@pager.test", u"bobby", u"evil@elsewhere.test");
     EXPECT_TRUE(events->events.isEmpty());
     EXPECT_EQ(queued(), 0);
-    engine->setHasWirelessDelivery(true);
-    engine->ZorReceiver_RcvdWirelessMessageFromBuddy(u"bob@x.test", u"Bob", u"Smith", u"d", u"t", u"a\x06" u"b",
-                                                     u"555@pager.test", u"bobby", u"evil@elsewhere.test");
-    ASSERT_EQ(queued(), 1);   // the host is hidden
-    const QStringList item = PendingItem::Split(queue(0).first());
-    EXPECT_EQ(PendingItem::Field(item, 7), "a\r\nb");
-    EXPECT_EQ(PendingItem::Field(item, 10), "evil@elsewhere.test");
+    // The second edition drops a contact's wireless message also with delivery on (the edition rows).
+    if (!modZorSock::SecondEdition()) {
+        engine->setHasWirelessDelivery(true);
+        engine->ZorReceiver_RcvdWirelessMessageFromBuddy(u"bob@x.test", u"Bob", u"Smith", u"d", u"t", u"a\x06" u"b",
+                                                         u"555@pager.test", u"bobby", u"evil@elsewhere.test");
+        ASSERT_EQ(queued(), 1);   // the host is hidden
+        const QStringList item = PendingItem::Split(queue(0).first());
+        EXPECT_EQ(PendingItem::Field(item, 7), "a\r\nb");
+        EXPECT_EQ(PendingItem::Field(item, 10), "evil@elsewhere.test");
+    }
 
     // The system: shown 40 s after the log-on, queued 10 s after it.
     loggedOnSecondsAgo(40);

@@ -388,7 +388,8 @@ TEST_F(LookUpWindowsTest, TheOptionsShowWhatTheEngineOffers) {
 }
 
 TEST_F(LookUpWindowsTest, TheAllUsersPageNeverCarriesThePassword) {
-    if (modZorSock::SecondEdition()) GTEST_SKIP() << "the second edition takes the page's port from the stored web port";
+    if (modZorSock::SecondEdition())
+        GTEST_SKIP() << "the second edition takes the page's port from the stored web port";
     platform::settings().save("ZorXKLD", "Settings", "GLOBAL_ZORVANUDP",
                               ServerList::Make("GLOBAL_ZORVANUDP", {{"10.1.2.3", 4000}}));
     platform::settings().save("ZorXKLD", "Settings", "Email Address", "alice@x.test");

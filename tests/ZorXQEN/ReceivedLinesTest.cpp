@@ -33,7 +33,8 @@ TEST_F(ReceivedLinesTest, EachLineGivesItsCallBacksOrNothing) {
          {"RcvdMyRequestToAddWasAccepted(r@x.org,Rn,Rf,Rl,d,t,ok)"}},
         {"chat invitation", "CHATINVITE|c@x.org|Cn|4001|10.0.0.3|||", from(C::ServerTCP),
          // The second edition's call-back takes the invitation and raises nothing.
-         modZorSock::SecondEdition() ? QStringList() : QStringList{"RcvdChatInvite(c@x.org,Cn,4001,10.0.0.3" + e9 + ")"}},
+         modZorSock::SecondEdition() ? QStringList()
+                                     : QStringList{"RcvdChatInvite(c@x.org,Cn,4001,10.0.0.3" + e9 + ")"}},
         {"voice chat", "VCHATINVITE|n|e|ip|to|port|codec|hn|he|||", from(C::PeerTCP, "127.0.0.9", 2),
          {"RcvdVoiceChatInvite(n,e,ip,to,port,codec,hn,he)"}},
         {"web visitor: e-mail first", "WEBREQ|Visitor|4011@custsvc.zorx|||", from(C::ServerTCP),
