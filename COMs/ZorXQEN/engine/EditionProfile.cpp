@@ -1,5 +1,6 @@
 #include "EditionProfile.h"
 
+#include "EngineBuildValues.h"
 #include "modZorSock.h"
 
 namespace {
@@ -27,8 +28,10 @@ EditionProfile makeSecond() {
     // The control's face: its persisted properties and their defaults.
 
     // Start, registration and log-on.
-    p.fileTypeProgram = "ZorPager";   // the operator's paging utility, one of the hosts' file types
-    p.fileTypeExtension = ".zpg";
+    // The build's utility program, as program=.extension (empty: none).
+    const QString fileType = QStringLiteral(ZOR_ENGINE_FILE_TYPE);
+    p.fileTypeProgram = fileType.section(u'=', 0, 0);
+    p.fileTypeExtension = fileType.section(u'=', 1);
     p.offersOtherNets = false;
     p.rowsAcceptFileDrops = false;
     p.needsHostAddress = true;
