@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         engine->setWindows(&desktop);
         // An edition that will not start without a server address gets one; nothing listens there.
-        if (EditionProfile::current().needsHostAddress) engine->setHostAddress("127.0.0.1");
+        if (EditionProfile::current().needsHostAddress) engine->setHostAddress("127.0.0.64");
         platform::setOpenURLHook([this](const QString& a) { opened << a; });
     }
     void TearDown() override {

@@ -239,8 +239,15 @@ TEST_F(EngineTest, EditionStartSettings) {
     save("MPLaunchChan", "80");
     save("GLOBAL_ZORVANTCP", "GLOBAL_ZORVANTCP|1|1|srv.example.test|1961|||\n");
     engine->setZorXServerHTTPPort("8080");
+    engine->setHasStockTickerIncluded(true);
+    save("ShowStockTicker", "True");
+    save("WirelessEmail", "555@pager.test");
+    store().save("ZorXKLD", "Appearance", "HasWlessDelivery", "True");
     start();
     EXPECT_EQ(engine->session().NetNames.size(), thisEdition(1, 0));        // other networks from OtherNETS
+    EXPECT_EQ(engine->settings().ShowStockTicker, thisEdition(QString("True"), QString("False")));
+    EXPECT_EQ(engine->HasWirelessDelivery(), thisEdition(true, false));     // pushed "HasWlessDelivery" "True"
+    EXPECT_EQ(engine->imgRemindMe->isVisibleTo(engine.get()), thisEdition(true, false));
     EXPECT_EQ(engine->settings().AlwaysOnTop, thisEdition(QString("False"), QString("True")));   // never chosen
     EXPECT_EQ(engine->UseMultiSendWindow(), thisEdition(false, true));      // "UseMSend" "False"
     EXPECT_EQ(setting("UseMSend"), "False");

@@ -363,8 +363,8 @@ TEST(OmbrixFace, AStartedControlFillsTheFace) {
         EventRecorder events(&face);
         face.resize(200, 420);
         server.answer("LOGON", "LOGON|OK|Welcome|||\n");
+        face.setHostAddress(server.host());   // the lists the fake wrote name its ports
         face.GOZor();
-        platform::clock().advance(500);
         ASSERT_TRUE(server.waitForLine("LOGON"));
         ASSERT_TRUE(platform::DoEventsUntil([&] { return face.MyStatus() == AVAIL; }, 3000));
         EXPECT_FALSE(events.eventsNamed("MyStatusChanged").isEmpty());

@@ -142,12 +142,14 @@ TEST_F(SecondEditionStartTest, ThePasswordIsAskedForAtOnce) {
 }
 
 TEST_F(SecondEditionStartTest, TheStartRegistersTheUtilityFileTypeFromTheWindowsFolder) {
+    const QString utility = EditionProfile::current().fileTypeProgram;   // a value of the build
+    if (utility.isEmpty()) GTEST_SKIP() << "this build registers no utility";
     engine->setLogOnAfterGoZor(false);
     engine->GOZor();
-    QFile entry(platform::fileTypeFolder() + "/applications/ZorPager.desktop");
+    QFile entry(platform::fileTypeFolder() + "/applications/" + utility + ".desktop");
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
-    const QString program = platform::windowsFolder() + "/ZorPager";
+    const QString program = platform::windowsFolder() + "/" + utility;
     EXPECT_TRUE(text.contains("TryExec=" + program + "\n")) << text.toStdString();
     EXPECT_TRUE(text.contains(" %f\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("Exec=\"" + program + "\"")) << text.toStdString();

@@ -1,6 +1,6 @@
 #include "EditionProfile.h"
 
-#include "MakerHomePage.h"
+#include "EngineBuildValues.h"
 #include "modZorSock.h"
 
 namespace {
@@ -45,8 +45,10 @@ EditionProfile makeSecond() {
     p.dropTargetAlwaysParked = true;
 
     // Start, registration and log-on.
-    p.fileTypeProgram = "ZorPager";   // the operator's paging utility, one of the hosts' file types
-    p.fileTypeExtension = ".zpg";
+    // The build's utility program, as program=.extension (empty: none).
+    const QString fileType = QStringLiteral(ZOR_ENGINE_FILE_TYPE);
+    p.fileTypeProgram = fileType.section(u'=', 0, 0);
+    p.fileTypeExtension = fileType.section(u'=', 1);
     p.offersOtherNets = false;
     p.rowsAcceptFileDrops = false;
     p.needsHostAddress = true;
@@ -58,7 +60,7 @@ EditionProfile makeSecond() {
     p.firstStartResetsGraphics = false;
     p.passwordWindowDelayMs = 0;
     p.idleTimerFromProperty = false;
-    p.makerHomePage = "http://www.zorvan.com";
+    p.makerHomePage = ZOR_MAKER_HOME_PAGE;
     p.registrationDeveloperName = "ZA-VI";
     p.webPortFromSetting = true;
     p.unRegisterProductName = "Ombrix";
