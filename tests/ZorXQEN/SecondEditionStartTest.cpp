@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPushButton>
 
+#include "PropertyBag.h"
 #include "modZorSock.h"
 #include "platform/FileTypes.h"
 #include "platform/UserFolders.h"
@@ -35,10 +36,16 @@ TEST_F(SecondEditionStartTest, WithoutListsTheStartMakesThemFromTheHostAddressAn
     const QString ip = "127.0.0.61";
     if (!serverAtFixedPorts(ip)) GTEST_SKIP() << "port 1961 or 1960 of " << ip.toStdString() << " is taken";
     registeredAnn();
-    engine->setHostAddress(ip);
-    // Saved ports of the control's own are not used.
-    engine->setHostTCPPortNumber(2000);
-    engine->setHostUDPPortNumber(2001);
+    // The host's saved properties: the address, and ports of their own that the start does not use.
+    PropertyBag bag;
+    bag.WriteProperty("HostAddress", ip);
+    bag.WriteProperty("HostTCPPortNumber", "2000");
+    bag.WriteProperty("HostUDPPortNumber", "2001");
+    engine->UserControl_ReadProperties(bag);
+    ASSERT_EQ(engine->HostTCPPortNumber(), 2000);
+    engine->setDeveloperName("Dev");   // as the fixture's other members have them
+    engine->setAppName("App");
+    engine->setEmailInvitationHTMLLink("");
     server.answer("LOGON", "LOGON|OK|Welcome|||\n");
     engine->GOZor();   // no pause: the clock stays where it is
     ASSERT_TRUE(server.waitForLine("LOGON"));
