@@ -224,7 +224,7 @@ void AddPersonForm::Form_Load() {
         return;
     }
     const EditionProfile& edition = EditionProfile::current();
-    const QString nets = edition.otherNetsOffered ? engine_->OtherNETS() : QString();
+    const QString nets = edition.offersOtherNets ? engine_->OtherNETS() : QString();
     btnSearchOther->setText("Search " + nets);
     btnSearchOther->setVisible(!nets.isEmpty());
     const bool lists = edition.peopleListsOffered && engine_->HasPeopleList();

@@ -168,7 +168,7 @@ void MsgForm::Form_Load() {
     chkSound->setChecked(true);
     lblSendInstructions->setChecked(platform::settings().get("ZorXKLD", "Settings", "EnterSends", "FALSE") != "FALSE");
     const EditionProfile& edition = EditionProfile::current();
-    btnChat->setEnabled(edition.chatOffered && engine_ && engine_->HasChatButton());
+    btnChat->setEnabled(edition.chat && engine_ && engine_->HasChatButton());
     const bool multi = edition.multiWindowAlways || (engine_ && engine_->UseMultiSendWindow());
     if (multi) tmrOnTop.stop();
     SetWindow(!multi || slot_ == 0);
@@ -181,7 +181,7 @@ void MsgForm::Form_Load() {
     SendFrame->hide();
     SendBox->setPlainText(forwardText_);
     if (!forwardText_.isEmpty()) setFixedFormSize(8420, StandardHeight);
-    const bool voice = edition.voiceCallsOffered && engine_ && engine_->HasZorVoiceIncluded();
+    const bool voice = edition.voiceCalls && engine_ && engine_->HasZorVoiceIncluded();
     btnVoiceInvite->setVisible(voice);
     if (voice) place(btnVoiceInvite, 3360, 2580, 1000, 375);
     if (edition.msgShortToolStrip) {

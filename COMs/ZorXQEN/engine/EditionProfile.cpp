@@ -67,10 +67,8 @@ EditionProfile makeSecond() {
     p.unRegisterForgetsServers = true;
     p.repliesBringHostToFront = false;
     p.registrationLogOnWithKrellspin = false;
-    p.alwaysOnTopDefault = "True";
     p.readsViewFlags = false;
-    p.wirelessFromSettings = false;
-    p.useMSendDecides = false;
+    p.wirelessOffered = false;
 
     // Pushed settings, appearance, layout, status and menus.
 
@@ -84,17 +82,15 @@ EditionProfile makeSecond() {
     p.restoreContactsWithKrellspin = false;
     p.multiWindowAlways = true;
     p.weatherAlertsOffered = false;
-    p.wirelessOffered = false;
     p.idleAwayOffered = false;
     p.ageAtRegistration = false;
-    p.chatOffered = false;
-    p.voiceCallsOffered = false;
+    p.chat = false;
+    p.voiceCalls = false;
     p.msgEscCloses = false;
     p.msgShortToolStrip = true;
     p.regPlainLook = true;
     p.authOffersProfile = false;
     p.profileWindowIcon = false;
-    p.otherNetsOffered = false;
     p.peopleListsOffered = false;
     p.searchLinkFromSetting = false;
     p.changeUserSetsEngineAddress = false;
@@ -111,8 +107,6 @@ EditionProfile makeSecond() {
     p.renamePromptAtScreenCentre = true;
     p.addButtonIsLookUp = true;
     p.contactDetailEvents = false;
-    p.chat = false;
-    p.voiceCalls = false;
     p.pageOutcomes = false;
     p.releaseRequests = false;
     p.reminders = false;

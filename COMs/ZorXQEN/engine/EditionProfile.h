@@ -34,7 +34,7 @@ struct EditionProfile {
 
     // Start, registration and log-on.
     QString fileTypeProgram, fileTypeExtension;   // a utility program's file type the start registers (none)
-    bool offersOtherNets = true;         // the other networks come from the OtherNETS property
+    bool offersOtherNets = true;         // other networks, from the OtherNETS property, and their search
     bool rowsAcceptFileDrops = true;     // files dropped on a contact row are offered to that contact
     bool needsHostAddress = false;       // a start without HostAddress stops with a box
     int forcedTCPPort = 0, forcedUDPPort = 0;   // the server ports the start uses whatever is saved (0: the saved)
@@ -51,10 +51,8 @@ struct EditionProfile {
     bool unRegisterForgetsServers = false;      // unregistering also empties the server lists and the contact count
     bool repliesBringHostToFront = true;        // log-on and registration replies ask for the host's attention
     bool registrationLogOnWithKrellspin = true; // the log-on after a registration passes HasKrellspin (else False)
-    QString alwaysOnTopDefault = "False";       // "AlwaysOnTop" when the member never chose
     bool readsViewFlags = true;          // "ShowStockTicker" and "ShowMPlayerSet" are read (else both off)
-    bool wirelessFromSettings = true;    // wireless delivery and its icons follow the pushed appearance (else off)
-    bool useMSendDecides = true;         // "UseMSend" picks the message window (else multi-recipient always)
+    bool wirelessOffered = true;    // wireless delivery: its windows' parts and the pushed switch (else always off)
 
     // Pushed settings, appearance, layout, status and menus.
 
@@ -68,17 +66,15 @@ struct EditionProfile {
     bool restoreContactsWithKrellspin = true;   // the contacts refresh logs on with the engine's HasKrellspin
     bool multiWindowAlways = false;         // message windows are always per contact; "UseMSend" is always "True"
     bool weatherAlertsOffered = true;       // the weather-alert ZIP codes and mark, where the engine asks for them
-    bool wirelessOffered = true;            // wireless delivery in the windows, where the engine asks for it
     bool idleAwayOffered = true;            // "Away" after minutes of idleness, where the engine asks for it
     bool ageAtRegistration = true;          // age and gender in the wizard, where the engine asks for them
-    bool chatOffered = true;                // the message window's "Chat", where the engine asks for it
-    bool voiceCallsOffered = true;          // the message window's "&Tele Call", where the engine asks for it
+    bool chat = true;                // chat: invitations, its window and the message window's "Chat"
+    bool voiceCalls = true;          // voice calls: invitations, call notices and the message window's "&Tele Call"
     bool msgEscCloses = true;               // Esc closes the message window
     bool msgShortToolStrip = false;         // the conversation's tool strip holds only the phone and print buttons
     bool regPlainLook = false;              // the wizard's plainer fonts and red side caption with an icon
     bool authOffersProfile = true;          // the authorisation window's "Get Profile", where the engine asks for it
     bool profileWindowIcon = true;          // the profile window shows the engine's main icon
-    bool otherNetsOffered = true;           // the contact search's "Search Other Networks"
     bool peopleListsOffered = true;         // the contact search's people-list frame and button
     bool searchLinkFromSetting = true;      // the contact search's link is captioned from "SearchURLText"
     bool changeUserSetsEngineAddress = true;   // the change of user also sets the engine's MyEmailAddress
@@ -95,8 +91,6 @@ struct EditionProfile {
     bool renamePromptAtScreenCentre = false;  // the rename prompt sits near the screen's centre, not beside the host
     bool addButtonIsLookUp = false;           // the add button is the look-up, open also while offline
     bool contactDetailEvents = true;          // OnlineBuddyInformation and RcvdBuddyInfo reach the host
-    bool chat = true;                         // chat invitations and the chat window
-    bool voiceCalls = true;                   // voice-call invitations and call notices reach the host
     bool pageOutcomes = true;                 // the outcome of a page reaches the host
     bool releaseRequests = true;              // the link's release request reaches the host
     bool reminders = true;                    // the remind-me window

@@ -111,7 +111,7 @@ void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform
     SideLogoURL = get(QStringLiteral("SideLogoURL"), kMakerWebAddress);
     BroadCastPriority = get(QStringLiteral("BroadCastPriority"), QStringLiteral("0"));
     BroadCastacceptance = get(QStringLiteral("BroadCastacceptance"), QStringLiteral("0"));
-    AlwaysOnTop = get(QStringLiteral("AlwaysOnTop"), EditionProfile::current().alwaysOnTopDefault);
+    AlwaysOnTop = get(QStringLiteral("AlwaysOnTop"), (EditionProfile::current().alwaysOnTopByDefault ? QStringLiteral("True") : QStringLiteral("False")));
 
     // Only what the host includes can be shown.
     ShowStockTicker = stockTickerIncluded ? get(QStringLiteral("ShowStockTicker"), QStringLiteral("True"))

@@ -64,7 +64,7 @@ void ZorEngine::LoadSettings() {
     }
 
     const QString wirelessEmail = stored.get(QStringLiteral("WirelessEmail"));
-    if (profile().wirelessFromSettings) {
+    if (profile().wirelessOffered) {
         if (settings_.ShowWirelessIcons && HasWirelessDelivery_) RefreshPagerIcons();
         if (HasWirelessDelivery_) imgRemindMe->setVisible(settings_.ShowWirelessIcons && !wirelessEmail.isEmpty());
     }
@@ -72,7 +72,7 @@ void ZorEngine::LoadSettings() {
     setPopUpNotify(settings_.PopUpNotify);
     const QString useMSend = stored.get(QStringLiteral("UseMSend"), QStringLiteral("True"));
     if (!stored.holds(QStringLiteral("UseMSend"), useMSend)) put(QStringLiteral("UseMSend"), useMSend);
-    setUseMultiSendWindow(!profile().useMSendDecides || useMSend.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0);
+    setUseMultiSendWindow(profile().multiWindowAlways || useMSend.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0);
 
     // 11. Appearance pushed by the server.
     auto look = [&](const char* key, const QString& def = QString()) {
@@ -113,7 +113,7 @@ void ZorEngine::LoadSettings() {
     setShowChangeUser(startsWithT(look("ShwChangeUser", QStringLiteral("True"))));
     setBroadcastsEnabled(startsWithT(look("BCastsEnabled", QStringLiteral("True"))));
     const bool wireless = startsWithT(look("HasWlessDelivery", QStringLiteral("False")));
-    if (wireless && profile().wirelessFromSettings) {
+    if (wireless && profile().wirelessOffered) {
         setHasWirelessDelivery(true);
         if (!wirelessEmail.isEmpty()) imgRemindMe->show();
     } else {
