@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "EditionSkip.h"
 #include "EventRecorder.h"
 #include "FakeXQENWindows.h"
 #include "Module1.h"
@@ -62,7 +63,9 @@ TEST_F(EngineSettingsTest, AnEmptyStoreGivesTheDefaults) {
     EXPECT_EQ(events.eventsNamed("RcvdMenuStyle"), QStringList({"RcvdMenuStyle(1)"}));
     EXPECT_EQ(events.eventsNamed("CanAllowEmailInvitations"), QStringList({"CanAllowEmailInvitations(True)"}));
     EXPECT_EQ(events.eventsNamed("UserPreferenceSettings"),
-              QStringList({"UserPreferenceSettings(False,False,False,True,False,False,False,False)"}));
+              modZorSock::SecondEdition()   // which only stores the choice
+                  ? QStringList()
+                  : QStringList({"UserPreferenceSettings(False,False,False,True,False,False,False,False)"}));
     EXPECT_EQ(events.eventsNamed("RcvdColoring").size(), 1);
 }
 
@@ -235,6 +238,7 @@ TEST_F(EngineSettingsTest, AnIdentityFromTheWebSignUpIsTakenOver) {
 }
 
 TEST_F(EngineSettingsTest, DisplayPreferencesReachTheHostAndSetTheWirelessIcons) {
+    SKIP_WITHOUT("preference event for the host");
     EventRecorder events(&engine);
     engine.show();
     QStringList withPager(24, QString()), without(24, QString());

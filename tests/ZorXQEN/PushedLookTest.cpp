@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "DebianFtpServer.h"
+#include "EditionSkip.h"
 #include "EngineFixture.h"
 #include "KeepGrab.h"
 #include "modZorSock.h"
@@ -75,6 +76,7 @@ TEST_F(PushedLookTest, AColourThatIsNoNumberLeavesThePropertyAndAnEmptySizeIsNin
 }
 
 TEST_F(PushedLookTest, GeneralPropertiesAreAppliedStoredAndTold) {
+    SKIP_WITHOUT("server-settings event or wireless delivery");
     startAndLogOn();
     events->events.clear();
     push(GenProps, "RcvdSvrSets");
@@ -121,6 +123,7 @@ QString clientSettings(const QHash<int, QString>& given) {
 }  // namespace
 
 TEST_F(PushedLookTest, ClientSettingsAreStoredAndToldAndTheWeatherAdvertFollowsThreeSecondsLater) {
+    SKIP_WITHOUT("events for the pushed web, ticker and player settings");
     startAndLogOn();
     push(clientSettings({{2, "Y"}, {4, "  Find people "}, {9, ""}, {12, "1"}, {13, " Join me "}, {16, "http://wx/ad"},
                          {22, "Y"}, {33, "Y"}, {37, "1957"}}),
@@ -181,6 +184,7 @@ TEST_F(PushedLookTest, OnlyTheServersWebPortsChangeTheWebPortAndEmptyLinksAskFor
 }
 
 TEST_F(PushedLookTest, SetAppearanceAfterARestartPutsThePushedLookBack) {
+    SKIP_WITHOUT("server-settings event or wireless delivery");
     startAndLogOn();
     push(GenColor, "RcvdColoring");
     push(GenProps, "RcvdSvrSets");
@@ -278,6 +282,7 @@ TEST_F(PushedGraphicsTest, OnlyPlainNamesOfPicturesAndSoundsAreCopied) {
 }
 
 TEST_F(PushedGraphicsTest, APushedSetChangesTheRowsOfTheOldPictureAndKeepsTheSound) {
+    SKIP_WITHOUT("copies of pushed files in the program folder");
     save("NBuddys", "2");
     save("Buddy1", "OFFLINE|carol@x.test|Carol|Ray|carol|False||True|True|n.wav|False|c.wav|||\n");
     QTemporaryDir remote;
@@ -316,6 +321,7 @@ TEST_F(PushedGraphicsTest, APushedSetChangesTheRowsOfTheOldPictureAndKeepsTheSou
 }
 
 TEST_F(PushedGraphicsTest, TheRefreshEndsAtANameWithoutADotAndCopiesNothingFromOutsideItsFolder) {
+    SKIP_WITHOUT("copies of pushed files in the program folder");
     ASSERT_TRUE(writePicture(pushedFile("about.gif"), Qt::red));
     ASSERT_TRUE(writePicture(pushedFile("SYSLOGO.png"), Qt::blue));
     ASSERT_TRUE(writePicture(pushedFile("x.gif"), Qt::blue));
@@ -336,6 +342,7 @@ TEST_F(PushedGraphicsTest, TheRefreshEndsAtANameWithoutADotAndCopiesNothingFromO
 }
 
 TEST_F(PushedGraphicsTest, AtStartTheStoredPicturesAreLoadedInAnyLetterCase) {
+    SKIP_WITHOUT("copies of pushed files in the program folder");
     engine->SaveFirstFTPGraphicSettings();
     ASSERT_TRUE(writePicture(inProgram("OFFLINE.ICO"), Qt::gray));   // stored as "Offline.ico"
     ASSERT_TRUE(writePicture(inProgram("dnd.ico"), Qt::red));        // stored as "Dnd.ico"

@@ -8,6 +8,7 @@
 
 #include "BuddyRowsFixture.h"
 #include "DialogsFixture.h"
+#include "EditionSkip.h"
 #include "EngineFixture.h"
 #include "MsgForm.h"
 
@@ -32,6 +33,7 @@ protected:
 };
 
 TEST_F(WirelessRowsTest, TheServersSwitchShowsAndHidesThePagerIconsAndTheRemindMe) {
+    SKIP_WITHOUT("wireless delivery");
     engine->ZorReceiver_RcvdWirelessEnabled(true);
     EXPECT_TRUE(engine->HasWirelessDelivery());
     EXPECT_TRUE(remindMeShown());
@@ -65,6 +67,7 @@ TEST_F(WirelessRowsTest, TheRemindMeNeedsTheWishAndAnAddressOfHisOwn) {
 }
 
 TEST_F(WirelessRowsTest, WithoutTheWishThePreferenceHidesEveryPhoneIcon) {
+    SKIP_WITHOUT("wireless delivery");
     engine->ZorReceiver_RcvdWirelessEnabled(true);
     ASSERT_TRUE(phonesShown().contains(true));
     engine->RaiseEventUserSettings(false, false, false, false, false, false, false, false);
@@ -74,6 +77,7 @@ TEST_F(WirelessRowsTest, WithoutTheWishThePreferenceHidesEveryPhoneIcon) {
 }
 
 TEST_F(WirelessRowsTest, ThePagerIconOpensTheMessageWindowForTheDevice) {
+    SKIP_WITHOUT("wireless delivery");
     engine->ZorReceiver_RcvdWirelessEnabled(true);
     const int bob = row("bob@x.test");
     // A double-click of the left button on the picture itself.
@@ -146,6 +150,7 @@ protected:
 };
 
 TEST_F(WirelessLinkTest, TheServerTurnsWirelessDeliveryOnAndOff) {
+    SKIP_WITHOUT("wireless delivery");
     startAndLogOn();
     server.sendTCP("WIRELESSENABLED|1|||\n");
     ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->HasWirelessDelivery(); }, 3000));

@@ -29,6 +29,20 @@ EditionProfile makeSecond() {
     // Start, registration and log-on.
 
     // Pushed settings, appearance, layout, status and menus.
+    p.pushedFilesInPlace = true;
+    p.sysLogoOnOwnBox = true;
+    p.homePageFromClientSettings = true;
+    p.hostHearsPushedWebSettings = false;
+    p.hostHearsServerSettings = false;
+    p.hostHearsUserSettings = false;
+    p.hostHearsLayout = false;
+    p.wirelessDelivery = false;
+    p.availableStartsIdleTimer = false;
+    p.menuBackground = false;
+    p.inviteNeedsRegistration = true;
+    p.chatButtonShown = false;
+    p.remindMeShown = false;
+    p.dropTargetShown = false;
 
     // Preferences and the other windows.
 

@@ -221,7 +221,7 @@ void ZorEngine::UserControl_Resize() {
     PlaceTwips(imgEmailFlag, 30, EmailFlagFlashing ? mail.Top : ParkedTop, mail.Width, mail.Height);
     const TwipRect remind = Twips(imgRemindMe);
     PlaceTwips(imgRemindMe, W - 390, remind.Top, remind.Width, remind.Height);
-    imgRemindMe->setVisible(HasWirelessDelivery() && settings_.ShowWirelessIcons &&
+    imgRemindMe->setVisible(profile().remindMeShown && HasWirelessDelivery() && settings_.ShowWirelessIcons &&
                             !platform::settings().get("ZorXKLD", "Settings", "WirelessEmail").isEmpty());
 
     // The anonymous line's add button and close picture.
@@ -234,9 +234,10 @@ void ZorEngine::UserControl_Resize() {
     // The drop picture.
     const TwipRect anonCaption = Twips(lblAnon);
     const TwipRect drop = Twips(imgDrop);
-    PlaceTwips(imgDrop, anonCaption.Left + anonCaption.Width - 80, UseBuddyDropTarget() ? at(2580) - 60 : ParkedTop,
-               drop.Width, drop.Height);
-    imgDrop->setVisible(UseBuddyDropTarget());
+    const bool dropShown = UseBuddyDropTarget() && profile().dropTargetShown;
+    PlaceTwips(imgDrop, anonCaption.Left + anonCaption.Width - 80, dropShown ? at(2580) - 60 : ParkedTop, drop.Width,
+               drop.Height);
+    imgDrop->setVisible(dropShown);
 
     // System picture, logo strip and the broadcast strip.
     const TwipRect sys = Twips(ImgSys);
@@ -249,7 +250,8 @@ void ZorEngine::UserControl_Resize() {
     picLogoBar->show();
     if (settings_.StartColor.isEmpty()) settings_.StartColor = QStringLiteral("&H800000");
     if (settings_.EndColor.isEmpty()) settings_.EndColor = QStringLiteral("&HFF0000");
-    if (UseSysLogo()) PlaceTwips(wbSysLogo, 420, at(2950), W - 500, 390);
+    if (UseSysLogo() || profile().sysLogoOnOwnBox) PlaceTwips(wbSysLogo, 420, at(2950), W - 500, 390);
+    wbSysLogo->setVisible(profile().sysLogoOnOwnBox);
     PlaceTwips(frameBroadcast, Twips(frameBroadcast).Left, at(2950), W - 150, 390);
     PlaceTwips(wbProvider, 360, 0, (W - 150) - 360, 390 + 30);
 
@@ -261,9 +263,10 @@ void ZorEngine::UserControl_Resize() {
     }
     const TwipRect chat = Twips(btnChat);
     PlaceTwips(btnChat, chat.Left, buttonTop, 400, chat.Height);
-    btnChat->setVisible(HasChatButton());
-    const double statusLeft = HasChatButton() ? 1250 : 878;
-    const double statusWidth = HasChatButton() ? W - 1324 : W - 965;
+    const bool chatShown = HasChatButton() && profile().chatButtonShown;
+    btnChat->setVisible(chatShown);
+    const double statusLeft = chatShown ? 1250 : 878;
+    const double statusWidth = chatShown ? W - 1324 : W - 965;
     PlaceTwips(btnClientStatus, statusLeft, buttonTop, statusWidth, Twips(btnClientStatus).Height);
 
     // The groups' frames and their rules.
@@ -290,6 +293,7 @@ void ZorEngine::UserControl_Resize() {
     font.setPointSize(statusButtonWidth < 740 ? 6 : statusButtonWidth < 870 ? 7 : statusButtonWidth < 950 ? 8 : 10);
     btnClientStatus->setFont(font);
 
+    if (!profile().hostHearsLayout) return;
     emit WidthChanged(float(W));
     emit ListBottomPositionChanged(float(Twips(EnclosureFrame).Top + Twips(EnclosureFrame).Height));
 }

@@ -62,7 +62,7 @@ void ZorEngine::ChangeMyStatus(Presence NewStatus) {
     switch (NewStatus) {
     case AVAIL:
         session_.UserChoseOffline = false;
-        if (IdleTimerOn()) ZorSocketSend().StartTheIdleTimer();
+        if (IdleTimerOn() && profile().availableStartsIdleTimer) ZorSocketSend().StartTheIdleTimer();
         ZorSocketSend().setMyStatus(AVAIL);
         break;
     case AWAY:

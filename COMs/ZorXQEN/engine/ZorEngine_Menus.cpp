@@ -99,7 +99,7 @@ void ZorEngine::WireMenus() {
 // ---------------------------------------------------------------- building
 
 void ZorEngine::BuildPopupMenus() {
-    const QPixmap background = UsePicMnuBckGrnd() ? picMnuBck : QPixmap();
+    const QPixmap background = UsePicMnuBckGrnd() && profile().menuBackground ? picMnuBck : QPixmap();
 
     platform::cPSave& status = *cPStatus;
     status.Clear();
@@ -212,7 +212,7 @@ void ZorEngine::statusChosen(int item) {
     cPStatus->SetTicked(item, true);
     statusMenuTicked_ = item;
     if (key == u"AVAILABLE") {
-        if (IdleTimerOn()) ZorSocketSend().StartTheIdleTimer();
+        if (IdleTimerOn() && profile().availableStartsIdleTimer) ZorSocketSend().StartTheIdleTimer();
         GoAvailable();
     } else if (away) {
         GoAway();
