@@ -60,6 +60,7 @@ void ZorEngine::createListControls() {
     btnAddAnon = new QPushButton(frameAnon);
     AnonPicClose = new QLabel(frameAnon);
     wbSysLogo = new QLabel(this);
+    wbSysLogo->setAttribute(Qt::WA_TransparentForMouseEvents);   // the logo bar under it keeps its tip
     wbSysLogo->hide();
     frameBroadcast = new QFrame(this);
     frameBroadcast->hide();
