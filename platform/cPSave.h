@@ -56,6 +56,7 @@ public:
     int SideStripWidth() const { return stripWidth_; }
     // A picture behind the items (none when null).
     void SetBackground(const QPixmap& picture) { background_ = picture; }
+    const QPixmap& Background() const { return background_; }
 
     // Ticks and enabled states, kept with the items by Store and Restore. Ticking a radio item unticks the
     // menu's other radio items.

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
 #include "AboutForm.h"
 #include "DialogsFixture.h"
 #include "LegendForm.h"
+#include "modZorSock.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserFolders.h"
@@ -25,6 +27,10 @@ TEST_F(AboutFormTest, ShowsTheHeaderPictureAndTheSideLogoLink) {
     auto& store = platform::settings();
     store.save("ZorXKLD", "Settings", "AppPath", folder);
     store.save("ZorXKLD", "Graphics", "File_ABOUT", "head.png");
+    if (modZorSock::SecondEdition()) {   // which reads it where the server link keeps pushed files
+        QDir().mkpath(modZorSock::PushedFilesFolder());
+        QFile::copy(folder + "head.png", QDir(modZorSock::PushedFilesFolder()).filePath("head.png"));
+    }
     engine->settings().SideLogoURL = "http://side.example/";
 
     desktop.ShowAboutForm();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "EditionSkip.h"
 #include "EventRecorder.h"
 #include "QtPrinters.h"
 #include "KeepGrab.h"
@@ -20,6 +21,7 @@ TEST_F(LayoutTest, TheControlIsNeverSmallerThanItsListNeeds) {
 }
 
 TEST_F(LayoutTest, PositionsFollowTheSizeAndTheHostLearnsWidthThenListBottom) {
+    SKIP_WITHOUT("chat button or layout events for the host");
     EventRecorder events(engine.get());
     engine->SetTwipsSize(2340, 5775);
     const auto list = engine->Twips(engine->EnclosureFrame);
@@ -49,6 +51,7 @@ TEST_F(LayoutTest, PositionsFollowTheSizeAndTheHostLearnsWidthThenListBottom) {
 }
 
 TEST_F(LayoutTest, StatusButtonFontFollowsItsWidth) {
+    SKIP_WITHOUT("chat button or layout events for the host");
     struct Case {
         double controlWidth;
         int points;
@@ -71,6 +74,7 @@ TEST_F(LayoutTest, HidingTheChatButtonWidensTheStatusButton) {
 }
 
 TEST_F(LayoutTest, WithoutTheButtonRowTheListReachesFurtherDown) {
+    SKIP_WITHOUT("chat button or layout events for the host");
     EventRecorder events(engine.get());
     engine->setShowControlButtons(false);
     EXPECT_TRUE(events.events.contains("ListBottomPositionChanged(5160)"));   // 4745 + 415

@@ -432,6 +432,10 @@ TEST_F(LookUpWindowsTest, TheLookUpWindowNamesByNickWhenANameIsMissingAndEnterAc
 TEST_F(LookUpWindowsTest, TheInvitationIsCheckedBeforeItGoes) {
     platform::settings().save("ZorXKLD", "Settings", "Email Address", "alice@x.test");
     engine->settings().EmailAddress = "alice@x.test";
+    if (modZorSock::SecondEdition()) {   // which invites only for a registered member
+        platform::settings().save("ZorXKLD", "Settings", "Registered", "True");
+        engine->LoadRegistration();
+    }
     engine->ShowInviteForm();
     ZorXQEN::SendInviteForm* f = desktop.sendInviteForm();
     ASSERT_TRUE(f);

@@ -76,6 +76,7 @@ TEST_F(PushedLookTest, AColourThatIsNoNumberLeavesThePropertyAndAnEmptySizeIsNin
 }
 
 TEST_F(PushedLookTest, GeneralPropertiesAreAppliedStoredAndTold) {
+    SKIP_WITHOUT("server-settings event or wireless delivery");
     startAndLogOn();
     events->events.clear();
     push(GenProps, "RcvdSvrSets");
@@ -183,6 +184,7 @@ TEST_F(PushedLookTest, OnlyTheServersWebPortsChangeTheWebPortAndEmptyLinksAskFor
 }
 
 TEST_F(PushedLookTest, SetAppearanceAfterARestartPutsThePushedLookBack) {
+    SKIP_WITHOUT("server-settings event or wireless delivery");
     startAndLogOn();
     push(GenColor, "RcvdColoring");
     push(GenProps, "RcvdSvrSets");
@@ -280,6 +282,7 @@ TEST_F(PushedGraphicsTest, OnlyPlainNamesOfPicturesAndSoundsAreCopied) {
 }
 
 TEST_F(PushedGraphicsTest, APushedSetChangesTheRowsOfTheOldPictureAndKeepsTheSound) {
+    SKIP_WITHOUT("copies of pushed files in the program folder");
     save("NBuddys", "2");
     save("Buddy1", "OFFLINE|carol@x.test|Carol|Ray|carol|False||True|True|n.wav|False|c.wav|||\n");
     QTemporaryDir remote;
@@ -318,6 +321,7 @@ TEST_F(PushedGraphicsTest, APushedSetChangesTheRowsOfTheOldPictureAndKeepsTheSou
 }
 
 TEST_F(PushedGraphicsTest, TheRefreshEndsAtANameWithoutADotAndCopiesNothingFromOutsideItsFolder) {
+    SKIP_WITHOUT("copies of pushed files in the program folder");
     ASSERT_TRUE(writePicture(pushedFile("about.gif"), Qt::red));
     ASSERT_TRUE(writePicture(pushedFile("SYSLOGO.png"), Qt::blue));
     ASSERT_TRUE(writePicture(pushedFile("x.gif"), Qt::blue));
@@ -338,6 +342,7 @@ TEST_F(PushedGraphicsTest, TheRefreshEndsAtANameWithoutADotAndCopiesNothingFromO
 }
 
 TEST_F(PushedGraphicsTest, AtStartTheStoredPicturesAreLoadedInAnyLetterCase) {
+    SKIP_WITHOUT("copies of pushed files in the program folder");
     engine->SaveFirstFTPGraphicSettings();
     ASSERT_TRUE(writePicture(inProgram("OFFLINE.ICO"), Qt::gray));   // stored as "Offline.ico"
     ASSERT_TRUE(writePicture(inProgram("dnd.ico"), Qt::red));        // stored as "Dnd.ico"

@@ -1,6 +1,7 @@
 // The server's request to open a page, invitations and the windows asked for by the host.
 #include "EditionSkip.h"
 #include "EngineFixture.h"
+#include "modZorSock.h"
 #include "platform/Shell.h"
 
 // Alice logged on; the pages the engine would open are recorded, not opened.
@@ -53,5 +54,7 @@ TEST_F(WebLinksTest, TheHostsWindowRequestsReachTheWindows) {
     engine->ShowInviteForm();
     engine->ShowPersonalProfileInputs();
     engine->imgRemindMe_Click();
-    EXPECT_EQ(windows.shown, (QStringList{"SendInviteForm", "PersonalProfileInputs", "frmRemindMe"}));
+    QStringList expected{"SendInviteForm", "PersonalProfileInputs", "frmRemindMe"};
+    if (modZorSock::SecondEdition()) expected.removeFirst();   // it invites only for a registered member
+    EXPECT_EQ(windows.shown, expected);
 }

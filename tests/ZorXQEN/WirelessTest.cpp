@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(WirelessRowsTest, TheServersSwitchShowsAndHidesThePagerIconsAndTheRemindMe) {
+    SKIP_WITHOUT("wireless delivery");
     engine->ZorReceiver_RcvdWirelessEnabled(true);
     EXPECT_TRUE(engine->HasWirelessDelivery());
     EXPECT_TRUE(remindMeShown());
@@ -66,6 +67,7 @@ TEST_F(WirelessRowsTest, TheRemindMeNeedsTheWishAndAnAddressOfHisOwn) {
 }
 
 TEST_F(WirelessRowsTest, WithoutTheWishThePreferenceHidesEveryPhoneIcon) {
+    SKIP_WITHOUT("wireless delivery");
     engine->ZorReceiver_RcvdWirelessEnabled(true);
     ASSERT_TRUE(phonesShown().contains(true));
     engine->RaiseEventUserSettings(false, false, false, false, false, false, false, false);
@@ -149,6 +151,7 @@ protected:
 };
 
 TEST_F(WirelessLinkTest, TheServerTurnsWirelessDeliveryOnAndOff) {
+    SKIP_WITHOUT("wireless delivery");
     startAndLogOn();
     server.sendTCP("WIRELESSENABLED|1|||\n");
     ASSERT_TRUE(platform::DoEventsUntil([&] { return engine->HasWirelessDelivery(); }, 3000));

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QKeyEvent>
 
+#include "EditionProfile.h"
 #include "WindowLook.h"
+#include "modZorSock.h"
 #include "platform/SettingsStore.h"
 
 using platform::twips;
@@ -65,8 +67,10 @@ void AboutForm::Form_Load() {
 
     // A missing picture leaves its place empty.
     auto& store = platform::settings();
-    const QString file = store.get("ZorXKLD", "Settings", "AppPath", QDir::currentPath() + "/") +
-                         store.get("ZorXKLD", "Graphics", "File_ABOUT", "headergif.gif");
+    const QString folder = EditionProfile::current().pushedFilesInPlace
+                               ? modZorSock::PushedFilesFolder() + "/"
+                               : store.get("ZorXKLD", "Settings", "AppPath", QDir::currentPath() + "/");
+    const QString file = folder + store.get("ZorXKLD", "Graphics", "File_ABOUT", "headergif.gif");
     const QPixmap header(file);
     if (!header.isNull())
         picHeader->setPixmap(header.scaled(picHeader->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -71,6 +71,18 @@ EditionProfile makeSecond() {
     p.wirelessOffered = false;
 
     // Pushed settings, appearance, layout, status and menus.
+    p.pushedFilesInPlace = true;
+    p.sysLogoOnOwnBox = true;
+    p.homePageFromClientSettings = true;
+    p.hostHearsPushedWebSettings = false;
+    p.hostHearsServerSettings = false;
+    p.hostHearsUserSettings = false;
+    p.hostHearsLayout = false;
+    p.wirelessDelivery = false;
+    p.menuBackground = false;
+    p.inviteNeedsRegistration = true;
+    p.chatButtonShown = false;
+    p.remindMeShown = false;
 
     // Preferences and the other windows.
     p.prefTabsFromEngine = true;
@@ -111,7 +123,6 @@ EditionProfile makeSecond() {
     p.releaseRequests = false;
     p.reminders = false;
     p.emailSigWindow = false;
-    p.adDownloads = false;
     p.mailFlag = false;
     p.otherNetEvents = false;
     p.peerFileTransfers = false;

@@ -55,6 +55,18 @@ struct EditionProfile {
     bool wirelessOffered = true;    // wireless delivery: its windows' parts and the pushed switch (else always off)
 
     // Pushed settings, appearance, layout, status and menus.
+    bool pushedFilesInPlace = false;       // pictures are read where the link stored them; nothing is copied
+    bool sysLogoOnOwnBox = false;          // picSysLogo lives on wbSysLogo, which the layout always shows
+    bool homePageFromClientSettings = false;  // the side-logo link of the client settings is the home page too
+    bool hostHearsPushedWebSettings = true;   // the header, advert, ticker, news and player settings reach the host
+    bool hostHearsServerSettings = true;   // RcvdSvrSets
+    bool hostHearsUserSettings = true;     // UserPreferenceSettings, with the wireless pictures following it
+    bool hostHearsLayout = true;           // WidthChanged and ListBottomPositionChanged after each layout
+    bool wirelessDelivery = true;          // the server and the settings can turn wireless delivery on
+    bool menuBackground = true;            // the menus take picMnuBck when UsePicMnuBckGrnd
+    bool inviteNeedsRegistration = false;  // ShowInviteForm does nothing for a member not registered
+    bool chatButtonShown = true;           // the layout shows btnChat when HasChatButton
+    bool remindMeShown = true;             // the layout shows imgRemindMe with wireless delivery
 
     // Preferences and the other windows.
     bool prefTabsFromEngine = false;        // the engine, not the preferences window's load, builds its tab strip
@@ -95,7 +107,6 @@ struct EditionProfile {
     bool releaseRequests = true;              // the link's release request reaches the host
     bool reminders = true;                    // the remind-me window
     bool emailSigWindow = true;               // the e-mail signature window shortly after the start
-    bool adDownloads = true;                  // the pushed advertisement address is handed to the host
     bool mailFlag = true;                     // the blinking new-mail flag
     bool otherNetEvents = true;               // other networks' log-on results reach the host
     bool peerFileTransfers = true;            // a peer's file offer, and a peer's acceptance of an own offer, act

@@ -886,7 +886,7 @@ void ZorEngine::applyPicture(const QString& name, const QPixmap& picture) {
     else if (name == QLatin1String("IconAddButton")) btnAdd->setIcon(picture);
     else if (name == QLatin1String("IconChatButton")) btnChat->setIcon(picture);
     else if (name == QLatin1String("PicMainMenuSideBar")) picSideBar3->setPixmap(picture);
-    else if (name == QLatin1String("picSysLogo")) picLogoBar->setPixmap(picture);
+    else if (name == QLatin1String("picSysLogo")) sysLogoBox()->setPixmap(picture);
     else if (name == QLatin1String("picSideLogoBar")) picSideBar1->setPixmap(picture);
 }
 
@@ -895,15 +895,17 @@ void ZorEngine::applyPicture(const QString& name, const QPixmap& picture) {
 void ZorEngine::RaiseEventUserSettings(bool AlwaysOnTop, bool ViewStockTicker, bool ViewMediaPlayer,
                                        bool ShowWirelessIcons, bool HoldIt2, bool HoldIt3, bool HoldIt4,
                                        bool HoldIt5) {
-    emit UserPreferenceSettings(AlwaysOnTop, ViewStockTicker, ViewMediaPlayer, ShowWirelessIcons, HoldIt2,
-                                HoldIt3, HoldIt4, HoldIt5);
+    const bool tell = profile().hostHearsUserSettings;   // otherwise the choice is only stored
+    if (tell)
+        emit UserPreferenceSettings(AlwaysOnTop, ViewStockTicker, ViewMediaPlayer, ShowWirelessIcons, HoldIt2,
+                                    HoldIt3, HoldIt4, HoldIt5);
     platform::SettingsStore& store = platform::settings();
     // Every start tells the host again: a choice that did not change is not written again.
     const QString shown = boolText(ShowWirelessIcons);
     if (store.get(kApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons")) != shown)
         store.save(kApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons"), shown);
     settings_.ShowWirelessIcons = ShowWirelessIcons;
-    if (!HasWirelessDelivery_) return;
+    if (!tell || !HasWirelessDelivery_) return;
     const QString wirelessEmail = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("WirelessEmail"));
     imgRemindMe->setVisible(ShowWirelessIcons && !wirelessEmail.isEmpty());
     // Rows whose contact has a wireless address show the pager picture while the icons are wanted.

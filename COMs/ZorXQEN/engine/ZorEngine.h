@@ -1084,7 +1084,8 @@ public:
     QString NimbaraAdURL() const { return NimbaraAdURL_; }
 
     void ZorReceiver_RcvdRefreshGraphics(const QStringList& TheFiles);
-    // The folder the pushed pictures and sounds are kept in: the host's program folder.
+    // The folder the pushed pictures and sounds are kept in: the host's program folder, or where the link
+    // stores them when they are read in place.
     static QString GraphicsFolder();
     // A pushed file may be copied: a plain base name of a picture or a sound (.ico .gif .bmp .jpg .png .wav).
     static bool PushedFileName(const QString& name);
@@ -1100,6 +1101,7 @@ private:
     void WirePushEvents();    // the call-back object's push events
     bool showPushedPicture(const char* property, const QString& path, QPixmap picture = {});
     void refreshStatePicture(const QString& kind, const QString& from);
+    QLabel* sysLogoBox();   // the box that holds picSysLogo
     static void paintBack(QWidget* w, quint32 colour);
     QString NimbaraAdURL_;
 

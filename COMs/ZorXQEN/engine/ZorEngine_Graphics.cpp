@@ -1,5 +1,6 @@
 // The pictures and sounds the operator pushes: the default names on the first start, the stored set loaded at
-// start, a freshly downloaded set applied and kept in the program folder, and forgetting every version.
+// start, a freshly downloaded set applied and kept in the program folder (or read where the link stored it), and
+// forgetting every version.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +94,7 @@ bool copyPushed(const QString& from, const QString& to) {
 }  // namespace
 
 QString ZorEngine::GraphicsFolder() {
+    if (EditionProfile::current().pushedFilesInPlace) return modZorSock::PushedFilesFolder();
     const QString appPath = platform::settings().get(kApp, QStringLiteral("Settings"), QStringLiteral("AppPath"));
     return appPath.isEmpty() ? platform::programFolder() : appPath;
 }
@@ -118,6 +120,8 @@ bool ZorEngine::showPushedPicture(const char* property, const QString& path, QPi
     changed(property);
     return true;
 }
+
+QLabel* ZorEngine::sysLogoBox() { return profile().sysLogoOnOwnBox ? wbSysLogo : picLogoBar; }
 
 void ZorEngine::SaveFirstFTPGraphicSettings() {
     if (!graphic(QStringLiteral("File_AUTH")).isEmpty()) return;
@@ -162,7 +166,8 @@ void ZorEngine::SetNewGraphics() {
         BuildPopupMenus();
     }
     const QString sys = stored("SYSLOGO");
-    if (showPushedPicture("picSysLogo", sys)) wbSysLogo->setPixmap(picLogoBar->pixmap());
+    if (showPushedPicture("picSysLogo", sys))   // into both boxes
+        (sysLogoBox() == wbSysLogo ? picLogoBar : wbSysLogo)->setPixmap(sysLogoBox()->pixmap());
 
     const QString title = names.get(QStringLiteral("File_TITLEBAR"));
     if (PushedFileName(title)) emit LoadPicTitleBar(QDir(folder).filePath(title));
@@ -199,9 +204,11 @@ void ZorEngine::ZorReceiver_RcvdRefreshGraphics(const QStringList& TheFiles) {
         if (!PushedFileName(name)) continue;
         const QString from = platform::fileInFolder(pushed, name);
         if (from.isEmpty()) continue;
-        const QString to = QDir(folder).filePath(sounds.value(kind, name));
+        // Read where the link stored it, or copied into the program folder first.
+        const bool inPlace = profile().pushedFilesInPlace;
+        const QString to = inPlace ? from : QDir(folder).filePath(sounds.value(kind, name));
 
-        const bool copied = copyPushed(from, to);
+        const bool copied = inPlace || copyPushed(from, to);
         if (stateKind(kind)) {
             refreshStatePicture(kind, copied ? to : from);
             continue;
@@ -211,7 +218,8 @@ void ZorEngine::ZorReceiver_RcvdRefreshGraphics(const QStringList& TheFiles) {
             if (showPushedPicture("picSideLogoBar", to)) picMnuBck = picSideBar1->pixmap();
             BuildPopupMenus();
         } else if (kind == u"SYSLOGO") {
-            showPushedPicture("picSysLogo", to);
+            if (showPushedPicture("picSysLogo", to) && profile().sysLogoOnOwnBox)
+                picLogoBar->setPixmap(wbSysLogo->pixmap());   // the logo bar still shows it
         } else if (kind == u"ALERTLOGO") {
             const QPixmap alert = readPicture(to);
             if (!alert.isNull()) wbProvider->setPixmap(alert);

@@ -60,6 +60,7 @@ void ZorEngine::createListControls() {
     btnAddAnon = new QPushButton(frameAnon);
     AnonPicClose = new QLabel(frameAnon);
     wbSysLogo = new QLabel(this);
+    wbSysLogo->setAttribute(Qt::WA_TransparentForMouseEvents);   // the logo bar under it keeps its tip
     wbSysLogo->hide();
     frameBroadcast = new QFrame(this);
     frameBroadcast->hide();
@@ -221,7 +222,7 @@ void ZorEngine::UserControl_Resize() {
     PlaceTwips(imgEmailFlag, 30, EmailFlagFlashing ? mail.Top : ParkedTop, mail.Width, mail.Height);
     const TwipRect remind = Twips(imgRemindMe);
     PlaceTwips(imgRemindMe, W - 390, remind.Top, remind.Width, remind.Height);
-    imgRemindMe->setVisible(HasWirelessDelivery() && settings_.ShowWirelessIcons &&
+    imgRemindMe->setVisible(profile().remindMeShown && HasWirelessDelivery() && settings_.ShowWirelessIcons &&
                             !platform::settings().get("ZorXKLD", "Settings", "WirelessEmail").isEmpty());
 
     // The anonymous line's add button and close picture.
@@ -250,7 +251,8 @@ void ZorEngine::UserControl_Resize() {
     picLogoBar->show();
     if (settings_.StartColor.isEmpty()) settings_.StartColor = QStringLiteral("&H800000");
     if (settings_.EndColor.isEmpty()) settings_.EndColor = QStringLiteral("&HFF0000");
-    if (UseSysLogo()) PlaceTwips(wbSysLogo, 420, at(2950), W - 500, 390);
+    if (UseSysLogo() || profile().sysLogoOnOwnBox) PlaceTwips(wbSysLogo, 420, at(2950), W - 500, 390);
+    wbSysLogo->setVisible(profile().sysLogoOnOwnBox);
     PlaceTwips(frameBroadcast, Twips(frameBroadcast).Left, at(2950), W - 150, 390);
     PlaceTwips(wbProvider, 360, 0, (W - 150) - 360, 390 + 30);
 
@@ -262,9 +264,10 @@ void ZorEngine::UserControl_Resize() {
     }
     const TwipRect chat = Twips(btnChat);
     PlaceTwips(btnChat, chat.Left, buttonTop, 400, chat.Height);
-    btnChat->setVisible(HasChatButton());
-    const double statusLeft = HasChatButton() ? 1250 : 878;
-    const double statusWidth = HasChatButton() ? W - 1324 : W - 965;
+    const bool chatShown = HasChatButton() && profile().chatButtonShown;
+    btnChat->setVisible(chatShown);
+    const double statusLeft = chatShown ? 1250 : 878;
+    const double statusWidth = chatShown ? W - 1324 : W - 965;
     PlaceTwips(btnClientStatus, statusLeft, buttonTop, statusWidth, Twips(btnClientStatus).Height);
 
     // The groups' frames and their rules.
@@ -291,6 +294,7 @@ void ZorEngine::UserControl_Resize() {
     font.setPointSize(statusButtonWidth < 740 ? 6 : statusButtonWidth < 870 ? 7 : statusButtonWidth < 950 ? 8 : 10);
     btnClientStatus->setFont(font);
 
+    if (!profile().hostHearsLayout) return;
     emit WidthChanged(float(W));
     emit ListBottomPositionChanged(float(Twips(EnclosureFrame).Top + Twips(EnclosureFrame).Height));
 }

@@ -99,7 +99,7 @@ void ZorEngine::WireMenus() {
 // ---------------------------------------------------------------- building
 
 void ZorEngine::BuildPopupMenus() {
-    const QPixmap background = UsePicMnuBckGrnd() ? picMnuBck : QPixmap();
+    const QPixmap background = UsePicMnuBckGrnd() && profile().menuBackground ? picMnuBck : QPixmap();
 
     platform::cPSave& status = *cPStatus;
     status.Clear();

@@ -75,9 +75,11 @@ void ZorEngine::ZorReceiver_RcvdClientSettings(const QString& TheSettings) {
 
     settings_.SideLogoText = settings_.AppTitle;
     settings_.SideLogoURL = s(8);   // opened by a click on the logo bars
+    if (profile().homePageFromClientSettings) setDeveloperHomePage(s(8));
     setAllowSearchOtherUsers(s.view(2) == u"Y");
     settings_.SearchZorvanURL.clear();
-    if (!s.view(5).isEmpty()) emit DownloadHeaderURLNow(s(5), QString());
+    const bool tell = profile().hostHearsPushedWebSettings;   // otherwise only stored
+    if (tell && !s.view(5).isEmpty()) emit DownloadHeaderURLNow(s(5), QString());
     settings_.StartColor = s.view(9).isEmpty() ? QStringLiteral("&H800000") : s(9);
     settings_.EndColor = s.view(10).isEmpty() ? QStringLiteral("&HFF0000") : s(10);
 
@@ -89,17 +91,18 @@ void ZorEngine::ZorReceiver_RcvdClientSettings(const QString& TheSettings) {
 
     setAddButtonLaunchAllUsersPage(s.view(12) == u"1");
 
-    emit RcvdStockTickerSettings(s.range(18, 29));
-    emit RcvdNewsURL(s.view(22) == u"Y", s(23));
+    if (tell) emit RcvdStockTickerSettings(s.range(18, 29));
+    if (tell) emit RcvdNewsURL(s.view(22) == u"Y", s(23));
 
     if (s.view(37) == u"1957" || s.view(37) == u"80") setZorXServerHTTPPort(s(37));
-    emit RcvdMediaPlayerSettings(trueFalse(s.view(33) == u"Y"), s(34), s(35), s(36), s(37), s(41), s(42), s(43),
-                                 s(38), s(39), s(40));
+    if (tell)
+        emit RcvdMediaPlayerSettings(trueFalse(s.view(33) == u"Y"), s(34), s(35), s(36), s(37), s(41), s(42), s(43),
+                                     s(38), s(39), s(40));
 }
 
 void ZorEngine::tmrLoadNimbaraADURL_Timer() {
     tmrLoadNimbaraADURL.stop();
-    if (!profile().adDownloads) return;
+    if (!profile().hostHearsPushedWebSettings) return;
     emit DownloadNimbaraAdURLNow(NimbaraAdURL_, QString());
 }
 
@@ -175,7 +178,7 @@ void ZorEngine::ZorReceiver_RcvdGenProps(const QString& MenuStyle, bool ShwChang
     saveLook(QStringLiteral("BCastsEnabled"), trueFalse(BCastsEnabled));
     setBroadcastsEnabled(BCastsEnabled);
     saveLook(QStringLiteral("HasWlessDelivery"), trueFalse(HasWlessDelivery));
-    setHasWirelessDelivery(HasWlessDelivery);
+    setHasWirelessDelivery(HasWlessDelivery && profile().wirelessDelivery);
     ArrangeBuddys();
     SortBuddyGroups();
 
@@ -194,7 +197,10 @@ void ZorEngine::ZorReceiver_RcvdGenProps(const QString& MenuStyle, bool ShwChang
     BuildPopupMenus();
 }
 
-void ZorEngine::RaiseServerSettings() { emit RcvdSvrSets({look(QStringLiteral("AllowAddBuddys"), QStringLiteral("1"))}); }
+void ZorEngine::RaiseServerSettings() {
+    const QStringList sets{look(QStringLiteral("AllowAddBuddys"), QStringLiteral("1"))};
+    if (profile().hostHearsServerSettings) emit RcvdSvrSets(sets);
+}
 
 void ZorEngine::ZorReceiver_RcvdAllowInvites(bool YesAllow) {
     setAllowEmailInvitations(YesAllow);
@@ -219,7 +225,8 @@ void ZorEngine::SetAppearance() {
 
     setShowChangeUser(startsWithT(look(QStringLiteral("ShwChangeUser"), QStringLiteral("True"))));
     setBroadcastsEnabled(startsWithT(look(QStringLiteral("BCastsEnabled"), QStringLiteral("True"))));
-    const bool wireless = startsWithT(look(QStringLiteral("HasWlessDelivery"), QStringLiteral("False")));
+    const bool wireless =
+        startsWithT(look(QStringLiteral("HasWlessDelivery"), QStringLiteral("False"))) && profile().wirelessDelivery;
     setHasWirelessDelivery(wireless);
     imgRemindMe->setVisible(
         wireless && !platform::settings().get(kApp, kSettings, QStringLiteral("WirelessEmail")).isEmpty());

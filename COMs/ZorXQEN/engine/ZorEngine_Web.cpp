@@ -11,7 +11,10 @@ void ZorEngine::WireWebEvents() {
     connect(r, &clsFromZorSock::RcvdAlphaPageOutcome, this, &ZorEngine::ZorReceiver_RcvdAlphaPageOutcome);
 }
 
-void ZorEngine::ShowInviteForm() { windows().ShowInviteForm(); }
+void ZorEngine::ShowInviteForm() {
+    if (profile().inviteNeedsRegistration && !Registered()) return;
+    windows().ShowInviteForm();
+}
 
 void ZorEngine::ShowPersonalProfileInputs() { windows().ShowPersonalProfileInputs(); }
 
