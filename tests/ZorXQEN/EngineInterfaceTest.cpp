@@ -2,18 +2,13 @@
 #include <gtest/gtest.h>
 #include <QMetaMethod>
 
+#include "EventTable.h"
 #include "ZorEngine.h"
 
 namespace {
 
-struct Event {
-    const char* name;
-    const char* arguments;   // name:type, ...
-};
-
-// The 47 events in the order hosts bind them. Types: S text, B Boolean, P presence, I 32-bit, F single,
-// A text array, C colour, and the engine's own enumerations by name.
-const Event kEvents[] = {
+// The 47 events in the order hosts bind them.
+const zortest::EventRow kEvents[] = {
     {"MyStatusChanged", "PreviousStatus:P,NewStatus:P"},
     {"OutComeForSendZorStrings", "BuddyEmailAddress:S,BuddyNickName:S,Outcome:ZorOutCome,Note:ZorSendZorStringsReason"},
     {"RcvdRegisterResponse", "Outcome:ZorOutCome,Note:ZorRegisterReason"},
@@ -82,45 +77,12 @@ const Event kEvents[] = {
     {"RcvdSvrSets", "Sets:A"},
 };
 
-QMetaType typeOf(const QString& code) {
-    if (code == "S") return QMetaType::fromType<QString>();
-    if (code == "B") return QMetaType::fromType<bool>();
-    if (code == "P") return QMetaType::fromType<Presence>();
-    if (code == "I") return QMetaType::fromType<int>();
-    if (code == "F") return QMetaType::fromType<float>();
-    if (code == "A") return QMetaType::fromType<QStringList>();
-    if (code == "C") return QMetaType::fromType<quint32>();
-    if (code == "ZorOutCome") return QMetaType::fromType<ZorEngine::ZorOutCome>();
-    if (code == "ZorSendZorStringsReason") return QMetaType::fromType<ZorEngine::ZorSendZorStringsReason>();
-    if (code == "ZorRegisterReason") return QMetaType::fromType<ZorEngine::ZorRegisterReason>();
-    if (code == "ZorLogOnReason") return QMetaType::fromType<ZorEngine::ZorLogOnReason>();
-    if (code == "CallInfo") return QMetaType::fromType<ZorEngine::CallInfo>();
-    return {};
-}
 
 }  // namespace
 
 TEST(EngineInterface, RaisesTheFortySevenEventsInTheirOrderWithTheirArguments) {
-    const QMetaObject& mo = ZorEngine::staticMetaObject;
-    QList<QMetaMethod> signalsOfEngine;
-    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
-        if (mo.method(i).methodType() == QMetaMethod::Signal) signalsOfEngine << mo.method(i);
     ASSERT_EQ(std::size(kEvents), 47u);
-    ASSERT_GE(signalsOfEngine.size(), 47);
-    for (int n = 0; n < 47; ++n) {
-        const Event& e = kEvents[n];
-        const QMetaMethod& m = signalsOfEngine[n];
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(QString::fromLatin1(m.name()), QString::fromLatin1(e.name)) << "event " << n + 1;
-        const QStringList args = QString::fromLatin1(e.arguments).split(',', Qt::SkipEmptyParts);
-        ASSERT_EQ(m.parameterCount(), args.size());
-        for (int a = 0; a < args.size(); ++a) {
-            const QString name = args[a].section(':', 0, 0);
-            const QString type = args[a].section(':', 1, 1);
-            EXPECT_EQ(QString::fromLatin1(m.parameterNames()[a]), name);
-            EXPECT_EQ(m.parameterMetaType(a), typeOf(type)) << name.toStdString() << " should be " << type.toStdString();
-        }
-    }
+    zortest::expectEventsInOrder<ZorEngine>(kEvents);
 }
 
 TEST(EngineInterface, EnumerationsKeepTheirNumbers) {

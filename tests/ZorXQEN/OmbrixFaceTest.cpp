@@ -8,6 +8,7 @@
 #include <Ombrix/ZorEngine.h>
 
 #include "EventRecorder.h"
+#include "EventTable.h"
 #include "FakeServer.h"
 #include "FakeXQENWindows.h"
 #include "KeepGrab.h"
@@ -141,12 +142,8 @@ const char* const kNotOnTheFace[] = {
     "IconCallDND", "IconCallRing1", "IconCallRing2", "IconPager", "IconMain16",
 };
 
-struct FaceEvent {
-    const char* name;
-    const char* arguments;   // name:type; S text, B Boolean, P presence, F single, A text array, C colour
-};
 
-const FaceEvent kFaceEvents[] = {
+const zortest::EventRow kFaceEvents[] = {
     {"MyStatusChanged", "PreviousStatus:P,NewStatus:P"},
     {"OutComeForSendZorStrings", "BuddyEmailAddress:S,BuddyNickName:S,Outcome:ZorOutCome,Note:ZorSendZorStringsReason"},
     {"RcvdRegisterResponse", "Outcome:ZorOutCome,Note:ZorRegisterReason"},
@@ -181,20 +178,6 @@ const FaceEvent kFaceEvents[] = {
     {"LoadPicTitleBar", "TheTitlebarFile:S"},
     {"RcvdWebIMRequest", "FromWebEmail:S,FromWebNickName:S"},
 };
-
-QMetaType faceType(const QString& code) {
-    if (code == "S") return QMetaType::fromType<QString>();
-    if (code == "B") return QMetaType::fromType<bool>();
-    if (code == "P") return QMetaType::fromType<Presence>();
-    if (code == "F") return QMetaType::fromType<float>();
-    if (code == "A") return QMetaType::fromType<QStringList>();
-    if (code == "C") return QMetaType::fromType<quint32>();
-    if (code == "ZorOutCome") return QMetaType::fromType<Face::ZorOutCome>();
-    if (code == "ZorSendZorStringsReason") return QMetaType::fromType<Face::ZorSendZorStringsReason>();
-    if (code == "ZorRegisterReason") return QMetaType::fromType<Face::ZorRegisterReason>();
-    if (code == "ZorLogOnReason") return QMetaType::fromType<Face::ZorLogOnReason>();
-    return {};
-}
 
 QStringList parameterNames(const QMetaMethod& m) {
     QStringList names;
@@ -250,24 +233,12 @@ TEST(OmbrixFace, KeepsTheControlsOwnAndRemovedMembersOff) {
 }
 
 TEST(OmbrixFace, RaisesItsTwentyFourEventsInOrder) {
-    const QMetaObject& mo = Face::staticMetaObject;
-    QList<QMetaMethod> events;
-    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
-        if (mo.method(i).methodType() == QMetaMethod::Signal) events << mo.method(i);
     ASSERT_EQ(std::size(kFaceEvents), 24u);
-    ASSERT_EQ(events.size(), 24);
-    for (int n = 0; n < 24; ++n) {
-        const FaceEvent& e = kFaceEvents[n];
-        const QMetaMethod& m = events[n];
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(QString::fromLatin1(m.name()), QString::fromLatin1(e.name)) << "event " << n + 1;
-        const QStringList args = QString::fromLatin1(e.arguments).split(',', Qt::SkipEmptyParts);
-        ASSERT_EQ(m.parameterCount(), args.size());
-        for (int a = 0; a < args.size(); ++a) {
-            EXPECT_EQ(QString::fromLatin1(m.parameterNames()[a]), args[a].section(':', 0, 0));
-            EXPECT_EQ(m.parameterMetaType(a), faceType(args[a].section(':', 1, 1))) << a;
-        }
-    }
+    zortest::expectEventsInOrder<Face>(kFaceEvents);
+    int events = 0;
+    for (int i = Face::staticMetaObject.methodOffset(); i < Face::staticMetaObject.methodCount(); ++i)
+        events += Face::staticMetaObject.method(i).methodType() == QMetaMethod::Signal;
+    EXPECT_EQ(events, 24);
 }
 
 TEST(OmbrixFace, PassesOnTheControlsEventsButNotItsPreferenceSettings) {
