@@ -453,7 +453,25 @@ const PushedRow pushedRows[] = {
          if (!t.pushedPicture("logo.png")) return QString("no picture");
          t.engine->setpicSysLogo(QDir(modZorSock::PushedFilesFolder()).filePath("logo.png"));
          const bool bar = !t.engine->picLogoBar->pixmap().isNull(), box = !t.engine->wbSysLogo->pixmap().isNull();
-         return bar == box ? QString("on both or neither") : bar ? QString("on the logo bar") : QString("on the logo box");
+         if (bar == box) return QString("on both or neither");
+         return bar ? QString("on the logo bar") : QString("on the logo box");
+     }},
+    {"AboutHeader", "the About window's header picture", "head.png in the program folder, logo.png pushed",
+     "head.png", "logo.png",
+     [](PushedEditionTest& t) {
+         if (!t.pushedPicture("logo.png")) return QString("no picture");
+         QImage head(40, 10, QImage::Format_RGB32);
+         head.fill(Qt::red);
+         if (!head.save(QDir(t.programFolder.path()).filePath("head.png"), "PNG")) return QString("no picture");
+         t.store().save("ZorXKLD", "Graphics", "File_ABOUT", "head.png");
+         ZorXQEN::AboutForm program(t.engine.get());
+         program.Form_Load();
+         t.store().save("ZorXKLD", "Graphics", "File_ABOUT", "logo.png");
+         ZorXQEN::AboutForm pushed(t.engine.get());
+         pushed.Form_Load();
+         const bool fromProgram = !program.picHeader->pixmap().isNull();
+         if (fromProgram == !pushed.picHeader->pixmap().isNull()) return QString("both or neither");
+         return fromProgram ? QString("head.png") : QString("logo.png");
      }},
 };
 

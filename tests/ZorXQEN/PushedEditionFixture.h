@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "AboutForm.h"
 #include "BuddyRowsFixture.h"
 #include "EventRecorder.h"
 #include "modZorSock.h"
