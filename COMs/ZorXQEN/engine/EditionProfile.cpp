@@ -78,11 +78,8 @@ EditionProfile makeSecond() {
     p.hostHearsServerSettings = false;
     p.hostHearsUserSettings = false;
     p.hostHearsLayout = false;
-    p.wirelessDelivery = false;
     p.menuBackground = false;
     p.inviteNeedsRegistration = true;
-    p.chatButtonShown = false;
-    p.remindMeShown = false;
 
     // Preferences and the other windows.
     p.prefTabsFromEngine = true;

@@ -62,11 +62,8 @@ struct EditionProfile {
     bool hostHearsServerSettings = true;   // RcvdSvrSets
     bool hostHearsUserSettings = true;     // UserPreferenceSettings, with the wireless pictures following it
     bool hostHearsLayout = true;           // WidthChanged and ListBottomPositionChanged after each layout
-    bool wirelessDelivery = true;          // the server and the settings can turn wireless delivery on
     bool menuBackground = true;            // the menus take picMnuBck when UsePicMnuBckGrnd
     bool inviteNeedsRegistration = false;  // ShowInviteForm does nothing for a member not registered
-    bool chatButtonShown = true;           // the layout shows btnChat when HasChatButton
-    bool remindMeShown = true;             // the layout shows imgRemindMe with wireless delivery
 
     // Preferences and the other windows.
     bool prefTabsFromEngine = false;        // the engine, not the preferences window's load, builds its tab strip
@@ -80,7 +77,7 @@ struct EditionProfile {
     bool weatherAlertsOffered = true;       // the weather-alert ZIP codes and mark, where the engine asks for them
     bool idleAwayOffered = true;            // "Away" after minutes of idleness, where the engine asks for it
     bool ageAtRegistration = true;          // age and gender in the wizard, where the engine asks for them
-    bool chat = true;                // chat: invitations, its window and the message window's "Chat"
+    bool chat = true;                // chat: invitations, its window, the layout's and the message window's "Chat"
     bool voiceCalls = true;          // voice calls: invitations, call notices and the message window's "&Tele Call"
     bool msgEscCloses = true;               // Esc closes the message window
     bool msgShortToolStrip = false;         // the conversation's tool strip holds only the phone and print buttons
@@ -105,7 +102,7 @@ struct EditionProfile {
     bool contactDetailEvents = true;          // OnlineBuddyInformation and RcvdBuddyInfo reach the host
     bool pageOutcomes = true;                 // the outcome of a page reaches the host
     bool releaseRequests = true;              // the link's release request reaches the host
-    bool reminders = true;                    // the remind-me window
+    bool reminders = true;                    // the remind-me picture in the layout, and its window
     bool emailSigWindow = true;               // the e-mail signature window shortly after the start
     bool mailFlag = true;                     // the blinking new-mail flag
     bool otherNetEvents = true;               // other networks' log-on results reach the host

@@ -222,7 +222,7 @@ void ZorEngine::UserControl_Resize() {
     PlaceTwips(imgEmailFlag, 30, EmailFlagFlashing ? mail.Top : ParkedTop, mail.Width, mail.Height);
     const TwipRect remind = Twips(imgRemindMe);
     PlaceTwips(imgRemindMe, W - 390, remind.Top, remind.Width, remind.Height);
-    imgRemindMe->setVisible(profile().remindMeShown && HasWirelessDelivery() && settings_.ShowWirelessIcons &&
+    imgRemindMe->setVisible(profile().reminders && HasWirelessDelivery() && settings_.ShowWirelessIcons &&
                             !platform::settings().get("ZorXKLD", "Settings", "WirelessEmail").isEmpty());
 
     // The anonymous line's add button and close picture.
@@ -264,7 +264,7 @@ void ZorEngine::UserControl_Resize() {
     }
     const TwipRect chat = Twips(btnChat);
     PlaceTwips(btnChat, chat.Left, buttonTop, 400, chat.Height);
-    const bool chatShown = HasChatButton() && profile().chatButtonShown;
+    const bool chatShown = HasChatButton() && profile().chat;
     btnChat->setVisible(chatShown);
     const double statusLeft = chatShown ? 1250 : 878;
     const double statusWidth = chatShown ? W - 1324 : W - 965;

@@ -178,7 +178,7 @@ void ZorEngine::ZorReceiver_RcvdGenProps(const QString& MenuStyle, bool ShwChang
     saveLook(QStringLiteral("BCastsEnabled"), trueFalse(BCastsEnabled));
     setBroadcastsEnabled(BCastsEnabled);
     saveLook(QStringLiteral("HasWlessDelivery"), trueFalse(HasWlessDelivery));
-    setHasWirelessDelivery(HasWlessDelivery && profile().wirelessDelivery);
+    setHasWirelessDelivery(HasWlessDelivery && profile().wirelessOffered);
     ArrangeBuddys();
     SortBuddyGroups();
 
@@ -226,7 +226,7 @@ void ZorEngine::SetAppearance() {
     setShowChangeUser(startsWithT(look(QStringLiteral("ShwChangeUser"), QStringLiteral("True"))));
     setBroadcastsEnabled(startsWithT(look(QStringLiteral("BCastsEnabled"), QStringLiteral("True"))));
     const bool wireless =
-        startsWithT(look(QStringLiteral("HasWlessDelivery"), QStringLiteral("False"))) && profile().wirelessDelivery;
+        startsWithT(look(QStringLiteral("HasWlessDelivery"), QStringLiteral("False"))) && profile().wirelessOffered;
     setHasWirelessDelivery(wireless);
     imgRemindMe->setVisible(
         wireless && !platform::settings().get(kApp, kSettings, QStringLiteral("WirelessEmail")).isEmpty());

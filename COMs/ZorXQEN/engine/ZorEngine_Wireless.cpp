@@ -26,7 +26,7 @@ void ZorEngine::WireWireless() {
 }
 
 void ZorEngine::ZorReceiver_RcvdWirelessEnabled(bool IsWlsEnabled) {
-    setHasWirelessDelivery(IsWlsEnabled && profile().wirelessDelivery);   // the pictures still follow the flag
+    setHasWirelessDelivery(IsWlsEnabled && profile().wirelessOffered);   // the pictures still follow the flag
     if (!IsWlsEnabled) {
         for (QLabel* phone : imgPhone) phone->hide();
         imgRemindMe->hide();
