@@ -231,7 +231,7 @@ TEST_F(PrefFormTest, AProfileChangeIsSentOnlyWhileAvailableAndARefusedApplyChang
                           "kw2|555-1234||||ann@pager.example|1|||"});
     EXPECT_EQ(setting("NickName"), "Annie");
     EXPECT_EQ(setting("AwayMsg"), "gone");
-    EXPECT_EQ(hostEventsNamed("UserPreferenceSettings").size(), modZorSock::SecondEdition() ? 0 : 1);
+    EXPECT_EQ(hostEventsNamed("UserPreferenceSettings").size(), 1);
 }
 
 TEST_F(PrefFormTest, TheServerAddressIsCheckedAndOnlyAChangeShutsDown) {

@@ -54,7 +54,5 @@ TEST_F(WebLinksTest, TheHostsWindowRequestsReachTheWindows) {
     engine->ShowInviteForm();
     engine->ShowPersonalProfileInputs();
     engine->imgRemindMe_Click();
-    QStringList expected{"SendInviteForm", "PersonalProfileInputs", "frmRemindMe"};
-    if (modZorSock::SecondEdition()) expected.removeFirst();   // it invites only for a registered member
-    EXPECT_EQ(windows.shown, expected);
+    EXPECT_EQ(windows.shown, QStringList({"SendInviteForm", "PersonalProfileInputs", "frmRemindMe"}));
 }
