@@ -60,7 +60,7 @@ EditionProfile makeSecond() {
     p.firstStartResetsGraphics = false;
     p.passwordWindowDelayMs = 0;
     p.idleTimerFromProperty = false;
-    p.makerHomePage = ZOR_MAKER_HOME_PAGE;
+    p.linkGetsDefaultHomePage = true;   // the maker's
     p.registrationDeveloperName = "ZA-VI";
     p.webPortFromSetting = true;
     p.unRegisterProductName = "Ombrix";

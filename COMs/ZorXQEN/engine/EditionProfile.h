@@ -44,7 +44,7 @@ struct EditionProfile {
     bool firstStartResetsGraphics = true;    // the first-start file also forgets the pushed graphics
     int passwordWindowDelayMs = 1000;    // before the start asks for the password
     bool idleTimerFromProperty = true;   // the link's idle timer follows IdleTimerOn (else it is never on)
-    QString makerHomePage;               // when set, the home page the link is given instead of the property
+    bool linkGetsDefaultHomePage = false;   // the link is given the default home page, never the property
     QString registrationDeveloperName;   // when set, the developer a registration hands the link
     bool webPortFromSetting = false;     // the server's web pages use the port in "MPLaunchChan"
     QString unRegisterProductName = "Zorvan";   // named in the unregistration warning

@@ -51,7 +51,7 @@ void ZorEngine::SeedServerLists() {
 bool ZorEngine::LinkIdleTimerOn() const { return profile().idleTimerFromProperty && IdleTimerOn(); }
 
 QString ZorEngine::LinkDeveloperHomePage() const {
-    return profile().makerHomePage.isEmpty() ? DeveloperHomePage() : profile().makerHomePage;
+    return profile().linkGetsDefaultHomePage ? profile().bagDefaults.DeveloperHomePage : DeveloperHomePage();
 }
 
 QString ZorEngine::WebPort() const {
