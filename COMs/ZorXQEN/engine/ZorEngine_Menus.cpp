@@ -2,7 +2,6 @@
 // kept under their names so that ticks and enabled states last from one showing to the next; the tray menu and
 // the simple contact menu of the second menu style.
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QImage>
 #include <QMenu>
@@ -18,6 +17,7 @@
 #include "clsZorSocketSend.h"
 #include "platform/Form.h"
 #include "platform/SettingsStore.h"
+#include "platform/StandardIcon.h"
 #include "platform/cPSave.h"
 
 namespace {
@@ -56,23 +56,23 @@ private:
     Handler handler_;
 };
 
-QIcon standardIcon(QStyle::StandardPixmap which) { return QApplication::style()->standardIcon(which); }
-
 }  // namespace
 
 void ZorEngine::WireMenus() {
     cPStatus = new platform::cPSave(this);
     cPBuddy = new platform::cPSave(this);
     cPTools = new platform::cPSave(this);
-    ilsIcons = {standardIcon(QStyle::SP_MessageBoxInformation), standardIcon(QStyle::SP_FileDialogListView),
-                standardIcon(QStyle::SP_FileIcon), standardIcon(QStyle::SP_BrowserReload),
-                standardIcon(QStyle::SP_FileDialogDetailedView), standardIcon(QStyle::SP_TrashIcon),
-                standardIcon(QStyle::SP_FileDialogInfoView), standardIcon(QStyle::SP_FileDialogContentsView),
-                standardIcon(QStyle::SP_ArrowDown)};
-    ilsIcons2 = {standardIcon(QStyle::SP_FileDialogDetailedView), standardIcon(QStyle::SP_MessageBoxWarning),
-                 standardIcon(QStyle::SP_FileDialogContentsView), standardIcon(QStyle::SP_DialogYesButton),
-                 standardIcon(QStyle::SP_FileDialogListView), standardIcon(QStyle::SP_DialogHelpButton),
-                 standardIcon(QStyle::SP_MessageBoxInformation), standardIcon(QStyle::SP_DirHomeIcon)};
+    const auto icons = [](std::initializer_list<QStyle::StandardPixmap> which) {
+        QList<QIcon> list;
+        for (QStyle::StandardPixmap w : which) list.append(platform::StandardIcon(w));
+        return list;
+    };
+    ilsIcons = icons({QStyle::SP_MessageBoxInformation, QStyle::SP_FileDialogListView, QStyle::SP_FileIcon,
+                      QStyle::SP_BrowserReload, QStyle::SP_FileDialogDetailedView, QStyle::SP_TrashIcon,
+                      QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowDown});
+    ilsIcons2 = icons({QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning,
+                       QStyle::SP_FileDialogContentsView, QStyle::SP_DialogYesButton, QStyle::SP_FileDialogListView,
+                       QStyle::SP_DialogHelpButton, QStyle::SP_MessageBoxInformation, QStyle::SP_DirHomeIcon});
 
     mnuTray = new QMenu(QStringLiteral("Tray Menu"), this);
     mnuStatus = mnuTray->addMenu(QStringLiteral("Status"));
