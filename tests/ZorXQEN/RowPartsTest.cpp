@@ -2,6 +2,7 @@
 // with positions within that part as the handlers have always had them.
 #include "BuddyRowsFixture.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -149,7 +150,11 @@ TEST_F(RowPartsTest, EachPartShowsItsOwnTip) {
 }
 
 TEST_F(RowPartsTest, AScreenReaderReadsTheRowAsItsContact) {
-    EXPECT_EQ(engine->BuddyFrame[row("carol@x.test")]->accessibleName(), "carol");
+    const auto name = [&](int i) {
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(engine->BuddyFrame[i]);
+        return row ? row->text(QAccessible::Name) : QString("(none)");
+    };
+    EXPECT_EQ(name(row("carol@x.test")), "carol");
     setList({rec("AVAIL", "erin@x.test", "erin")});
-    EXPECT_EQ(engine->BuddyFrame[0]->accessibleName(), "erin");
+    EXPECT_EQ(name(0), "erin");
 }

@@ -1,5 +1,7 @@
 #include "ContactRow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -13,6 +15,22 @@ namespace {
 // Where a label puts what it shows: at the left, in the middle of its height.
 constexpr Qt::Alignment LabelAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
+// A screen reader reads a row as its contact's caption, asked for when it wants it: the rows are refilled far
+// more often than anybody listens.
+class ContactRowAccessible : public QAccessibleWidget {
+public:
+    explicit ContactRowAccessible(ContactRow* row) : QAccessibleWidget(row, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const ContactRow*>(widget())->Buddy.text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* contactRowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("ContactRow") || !object || !object->isWidgetType()) return nullptr;
+    return new ContactRowAccessible(static_cast<ContactRow*>(object));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- a part
@@ -25,8 +43,10 @@ void ContactRow::Part::setText(const QString& text) {
     if (text_ == text) return;
     text_ = text;
     repaint();
-    // A screen reader reads the row as its contact's name.
-    if (this == &row_.Buddy) row_.setAccessibleName(text);
+    if (this == &row_.Buddy && QAccessible::isActive()) {
+        QAccessibleEvent renamed(&row_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void ContactRow::Part::setPixmap(const QPixmap& pixmap) {
@@ -89,7 +109,10 @@ void ContactRow::Part::paint(QPainter& painter) const {
 
 // ---------------------------------------------------------------- the row
 
-ContactRow::ContactRow(QWidget* parent) : QWidget(parent) {}
+ContactRow::ContactRow(QWidget* parent) : QWidget(parent) {
+    static const bool readable = (QAccessible::installFactory(contactRowAccessible), true);
+    Q_UNUSED(readable);
+}
 
 void ContactRow::setBackColor(const QColor& colour) {
     if (back_ == colour) return;
