@@ -35,14 +35,14 @@ QAccessibleInterface* contactRowAccessible(const QString& className, QObject* ob
 
 // ---------------------------------------------------------------- a part
 
-void ContactRow::Part::repaint() const {
+void ContactRow::Part::changed() const {
     if (shown_) row_.update(geometry_);
 }
 
 void ContactRow::Part::setText(const QString& text) {
     if (text_ == text) return;
     text_ = text;
-    repaint();
+    changed();
     if (this == &row_.Buddy && QAccessible::isActive()) {
         QAccessibleEvent renamed(&row_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
@@ -52,7 +52,7 @@ void ContactRow::Part::setText(const QString& text) {
 void ContactRow::Part::setPixmap(const QPixmap& pixmap) {
     if (pixmap_.cacheKey() == pixmap.cacheKey()) return;
     pixmap_ = pixmap;
-    repaint();
+    changed();
 }
 
 QColor ContactRow::Part::foreColor() const {
@@ -62,7 +62,7 @@ QColor ContactRow::Part::foreColor() const {
 void ContactRow::Part::setForeColor(const QColor& colour) {
     if (colour_ == colour) return;
     colour_ = colour;
-    repaint();
+    changed();
 }
 
 QFont ContactRow::Part::font() const { return hasFont_ ? font_ : row_.font(); }
@@ -71,7 +71,7 @@ void ContactRow::Part::setFont(const QFont& font) {
     if (hasFont_ && font_ == font) return;
     font_ = font;
     hasFont_ = true;
-    repaint();
+    changed();
 }
 
 void ContactRow::Part::setVisible(bool shown) {
@@ -83,9 +83,9 @@ void ContactRow::Part::setVisible(bool shown) {
 void ContactRow::Part::setGeometry(const QRectF& twips, const QRect& pixels) {
     twips_ = twips;
     if (geometry_ == pixels) return;
-    repaint();
+    changed();
     geometry_ = pixels;
-    repaint();
+    changed();
 }
 
 QPoint ContactRow::Part::mapTo(const QWidget* ancestor, const QPoint& at) const {

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QMouseEvent;
+class QPainter;
 
 // One contact row of the list, drawn whole: the caption, the state picture, the phone picture and the
 // application mark are parts the row paints itself rather than widgets of their own, so that a list of a
@@ -58,7 +59,7 @@ public:
     private:
         friend class ContactRow;
         explicit Part(ContactRow& row) : row_(row) {}
-        void repaint() const;
+        void changed() const;   // the row draws the part anew
         void paint(QPainter& painter) const;
 
         ContactRow& row_;
