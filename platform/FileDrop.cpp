@@ -18,6 +18,11 @@ FileDrop::FileDrop(QWidget* target, ListHandler handler) : QObject(target), list
     target->installEventFilter(this);
 }
 
+FileDrop::FileDrop(QWidget* target, HandlerAt handlerAt) : QObject(target), handlerAt_(std::move(handlerAt)) {
+    target->setAcceptDrops(true);
+    target->installEventFilter(this);
+}
+
 QStringList FileDrop::LocalFiles(const QList<QUrl>& urls) {
     QStringList paths;
     for (const QUrl& url : urls)
@@ -37,20 +42,22 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);
         const QMimeData* data = drag->mimeData();
-        if (data && !FirstLocalFile(data->urls()).isEmpty()) drag->acceptProposedAction();
+        const bool here = !handlerAt_ || handlerAt_(drag->position().toPoint());
+        if (here && data && !FirstLocalFile(data->urls()).isEmpty()) drag->acceptProposedAction();
         else drag->ignore();
         return true;
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         const QString path = drop->mimeData() ? FirstLocalFile(drop->mimeData()->urls()) : QString();
-        if (path.isEmpty()) {
+        const ListHandler listHandler = handlerAt_ ? handlerAt_(drop->position().toPoint()) : listHandler_;
+        if (path.isEmpty() || (handlerAt_ && !listHandler)) {
             drop->ignore();
             return true;
         }
         drop->acceptProposedAction();
         if (handler_) handler_(path);
-        if (listHandler_) listHandler_(LocalFiles(drop->mimeData()->urls()));
+        if (listHandler) listHandler(LocalFiles(drop->mimeData()->urls()));
         return true;
     }
     default:

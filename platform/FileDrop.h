@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -18,8 +19,12 @@ class FileDrop : public QObject {
 public:
     using Handler = std::function<void(const QString& path)>;
     using ListHandler = std::function<void(const QStringList& paths)>;
+    // For a target drawn in parts: the handler of the part under a point of the target, or none where the
+    // point takes no drop.
+    using HandlerAt = std::function<ListHandler(const QPoint& at)>;
     FileDrop(QWidget* target, Handler handler);
     FileDrop(QWidget* target, ListHandler handler);
+    FileDrop(QWidget* target, HandlerAt handlerAt);
 
     // The first local file among dropped URLs; empty when there is none.
     static QString FirstLocalFile(const QList<QUrl>& urls);
@@ -32,6 +37,7 @@ protected:
 private:
     Handler handler_;
     ListHandler listHandler_;
+    HandlerAt handlerAt_;
 };
 
 }  // namespace platform

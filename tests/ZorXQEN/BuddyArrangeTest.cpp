@@ -92,9 +92,9 @@ TEST_F(BuddyArrangeTest, GroupsRowsInTheirOrderAndPlacesThem) {
     EXPECT_TRUE(shows(2, engine->BuddyDNDImage));
     EXPECT_TRUE(shows(3, engine->BuddyOffLineImage));
     EXPECT_TRUE(shows(4, engine->AuthImage));
-    EXPECT_EQ(engine->Buddy[0]->palette().color(QPalette::WindowText), platform::oleColor(engine->BuddyOnlineForeColor()));
-    EXPECT_EQ(engine->Buddy[3]->palette().color(QPalette::WindowText), platform::oleColor(engine->BuddyOffLineForeColor()));
-    EXPECT_EQ(engine->Buddy[4]->palette().color(QPalette::WindowText), platform::oleColor(engine->BuddyWaitingForeColor()));
+    EXPECT_EQ(engine->Buddy[0]->foreColor(), platform::oleColor(engine->BuddyOnlineForeColor()));
+    EXPECT_EQ(engine->Buddy[3]->foreColor(), platform::oleColor(engine->BuddyOffLineForeColor()));
+    EXPECT_EQ(engine->Buddy[4]->foreColor(), platform::oleColor(engine->BuddyWaitingForeColor()));
 
     EXPECT_EQ(top(engine->FrameOnline), 195);
     EXPECT_EQ(top(engine->FrameOffline), 1205);

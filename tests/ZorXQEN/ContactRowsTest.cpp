@@ -9,6 +9,7 @@
 #include "ArrivalsFixture.h"
 #include "EditionSkip.h"
 #include "PendingItem.h"
+#include "RowMouse.h"
 #include "platform/Clock.h"
 #include "platform/Drag.h"
 
@@ -137,29 +138,25 @@ TEST_F(ContactRowsTest, TheRowsAnswerTheMouse) {
     SKIP_WITHOUT("dragging of contacts");
     setList({bob("AVAIL")});
     engine->show();
-    QLabel* caption = engine->Buddy[0];
+    ContactRow::Part* caption = engine->Buddy[0];
     const QPointF at(4, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, at, caption->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, caption->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(caption, &press);
-    QCoreApplication::sendEvent(caption, &release);
+    const auto press = [&] { mouseOnPart(caption, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton); };
+    const auto release = [&] { mouseOnPart(caption, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton); };
+    press();
+    release();
     EXPECT_EQ(events->eventsNamed("BuddyRightClick"),
               QStringList{"BuddyRightClick(bob@x.test,Bob,Smith,bobby,0,10.0.0.9,2.1,App,Dev,60,75)"});
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, caption->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    QCoreApplication::sendEvent(engine->BuddyStat[0], &dbl);
+    mouseOnPart(engine->BuddyStat[0], QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(events->events.filter("BuddyIconDblClick").size(), 1);
 
     // With the drop target: a right-click let go at once starts no drag; a held one does, and its drop is
     // taken by the drop target alone.
     engine->setUseBuddyDropTarget(true);
-    QCoreApplication::sendEvent(caption, &press);
-    QCoreApplication::sendEvent(caption, &release);
+    press();
+    release();
     platform::clock().advance(600);
     EXPECT_TRUE(dragged.isEmpty());
-    QCoreApplication::sendEvent(caption, &press);
+    press();
     platform::clock().advance(500);
     EXPECT_EQ(dragged.size(), 1);
     const auto dropOn = [this](QMimeData& data) {

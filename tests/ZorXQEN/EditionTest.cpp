@@ -252,7 +252,7 @@ TEST_F(EngineTest, EditionStartSettings) {
     EXPECT_EQ(engine->settings().AlwaysOnTop, thisEdition(QString("False"), QString("True")));   // never chosen
     EXPECT_EQ(engine->UseMultiSendWindow(), thisEdition(false, true));      // "UseMSend" "False"
     EXPECT_EQ(setting("UseMSend"), "False");
-    EXPECT_EQ(engine->Buddy[0]->acceptDrops(), thisEdition(true, false));   // files dropped on a row
+    EXPECT_EQ(engine->BuddyFrame[0]->acceptDrops(), thisEdition(true, false));   // files dropped on a row
     EXPECT_EQ(engine->HelpURL(), thisEdition(QString("http://srv.example.test:8080/HelpIndex&EmailAddress="),
                                              QString("http://srv.example.test:80/HelpIndex&EmailAddress=")));
 }

@@ -16,6 +16,7 @@
 #include "DesktopXQENWindows.h"
 #include "KeepGrab.h"
 #include "MessageFixture.h"
+#include "RowMouse.h"
 #include "ThreadedFtp.h"
 #include "frmRcvFTP.h"
 #include "frmSendFTP.h"
@@ -734,12 +735,8 @@ TEST_F(FileTransferWindowsTest, FilesDroppedOnARowAndAnOfferOpenTheDesktopWindow
     ASSERT_NE(desk, nullptr);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(makeFile("a.txt", 10)), QUrl::fromLocalFile(makeFile("b.txt", 20))});
-    for (QLabel* target : {engine->Buddy[0], engine->BuddyStat[0]}) {
-        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        EXPECT_TRUE(enter.isAccepted());
-        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
+    for (ContactRow::Part* target : {engine->Buddy[0], engine->BuddyStat[0]}) {
+        EXPECT_TRUE(dropOnPart(target, QPointF(2, 2), data));
         ASSERT_NE(desk->sendFTP(), nullptr);
         EXPECT_TRUE(desk->sendFTP()->isVisible());
         EXPECT_EQ(desk->sendFTP()->lstFiles->count(), 2);

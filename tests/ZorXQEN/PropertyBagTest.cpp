@@ -148,11 +148,11 @@ TEST(EngineProperties, RowColoursFollowTheStateWordInAnyLetterCase) {
     engine.setBuddyOnlineForeColor(0x00FF00);
     engine.setBuddyOffLineForeColor(0x0000FF);
     engine.setBuddyWaitingForeColor(0xFF0000);
-    auto colour = [&](int i) { return engine.Buddy[i]->palette().color(QPalette::WindowText); };
+    auto colour = [&](int i) { return engine.Buddy[i]->foreColor(); };
     EXPECT_EQ(colour(0), QColor(0, 255, 0));
     EXPECT_EQ(colour(1), QColor(255, 0, 0));
     EXPECT_EQ(colour(2), QColor(0, 0, 255));
-    EXPECT_EQ(engine.lblAppInd[0]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_EQ(engine.lblAppInd[0]->foreColor(), QColor(0, 255, 0));
 }
 
 TEST(EngineProperties, PicturesGoWhereTheyAreShown) {

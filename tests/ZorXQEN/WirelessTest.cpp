@@ -11,6 +11,7 @@
 #include "EditionSkip.h"
 #include "EngineFixture.h"
 #include "MsgForm.h"
+#include "RowMouse.h"
 
 class WirelessRowsTest : public BuddyRowsFixture {
 protected:
@@ -81,9 +82,7 @@ TEST_F(WirelessRowsTest, ThePagerIconOpensTheMessageWindowForTheDevice) {
     engine->ZorReceiver_RcvdWirelessEnabled(true);
     const int bob = row("bob@x.test");
     // A double-click of the left button on the picture itself.
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    QCoreApplication::sendEvent(engine->imgPhone[bob], &dbl);
+    mouseOnPart(engine->imgPhone[bob], QEvent::MouseButtonDblClick, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton);
     ASSERT_EQ(windows.msgForms.size(), 1);
     const ZorXQENWindows::MsgFormFill& f = windows.msgForms.first();
     EXPECT_EQ(f.slot, 0);

@@ -17,12 +17,12 @@ struct Outcome {
     bool dropAccepted;
 };
 
-Outcome dragAndDrop(QWidget& target, const QList<QUrl>& urls) {
+Outcome dragAndDrop(QWidget& target, const QList<QUrl>& urls, const QPoint& at = QPoint(5, 5)) {
     QMimeData data;
     data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&target, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&target, &drop);
     return {enter.isAccepted(), drop.isAccepted()};
 }
@@ -74,4 +74,35 @@ TEST(FileDrop, AListHandlerGetsEveryLocalFileInOrder) {
     got.clear();
     EXPECT_FALSE(dragAndDrop(target, {QUrl("http://example.com/x.gif")}).dropAccepted);
     EXPECT_TRUE(got.isEmpty());
+}
+
+TEST(FileDrop, ATargetInPartsTakesFilesWhereAPartTakesThem) {
+    QWidget target;
+    QStringList got;
+    // The left half takes files, the right half another way, the bottom strip none.
+    new platform::FileDrop(&target, [&](const QPoint& at) -> platform::FileDrop::ListHandler {
+        if (at.y() >= 20) return {};
+        const QString side = at.x() < 50 ? "left:" : "right:";
+        return [&got, side](const QStringList& paths) { got << side + paths.join(','); };
+    });
+    EXPECT_TRUE(target.acceptDrops());
+    const QList<QUrl> files = {QUrl::fromLocalFile("/tmp/a.gif"), QUrl::fromLocalFile("/tmp/b.gif")};
+    const struct {
+        QPoint at;
+        bool accepted;
+        QStringList handed;
+    } cases[] = {
+        {{5, 5}, true, {"left:/tmp/a.gif,/tmp/b.gif"}},
+        {{60, 5}, true, {"right:/tmp/a.gif,/tmp/b.gif"}},
+        {{5, 25}, false, {}},
+    };
+    for (const auto& c : cases) {
+        got.clear();
+        const Outcome o = dragAndDrop(target, files, c.at);
+        EXPECT_EQ(o.dragAccepted, c.accepted) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(o.dropAccepted, c.accepted) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(got, c.handed) << c.at.x() << "," << c.at.y();
+    }
+    // Where a part takes files, anything else is still refused.
+    EXPECT_FALSE(dragAndDrop(target, {QUrl("http://example.com/x.gif")}).dragAccepted);
 }

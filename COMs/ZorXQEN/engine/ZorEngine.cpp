@@ -393,13 +393,13 @@ void ZorEngine::createControls() {
     for (int i : {2, 3}) LineHoriz[i]->hide();
     for (int i : {5, 7}) LineVert[i]->hide();
     for (int i = 0; i < MaxRows; ++i) {
-        QFrame* row = frame(BigFrame);
+        auto* row = new ContactRow(BigFrame);
         BuddyFrame.append(row);
-        Buddy.append(label(row));
-        BuddyStat.append(label(row));
-        imgPhone.append(label(row));
+        Buddy.append(&row->Buddy);
+        BuddyStat.append(&row->BuddyStat);
+        imgPhone.append(&row->imgPhone);
         imgPhone.back()->hide();
-        lblAppInd.append(label(row));
+        lblAppInd.append(&row->lblAppInd);
         lblAppInd.back()->hide();
         row->hide();
     }
@@ -464,10 +464,7 @@ void ZorEngine::setBackColor(quint32 v) {
                                                        LblWaiting, picSys, btnPref, btnAdd, btnChat,
                                                        btnClientStatus})
         colourBack(w, v);
-    for (int i = 0; i < BuddyFrame.size(); ++i) {
-        colourBack(BuddyFrame[i], v);
-        colourBack(Buddy[i], v);
-    }
+    for (ContactRow* row : BuddyFrame) row->setBackColor(platform::oleColor(v));
     changed("BackColor");
 }
 
@@ -532,8 +529,8 @@ void ZorEngine::colourRow(int i) {
         c = BuddyWaitingForeColor_;
     else
         return;
-    platform::Form::setForeColor(Buddy[i], platform::oleColor(c));
-    platform::Form::setForeColor(lblAppInd[i], platform::oleColor(c));
+    Buddy[i]->setForeColor(platform::oleColor(c));
+    lblAppInd[i]->setForeColor(platform::oleColor(c));
 }
 
 void ZorEngine::colourRows() {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "ContactList.h"
+#include "ContactRow.h"
 #include "EditionProfile.h"
 #include "EngineSession.h"
 #include "EngineSettings.h"
@@ -27,6 +28,7 @@
 class QAction;
 class QFrame;
 class QMenu;
+class QMouseEvent;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -287,12 +289,13 @@ public:
     QVector<QFrame*> LineHoriz;
     QVector<QFrame*> LineVert;
     QVector<QFrame*> LineCaption;
-    // The contact rows 0..104, five controls each; row i shows contact i of the list (contacts()).
-    QVector<QFrame*> BuddyFrame;
-    QVector<QLabel*> Buddy;
-    QVector<QLabel*> BuddyStat;
-    QVector<QLabel*> imgPhone;
-    QVector<QLabel*> lblAppInd;
+    // The contact rows 0..104, one widget each drawing its caption, state picture, phone picture and mark;
+    // row i shows contact i of the list (contacts()).
+    QVector<ContactRow*> BuddyFrame;
+    QVector<ContactRow::Part*> Buddy;
+    QVector<ContactRow::Part*> BuddyStat;
+    QVector<ContactRow::Part*> imgPhone;
+    QVector<ContactRow::Part*> lblAppInd;
 
     // The hidden pictures the icon properties fill.
     QPixmap BuddyOnlineImage, BuddyOffLineImage, DNDImage, BuddyDNDImage, AwayImage, BuddyAwayImage;
@@ -388,6 +391,8 @@ public:
     };
     TwipRect Twips(const QWidget* control) const;
     void PlaceTwips(QWidget* control, double left, double top, double width, double height);
+    static TwipRect Twips(const ContactRow::Part* part);
+    static void PlaceTwips(ContactRow::Part* part, double left, double top, double width, double height);
     // A border line's ends, as the layout set them (a horizontal line has Y1 equal to Y2).
     struct LineEnds {
         double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
@@ -711,7 +716,8 @@ private:
     void otherNetNotice(const QString& text);
     void WireContacts();          // the rows' mouse, the drop target and the contact timers
     void WireContactEvents();     // the call-back object's contact events
-    int captionRow(const QObject* watched, bool* onStatus) const;
+    // A button on a row's caption or state picture, at a position within that part.
+    bool rowMouse(int row, bool onStatus, const QMouseEvent& event, const QPointF& at);
     // The presence words of the link and of a contact's record; anything else is no presence.
     static std::optional<Presence> PresenceWord(QStringView word);
     void raiseRowEvent(int row, bool onStatus);
@@ -762,7 +768,11 @@ private:
     void placeAnonLine();
     void trayNotice(const QString& prefix);
     bool flipTray(const QPixmap& a, const QPixmap& b);
-    static void flip(QLabel* label, const QPixmap& a, const QPixmap& b);
+    // A picture shows the one of the two it does not show now.
+    template <class Picture>
+    static void flip(Picture* picture, const QPixmap& a, const QPixmap& b) {
+        picture->setPixmap(picture->pixmap().cacheKey() == a.cacheKey() ? b : a);
+    }
     void showFirstRowItem(int row);
     void showMessageInConversation(const QStringList& fields);   // an arrival in its conversation window
     void showQueuedBCast(const QStringList& fields);

@@ -262,24 +262,7 @@ void ZorEngine::arrangeRows() {
     const int online = contacts_.OnlineCount(), offline = contacts_.OfflineCount(),
               waiting = contacts_.WaitingCount();
 
-    // Refill the rows, group by group. The captions of a group, and their marks, mostly have one palette before
-    // and one after: each is worked out once and shared, as a palette is.
-    struct Recolour {
-        QPalette from, to;
-        bool known = false;
-    } recolour[2];
-    const auto colourLabel = [](QLabel* label, const QColor& col, Recolour& last) {
-        const QPalette& now = label->palette();
-        if (now.color(QPalette::WindowText) == col) return;
-        if (!last.known || last.to.color(QPalette::WindowText) != col || now.resolveMask() != last.from.resolveMask() ||
-            now != last.from) {
-            last.from = now;
-            last.to = now;
-            last.to.setColor(QPalette::WindowText, col);
-            last.known = true;
-        }
-        label->setPalette(last.to);
-    };
+    // Refill the rows, group by group.
     for (int i = 0; i < n; ++i) {
         const ContactList::Contact& c = contacts_.at(i);
         const bool isOnline = i < online;
@@ -289,8 +272,8 @@ void ZorEngine::arrangeRows() {
         const QColor col = platform::oleColor(colour);
         Buddy[i]->setText(c.caption);
         BuddyStat[i]->setPixmap(groupPicture(c.record));
-        colourLabel(Buddy[i], col, recolour[0]);
-        colourLabel(lblAppInd[i], col, recolour[1]);
+        Buddy[i]->setForeColor(col);
+        lblAppInd[i]->setForeColor(col);
         lblAppInd[i]->hide();
         showIgnored(i);
         if (profile().phoneIconsOnRows && isOnline && HasZorVoiceIncluded())
@@ -359,14 +342,10 @@ bool ZorEngine::showsPager(int i) const {
 void ZorEngine::showRowDetails(int i) {
     const BuddyRecord& r = contacts_.at(i).record;
     lblAppInd[i]->hide();
-    // A tip set is an event and an accessibility update even when it stays the same: only a change is set.
-    const auto tip = [](QWidget* w, const QString& text) {
-        if (w->toolTip() != text) w->setToolTip(text);
-    };
-    tip(BuddyStat[i], r(BuddyRecord::AppName));
+    BuddyStat[i]->setToolTip(r(BuddyRecord::AppName));
     // The mark is for contacts on this very application.
     const bool sameApp = r.view(BuddyRecord::AppName) == AppName() && r.view(BuddyRecord::DeveloperName) == DeveloperName();
-    tip(lblAppInd[i], sameApp ? r(BuddyRecord::AppName) : QString());
+    lblAppInd[i]->setToolTip(sameApp ? r(BuddyRecord::AppName) : QString());
     if (showsPager(i)) {
         imgPhone[i]->setPixmap(imgPager);
         imgPhone[i]->setVisible(settings_.ShowWirelessIcons);
@@ -379,7 +358,7 @@ void ZorEngine::showWirelessPictures() {
     if (!HasWirelessDelivery()) return;
     const bool show = settings_.ShowWirelessIcons;
     for (int i = 0; i < imgPhone.size(); ++i) {
-        QLabel* phone = imgPhone[i];
+        ContactRow::Part* phone = imgPhone[i];
         if (!show) {
             phone->hide();
         } else if (showsPager(i)) {

@@ -40,9 +40,14 @@ bool writableFolder(const QString& path) {
 }  // namespace
 
 void ZorEngine::WireFileTransfer() {
-    for (int i = 0; i < Buddy.size() && profile().rowsAcceptFileDrops; ++i) {
-        new platform::FileDrop(Buddy[i], [this, i](const QStringList& files) { Buddy_OLEDragDrop(i, files); });
-        new platform::FileDrop(BuddyStat[i], [this, i](const QStringList& files) { BuddyStat_OLEDragDrop(i, files); });
+    // Files are taken on a row's caption and state picture, each with its own handler.
+    for (int i = 0; i < BuddyFrame.size() && profile().rowsAcceptFileDrops; ++i) {
+        new platform::FileDrop(BuddyFrame[i], [this, i](const QPoint& at) -> platform::FileDrop::ListHandler {
+            const ContactRow::Part* part = BuddyFrame[i]->partAt(at);
+            if (part == Buddy[i]) return [this, i](const QStringList& files) { Buddy_OLEDragDrop(i, files); };
+            if (part == BuddyStat[i]) return [this, i](const QStringList& files) { BuddyStat_OLEDragDrop(i, files); };
+            return {};
+        });
     }
     tmrFTPLogOffin5s.setInterval(5000);
     tmrFTPLogOffin5s.setSingleShot(true);

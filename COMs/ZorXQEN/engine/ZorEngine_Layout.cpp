@@ -28,6 +28,18 @@ constexpr int GroupCaptionHeight = 135;
 
 ZorEngine::TwipRect ZorEngine::Twips(const QWidget* control) const { return twips_.value(control); }
 
+ZorEngine::TwipRect ZorEngine::Twips(const ContactRow::Part* part) {
+    if (!part) return {};
+    const QRectF r = part->twips();
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+void ZorEngine::PlaceTwips(ContactRow::Part* part, double left, double top, double width, double height) {
+    if (!part) return;
+    part->setGeometry(QRectF(left, top, width, height),
+                      QRect(px(left), px(top), std::max(0, px(width)), std::max(0, px(height))));
+}
+
 void ZorEngine::PlaceTwips(QWidget* control, double left, double top, double width, double height) {
     if (!control) return;
     twips_.insert(control, {left, top, width, height});

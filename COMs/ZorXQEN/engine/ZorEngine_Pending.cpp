@@ -300,10 +300,6 @@ void ZorEngine::placeAnonLine() {
 
 // ---------------------------------------------------------------- the blink
 
-void ZorEngine::flip(QLabel* label, const QPixmap& a, const QPixmap& b) {
-    label->setPixmap(label->pixmap().cacheKey() == a.cacheKey() ? b : a);
-}
-
 bool ZorEngine::flipTray(const QPixmap& a, const QPixmap& b) {
     // One flip a tick: two places flipping the same picture would cancel each other out.
     if (trayFlippedThisTick_) return false;

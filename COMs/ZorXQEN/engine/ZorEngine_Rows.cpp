@@ -42,28 +42,16 @@ void ZorEngine::WireContacts() {
     tmrDragHold.setSingleShot(true);
     connect(&tmrDragHold, &platform::Timer::timeout, this, &ZorEngine::dragHoldEnded);
     for (int i = 0; i < MaxRows; ++i) {
-        Buddy[i]->installEventFilter(this);
-        BuddyStat[i]->installEventFilter(this);
+        Buddy[i]->setMouseHandler(
+            [this, i](const QMouseEvent& e, const QPointF& at) { return rowMouse(i, false, e, at); });
+        BuddyStat[i]->setMouseHandler(
+            [this, i](const QMouseEvent& e, const QPointF& at) { return rowMouse(i, true, e, at); });
     }
     imgDrop->setAcceptDrops(true);
     imgDrop->installEventFilter(this);
     connect(btnAdd, &QPushButton::clicked, this, &ZorEngine::btnAdd_Click);
     createListControls();
     connect(btnAddAnon, &QPushButton::clicked, this, &ZorEngine::btnAddAnon_Click);
-}
-
-int ZorEngine::captionRow(const QObject* watched, bool* onStatus) const {
-    for (int i = 0; i < Buddy.size(); ++i) {
-        if (Buddy[i] == watched) {
-            *onStatus = false;
-            return i;
-        }
-        if (BuddyStat[i] == watched) {
-            *onStatus = true;
-            return i;
-        }
-    }
-    return -1;
 }
 
 bool ZorEngine::eventFilter(QObject* watched, QEvent* event) {
@@ -83,19 +71,16 @@ bool ZorEngine::eventFilter(QObject* watched, QEvent* event) {
             imgDrop_DragDrop(e->source(), float(at.x()), float(at.y()));
             return true;
         }
-        return QWidget::eventFilter(watched, event);
     }
-    const QEvent::Type t = event->type();
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick)
-        return QWidget::eventFilter(watched, event);
-    bool onStatus = false;
-    const int row = captionRow(watched, &onStatus);
-    if (row < 0) return QWidget::eventFilter(watched, event);
-    auto* e = static_cast<QMouseEvent*>(event);
-    // Positions in twips, as the handlers take them.
-    const QPointF at = e->position() * platform::TwipsPerPixel;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ZorEngine::rowMouse(int row, bool onStatus, const QMouseEvent& e, const QPointF& within) {
+    const QEvent::Type t = e.type();
+    // Positions in twips within the caption or the picture, as the handlers take them.
+    const QPointF at = within * platform::TwipsPerPixel;
     const float x = float(at.x()), y = float(at.y());
-    const int button = buttonOf(e->button()), shift = shiftOf(e->modifiers());
+    const int button = buttonOf(e.button()), shift = shiftOf(e.modifiers());
     if (t == QEvent::MouseButtonDblClick) {
         if (onStatus) BuddyStat_DblClick(row);
         else Buddy_DblClick(row);

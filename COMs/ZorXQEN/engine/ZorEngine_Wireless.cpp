@@ -19,8 +19,11 @@ QString wirelessEmail() {
 
 void ZorEngine::WireWireless() {
     for (int i = 0; i < imgPhone.size(); ++i)
-        imgPhone[i]->installEventFilter(
-            new PictureMouse(imgPhone[i], QEvent::MouseButtonDblClick, [this, i] { imgPhone_DblClick(i); }));
+        imgPhone[i]->setMouseHandler([this, i](const QMouseEvent& e, const QPointF&) {
+            if (e.type() != QEvent::MouseButtonDblClick || e.button() != Qt::LeftButton) return false;
+            imgPhone_DblClick(i);
+            return true;
+        });
     imgRemindMe->installEventFilter(
         new PictureMouse(imgRemindMe, QEvent::MouseButtonRelease, [this] { imgRemindMe_Click(); }));
 }
@@ -28,7 +31,7 @@ void ZorEngine::WireWireless() {
 void ZorEngine::ZorReceiver_RcvdWirelessEnabled(bool IsWlsEnabled) {
     setHasWirelessDelivery(IsWlsEnabled && profile().wirelessOffered);   // the pictures still follow the flag
     if (!IsWlsEnabled) {
-        for (QLabel* phone : imgPhone) phone->hide();
+        for (ContactRow::Part* phone : imgPhone) phone->hide();
         imgRemindMe->hide();
         return;
     }
