@@ -29,6 +29,36 @@ TEST(BuddyRecordTest, LoadKeepsWaitingContactsAndTakesEveryoneElseOffline) {
     }
 }
 
+// The quick test for "already offline as loaded" agrees with writing the record offline field by field.
+TEST(BuddyRecordTest, ALoadedOfflineRecordIsToldWithoutCuttingIt) {
+    const auto offlineAsWritten = [](const QString& text) {
+        QStringList fields = BuddyRecord(text).range(1, BuddyRecord::MaxFields);
+        fields[0] = "OFFLINE";
+        return fields.join('|') + "|||\n";
+    };
+    const QString loaded =
+        BuddyRecord::Loaded("AVAIL|a@b.c|A|B|Al|False|Im Ignoring you|True|True|n.wav|False|c.wav||1.2.3.4|2.1|||\n");
+    struct Case { QString text; bool offline; };
+    const Case cases[] = {
+        {loaded, true},
+        {BuddyRecord::Loaded(""), true},
+        {"AVAIL" + loaded.mid(7), false},                      // online
+        {"offline" + loaded.mid(7), false},                    // a state word not as written
+        {loaded.left(loaded.size() - 1), false},               // no line feed
+        {loaded.chopped(4) + "||||\n", false},                 // a thirty-first field
+        {loaded.chopped(5) + "|||\n", false},                  // the thirtieth field cut off: one bar short
+        {"OFFLINE|a@b.c|||\n", false},                         // a short record
+        {"OFFLINE|a@b.c|A|B|Al" + QString(25, '|') + "x|||\n", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BuddyRecord::IsLoadedOffline(c.text), c.offline) << c.text.toStdString();
+        EXPECT_EQ(BuddyRecord::IsLoadedOffline(c.text), offlineAsWritten(c.text) == c.text) << c.text.toStdString();
+        if (c.offline) {
+            EXPECT_EQ(BuddyRecord::Loaded(c.text), c.text);
+        }
+    }
+}
+
 TEST(BuddyRecordTest, NewContactTakesTheDefaultsOfANewRow) {
     EXPECT_EQ(BuddyRecord::New("OFFLINE", "a@b.c", "", "a@b.c", "Al", "n.wav", "c.wav"),
               "OFFLINE|a@b.c||a@b.c|Al|False|Im Ignoring you|True|True|n.wav|False|c.wav||||\n");

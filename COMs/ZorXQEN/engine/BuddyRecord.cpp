@@ -20,9 +20,14 @@ QString BuddyRecord::Join(const QStringList& fields, int closingBars) {
 }
 
 QString BuddyRecord::Loaded(const QString& stored) {
+    if (IsLoadedOffline(stored)) return stored;   // as the last save left it
     const BuddyRecord r(stored);
     if (r.view(State) == u"AUTH") return stored;
     return Join(QStringList{QStringLiteral("OFFLINE")} + r.range(2, MaxFields), 2);
+}
+
+bool BuddyRecord::IsLoadedOffline(const QString& text) {
+    return text.startsWith(u"OFFLINE|") && text.endsWith(u"|||\n") && text.count(u'|') == MaxFields + 2;
 }
 
 QString BuddyRecord::New(const QString& state, const QString& email, const QString& first, const QString& last,

@@ -35,6 +35,9 @@ public:
     // A stored record as the load keeps it: waiting contacts as stored, everyone else offline with all
     // thirty fields.
     static QString Loaded(const QString& stored);
+    // Whether a record already reads as Loaded makes an offline contact: the state OFFLINE and exactly the
+    // thirty fields, told without cutting the record into fields.
+    static bool IsLoadedOffline(const QString& text);
     // A new contact with the defaults of a new row.
     static QString New(const QString& state, const QString& email, const QString& first, const QString& last,
                        const QString& nick, const QString& msgSound, const QString& logOnSound);

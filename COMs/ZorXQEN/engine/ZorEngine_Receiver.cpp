@@ -309,6 +309,7 @@ void ZorEngine::SetBuddysOffline() {
     for (int i = 0; i < contacts_.count(); ++i) {
         const BuddyRecord& r = contacts_.at(i).record;
         if (r.text().isEmpty() || r.view(BuddyRecord::State) == u"AUTH") continue;
+        if (BuddyRecord::IsLoadedOffline(r.text())) continue;   // already as it would be written
         QStringList fields = r.range(1, BuddyRecord::MaxFields);
         fields[0] = "OFFLINE";
         const QString offline = fields.join('|') + "|||\n";
