@@ -1056,8 +1056,8 @@ private:
     bool AllowAddBuddys_ = true;
     bool AddButtonLaunchAllUsersPage_ = false;
     QHash<QString, QString> pictureFiles_;   // picture property -> file
-    // The figures each control was placed at: the engine's own controls, which live as long as it does. The
-    // layout reads and places several hundred of them on every resize.
+    // The figures each control was placed at: the engine's own controls, which live as long as it does (the
+    // parts of a contact row keep their own). The layout reads and places them all on every resize.
     QHash<const QWidget*, TwipRect> twips_;
 
     TrayState tray_;
