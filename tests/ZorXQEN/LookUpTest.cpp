@@ -87,6 +87,7 @@ TEST_F(LookUpWireTest, ANickSearchFillsTheSortedResultsAndADoubleClickAsksToAdd)
     server.sendTCP("LOOKUP|OK|x|1|2|zoe@x.test|Zoe|Ng|zn|Reno||USA|Zco|x|||\n");
     server.sendTCP("LOOKUP|OK|x|2|2|carol@x.test|Carol|Jones|cj|Austin|TX|USA|Acme|x|||\n");
     ASSERT_TRUE(platform::DoEventsUntil([&] { return desktop->lookUpForm() != nullptr; }, 3000));
+    platform::clock().advance(0);   // the clock stands still from here, however long the checks below take
     ZorXQEN::LookUpForm* l = desktop->lookUpForm();
     EXPECT_EQ(l->windowTitle(), "Look Up Results");
     ASSERT_EQ(l->ZorSGrid1->Rows(), 2);
