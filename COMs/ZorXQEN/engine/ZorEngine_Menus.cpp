@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
