@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 #include "BuddyRowsFixture.h"
 #include "EditionSkip.h"
