@@ -287,16 +287,14 @@ const PushedRow pushedRows[] = {
      "delivery True, pagers True/False, remind-me shown", "delivery False, pagers True/False, remind-me shown",
      [](PushedEditionTest& t) {
          t.engine->ZorReceiver_RcvdWirelessEnabled(true);
-         return "delivery " + t.yes(t.engine->HasWirelessDelivery()) + ", pagers " + t.pagers() + ", remind-me " +
-                t.shown(t.engine->imgRemindMe);
+         return t.wirelessLook();
      }},
     {"WirelessSwitchOff", "the server's wireless switch", "on, then off",
      "delivery False, pagers False/False, remind-me hidden", "delivery False, pagers False/False, remind-me hidden",
      [](PushedEditionTest& t) {
          t.engine->ZorReceiver_RcvdWirelessEnabled(true);
          t.engine->ZorReceiver_RcvdWirelessEnabled(false);
-         return "delivery " + t.yes(t.engine->HasWirelessDelivery()) + ", pagers " + t.pagers() + ", remind-me " +
-                t.shown(t.engine->imgRemindMe);
+         return t.wirelessLook();
      }},
     {"GeneralProperties", "the server's general properties", "wireless delivery on, adding allowed",
      "delivery True, stored True, RcvdSvrSets 1", "delivery False, stored True, RcvdSvrSets 0",

@@ -46,6 +46,11 @@ public:
         for (int i = 0; i < n(); ++i) out << yes(!engine->imgPhone[i]->isHidden());
         return out.join('/');
     }
+    // What the wireless switch decides: delivery, each row's pager picture, and the remind-me picture.
+    QString wirelessLook() const {
+        return "delivery " + yes(engine->HasWirelessDelivery()) + ", pagers " + pagers() + ", remind-me " +
+               shown(engine->imgRemindMe);
+    }
     int told(const QStringList& names) const {
         int count = 0;
         for (const QString& name : names) count += int(events->eventsNamed(name).size());
