@@ -16,25 +16,20 @@ namespace ZorXQEN {
 
 namespace {
 
-using FormControls::box;
-using FormControls::button;
-using FormControls::label;
-using FormControls::option;
-
-constexpr int FormWidth = 4455;
-constexpr int FormHeight = 5970;
+constexpr int AddPersonFormWidth = 4455;
+constexpr int AddPersonFormHeight = 5970;
 constexpr int PageLeft = 360;
 constexpr int PageTop = -120;   // the page's own top edge stays out of sight
-constexpr int PageWidth = 3975;
-constexpr int PageHeight = 4515;
+constexpr int AddPersonPageWidth = 3975;
+constexpr int AddPersonPageHeight = 4515;
 constexpr int NoMatchPageHeight = 5535;
-constexpr int ButtonTop = 4920;
-constexpr int DogStep = 500;
+constexpr int AddPersonButtonTop = 4920;
+constexpr int AddPersonDogStep = 500;
 constexpr int DogTop = 1200;
 constexpr int DogSize = 480;
 
 // The running dog, drawn here: facing right or left, its legs apart or together.
-QPixmap dogPicture(bool right, bool legsApart) {
+QPixmap addPersonDogPicture(bool right, bool legsApart) {
     const int s = platform::twips(DogSize);
     QPixmap p(s, s);
     p.fill(Qt::transparent);
@@ -60,7 +55,7 @@ QPixmap dogPicture(bool right, bool legsApart) {
 }
 
 QLabel* wrappedLabel(QWidget* parent, int left, int top, int width, int height) {
-    QLabel* l = label(QString(), parent, left, top, width, height);
+    QLabel* l = FormControls::label(QString(), parent, left, top, width, height);
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -71,7 +66,7 @@ QFrame* page(QWidget* parent) {
     auto* p = new QFrame(parent);
     p->setFrameShape(QFrame::NoFrame);
     p->setAutoFillBackground(true);
-    platform::Form::place(p, PageLeft, AddPersonForm::OutOfView, PageWidth, PageHeight);
+    platform::Form::place(p, PageLeft, AddPersonForm::OutOfView, AddPersonPageWidth, AddPersonPageHeight);
     p->hide();
     return p;
 }
@@ -82,6 +77,7 @@ AddPersonForm::AddPersonForm(ZorEngine* engine, QWidget* parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       engine_(engine),
       look_(engine) {
+    using namespace FormControls;
     setWindowTitle(" Add Person To Your Contact List");
     picLogo = new ClickLabel(this);
     picLogo->setFocusPolicy(Qt::NoFocus);
@@ -127,7 +123,7 @@ AddPersonForm::AddPersonForm(ZorEngine* engine, QWidget* parent)
 
     Panel2 = page(this);
     FrameSearch = new QFrame(Panel2);
-    place(FrameSearch, 0, 240, PageWidth, 3000);
+    place(FrameSearch, 0, 240, AddPersonPageWidth, 3000);
     SearchCaption = wrappedLabel(FrameSearch, 240, 240, 3480, 720);
     QFont bold = SearchCaption->font();
     bold.setBold(true);
@@ -155,15 +151,15 @@ AddPersonForm::AddPersonForm(ZorEngine* engine, QWidget* parent)
     wrappedLabel(FrameUnavail, 840, 840, 3000, 480)->setText("This feature not currently available");
     btnUnavailCancel = button("&Cancel", FrameUnavail, 1440, 3720, 1095);
 
-    NextBtn = button("&Next", this, 1200, ButtonTop, 1095);
-    CancelBtn = button("&Cancel", this, 2460, ButtonTop, 1095);
-    OKBtn = button("&OK", this, 2460, ButtonTop, 1095);
+    NextBtn = button("&Next", this, 1200, AddPersonButtonTop, 1095);
+    CancelBtn = button("&Cancel", this, 2460, AddPersonButtonTop, 1095);
+    OKBtn = button("&OK", this, 2460, AddPersonButtonTop, 1095);
     OKBtn->hide();
 
-    Dog1 = dogPicture(true, true);
-    Dog2 = dogPicture(true, false);
-    Dog3 = dogPicture(false, true);
-    Dog4 = dogPicture(false, false);
+    Dog1 = addPersonDogPicture(true, true);
+    Dog2 = addPersonDogPicture(true, false);
+    Dog3 = addPersonDogPicture(false, true);
+    Dog4 = addPersonDogPicture(false, false);
     DogImage->setPixmap(Dog1);
 
     setTabOrder(optEmail, EmailBox);
@@ -208,8 +204,8 @@ AddPersonForm::AddPersonForm(ZorEngine* engine, QWidget* parent)
 
 void AddPersonForm::Form_Load() {
     SetMyColor();
-    setFixedFormSize(FormWidth, FormHeight);
-    place(picLogo, 0, 0, 345, FormHeight);
+    setFixedFormSize(AddPersonFormWidth, AddPersonFormHeight);
+    place(picLogo, 0, 0, 345, AddPersonFormHeight);
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     look_.Place(this, "BOT");
 
@@ -332,7 +328,7 @@ void AddPersonForm::NextBtn_Click() {
 
     Panel1->move(platform::twips(7800), platform::twips(OutOfView));
     Panel1->hide();
-    place(Panel2, PageLeft, PageTop, PageWidth, PageHeight);
+    place(Panel2, PageLeft, PageTop, AddPersonPageWidth, AddPersonPageHeight);
     Panel2->show();
     FrameSearch->show();
     FrameNoMatch->hide();
@@ -356,20 +352,20 @@ void AddPersonForm::placeDog() { place(DogImage, dogLeft_, DogTop, DogSize, DogS
 
 void AddPersonForm::SearchTimer_Timer() {
     if (dogLeft_ > mark_) {
-        dogLeft_ += DogStep;
+        dogLeft_ += AddPersonDogStep;
         if (dogLeft_ > rightBound_) {
             dogLeft_ = rightBound_;
-            mark_ = rightBound_ + DogStep;
+            mark_ = rightBound_ + AddPersonDogStep;
         } else {
-            mark_ = dogLeft_ - DogStep;
+            mark_ = dogLeft_ - AddPersonDogStep;
         }
     } else {
-        dogLeft_ -= DogStep;
+        dogLeft_ -= AddPersonDogStep;
         if (dogLeft_ < leftBound_) {
             dogLeft_ = leftBound_;
             mark_ = leftBound_ - 200;
         } else {
-            mark_ = dogLeft_ + DogStep;
+            mark_ = dogLeft_ + AddPersonDogStep;
         }
     }
     placeDog();
@@ -382,13 +378,13 @@ void AddPersonForm::ShowNoMatch(const QString& searched) {
     SearchTimer.stop();
     FrameSearch->hide();
     FrameNoMatch->show();
-    OKBtn->move(platform::twips(2460), platform::twips(ButtonTop));
+    OKBtn->move(platform::twips(2460), platform::twips(AddPersonButtonTop));
     OKBtn->show();
     CancelBtn->hide();
     NextBtn->hide();
     Panel1->move(platform::twips(PageLeft), platform::twips(OutOfView));
     Panel1->hide();
-    place(Panel2, PageLeft, PageTop, PageWidth, NoMatchPageHeight);
+    place(Panel2, PageLeft, PageTop, AddPersonPageWidth, NoMatchPageHeight);
     Panel2->show();
     UsersEmailBox->setText(searched);
     EmailCheck->setChecked(true);

@@ -13,14 +13,14 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 4350;
-constexpr int FormHeight = 3915;
-constexpr int PanelLeft = 360;
-constexpr int PanelTop = -120;      // the panel's own top edge stays out of sight
-constexpr int OutOfView = 30000;
-constexpr int PanelWidth = 3840;
-constexpr int PanelHeight = 3660;
-constexpr int ButtonTop = 3030;
+constexpr int AuthReqFormWidth = 4350;
+constexpr int AuthReqFormHeight = 3915;
+constexpr int AuthReqPanelLeft = 360;
+constexpr int AuthReqPanelTop = -120;      // the panel's own top edge stays out of sight
+constexpr int AuthReqOutOfView = 30000;
+constexpr int AuthReqPanelWidth = 3840;
+constexpr int AuthReqPanelHeight = 3660;
+constexpr int AuthReqButtonTop = 3030;
 
 QPlainTextEdit* textBox(QWidget* parent, bool readOnly, int top, int height) {
     auto* b = new QPlainTextEdit(parent);
@@ -31,24 +31,24 @@ QPlainTextEdit* textBox(QWidget* parent, bool readOnly, int top, int height) {
     return b;
 }
 
-QLabel* label(const QString& text, QWidget* parent, int left, int top, int width, int height = 255) {
+QLabel* plainLabel(const QString& text, QWidget* parent, int left, int top, int width, int height = 255) {
     auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     platform::Form::place(l, left, top, width, height);
     return l;
 }
 
-QPushButton* button(const QString& text, QWidget* parent, int left, int width) {
+QPushButton* bottomButton(const QString& text, QWidget* parent, int left, int width) {
     auto* b = new QPushButton(text, parent);
-    platform::Form::place(b, left, ButtonTop, width, 375);
+    platform::Form::place(b, left, AuthReqButtonTop, width, 375);
     return b;
 }
 
 // The name and e-mail lines of a panel; returns the two boxes.
 std::pair<QLabel*, QLabel*> nameAndEmail(QWidget* panel) {
-    label("Name :", panel, 240, 600, 720);
-    label("Email :", panel, 240, 870, 720);
-    return {label(QString(), panel, 960, 600, 2760), label(QString(), panel, 960, 870, 2760)};
+    plainLabel("Name :", panel, 240, 600, 720);
+    plainLabel("Email :", panel, 240, 870, 720);
+    return {plainLabel(QString(), panel, 960, 600, 2760), plainLabel(QString(), panel, 960, 870, 2760)};
 }
 
 }  // namespace
@@ -64,24 +64,24 @@ AuthReqForm::AuthReqForm(ZorEngine* engine, QWidget* parent)
 
     QFrame* p1 = makePanel("Requesting Person :");
     std::tie(NameBox, EmailBox) = nameAndEmail(p1);
-    label("This person is requesting that he/she can add you to his/her contact list for the following reason :", p1,
-          120, 1200, 3600, 690)
+    plainLabel("This person is requesting that he/she can add you to his/her contact list for the following reason :",
+               p1, 120, 1200, 3600, 690)
         ->setWordWrap(true);
-    label("Reason :", p1, 120, 1920, 1200);
+    plainLabel("Reason :", p1, 120, 1920, 1200);
     ReasonBox = textBox(p1, true, 2175, 720);
-    AcceptBtn = button("&Accept", p1, 120, 1080);
-    DeclineBtn = button("&Decline", p1, 1320, 1080);
-    Command3 = button("Get Profile", p1, 2520, 1200);
+    AcceptBtn = bottomButton("&Accept", p1, 120, 1080);
+    DeclineBtn = bottomButton("&Decline", p1, 1320, 1080);
+    Command3 = bottomButton("Get Profile", p1, 2520, 1200);
 
     QFrame* p2 = makePanel("Add this Person to My List :");
     std::tie(AddNameBox, AddEmailBox) = nameAndEmail(p2);
-    label("Submit this request to the above person so you can add him/her to your contact list for the following "
+    plainLabel("Submit this request to the above person so you can add him/her to your contact list for the following "
           "reason :",
           p2, 120, 1200, 3600, 690)
         ->setWordWrap(true);
-    label("Reason :", p2, 120, 1920, 1200);
+    plainLabel("Reason :", p2, 120, 1920, 1200);
     AddReasonBox = textBox(p2, false, 2175, 720);
-    SubmitBtn = button("&Submit", p2, 2520, 1200);
+    SubmitBtn = bottomButton("&Submit", p2, 2520, 1200);
 
     DateBox = {nullptr, nullptr};
     TimeBox = {nullptr, nullptr};
@@ -89,14 +89,14 @@ AuthReqForm::AuthReqForm(ZorEngine* engine, QWidget* parent)
                                     QLabel*& name, QLabel*& email, QPlainTextEdit*& box, QPushButton*& ok) {
         QFrame* p = makePanel(heading);
         std::tie(name, email) = nameAndEmail(p);
-        label("Date :", p, 240, 1140, 720);
-        DateBox[index] = label(QString(), p, 960, 1140, 1200);
-        label("Time :", p, 2280, 1140, 600);
-        TimeBox[index] = label(QString(), p, 2880, 1140, 840);
-        label(text, p, 120, 1410, 3600, 690)->setWordWrap(true);
-        label(boxCaption, p, 120, 2120, 1200);
+        plainLabel("Date :", p, 240, 1140, 720);
+        DateBox[index] = plainLabel(QString(), p, 960, 1140, 1200);
+        plainLabel("Time :", p, 2280, 1140, 600);
+        TimeBox[index] = plainLabel(QString(), p, 2880, 1140, 840);
+        plainLabel(text, p, 120, 1410, 3600, 690)->setWordWrap(true);
+        plainLabel(boxCaption, p, 120, 2120, 1200);
         box = textBox(p, true, 2370, 560);
-        ok = button("&OK", p, 2520, 1200);
+        ok = bottomButton("&OK", p, 2520, 1200);
     };
     answerPanel("Person Denied Your Request :",
                 "This Person has denied your request to add him/her to your contact list for the following reason :",
@@ -105,9 +105,9 @@ AuthReqForm::AuthReqForm(ZorEngine* engine, QWidget* parent)
                 "This Person has Accepted your request. This Contact is now on your list.", "Comments :", 0, Label6,
                 Label7, Text2, Command2);
 
-    FirstNameBox = label("FirstNameBox", this, 0, OutOfView, 1200);
-    LastNameBox = label("LastNameBox", this, 0, OutOfView, 1200);
-    NickNameBox = label("NickNameBox", this, 0, OutOfView, 1200);
+    FirstNameBox = plainLabel("FirstNameBox", this, 0, AuthReqOutOfView, 1200);
+    LastNameBox = plainLabel("LastNameBox", this, 0, AuthReqOutOfView, 1200);
+    NickNameBox = plainLabel("NickNameBox", this, 0, AuthReqOutOfView, 1200);
     for (QLabel* l : {FirstNameBox, LastNameBox, NickNameBox}) l->hide();
 
     setTabOrder(AcceptBtn, DeclineBtn);
@@ -131,8 +131,8 @@ QFrame* AuthReqForm::makePanel(const QString& heading) {
     auto* p = new QFrame(this);
     p->setFrameShape(QFrame::NoFrame);
     p->setAutoFillBackground(true);
-    place(p, PanelLeft, OutOfView, PanelWidth, PanelHeight);
-    QLabel* h = label(heading, p, 120, 240, 3600);
+    place(p, AuthReqPanelLeft, AuthReqOutOfView, AuthReqPanelWidth, AuthReqPanelHeight);
+    QLabel* h = plainLabel(heading, p, 120, 240, 3600);
     QFont bold = h->font();
     bold.setBold(true);
     h->setFont(bold);
@@ -145,8 +145,8 @@ void AuthReqForm::Form_Load() {
     Command3->setVisible(EditionProfile::current().authOffersProfile && engine_ &&
                          engine_->ShowProfileInPreferences());
     SetMyColor();
-    setFixedFormSize(FormWidth, FormHeight);
-    place(picLogo, 0, 0, 345, FormHeight);
+    setFixedFormSize(AuthReqFormWidth, AuthReqFormHeight);
+    place(picLogo, 0, 0, 345, AuthReqFormHeight);
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     centreOnScreen();
     tmrOnTop.start();
@@ -167,7 +167,7 @@ void AuthReqForm::ShowPanel(int index) {
     shown_ = index;
     for (int i = 1; i < Panel.size(); ++i) {
         const bool shown = i == index;
-        Panel[i]->move(platform::twips(PanelLeft), platform::twips(shown ? PanelTop : OutOfView));
+        Panel[i]->move(platform::twips(AuthReqPanelLeft), platform::twips(shown ? AuthReqPanelTop : AuthReqOutOfView));
         Panel[i]->setVisible(shown);
     }
 }
@@ -270,7 +270,7 @@ void AuthReqForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Enter presses the button that has the focus, else the panel's only button; an incoming request is
+        // Enter presses the bottomButton that has the focus, else the panel's only bottomButton; an incoming request is
         // never answered by a stray Enter.
         if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
         else if (shown_ == 2) SubmitBtn->click();

@@ -14,10 +14,10 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 2040;
-constexpr int FormHeight = 3765;
+constexpr int BuddyPropFormWidth = 2040;
+constexpr int BuddyPropFormHeight = 3765;
 constexpr int StripWidth = 240;
-constexpr int FrameLeft = 300;
+constexpr int BuddyPropFrameLeft = 300;
 constexpr int FrameWidth2 = 1590;
 constexpr int ButtonLeft = 1050;
 
@@ -36,8 +36,8 @@ QPushButton* smallButton(const QString& text, QWidget* parent, int top) {
     return b;
 }
 
-bool isTrue(const QString& field) { return field.toUpper() == u"TRUE"; }
-QString trueFalse(bool value) { return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); }
+bool fieldIsTrue(const QString& field) { return field.toUpper() == u"TRUE"; }
+QString fieldTrueFalse(bool value) { return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); }
 }  // namespace
 
 BuddyPropForm::BuddyPropForm(ZorEngine* engine, QWidget* parent)
@@ -48,7 +48,7 @@ BuddyPropForm::BuddyPropForm(ZorEngine* engine, QWidget* parent)
     Frame2 = new QFrame(this);
     Frame2->setFrameShape(QFrame::StyledPanel);
     Frame2->setAutoFillBackground(true);
-    place(Frame2, FrameLeft, 60, FrameWidth2, 2700);
+    place(Frame2, BuddyPropFrameLeft, 60, FrameWidth2, 2700);
 
     Label1 = heading("Messages", Frame2, 60);
     IgnoreCheck = tick("Ignore", 330, 700, 255);
@@ -103,8 +103,8 @@ QCheckBox* BuddyPropForm::tick(const QString& caption, int top, int captionWidth
 
 void BuddyPropForm::Form_Load() {
     SetMyColor();
-    setFixedFormSize(FormWidth, FormHeight);
-    place(picLogo, 0, 0, StripWidth, FormHeight);
+    setFixedFormSize(BuddyPropFormWidth, BuddyPropFormHeight);
+    place(picLogo, 0, 0, StripWidth, BuddyPropFormHeight);
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     look_.Place(this, "MID");
 }
@@ -127,10 +127,10 @@ bool BuddyPropForm::SetPropForm(const QString& email) {
     const BuddyRecord& r = list.at(row).record;
     email_ = list.at(row).key;
     setWindowTitle("Properties for " + email_);
-    ignore_ = isTrue(r(BuddyRecord::Ignore));
-    popUp_ = isTrue(r(BuddyRecord::POPUp));
-    msgSound_ = isTrue(r(BuddyRecord::PlayMsgSound));
-    logOnSound_ = isTrue(r(BuddyRecord::PlayLogOnSound));
+    ignore_ = fieldIsTrue(r(BuddyRecord::Ignore));
+    popUp_ = fieldIsTrue(r(BuddyRecord::POPUp));
+    msgSound_ = fieldIsTrue(r(BuddyRecord::PlayMsgSound));
+    logOnSound_ = fieldIsTrue(r(BuddyRecord::PlayLogOnSound));
     ignoreMsg_ = r(BuddyRecord::IgnoreMsg);
     msgSoundFile_ = r(BuddyRecord::MsgSoundFile);
     logOnSoundFile_ = r(BuddyRecord::LogOnSound);
@@ -176,9 +176,9 @@ void BuddyPropForm::PlayLogonBtn_Click() { chooseSound(&BuddyPropForm::logOnSoun
 
 void BuddyPropForm::OKMatchBtn_Click() {
     if (engine_ && !email_.isEmpty())
-        engine_->SetBuddyProperties(email_, trueFalse(ignore_), ignoreMsg_, trueFalse(popUp_), trueFalse(msgSound_),
-                                    msgSoundFile_, trueFalse(logOnSound_), logOnSoundFile_, QString(), QString(),
-                                    QString(), QString(), QString());
+        engine_->SetBuddyProperties(email_, fieldTrueFalse(ignore_), ignoreMsg_, fieldTrueFalse(popUp_),
+                                    fieldTrueFalse(msgSound_), msgSoundFile_, fieldTrueFalse(logOnSound_),
+                                    logOnSoundFile_, QString(), QString(), QString(), QString(), QString());
     close();
 }
 

@@ -12,7 +12,7 @@ namespace ZorXQEN {
 
 namespace {
 
-constexpr int FormWidth = 7560;
+constexpr int GenMsgBoxFormWidth = 7560;
 constexpr int PlainHeight = 4725;
 constexpr int WithAdHeight = 5730;
 constexpr int OffWindow = 7800;   // left of the rows: past the right edge
@@ -26,7 +26,7 @@ GenMsgBoxForm::GenMsgBoxForm(ZorEngine* engine, QWidget* parent)
       picClose(new ClickLabel(this)),
       adDisplay(nullptr),
       look_(engine) {
-    setFixedFormSize(FormWidth, PlainHeight);
+    setFixedFormSize(GenMsgBoxFormWidth, PlainHeight);
     // A notice the member did not ask for comes up without taking the keyboard from where they type.
     setAttribute(Qt::WA_ShowWithoutActivating);
     picLogo->setGeometry(0, 0, twips(350), height());
@@ -62,12 +62,12 @@ void GenMsgBoxForm::Form_Load() {
     // Only a web page is shown in the band; any other address counts as none.
     const QString ad = platform::settings().get("ZorXKLD", "Settings", "ZorvanAdURL").trimmed();
     const bool hasAd = platform::ZorHTML::IsLoadableURL(QUrl(ad, QUrl::StrictMode));
-    setFixedFormSize(FormWidth, hasAd ? WithAdHeight : PlainHeight);
+    setFixedFormSize(GenMsgBoxFormWidth, hasAd ? WithAdHeight : PlainHeight);
     picLogo->resize(picLogo->width(), height());
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     if (hasAd) {
         adDisplay = new platform::ZorHTML(this);
-        place(adDisplay, 480, PlainHeight - 360, FormWidth - 720, WithAdHeight - PlainHeight - 120);
+        place(adDisplay, 480, PlainHeight - 360, GenMsgBoxFormWidth - 720, WithAdHeight - PlainHeight - 120);
         adDisplay->show();
         adDisplay->Navigate(ad);
     }

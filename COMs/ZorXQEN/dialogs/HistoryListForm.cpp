@@ -15,10 +15,10 @@ namespace ZorXQEN {
 namespace {
 
 // The figures below are the system's, taken from the outer size: the inside plus a sizable frame and the caption.
-constexpr int FrameTwips = 2 * 3 * platform::TwipsPerPixel;
-constexpr int CaptionTwips = 19 * platform::TwipsPerPixel;
-constexpr int FormWidth = 8055;
-constexpr int FormHeight = 5400;
+constexpr int HistoryListFrameTwips = 2 * 3 * platform::TwipsPerPixel;
+constexpr int HistoryListCaptionTwips = 19 * platform::TwipsPerPixel;
+constexpr int HistoryListFormWidth = 8055;
+constexpr int HistoryListFormHeight = 5400;
 constexpr int LeftOfList = 300;
 
 }  // namespace
@@ -34,9 +34,9 @@ HistoryListForm::HistoryListForm(ZorEngine* engine, QWidget* parent, const QStri
       look_(engine),
       texts_(std::move(texts)) {
     setWindowTitle(caption);
-    setFixedWidth(twips(FormWidth - FrameTwips));
-    setMinimumHeight(twips(3000 - FrameTwips - CaptionTwips));
-    resize(width(), twips(FormHeight - FrameTwips - CaptionTwips));
+    setFixedWidth(twips(HistoryListFormWidth - HistoryListFrameTwips));
+    setMinimumHeight(twips(3000 - HistoryListFrameTwips - HistoryListCaptionTwips));
+    resize(width(), twips(HistoryListFormHeight - HistoryListFrameTwips - HistoryListCaptionTwips));
     btnPrint->setToolTip("Print to WordPad");
     connect(ZorSGrid1, &platform::ZorSGrid::DblClick, this, [this](int row, int) { ZorSGrid1_DblClick(row); });
     connect(btnPrint, &QPushButton::clicked, this, &HistoryListForm::btnPrint_Click);
@@ -107,8 +107,8 @@ void HistoryListForm::picLogo_Click() { look_.OpenSideLogoURL(); }
 void HistoryListForm::tmrOnTop_Timer() { makeTopmost(); }
 
 void HistoryListForm::Form_Resize() {
-    const int w = FormWidth;
-    const int h = height() * platform::TwipsPerPixel + FrameTwips + CaptionTwips;
+    const int w = HistoryListFormWidth;
+    const int h = height() * platform::TwipsPerPixel + HistoryListFrameTwips + HistoryListCaptionTwips;
     place(ZorSGrid1, LeftOfList, 0, w - 510, h - 930);
     place(Frame1, LeftOfList, h - 885, 3840, 375);
     place(btnPrint, LeftOfList + w - 510 - 1215, h - 885, 1215, 375);

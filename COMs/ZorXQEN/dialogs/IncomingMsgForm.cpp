@@ -8,8 +8,8 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 6465;
-constexpr int FormHeight = 4035;
+constexpr int IncomingMsgFormWidth = 6465;
+constexpr int IncomingMsgFormHeight = 4035;
 }  // namespace
 
 IncomingMsgForm::IncomingMsgForm(ZorEngine* engine, QWidget* parent)
@@ -43,7 +43,7 @@ IncomingMsgForm::IncomingMsgForm(ZorEngine* engine, QWidget* parent)
     lblIfYouReply->hide();
     imgPhone->hide();
 
-    place(picLogo, 0, 0, 345, FormHeight);
+    place(picLogo, 0, 0, 345, IncomingMsgFormHeight);
     place(Frame1, 480, 60, 5760, 975);
     place(nameLabel, 120, 240, 600, 255);
     place(NameBox, 720, 240, 2400, 255);
@@ -84,7 +84,7 @@ void IncomingMsgForm::Form_Load() {
     SetMyColor();
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     ForwardBtn->setEnabled(engine_ && engine_->contacts().OnlineCount() + engine_->contacts().OfflineCount() > 1);
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(IncomingMsgFormWidth, IncomingMsgFormHeight);
 }
 
 void IncomingMsgForm::SetMyColor() {

@@ -11,11 +11,11 @@ namespace ZorXQEN {
 
 namespace {
 
-constexpr int FormWidth = 5580;
-constexpr int FormHeight = 6100;
+constexpr int LookUpFormWidth = 5580;
+constexpr int LookUpFormHeight = 6100;
 constexpr int ShortFormHeight = 4200;   // once the number of matches is in
-constexpr int FrameTwips = 2 * 3 * platform::TwipsPerPixel;
-constexpr int CaptionTwips = 19 * platform::TwipsPerPixel;
+constexpr int LookUpFrameTwips = 2 * 3 * platform::TwipsPerPixel;
+constexpr int LookUpCaptionTwips = 19 * platform::TwipsPerPixel;
 constexpr int GridLeft = 480;
 constexpr int GridTop = 480;
 
@@ -53,7 +53,7 @@ void LookUpForm::Form_Load() {
     ZorSGrid1->setPalette(grid);
     setForeColor(Label1, fore);
     setForeColor(lblTot, fore);
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(LookUpFormWidth, LookUpFormHeight);
     centreOnScreen();
     SetUpGrid();
     Form_Resize();
@@ -86,7 +86,7 @@ void LookUpForm::Fill(const QList<QStringList>& rows, const QString& total) {
 
 void LookUpForm::lblNTotal_Change() {
     lblTot->setText(lblNTotal->text());
-    setFixedFormSize(FormWidth, ShortFormHeight);
+    setFixedFormSize(LookUpFormWidth, ShortFormHeight);
 }
 
 void LookUpForm::ZorSGrid1_DblClick(int row) {
@@ -111,8 +111,8 @@ void LookUpForm::Timer1_Timer() {
 void LookUpForm::picLogo_Click() { look_.OpenSideLogoURL(); }
 
 void LookUpForm::Form_Resize() {
-    const int h = height() * platform::TwipsPerPixel + FrameTwips + CaptionTwips;
-    place(ZorSGrid1, GridLeft, GridTop, FormWidth - GridLeft - 240, h - 855 - GridTop);
+    const int h = height() * platform::TwipsPerPixel + LookUpFrameTwips + LookUpCaptionTwips;
+    place(ZorSGrid1, GridLeft, GridTop, LookUpFormWidth - GridLeft - 240, h - 855 - GridTop);
     picLogo->setGeometry(0, 0, twips(345), height());
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
 }

@@ -24,7 +24,7 @@ namespace {
 constexpr int NarrowWidth = 6420;
 constexpr int WideWidth = 8460;
 constexpr int StandardHeight = 3650;
-constexpr int SendingHeight = 4050;
+constexpr int MsgSendingHeight = 4050;
 constexpr int ConversationHeight = 4035;
 constexpr int MaxText = 600;
 
@@ -210,7 +210,7 @@ void MsgForm::SetWindow(bool Standard) {
     frameStandard->setVisible(Standard);
     frameMulti->setVisible(!Standard);
     if (Standard) {
-        place(frameStandard, 360, 0, WideWidth, SendingHeight);
+        place(frameStandard, 360, 0, WideWidth, MsgSendingHeight);
         setFixedFormSize(NarrowWidth, StandardHeight);
         centreOnScreen();
     } else {
@@ -370,7 +370,7 @@ void MsgForm::SendBtn_Click() {
                             });
         return;
     }
-    setFixedFormSize(width() * platform::TwipsPerPixel, SendingHeight);
+    setFixedFormSize(width() * platform::TwipsPerPixel, MsgSendingHeight);
     const quint64 run = ++sendRun_;
     delivered_ = 0;
     const QPointer<MsgForm> self(this);

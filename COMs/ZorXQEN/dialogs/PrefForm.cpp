@@ -23,16 +23,15 @@
 #include "platform/UserFolders.h"
 
 using platform::twips;
-using namespace ZorXQEN::FormControls;
 
 namespace ZorXQEN {
 
 namespace {
 
-const QString App = "ZorXKLD";
-const QString Section = "Settings";
-const QString OtherNets = "OtherNets";
-constexpr int OutOfSight = 30000;
+const QString PrefApp = "ZorXKLD";
+const QString PrefSection = "Settings";
+const QString PrefOtherNets = "OtherNets";
+constexpr int PrefOutOfSight = 30000;
 
 struct TabInfo {
     const char* key;
@@ -50,7 +49,7 @@ const TabInfo* tabOf(const QString& key) {
     return nullptr;
 }
 
-QString yes(bool b) { return b ? "True" : "False"; }
+QString prefTrueFalse(bool b) { return b ? "True" : "False"; }
 
 // A server address the member typed: a host name or a dotted IPv4 address.
 bool isHostOrAddress(const QString& text) {
@@ -73,6 +72,7 @@ PrefForm::PrefForm(ZorEngine* engine, QWidget* parent)
       SSCommand1(new QPushButton("&Cancel", this)),
       OKBtn(new QPushButton("&Apply", this)),
       look_(engine), engine_(engine) {
+    using namespace FormControls;
     setWindowTitle("User Preferences");
     QFont small = font();
     small.setPointSizeF(8);
@@ -86,7 +86,7 @@ PrefForm::PrefForm(ZorEngine* engine, QWidget* parent)
     OKBtn->setDefault(true);
     for (int i = 0; i < 7; ++i) {
         Panel[i] = new QFrame(this);
-        place(Panel[i], 480, OutOfSight, 6615 + 420 - 480 - 60, 3600);
+        place(Panel[i], 480, PrefOutOfSight, 6615 + 420 - 480 - 60, 3600);
     }
 
     // Contacts
@@ -312,17 +312,17 @@ void PrefForm::WireChanges() {
     // The other networks' entries are stored as they are typed, only as the member changes them.
     connect(chkLogOnAtStart, &QAbstractButton::clicked, this, [this](bool on) {
         if (selectedNet_.isEmpty()) return;
-        platform::settings().save(App, OtherNets, selectedNet_ + "LOASU", on ? "True" : "false");
+        platform::settings().save(PrefApp, PrefOtherNets, selectedNet_ + "LOASU", on ? "True" : "false");
         SetDirty();
     });
     connect(txtUIN, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (selectedNet_.isEmpty()) return;
-        platform::settings().save(App, OtherNets, selectedNet_ + "UserID", t);
+        platform::settings().save(PrefApp, PrefOtherNets, selectedNet_ + "UserID", t);
         SetDirty();
     });
     connect(txtOtherPass, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (selectedNet_.isEmpty()) return;
-        platform::settings().saveSecret(App, OtherNets, selectedNet_ + "Pass", t);
+        platform::settings().saveSecret(PrefApp, PrefOtherNets, selectedNet_ + "Pass", t);
         SetDirty();
     });
 }
@@ -358,7 +358,7 @@ void PrefForm::Configure(const QStringList& keys) {
     setFixedFormSize(7230, 5475);
     tabPref->setIconSize(QSize(twips(180), twips(180)));
     // Every page out of view but the chosen tab's, which a new strip's first tab chooses.
-    for (int i = 1; i <= 5; ++i) Panel[i]->move(Panel[i]->x(), twips(OutOfSight));
+    for (int i = 1; i <= 5; ++i) Panel[i]->move(Panel[i]->x(), twips(PrefOutOfSight));
     if (tabPref->count() > 0) tabPref_Click(tabPref->currentIndex());
 }
 
@@ -407,7 +407,7 @@ void PrefForm::Form_Load() {
     if (!edition.keywordsCaption.isEmpty()) lblKeywords->setText(edition.keywordsCaption);
     else if (engine_) lblKeywords->setText(engine_->ProfileKeywordsCaption());
     if (edition.prefIPAddressFromSetting)
-        lblIPAddress->setText(platform::settings().get(App, Section, "MyIPAddress", "127.0.0.1"));
+        lblIPAddress->setText(platform::settings().get(PrefApp, PrefSection, "MyIPAddress", "127.0.0.1"));
     else if (engine_)
         lblIPAddress->setText(engine_->MyIPAddress());
     const bool idle = edition.idleAwayOffered && engine_ && engine_->IdleTimerOn();
@@ -441,7 +441,7 @@ void PrefForm::Form_Load() {
 void PrefForm::GetSettings() {
     const platform::SettingsStore& store = platform::settings();
     const auto get = [&store](const QString& key, const QString& otherwise = QString()) {
-        return store.get(App, Section, key, otherwise);
+        return store.get(PrefApp, PrefSection, key, otherwise);
     };
     const auto flag = [&get](const QString& key, bool otherwise) {
         return EngineSettings::BoolValue(get(key)).value_or(otherwise);
@@ -507,12 +507,12 @@ void PrefForm::GetSettings() {
     SocksOpt[socksChoice_]->setChecked(true);
     SocksUserPassOpt->setChecked(flag("SocksUserPass", true));
     SocksUserNameBox->setText(get("SocksUserName"));
-    SocksPasswordBox->setText(store.getSecret(App, Section, "SocksPassword"));
+    SocksPasswordBox->setText(store.getSecret(PrefApp, PrefSection, "SocksPassword"));
     SocksIDBox->setText(get("SocksUserID"));
     ProfileLists::SelectStored(cboMailCheckInterval, get("MailCheckInterval", "Never"));
     txtPOP3ServerName->setText(get("POP3ServerName", "mail.example.com"));
     txtEmailUserNameBox->setText(get("POP3UserName"));
-    txtEmailPasswordBox->setText(store.getSecret(App, Section, "POP3Password"));
+    txtEmailPasswordBox->setText(store.getSecret(PrefApp, PrefSection, "POP3Password"));
     ShowFirewallFrames();
 }
 
@@ -617,9 +617,9 @@ void PrefForm::OKBtn_Click() {
                              s.Homepage, ZorWire::StripLineBreaks(s.Comments), s.Phone, s.EZIP1, s.EZIP2, s.EZIP3,
                              txtWireLessEmail->text(), wirelessDelivery);
     }
-    s.AlwaysOnTop = yes(chkAlwaysOnTop->isChecked());
-    s.ShowStockTicker = yes(chkShowStocks->isChecked());
-    s.ShowMPlayerSet = yes(chkShowMPlayer->isChecked());
+    s.AlwaysOnTop = prefTrueFalse(chkAlwaysOnTop->isChecked());
+    s.ShowStockTicker = prefTrueFalse(chkShowStocks->isChecked());
+    s.ShowMPlayerSet = prefTrueFalse(chkShowMPlayer->isChecked());
     s.ShowWirelessIcons = chkShowWireless->isChecked();
     s.PopUpNotify = chkShowNotifyWhenInTray->isChecked();
     s.PlaySiren = chkPlaySiren->isChecked();
@@ -631,9 +631,9 @@ void PrefForm::OKBtn_Click() {
     SaveSettings();
 
     auto& store = platform::settings();
-    store.save(App, Section, "HostAddress", address);
+    store.save(PrefApp, PrefSection, "HostAddress", address);
     if (address != shownServerAddress_.trimmed()) {
-        store.save(App, Section, "GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{address, 1961}}));
+        store.save(PrefApp, PrefSection, "GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{address, 1961}}));
         QPointer<ZorEngine> engine = engine_;
         engine_->windows().ShowSystemBox("Critical", "Host Setting Change Detected",
                                          "Click OK to ShutDown.\rThen re-start the application and \r be patient "
@@ -651,12 +651,12 @@ void PrefForm::SaveSettings() {
     const QString wirelessDelivery = optWirelessDeliv[1]->isChecked() ? "0" : "1";
     // The profile as the mirrors hold it: a profile not sent is not stored either.
     const QList<QPair<QString, QString>> values = {
-        {"AuthReq", yes(s.AuthReq)},
+        {"AuthReq", prefTrueFalse(s.AuthReq)},
         {"AwayStatusTime", QString::number(s.AwayStatusTime)},
-        {"EnableAutoResp", yes(s.EnableAutoResp)},
+        {"EnableAutoResp", prefTrueFalse(s.EnableAutoResp)},
         {"AwayMsg", s.AwayMsg},
         {"DNDMsg", s.DNDMsg},
-        {"PromptForPassword", yes(s.PromptForPassword)},
+        {"PromptForPassword", prefTrueFalse(s.PromptForPassword)},
         {"FirstName", s.FirstName},
         {"LastName", s.LastName},
         {"NickName", s.NickName},
@@ -668,17 +668,17 @@ void PrefForm::SaveSettings() {
         {"Phone", s.Phone},
         {"Comments", s.Comments},
         {"WirelessEmail", profileChanged_ ? txtWireLessEmail->text()
-                                          : platform::settings().get(App, Section, "WirelessEmail")},
+                                          : platform::settings().get(PrefApp, PrefSection, "WirelessEmail")},
         {"WirelessDelivery",
-         profileChanged_ ? wirelessDelivery : platform::settings().get(App, Section, "WirelessDelivery", "1")},
-        {"FireWall", yes(s.FireWall)},
+         profileChanged_ ? wirelessDelivery : platform::settings().get(PrefApp, PrefSection, "WirelessDelivery", "1")},
+        {"FireWall", prefTrueFalse(s.FireWall)},
         {"FireWallType", QString::number(s.FireWallType)},
         {"ProxyServerName", s.ProxyServerName},
         {"ProxyServerPort", s.ProxyServerPort},
         {"SocksChoice", QString::number(s.SocksChoice)},
         {"SocksUserID", s.SocksUserID},
         {"SocksUserName", s.SocksUserName},
-        {"SocksUserPass", yes(s.SocksUserPass)},
+        {"SocksUserPass", prefTrueFalse(s.SocksUserPass)},
         {"MailCheckInterval", s.MailCheckInterval},
         {"POP3ServerName", s.POP3ServerName},
         {"POP3UserName", s.POP3UserName},
@@ -687,18 +687,18 @@ void PrefForm::SaveSettings() {
         {"AlwaysOnTop", s.AlwaysOnTop},
         {"ShowStockTicker", s.ShowStockTicker},
         {"ShowMPlayerSet", s.ShowMPlayerSet},
-        {"ShowWirelessIcons", yes(s.ShowWirelessIcons)},
-        {"EZIP1", profileChanged_ ? s.EZIP1 : platform::settings().get(App, Section, "EZIP1")},
-        {"EZIP2", profileChanged_ ? s.EZIP2 : platform::settings().get(App, Section, "EZIP2")},
-        {"EZIP3", profileChanged_ ? s.EZIP3 : platform::settings().get(App, Section, "EZIP3")},
-        {"PopUpNotify", yes(s.PopUpNotify)},
-        {"PlaySiren", yes(s.PlaySiren)},
-        {"UseMSend", yes(EditionProfile::current().multiWindowAlways || engine_->UseMultiSendWindow())},
+        {"ShowWirelessIcons", prefTrueFalse(s.ShowWirelessIcons)},
+        {"EZIP1", profileChanged_ ? s.EZIP1 : platform::settings().get(PrefApp, PrefSection, "EZIP1")},
+        {"EZIP2", profileChanged_ ? s.EZIP2 : platform::settings().get(PrefApp, PrefSection, "EZIP2")},
+        {"EZIP3", profileChanged_ ? s.EZIP3 : platform::settings().get(PrefApp, PrefSection, "EZIP3")},
+        {"PopUpNotify", prefTrueFalse(s.PopUpNotify)},
+        {"PlaySiren", prefTrueFalse(s.PlaySiren)},
+        {"UseMSend", prefTrueFalse(EditionProfile::current().multiWindowAlways || engine_->UseMultiSendWindow())},
     };
     auto& store = platform::settings();
-    store.saveAll(App, Section, values);
-    store.saveSecret(App, Section, "SocksPassword", s.SocksPassword);
-    store.saveSecret(App, Section, "POP3Password", s.POP3Password);
+    store.saveAll(PrefApp, PrefSection, values);
+    store.saveSecret(PrefApp, PrefSection, "SocksPassword", s.SocksPassword);
+    store.saveSecret(PrefApp, PrefSection, "POP3Password", s.POP3Password);
 }
 
 void PrefForm::SSCommand1_Click() { close(); }
@@ -717,12 +717,12 @@ void PrefForm::Command6_Click() {
                         [engine](MsgBoxAnswer a) {
                             if (!engine || a != MsgBoxAnswer::Yes) return;
                             auto& store = platform::settings();
-                            const QString oldCount = store.get(App, Section, "NBuddys", "0");
+                            const QString oldCount = store.get(PrefApp, PrefSection, "NBuddys", "0");
                             // The old count comes back unless the server's contacts arrive.
                             auto* watch = new QObject(engine);
                             const auto restore = [engine, watch, oldCount] {
-                                if (engine && platform::settings().get(App, Section, "NBuddys", "0") == u"0") {
-                                    platform::settings().save(App, Section, "NBuddys", oldCount);
+                                if (engine && platform::settings().get(PrefApp, PrefSection, "NBuddys", "0") == u"0") {
+                                    platform::settings().save(PrefApp, PrefSection, "NBuddys", oldCount);
                                     engine->GetBuddysFromRegistry();
                                     engine->ArrangeBuddys();
                                 }
@@ -734,7 +734,7 @@ void PrefForm::Command6_Click() {
                                              });
                             platform::singleShot(RestoreWaitMs, watch, restore);
                             engine->ZorSocketSend().setMyStatus(OFFLINE);
-                            store.save(App, Section, "NBuddys", "0");
+                            store.save(PrefApp, PrefSection, "NBuddys", "0");
                             engine->contacts().clear();
                             engine->ArrangeBuddys();
                             engine->ZorSocketSend().LogOn(
@@ -807,9 +807,9 @@ void PrefForm::lstOtherNets_Click() {
 
 void PrefForm::GetSettingsOtherNets(const QString& code) {
     const platform::SettingsStore& store = platform::settings();
-    chkLogOnAtStart->setChecked(store.get(App, OtherNets, code + "LOASU", "False").toUpper() != u"FALSE");
-    txtUIN->setText(store.get(App, OtherNets, code + "UserID"));
-    txtOtherPass->setText(store.getSecret(App, OtherNets, code + "Pass"));
+    chkLogOnAtStart->setChecked(store.get(PrefApp, PrefOtherNets, code + "LOASU", "False").toUpper() != u"FALSE");
+    txtUIN->setText(store.get(PrefApp, PrefOtherNets, code + "UserID"));
+    txtOtherPass->setText(store.getSecret(PrefApp, PrefOtherNets, code + "Pass"));
 }
 
 QString PrefForm::ConfigFilePath(const QString& nickName) {
@@ -830,12 +830,12 @@ void PrefForm::Command2_Click() {
     QStringList contacts;
     for (const auto& c : engine_->contacts().contacts()) contacts << c.record.text();
     const auto setting = [&s, &store](const QString& key) -> QString {
-        if (key == u"AuthReq") return yes(s.AuthReq);
+        if (key == u"AuthReq") return prefTrueFalse(s.AuthReq);
         if (key == u"AwayStatusTime") return QString::number(s.AwayStatusTime);
-        if (key == u"EnableAutoResp") return yes(s.EnableAutoResp);
+        if (key == u"EnableAutoResp") return prefTrueFalse(s.EnableAutoResp);
         if (key == u"AwayMsg") return s.AwayMsg;
         if (key == u"DNDMsg") return s.DNDMsg;
-        if (key == u"PromptForPassword") return yes(s.PromptForPassword);
+        if (key == u"PromptForPassword") return prefTrueFalse(s.PromptForPassword);
         if (key == u"AlwaysOnTop") return s.AlwaysOnTop;
         if (key == u"Email Address") return s.EmailAddress;
         if (key == u"FirstName") return s.FirstName;
@@ -849,25 +849,25 @@ void PrefForm::Command2_Click() {
         if (key == u"Homepage") return s.Homepage;
         if (key == u"Phone") return s.Phone;
         if (key == u"Comments") return s.Comments;
-        if (key == u"FireWall") return yes(s.FireWall);
+        if (key == u"FireWall") return prefTrueFalse(s.FireWall);
         if (key == u"FireWallType") return QString::number(s.FireWallType);
         if (key == u"ProxyServerName") return s.ProxyServerName;
         if (key == u"ProxyServerPort") return s.ProxyServerPort;
         if (key == u"SocksChoice") return QString::number(s.SocksChoice);
         if (key == u"SocksUserID") return s.SocksUserID;
         if (key == u"SocksUserName") return s.SocksUserName;
-        if (key == u"SocksUserPass") return yes(s.SocksUserPass);
+        if (key == u"SocksUserPass") return prefTrueFalse(s.SocksUserPass);
         if (key == u"MailCheckInterval") return s.MailCheckInterval;
         if (key == u"POP3ServerName") return s.POP3ServerName;
         if (key == u"POP3UserName") return s.POP3UserName;
         if (key == u"SideLogoText") return s.SideLogoText;
         if (key == u"SideLogoURL") return s.SideLogoURL;
-        return store.get(App, Section, key);
+        return store.get(PrefApp, PrefSection, key);
     };
     // The server lists as the file carries them: the stored ones, else four ports of the server in use.
-    const QString host = ServerList::FirstHost(store.get(App, Section, "GLOBAL_ZORVANTCP"));
+    const QString host = ServerList::FirstHost(store.get(PrefApp, PrefSection, "GLOBAL_ZORVANTCP"));
     const auto list = [&store, &host](const QString& key, const QString& name, int firstPort) {
-        const QString stored = store.get(App, Section, key);
+        const QString stored = store.get(PrefApp, PrefSection, key);
         if (!stored.isEmpty()) return stored;
         QVector<ServerEntry> servers;
         for (int i = 0; i < 4; ++i) servers.append({host, firstPort + i});
@@ -914,15 +914,15 @@ void PrefForm::closeEvent(QCloseEvent* event) {
         for (const EngineSession::NetName& n : nets) {
             const QString code = n.code.toUpper();
             if (engine->session().IsNetLoggedIn(n.code)) continue;
-            if (store.get(App, OtherNets, code + "LOASU").toUpper() != u"TRUE") continue;
+            if (store.get(PrefApp, PrefOtherNets, code + "LOASU").toUpper() != u"TRUE") continue;
             engine->windows().ShowLoggingOtherNet(n.name, false);
-            engine->ZorSocketSend().LogOnOtherNet(code, store.get(App, OtherNets, code + "UserID"),
-                                                  store.getSecret(App, OtherNets, code + "Pass"));
+            engine->ZorSocketSend().LogOnOtherNet(code, store.get(PrefApp, PrefOtherNets, code + "UserID"),
+                                                  store.getSecret(PrefApp, PrefOtherNets, code + "Pass"));
         }
         for (const EngineSession::NetName& n : nets) {
             const QString code = n.code.toUpper();
             if (!engine->session().IsNetLoggedIn(n.code)) continue;
-            if (store.get(App, OtherNets, code + "LOASU").toUpper() != u"FALSE") continue;
+            if (store.get(PrefApp, PrefOtherNets, code + "LOASU").toUpper() != u"FALSE") continue;
             engine->windows().ShowLoggingOtherNet(n.name, true);
             engine->ZorSocketSend().LogOffOtherNet(code);
         }

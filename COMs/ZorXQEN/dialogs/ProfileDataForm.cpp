@@ -7,9 +7,9 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormHeight = 4395;
-constexpr int OutOfView = 30000;
-constexpr int LabelLeft = 480;
+constexpr int ProfileDataFormHeight = 4395;
+constexpr int ProfileDataOutOfView = 30000;
+constexpr int ProfileDataLabelLeft = 480;
 constexpr int ValueLeft = 1560;
 constexpr int FirstRow = 840;
 constexpr int RowStep = 255;
@@ -47,7 +47,7 @@ ProfileDataForm::ProfileDataForm(ZorEngine* engine, QWidget* parent)
     picLogo = new ClickLabel(this);
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
-    place(Image1, LabelLeft, 120, 480, 480);
+    place(Image1, ProfileDataLabelLeft, 120, 480, 480);
     auto* title = new QLabel("Personal Profile", this);
     QFont bold = title->font();
     bold.setBold(true);
@@ -58,7 +58,7 @@ ProfileDataForm::ProfileDataForm(ZorEngine* engine, QWidget* parent)
     DataCaption.fill(nullptr, ValueCount);
     int top = FirstRow;
     for (const Row& r : Rows) {
-        const int at = r.shown ? top : OutOfView;
+        const int at = r.shown ? top : ProfileDataOutOfView;
         if (r.shown) top += RowStep;
         auto* value = new ClickLabel(this);
         value->setTextFormat(Qt::PlainText);
@@ -69,7 +69,7 @@ ProfileDataForm::ProfileDataForm(ZorEngine* engine, QWidget* parent)
         if (*r.label) {
             auto* label = new ClickLabel(this);
             label->setText(r.label);
-            place(label, LabelLeft, at, 1020, 255);
+            place(label, ProfileDataLabelLeft, at, 1020, 255);
             label->setVisible(r.shown);
             Label1[r.index] = label;
             connect(label, &ClickLabel::clicked, this, [this, i = r.index] { Label1_Click(i); });
@@ -87,7 +87,7 @@ ProfileDataForm::ProfileDataForm(ZorEngine* engine, QWidget* parent)
 
     OKBtn = new QPushButton("&OK", this);
     OKBtn->setDefault(true);
-    place(OKBtn, LabelLeft, 3690, 1080, 315);
+    place(OKBtn, ProfileDataLabelLeft, 3690, 1080, 315);
     btnComments = new QPushButton("Comments  >>", this);
     place(btnComments, 2280, 3690, 1440, 315);
     setTabOrder(OKBtn, btnComments);
@@ -105,8 +105,8 @@ void ProfileDataForm::Form_Load() {
     SetMyColor();
     if (engine_ && EditionProfile::current().profileWindowIcon) Image1->setPixmap(engine_->imgMain);
     widthTwips_ = NarrowWidth;
-    setFixedFormSize(widthTwips_, FormHeight);
-    place(picLogo, 0, 0, 345, FormHeight);
+    setFixedFormSize(widthTwips_, ProfileDataFormHeight);
+    place(picLogo, 0, 0, 345, ProfileDataFormHeight);
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     look_.Place(this, "MID");
     OKBtn->setFocus();
@@ -145,7 +145,7 @@ void ProfileDataForm::Label1_Click(int Index) {
 
 void ProfileDataForm::btnComments_Click() {
     widthTwips_ = widthTwips_ > 6300 ? NarrowWidth : WideWidth;
-    setFixedFormSize(widthTwips_, FormHeight);
+    setFixedFormSize(widthTwips_, ProfileDataFormHeight);
 }
 
 void ProfileDataForm::OKBtn_Click() { close(); }

@@ -25,15 +25,14 @@
 #include "platform/UserFolders.h"
 
 using platform::twips;
-using namespace ZorXQEN::FormControls;
 
 namespace ZorXQEN {
 
 namespace {
 
-const QString App = "ZorXKLD";
-const QString Section = "Settings";
-constexpr int OutOfSight = 30000;
+const QString RegApp = "ZorXKLD";
+const QString RegSection = "Settings";
+constexpr int RegOutOfSight = 30000;
 const char* const StepCaptions[RegForm::Steps + 1] = {"",
                                                        "New / Existing User",
                                                        "Network Connection",
@@ -42,10 +41,10 @@ const char* const StepCaptions[RegForm::Steps + 1] = {"",
                                                        "Notice",
                                                        "Register"};
 
-QString yes(bool b) { return b ? "True" : "False"; }
+QString regTrueFalse(bool b) { return b ? "True" : "False"; }
 
 bool storedBool(const platform::SettingsStore& store, const QString& key, bool otherwise) {
-    return EngineSettings::BoolValue(store.get(App, Section, key)).value_or(otherwise);
+    return EngineSettings::BoolValue(store.get(RegApp, RegSection, key)).value_or(otherwise);
 }
 
 }  // namespace
@@ -57,6 +56,7 @@ RegForm::RegForm(ZorEngine* engine, QWidget* parent)
       NextBtn(new QPushButton("&Next", this)),
       CancelBtn(new QPushButton("&Cancel", this)),
       look_(engine), engine_(engine) {
+    using namespace FormControls;
     setWindowTitle("Registration Wizard");
     QFont verdana("Verdana");
     verdana.setPointSizeF(8.25);
@@ -79,7 +79,7 @@ RegForm::RegForm(ZorEngine* engine, QWidget* parent)
     NextBtn->setDefault(true);
     for (int i = 1; i <= Steps; ++i) {
         Panel[i] = new QFrame(this);
-        place(Panel[i], 2040, OutOfSight, 4980, 4740);
+        place(Panel[i], 2040, RegOutOfSight, 4980, 4740);
     }
 
     // Step 1
@@ -216,7 +216,7 @@ RegForm::RegForm(ZorEngine* engine, QWidget* parent)
     }
     label("Your Password :", p, 240, 2760, 1500);
     lblPassword2 = label(QString(), p, 1800, 2760, 2400);
-    auto* zips = frame(" Emergency Weather Alert Zip Codes ", p, 120, OutOfSight, 4740, 700);
+    auto* zips = frame(" Emergency Weather Alert Zip Codes ", p, 120, RegOutOfSight, 4740, 700);
     for (int i = 0; i < 3; ++i) {
         txtZIP[i] = box(zips, 120 + i * 1500, 300, 1200);
         txtZIP[i]->setMaxLength(5);
@@ -328,7 +328,7 @@ void RegForm::Form_Load() {
 void RegForm::GetREGSettings() {
     const platform::SettingsStore& store = platform::settings();
     const auto get = [&store](const QString& key, const QString& otherwise = QString()) {
-        return store.get(App, Section, key, otherwise);
+        return store.get(RegApp, RegSection, key, otherwise);
     };
     EmailBox->setText(get("Email Address"));
     txtWireLessEmail->setText(get("WirelessEmail"));
@@ -350,7 +350,7 @@ void RegForm::GetREGSettings() {
         PasswordBox->clear();
     } else {
         SavePasswordOpt->setChecked(true);
-        PasswordBox->setText(store.getSecret(App, Section, "SUPswd"));
+        PasswordBox->setText(store.getSecret(RegApp, RegSection, "SUPswd"));
     }
     const bool behind = storedBool(store, "FireWall", false);
     (behind ? FireWallYesOpt : FireWallNoOpt)->setChecked(true);
@@ -363,7 +363,7 @@ void RegForm::GetREGSettings() {
     SocksOpt[socksChoice_]->setChecked(true);
     SocksIDBox->setText(get("SocksUserID"));
     SocksUserNameBox->setText(get("SocksUserName"));
-    SocksPasswordBox->setText(store.getSecret(App, Section, "SocksPassword"));
+    SocksPasswordBox->setText(store.getSecret(RegApp, RegSection, "SocksPassword"));
     SocksUserPassOpt->setChecked(storedBool(store, "SocksUserPass", false));
     for (int i = 0; i < 3; ++i) txtZIP[i]->setText(get("EZIP" + QString::number(i + 1)));
     ShowFirewallFrames();
@@ -374,7 +374,7 @@ void RegForm::SaveREGSettings() {
     const bool savePassword = SavePasswordOpt->isChecked();
     QList<QPair<QString, QString>> values;
     // A time chosen in the preferences stays; only a first run gets the twenty minutes.
-    if (!store.contains(App, Section, "AwayStatusTime")) {
+    if (!store.contains(RegApp, RegSection, "AwayStatusTime")) {
         values.append(qMakePair(QString("AwayStatusTime"), QString("20")));
         if (engine_) engine_->settings().AwayStatusTime = 20;
     }
@@ -392,26 +392,26 @@ void RegForm::SaveREGSettings() {
         {"Homepage", HomePageBox->text()},
         {"Phone", PhoneBox->text()},
         {"Comments", CommentsBox->toPlainText()},
-        {"AuthReq", yes(AuthOpt->isChecked())},
+        {"AuthReq", regTrueFalse(AuthOpt->isChecked())},
         {"Install Date", platform::clock().now().toString("MM/yyyy")},
         {"NewUser", NewUserOpt->isChecked() ? "1" : "0"},
-        {"PromptForPassword", yes(!savePassword)},
-        {"FireWall", yes(FireWallYesOpt->isChecked())},
+        {"PromptForPassword", regTrueFalse(!savePassword)},
+        {"FireWall", regTrueFalse(FireWallYesOpt->isChecked())},
         {"FireWallType", QString::number(fireWallType_)},
         {"ProxyServerName", ProxyServerBox->text()},
         {"ProxyServerPort", ProxyServerPortBox->text()},
         {"SocksChoice", QString::number(socksChoice_)},
         {"SocksUserID", SocksIDBox->text()},
         {"SocksUserName", SocksUserNameBox->text()},
-        {"SocksUserPass", yes(SocksUserPassOpt->isChecked())},
+        {"SocksUserPass", regTrueFalse(SocksUserPassOpt->isChecked())},
         {"EZIP1", txtZIP[0]->text()},
         {"EZIP2", txtZIP[1]->text()},
         {"EZIP3", txtZIP[2]->text()},
-        {"PopUpNotify", yes(!engine_ || engine_->settings().PopUpNotify)},
+        {"PopUpNotify", regTrueFalse(!engine_ || engine_->settings().PopUpNotify)},
     };
-    store.saveAll(App, Section, values);
-    if (savePassword) store.saveSecret(App, Section, "SUPswd", PasswordBox->text());
-    store.saveSecret(App, Section, "SocksPassword", SocksPasswordBox->text());
+    store.saveAll(RegApp, RegSection, values);
+    if (savePassword) store.saveSecret(RegApp, RegSection, "SUPswd", PasswordBox->text());
+    store.saveSecret(RegApp, RegSection, "SocksPassword", SocksPasswordBox->text());
     if (!engine_) return;
     // The engine's mirror of what was just stored.
     EngineSettings& s = engine_->settings();
@@ -505,6 +505,7 @@ bool RegForm::CheckStep4() {
 }
 
 void RegForm::PlainLook() {
+    using namespace FormControls;
     const auto face = [](QWidget* w, const QString& family, qreal size) {
         QFont f = w->font();
         f.setFamily(family);
@@ -548,7 +549,7 @@ void RegForm::NextBtn_Click() {
     const int s = step_;
     if (s == 1) {
         CheckStep1();
-        if (engine_ && platform::settings().get(App, Section, "NBuddys", "0").toInt() > 0)
+        if (engine_ && platform::settings().get(RegApp, RegSection, "NBuddys", "0").toInt() > 0)
             engine_->GetBuddysFromRegistry();
     } else if (s == 2) {
         if (!CheckStep2()) return;
@@ -604,7 +605,7 @@ void RegForm::Register() {
     engine_->InitializeZorSock(true);
     EngineSettings& s = engine_->settings();
     s.Comments = ZorWire::StripLineBreaks(s.Comments);
-    platform::settings().save(App, Section, "RegisterTRY", "1");
+    platform::settings().save(RegApp, RegSection, "RegisterTRY", "1");
     engine_->session().RegisterPending = true;
     engine_->ZorSocketSend().Register(engine_->DeveloperName(), s.EmailAddress, s.NickName, s.FirstName, s.LastName,
                                       s.SUPswd, s.AuthReq, s.FireWall, s.City, QString(), s.Country, s.ZIP, s.Age,
@@ -693,8 +694,8 @@ void RegForm::LoadConfigFile(const QString& path) {
     QList<QPair<QString, QString>> values = contents.settings;
     for (int i = 0; i < contents.contacts.size(); ++i) values.append({"Buddy" + QString::number(i), contents.contacts[i]});
     auto& store = platform::settings();
-    store.saveAll(App, Section, values);
-    for (const auto& [key, password] : contents.passwords) store.saveSecret(App, Section, key, password);
+    store.saveAll(RegApp, RegSection, values);
+    for (const auto& [key, password] : contents.passwords) store.saveSecret(RegApp, RegSection, key, password);
     GetREGSettings();
     SystemBox("Question", "Retrieval Successful",
               "Configuration File Retrieval Successful\rPlease Click on the Next Button to Proceed with "
@@ -769,7 +770,7 @@ void RegForm::btnTest_Click() {
     socks_ = new platform::NetSocks(this);
     socks_->setSocksServer(ProxyServerBox->text().trimmed());
     socks_->setSocksPort(port);
-    socks_->setRemoteHost(ServerList::FirstHost(platform::settings().get(App, Section, "GLOBAL_ZORVANTCP")));
+    socks_->setRemoteHost(ServerList::FirstHost(platform::settings().get(RegApp, RegSection, "GLOBAL_ZORVANTCP")));
     socks_->setRemotePort(FirewallTestPort);
     if (socksChoice_ == 0) {
         socks_->setSocksProtocol(platform::NetSocks::Socks4);
@@ -819,13 +820,13 @@ void RegForm::FirewallTestEnded(bool ok) {
 void RegForm::picLogo_Click() { look_.OpenSideLogoURL(); }
 
 void RegForm::tmrReRegister_Timer() {
-    if (platform::settings().get(App, Section, "RegisterTRY", "0") != u"1") return;
+    if (platform::settings().get(RegApp, RegSection, "RegisterTRY", "0") != u"1") return;
     // A registration sent before and never answered: it goes again.
     step_ = Steps;
     ShowStep(Steps);
     show();
     GetREGSettings();
-    if (engine_ && platform::settings().get(App, Section, "NBuddys", "0").toInt() > 0)
+    if (engine_ && platform::settings().get(RegApp, RegSection, "NBuddys", "0").toInt() > 0)
         engine_->GetBuddysFromRegistry();
     SendCaption->clear();
     SendArrow->show();
@@ -845,7 +846,7 @@ void RegForm::ReRegisterStep(int i) {
         }
         SetStepImage(Steps, 1);
         Text1->setPlainText("Trying to Register with Server at IP address " +
-                            ServerList::FirstHost(platform::settings().get(App, Section, "GLOBAL_ZORVANTCP")));
+                            ServerList::FirstHost(platform::settings().get(RegApp, RegSection, "GLOBAL_ZORVANTCP")));
         Register();
         BackBtn->show();
         BackBtn->setEnabled(true);
@@ -880,7 +881,7 @@ void RegForm::Timer1_Timer() {
 QString RegForm::MaskedPassword() const { return QString(PasswordBox->text().size(), u'*'); }
 
 void RegForm::ShowStep(int step) {
-    for (int i = 1; i <= Steps; ++i) place(Panel[i], 2040, i == step ? -120 : OutOfSight, 4980, 4740);
+    for (int i = 1; i <= Steps; ++i) place(Panel[i], 2040, i == step ? -120 : RegOutOfSight, 4980, 4740);
 }
 
 void RegForm::SetStepImage(int step, int picture) {

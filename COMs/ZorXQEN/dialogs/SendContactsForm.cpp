@@ -11,14 +11,14 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 4140;
-constexpr int FormHeight = 4290;
-constexpr int SendingHeight = 4665;
-constexpr int PanelLeft = 360;
-constexpr int PanelTop = -120;
-constexpr int OutOfView = 30000;
-constexpr int PanelWidth = 3690;
-constexpr int PanelHeight = 3780;
+constexpr int SendContactsFormWidth = 4140;
+constexpr int SendContactsFormHeight = 4290;
+constexpr int SendContactsSendingHeight = 4665;
+constexpr int SendContactsPanelLeft = 360;
+constexpr int SendContactsPanelTop = -120;
+constexpr int SendContactsOutOfView = 30000;
+constexpr int SendContactsPanelWidth = 3690;
+constexpr int SendContactsPanelHeight = 3780;
 constexpr int ArrowStart = 60;
 constexpr int ArrowStep = 340;
 constexpr int ArrowEnd = 3060;
@@ -51,7 +51,7 @@ SendContactsForm::SendContactsForm(ZorEngine* engine, QWidget* parent)
                            ReceivedContactsFromlabel, ReceivedContactsBox, Cancel1Btn, "&Add Selected", AddBtn));
 
     SendFrame = new QFrame(this);
-    place(SendFrame, PanelLeft, 3660, 3570, 630);
+    place(SendFrame, SendContactsPanelLeft, 3660, 3570, 630);
     SendCaption = new QLabel(SendFrame);
     SendCaption->setTextFormat(Qt::PlainText);
     place(SendCaption, 60, 0, 3450, 255);
@@ -75,7 +75,7 @@ QFrame* SendContactsForm::makePanel(const QString& hint, QLabel*& heading, QList
                                     const QString& actionText, QPushButton*& action) {
     auto* p = new QFrame(this);
     p->setAutoFillBackground(true);
-    place(p, PanelLeft, OutOfView, PanelWidth, PanelHeight);
+    place(p, SendContactsPanelLeft, SendContactsOutOfView, SendContactsPanelWidth, SendContactsPanelHeight);
     heading = new QLabel(p);
     heading->setTextFormat(Qt::PlainText);
     heading->setWordWrap(true);
@@ -105,8 +105,8 @@ std::optional<QPair<QString, QString>> SendContactsForm::SplitEntry(const QStrin
 
 void SendContactsForm::Form_Load() {
     SetMyColor();
-    setFixedFormSize(FormWidth, FormHeight);
-    place(picLogo, 0, 0, 345, SendingHeight);
+    setFixedFormSize(SendContactsFormWidth, SendContactsFormHeight);
+    place(picLogo, 0, 0, 345, SendContactsSendingHeight);
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     SendFrame->hide();
     centreOnScreen();
@@ -139,7 +139,8 @@ void SendContactsForm::SetMyColor() {
 void SendContactsForm::showPanel(int index) {
     shown_ = index;
     for (int i = 0; i < Panel.size(); ++i) {
-        Panel[i]->move(platform::twips(PanelLeft), platform::twips(i == index ? PanelTop : OutOfView));
+        Panel[i]->move(platform::twips(SendContactsPanelLeft),
+                       platform::twips(i == index ? SendContactsPanelTop : SendContactsOutOfView));
         Panel[i]->setVisible(i == index);
     }
 }
@@ -185,7 +186,7 @@ bool SendContactsForm::ShowSending(const QString& recipient) {
     for (int i = 0; i < list.count(); ++i)
         if (list.at(i).key != key) entries << Entry(list.at(i).caption, list.at(i).key);
     fill(SendContactsBox, entries);
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(SendContactsFormWidth, SendContactsFormHeight);
     showPanel(0);
     SendBtn->setEnabled(true);
     SendContactsBox->setFocus();
@@ -206,7 +207,7 @@ void SendContactsForm::ShowReceiving(const ZorXQENWindows::ReceivedContactsFill&
     QStringList entries;
     for (const auto& [name, address] : received.contacts) entries << Entry(name, address);
     fill(ReceivedContactsBox, entries);
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(SendContactsFormWidth, SendContactsFormHeight);
     showPanel(1);
 }
 
@@ -225,7 +226,7 @@ void SendContactsForm::SendBtn_Click() {
         if (table.size() >= MaxRows) break;
     }
     if (table.isEmpty()) return;
-    setFixedFormSize(FormWidth, SendingHeight);
+    setFixedFormSize(SendContactsFormWidth, SendContactsSendingHeight);
     sending_ = true;
     SendBtn->setEnabled(false);
     arrowLeft_ = ArrowStart;

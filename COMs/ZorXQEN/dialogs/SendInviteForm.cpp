@@ -11,8 +11,8 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 4455;
-constexpr int FormHeight = 4215;
+constexpr int SendInviteFormWidth = 4455;
+constexpr int SendInviteFormHeight = 4215;
 }  // namespace
 
 SendInviteForm::SendInviteForm(ZorEngine* engine, QWidget* parent)
@@ -45,8 +45,8 @@ SendInviteForm::SendInviteForm(ZorEngine* engine, QWidget* parent)
 
 void SendInviteForm::Form_Load() {
     SetMyColor();
-    setFixedFormSize(FormWidth, FormHeight);
-    place(picLogo, 0, 0, 345, FormHeight);
+    setFixedFormSize(SendInviteFormWidth, SendInviteFormHeight);
+    place(picLogo, 0, 0, 345, SendInviteFormHeight);
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     look_.Place(this, "BOT");
     EmailBox->setFocus();

@@ -15,13 +15,13 @@ namespace ZorXQEN {
 
 namespace {
 // Wider than the original figures, so that the options and the members' addresses read whole.
-constexpr int FormWidth = 5730;
-constexpr int FormHeight = 6060;
-constexpr int FrameLeft = 360;
+constexpr int AddListFormWidth = 5730;
+constexpr int AddListFormHeight = 6060;
+constexpr int AddListFrameLeft = 360;
 constexpr int FrameTop = 2040;
 constexpr int ParkedLeft = 6200;
-constexpr int FrameWidth = 5175;
-constexpr int FrameHeight = 3555;
+constexpr int AddListFrameWidth = 5175;
+constexpr int AddListFrameHeight = 3555;
 
 QLineEdit* limitedBox(QWidget* parent, int left, int top, int width, int length, bool masked) {
     QLineEdit* b = FormControls::box(parent, left, top, width);
@@ -32,15 +32,14 @@ QLineEdit* limitedBox(QWidget* parent, int left, int top, int width, int length,
 
 }  // namespace
 
-using namespace FormControls;
-
 frmAddList::frmAddList(ZorEngine* engine, QWidget* parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       engine_(engine) {
+    using namespace FormControls;
     setWindowTitle(" Add, Create or Modify a People List ");
     picLogo = new QLabel(this);
 
-    Frame1 = frame(" Add, Create or Modify a People List ", this, FrameLeft, 120, FrameWidth, 1800);
+    Frame1 = frame(" Add, Create or Modify a People List ", this, AddListFrameLeft, 120, AddListFrameWidth, 1800);
     label("Please select an Option :", Frame1, 120, 300, 4800);
     // The first option wraps onto a second line.
     static const char* const options[] = {
@@ -55,7 +54,8 @@ frmAddList::frmAddList(ZorEngine* engine, QWidget* parent)
     }
     for (int i = 0; i < 4; ++i) btnClose.append(nullptr);
 
-    frameAddList = frame(" Add People List to My Contact List ", this, ParkedLeft, FrameTop, FrameWidth, FrameHeight);
+    frameAddList = frame(" Add People List to My Contact List ", this, ParkedLeft, FrameTop, AddListFrameWidth,
+                         AddListFrameHeight);
     label("People list name :", frameAddList, 240, 360, 4680);
     txAddtPeopleList = limitedBox(frameAddList, 240, 630, 4680, NameLength, false);
     label("People list password :", frameAddList, 240, 1080, 4680);
@@ -63,8 +63,8 @@ frmAddList::frmAddList(ZorEngine* engine, QWidget* parent)
     btnClose[0] = button("&Close", frameAddList, 240, 3000, 1215);
     btnAddListName = button("&Submit", frameAddList, 3720, 3000, 1215);
 
-    frameCreatePeopleList =
-        frame(" Create a People List so Others can add it ", this, ParkedLeft, FrameTop, FrameWidth, FrameHeight);
+    frameCreatePeopleList = frame(" Create a People List so Others can add it ", this, ParkedLeft, FrameTop,
+                                  AddListFrameWidth, AddListFrameHeight);
     label("Give this People List a Name :", frameCreatePeopleList, 240, 300, 4680);
     txtPListName = limitedBox(frameCreatePeopleList, 240, 555, 4680, NameLength, false);
     label("Select a Password for this New People List :", frameCreatePeopleList, 240, 930, 4680);
@@ -81,7 +81,8 @@ frmAddList::frmAddList(ZorEngine* engine, QWidget* parent)
     btnClose[1] = button("&Close", frameCreatePeopleList, 240, 3120, 1215);
     btnCreatePeopleList = button("&Submit", frameCreatePeopleList, 3720, 3120, 1215);
 
-    frameModify = frame(" Modify an Existing People List ", this, ParkedLeft, FrameTop, FrameWidth, FrameHeight);
+    frameModify =
+        frame(" Modify an Existing People List ", this, ParkedLeft, FrameTop, AddListFrameWidth, AddListFrameHeight);
     label("People list name :", frameModify, 240, 360, 4680);
     cmbModName = new QComboBox(frameModify);
     cmbModName->setEditable(true);
@@ -93,7 +94,8 @@ frmAddList::frmAddList(ZorEngine* engine, QWidget* parent)
     btnClose[2] = button("&Close", frameModify, 240, 3000, 1215);
     btnModifyThisList = button("&Submit", frameModify, 3720, 3000, 1215);
 
-    frameAddRemove = frame(" Modifying People List ", this, ParkedLeft, FrameTop, FrameWidth, FrameHeight);
+    frameAddRemove =
+        frame(" Modifying People List ", this, ParkedLeft, FrameTop, AddListFrameWidth, AddListFrameHeight);
     label("Currently Modifying People List :", frameAddRemove, 120, 270, 4920);
     lblListName = label(QString(), frameAddRemove, 120, 510, 4920);
     QFont bold = lblListName->font();
@@ -110,7 +112,7 @@ frmAddList::frmAddList(ZorEngine* engine, QWidget* parent)
 
     lblPasswordHOLD = new QLabel(this);
     lblPasswordHOLD->hide();
-    btnClose[3] = button("&Close", this, FrameLeft + FrameWidth - 1215, FrameTop + 120, 1215);
+    btnClose[3] = button("&Close", this, AddListFrameLeft + AddListFrameWidth - 1215, FrameTop + 120, 1215);
 
     setTabOrder(Opt[0], Opt[1]);
     setTabOrder(Opt[1], Opt[2]);
@@ -149,7 +151,7 @@ void frmAddList::Form_Load() {
     }
     logo_.setDrawingObject(picLogo);
     hideFrames();
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(AddListFormWidth, AddListFormHeight);
     if (engine_) {
         engine_->PlaceForm(this, "BOT");
         engine_->ZorSocketSend().PListGetMine();
@@ -172,14 +174,14 @@ void frmAddList::hideFrames() {
     for (QGroupBox* f : {frameAddList, frameCreatePeopleList, frameModify, frameAddRemove}) {
         f->setAutoFillBackground(true);   // a frame in view covers the options' close button
         f->hide();
-        place(f, ParkedLeft, FrameTop, FrameWidth, FrameHeight);
+        place(f, ParkedLeft, FrameTop, AddListFrameWidth, AddListFrameHeight);
     }
     shown_ = nullptr;
 }
 
 void frmAddList::showFrame(QGroupBox* frame) {
     hideFrames();
-    place(frame, FrameLeft, FrameTop, FrameWidth, FrameHeight);
+    place(frame, AddListFrameLeft, FrameTop, AddListFrameWidth, AddListFrameHeight);
     frame->show();
     frame->raise();
     shown_ = frame;
@@ -251,7 +253,7 @@ void frmAddList::btnModifyThisList_Click() {
 
 void frmAddList::ShowModify(const QString& listName, const QString& listPassword, const QStringList& entries) {
     showFrame(frameAddRemove);
-    place(frameAddRemove, FrameLeft, FrameTop, FrameWidth, FrameHeight);
+    place(frameAddRemove, AddListFrameLeft, FrameTop, AddListFrameWidth, AddListFrameHeight);
     lstAddRemove->clear();
     lstAddRemove->addItems(entries);
     lblListName->setText(listName);

@@ -14,7 +14,7 @@ using platform::twips;
 namespace ZorXQEN {
 
 namespace {
-constexpr int OutOfView = 30000;
+constexpr int ChangeUserOutOfView = 30000;
 }
 
 frmChangeUser::frmChangeUser(ZorEngine* engine, QWidget* parent)
@@ -62,7 +62,7 @@ frmChangeUser::frmChangeUser(ZorEngine* engine, QWidget* parent)
     place(NextBtn, 4560, 3240, 1215, 435);
     NextBtn->setDefault(true);
     // The progress frame covers the window beside the strip while the change runs.
-    place(FrameProgress, 360, OutOfView, 5640, 3900);
+    place(FrameProgress, 360, ChangeUserOutOfView, 5640, 3900);
     FrameProgress->setAutoFillBackground(true);
     place(lblAttempting, 240, 1200, 5160, 255);
     place(lblNewEmail, 240, 1560, 5160, 255);

@@ -10,8 +10,8 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 5325;
-constexpr int FormHeight = 3240;
+constexpr int EmailSigFormWidth = 5325;
+constexpr int EmailSigFormHeight = 3240;
 }  // namespace
 
 frmEmailSig::frmEmailSig(ZorEngine* engine, QWidget* parent)
@@ -33,7 +33,7 @@ frmEmailSig::frmEmailSig(ZorEngine* engine, QWidget* parent)
     chkNoShow = new QCheckBox("Do Not Show Me This Again", this);
     Command1 = new QPushButton("&Close", this);
 
-    place(picLogo, 0, 0, 350, FormHeight);
+    place(picLogo, 0, 0, 350, EmailSigFormHeight);
     imgEnvelope = new QLabel(this);
     imgEnvelope->setPixmap(ZorEngine::EnvelopePicture(32));
     place(imgEnvelope, 4440, 1140, 480, 480);
@@ -53,7 +53,7 @@ frmEmailSig::frmEmailSig(ZorEngine* engine, QWidget* parent)
 void frmEmailSig::Form_Load() {
     SetMyColor();
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(EmailSigFormWidth, EmailSigFormHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
     Command1->setFocus();
 }

@@ -7,8 +7,8 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 6990;
-constexpr int FormHeight = 6540;
+constexpr int IncomingEmailFormWidth = 6990;
+constexpr int IncomingEmailFormHeight = 6540;
 }  // namespace
 
 frmIncomingEmail::frmIncomingEmail(ZorEngine* engine, QWidget* parent)
@@ -35,7 +35,7 @@ frmIncomingEmail::frmIncomingEmail(ZorEngine* engine, QWidget* parent)
     btnClose = new QPushButton("&Close", this);
     btnReply = new QPushButton("&Reply", this);
 
-    place(picLogo, 0, 0, 350, FormHeight);
+    place(picLogo, 0, 0, 350, IncomingEmailFormHeight);
     imgEnvelope = new QLabel(Frame1);
     imgEnvelope->setPixmap(ZorEngine::EnvelopePicture(32));
     place(imgEnvelope, 5760, 240, 480, 480);
@@ -61,7 +61,7 @@ frmIncomingEmail::frmIncomingEmail(ZorEngine* engine, QWidget* parent)
 void frmIncomingEmail::Form_Load() {
     SetMyColor();
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(IncomingEmailFormWidth, IncomingEmailFormHeight);
     centreOnScreen();
     btnReply->setFocus();
 }

@@ -8,11 +8,11 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 4185;
-constexpr int FormHeight = 1710;
-constexpr int PageWidth = 4095;
-constexpr int PageHeight = 1335;
-constexpr int OutOfView = 30000;
+constexpr int LoggingOtherNetFormWidth = 4185;
+constexpr int LoggingOtherNetFormHeight = 1710;
+constexpr int LoggingOtherNetPageWidth = 4095;
+constexpr int LoggingOtherNetPageHeight = 1335;
+constexpr int LoggingOtherNetOutOfView = 30000;
 
 // The two faces of the turning picture: a link whose spark moves from one end to the other.
 QPixmap linkPicture(bool sparkLeft) {
@@ -61,11 +61,10 @@ QPixmap pagePicture(int page) {
 
 }  // namespace
 
-using namespace FormControls;
-
 frmLoggingOtherNet::frmLoggingOtherNet(ZorEngine* engine, QWidget* parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       look_(engine) {
+    using namespace FormControls;
     setWindowTitle("Logging On ...");
     // A log-on often starts from a timer: the window shows its progress without taking the keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -100,7 +99,7 @@ frmLoggingOtherNet::frmLoggingOtherNet(ZorEngine* engine, QWidget* parent)
         auto* page = new QFrame(this);
         page->setFrameShape(QFrame::Box);
         page->setAutoFillBackground(true);
-        place(page, 0, OutOfView, PageWidth, PageHeight);
+        place(page, 0, LoggingOtherNetOutOfView, LoggingOtherNetPageWidth, LoggingOtherNetPageHeight);
         auto* picture = new QLabel(page);
         picture->setPixmap(pagePicture(i));
         place(picture, 240, 120, 480, 480);
@@ -139,7 +138,7 @@ void frmLoggingOtherNet::Form_Load() {
     seconds_ = 0;
     halfTick_ = true;
     lblCount->setText("0");
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(LoggingOtherNetFormWidth, LoggingOtherNetFormHeight);
     centreOnScreen();
     tmrRotate.start();
     tmrOnTop.start();
@@ -179,7 +178,7 @@ void frmLoggingOtherNet::tmrOnTop_Timer() {
 void frmLoggingOtherNet::showPage(Page page, const QString& caption) {
     for (int i = 1; i < framePage.size(); ++i) {
         framePage[i]->setVisible(i == page);
-        if (i != page) framePage[i]->move(framePage[i]->x(), platform::twips(OutOfView));
+        if (i != page) framePage[i]->move(framePage[i]->x(), platform::twips(LoggingOtherNetOutOfView));
     }
     QFrame* f = framePage[page];
     f->setFrameShape(QFrame::NoFrame);

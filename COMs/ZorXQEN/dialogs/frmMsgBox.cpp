@@ -10,14 +10,14 @@ namespace ZorXQEN {
 
 namespace {
 
-constexpr int FormWidth = 5280;
+constexpr int MsgBoxFormWidth = 5280;
 constexpr int LogoWidth = 350;
 
 }  // namespace
 
 frmMsgBox::frmMsgBox(ZorEngine* engine, QWidget* parent)
     : AnsweringBox(parent), picLogo(new QLabel(this)), Image1(new QLabel(this)), look_(engine) {
-    setFixedFormSize(FormWidth, 1485);
+    setFixedFormSize(MsgBoxFormWidth, 1485);
     picLogo->setGeometry(0, 0, twips(LogoWidth), height());
 
     place(Image1, 480, 120, 480, 480);
@@ -42,7 +42,7 @@ void frmMsgBox::Form_Load() {
     setBackColor(look_.BackColor());
     setForeColor(lblMsg, look_.CaptionForeColor());
     stripColor_ = look_.ReadStartColor();
-    loadQuestion(FormWidth);
+    loadQuestion(MsgBoxFormWidth);
     Form_Resize();
     centreOnScreen();
 }

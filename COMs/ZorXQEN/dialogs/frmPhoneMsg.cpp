@@ -11,8 +11,8 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 4500;
-constexpr int FormHeight = 2400;
+constexpr int PhoneMsgFormWidth = 4500;
+constexpr int PhoneMsgFormHeight = 2400;
 constexpr quint32 Yellow = 0x0000FFFF;
 constexpr quint32 DarkBlue = 0x00C00000;
 }  // namespace
@@ -66,7 +66,7 @@ QPixmap frmPhoneMsg::PhonePicture(int size, double angle) {
 
 void frmPhoneMsg::Form_Load() {
     setBackColor(platform::oleColor(Yellow));
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(PhoneMsgFormWidth, PhoneMsgFormHeight);
     tmrOnTop.start();
 }
 

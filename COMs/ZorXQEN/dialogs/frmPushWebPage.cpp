@@ -9,10 +9,10 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 6015;
-constexpr int FormHeight = 3300;
-const QString kApp = QStringLiteral("ZorXKLD");
-const QString kSettings = QStringLiteral("Settings");
+constexpr int PushWebPageFormWidth = 6015;
+constexpr int PushWebPageFormHeight = 3300;
+const QString kPushWebPageApp = QStringLiteral("ZorXKLD");
+const QString kPushWebPageSettings = QStringLiteral("Settings");
 const QString kPushed = QStringLiteral("WebPagePushURLs");
 }  // namespace
 
@@ -44,7 +44,7 @@ frmPushWebPage::frmPushWebPage(ZorEngine* engine, QWidget* parent)
     lblName->setTextFormat(Qt::PlainText);
     cmbWebPage->setEditable(true);
     cmbWebPage->setInsertPolicy(QComboBox::NoInsert);
-    place(picLogo, 0, 0, 350, FormHeight);
+    place(picLogo, 0, 0, 350, PushWebPageFormHeight);
     place(toLabel, 480, 180, 2280, 255);
     place(lblName, 2760, 180, 3120, 255);
     place(cmbWebPage, 480, 540, 5400, 315);
@@ -67,9 +67,9 @@ void frmPushWebPage::Form_Load() {
     SetMyColor();
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     cmbWebPage->clear();
-    cmbWebPage->addItems(PushedURLs(platform::settings().get(kApp, kSettings, kPushed)));
+    cmbWebPage->addItems(PushedURLs(platform::settings().get(kPushWebPageApp, kPushWebPageSettings, kPushed)));
     cmbWebPage->setCurrentIndex(-1);
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(PushWebPageFormWidth, PushWebPageFormHeight);
     centreOnScreen();
     cmbWebPage->setFocus();
     tmrOnTop.start();
@@ -94,11 +94,13 @@ void frmPushWebPage::btnSubmit_Click() {
         return;
     }
     platform::SettingsStore& store = platform::settings();
-    const QString stored = store.get(kApp, kSettings, kPushed);
+    const QString stored = store.get(kPushWebPageApp, kPushWebPageSettings, kPushed);
     const QStringList pushed = PushedURLs(stored);
     const bool known = std::any_of(pushed.begin(), pushed.end(),
                                    [&](const QString& u) { return u.compare(page, Qt::CaseInsensitive) == 0; });
-    if (!known) store.save(kApp, kSettings, kPushed, QStringList(pushed + QStringList{page, QString()}).join(u'|'));
+    if (!known)
+        store.save(kPushWebPageApp, kPushWebPageSettings, kPushed,
+                   QStringList(pushed + QStringList{page, QString()}).join(u'|'));
     if (engine_) engine_->ZorSocketSend().SendBuddyMessageViaServer(lblEmailHOLD, "ZOR_WEB_PAGE_PUSH", page);
     close();
 }

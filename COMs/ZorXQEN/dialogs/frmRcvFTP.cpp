@@ -9,8 +9,8 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 6285;
-constexpr int FormHeight = 4695;
+constexpr int RcvFTPFormWidth = 6285;
+constexpr int RcvFTPFormHeight = 4695;
 }  // namespace
 
 frmRcvFTP::frmRcvFTP(ZorEngine* engine, QWidget* parent)
@@ -50,7 +50,7 @@ frmRcvFTP::frmRcvFTP(ZorEngine* engine, QWidget* parent)
 }
 
 void frmRcvFTP::Form_Load() {
-    loadLook(FormWidth, FormHeight);
+    loadLook(RcvFTPFormWidth, RcvFTPFormHeight);
     Refresh();
 }
 

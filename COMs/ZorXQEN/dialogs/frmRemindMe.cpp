@@ -12,10 +12,10 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 6390;
-constexpr int FormHeight = 5310;
-const QString kApp = QStringLiteral("ZorXKLD");
-const QString kSettings = QStringLiteral("Settings");
+constexpr int RemindMeFormWidth = 6390;
+constexpr int RemindMeFormHeight = 5310;
+const QString kRemindMeApp = QStringLiteral("ZorXKLD");
+const QString kRemindMeSettings = QStringLiteral("Settings");
 }  // namespace
 
 QStringList frmRemindMe::Times() {
@@ -63,7 +63,7 @@ frmRemindMe::frmRemindMe(ZorEngine* engine, QWidget* parent)
     SendBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SendBox->setTabChangesFocus(true);
 
-    place(picLogo, 0, 0, 350, FormHeight);
+    place(picLogo, 0, 0, 350, RemindMeFormHeight);
     place(Frame1, 480, 60, 5760, 1215);
     place(dateLabel, 120, 300, 1800, 255);
     place(DDTPCtl1, 120, 570, 1815, 315);
@@ -97,7 +97,7 @@ frmRemindMe::frmRemindMe(ZorEngine* engine, QWidget* parent)
 void frmRemindMe::Form_Load() {
     SetMyColor();
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
-    const platform::SettingsStore::Section s = platform::settings().section(kApp, kSettings);
+    const platform::SettingsStore::Section s = platform::settings().section(kRemindMeApp, kRemindMeSettings);
     lblMyWirelessEmailAddress->setText(s.get("WirelessEmail"));
     DDTPCtl1->setDisplayFormat("MMM dd', 'yyyy");
     DDTPCtl1->SetToday();
@@ -111,7 +111,7 @@ void frmRemindMe::Form_Load() {
     connect(cmbTimeZone, &QComboBox::currentTextChanged, this, &frmRemindMe::cmbTimeZone_Change);
     cmbTime->addItems(Times());
     cmbTime->setCurrentIndex(44);   // "Noon"
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(RemindMeFormWidth, RemindMeFormHeight);
     centreOnScreen();
     SendBox->setFocus();
     tmrOnTop.start();
@@ -128,7 +128,7 @@ void frmRemindMe::SetMyColor() {
 void frmRemindMe::DDTPCtl1_Change(const QDate&) { txtDate = DDTPCtl1->ValueText(); }
 
 void frmRemindMe::cmbTimeZone_Change(const QString& text) {
-    platform::settings().save(kApp, kSettings, "TimeZone", text.left(3));
+    platform::settings().save(kRemindMeApp, kRemindMeSettings, "TimeZone", text.left(3));
 }
 
 void frmRemindMe::SendBox_Change() {

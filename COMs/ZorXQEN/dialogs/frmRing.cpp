@@ -12,8 +12,8 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 5300;
-constexpr int FormHeight = 3500;
+constexpr int RingFormWidth = 5300;
+constexpr int RingFormHeight = 3500;
 constexpr int FaceLeft = 360;
 constexpr int FaceWidth = 4800;
 constexpr int FaceHeight = 3100;
@@ -107,8 +107,8 @@ QGroupBox* frmRing::personFrame(QFrame* face, const QString& caption, QLabel*& p
 
 void frmRing::Form_Load() {
     SetMyColor();
-    setFixedFormSize(FormWidth, FormHeight);
-    place(picLogo, 0, 0, 345, FormHeight);
+    setFixedFormSize(RingFormWidth, RingFormHeight);
+    place(picLogo, 0, 0, 345, RingFormHeight);
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     countdown_ = RingSeconds;
     rotation_ = 0;

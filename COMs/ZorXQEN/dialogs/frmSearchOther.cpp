@@ -13,11 +13,11 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 6930;
-constexpr int FrameWidth = 3795;
-constexpr int FrameHeight = 2955;
+constexpr int SearchOtherFormWidth = 6930;
+constexpr int SearchOtherFrameWidth = 3795;
+constexpr int SearchOtherFrameHeight = 2955;
 constexpr int Parked = 5000;
-constexpr int DogStep = 500;
+constexpr int SearchOtherDogStep = 500;
 
 // The network pictures, one colour and the code's first letter each.
 QPixmap netPicture(const QColor& color, QChar letter) {
@@ -38,7 +38,7 @@ QPixmap netPicture(const QColor& color, QChar letter) {
 }
 
 // The searching animation's runner: two strides each way.
-QPixmap dogPicture(bool right, bool stride) {
+QPixmap searchOtherDogPicture(bool right, bool stride) {
     QPixmap p(32, 24);
     p.fill(Qt::transparent);
     QPainter g(&p);
@@ -57,28 +57,27 @@ QPixmap dogPicture(bool right, bool stride) {
 }
 
 const QString OtherNetsApp = "ZorXKLD";
-const QString OtherNets = "OtherNets";
+const QString SearchOtherNets = "OtherNets";
 
 }  // namespace
-
-using namespace FormControls;
 
 frmSearchOther::frmSearchOther(ZorEngine* engine, QWidget* parent)
     : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       engine_(engine), look_(engine) {
+    using namespace FormControls;
     setWindowTitle("Search Other Networks");
     picLogo = new ClickLabel(this);
     label("Other Messaging Networks", this, 480, 120, 2400);
     lstNets = new QListWidget(this);
     place(lstNets, 480, 390, 2280, 2850);
 
-    frameNet = frame(QString(), this, 2880, 120, FrameWidth + 60, FrameHeight + 420);
+    frameNet = frame(QString(), this, 2880, 120, SearchOtherFrameWidth + 60, SearchOtherFrameHeight + 420);
     NetPictures = {netPicture(QColor(0, 128, 0), u'I'), netPicture(QColor(128, 0, 128), u'Y'),
                    netPicture(QColor(0, 64, 192), u'M'), netPicture(QColor(192, 96, 0), u'P')};
     imgNet = new QLabel(frameNet);
     place(imgNet, 3240, 0, 480, 480);
 
-    frameICQ = frame(" Search ICQ Network ", frameNet, 0, 360, FrameWidth, FrameHeight);
+    frameICQ = frame(" Search ICQ Network ", frameNet, 0, 360, SearchOtherFrameWidth, SearchOtherFrameHeight);
     optEmail = option("Search by Email Address", frameICQ, 240, 360, 3300);
     label("Email Address :", frameICQ, 480, 720, 1800);
     txtEmail = box(frameICQ, 480, 990, 3000);
@@ -87,10 +86,11 @@ frmSearchOther::frmSearchOther(ZorEngine* engine, QWidget* parent)
     txtUIN = box(frameICQ, 480, 2130, 1800);
     optEmail->setChecked(true);
 
-    frameMSN = frame(" Search MSN Network ", frameNet, 0, 360, FrameWidth, FrameHeight);
+    frameMSN = frame(" Search MSN Network ", frameNet, 0, 360, SearchOtherFrameWidth, SearchOtherFrameHeight);
     frameMSN->hide();
 
-    frameNotLoggedOn = frame(" Can't Search if Not Logged On ", frameNet, 0, Parked, FrameWidth, FrameHeight);
+    frameNotLoggedOn =
+        frame(" Can't Search if Not Logged On ", frameNet, 0, Parked, SearchOtherFrameWidth, SearchOtherFrameHeight);
     frameNotLoggedOn->setAutoFillBackground(true);
     label("You are not currently logged on to ", frameNotLoggedOn, 240, 480, 3300);
     lblNetName = label("ICQ", frameNotLoggedOn, 240, 780, 3300);
@@ -102,12 +102,13 @@ frmSearchOther::frmSearchOther(ZorEngine* engine, QWidget* parent)
 
     frameSearching = new QFrame(this);
     frameSearching->setAutoFillBackground(true);
-    place(frameSearching, 2880, 2760, FrameWidth + 60, 720);
-    Dog = {dogPicture(true, false), dogPicture(true, true), dogPicture(false, false), dogPicture(false, true)};
+    place(frameSearching, 2880, 2760, SearchOtherFrameWidth + 60, 720);
+    Dog = {searchOtherDogPicture(true, false), searchOtherDogPicture(true, true), searchOtherDogPicture(false, false),
+           searchOtherDogPicture(false, true)};
     DogImage = new QLabel(frameSearching);
     DogImage->setPixmap(Dog[0]);
     place(DogImage, 240, 60, 480, 360);
-    SearchCaption = label(QString(), frameSearching, 240, 420, FrameWidth - 240);
+    SearchCaption = label(QString(), frameSearching, 240, 420, SearchOtherFrameWidth - 240);
     frameSearching->hide();
 
     btnSearchAgain = button("&Search Again", this, 2880, 3660, 1215);
@@ -174,7 +175,7 @@ void frmSearchOther::Form_Load() {
 
 void frmSearchOther::setHeight(int twips) {
     heightTwips_ = twips;
-    setFixedFormSize(FormWidth, twips);
+    setFixedFormSize(SearchOtherFormWidth, twips);
 }
 
 void frmSearchOther::SetUpGrid(const QString& net) {
@@ -192,7 +193,7 @@ void frmSearchOther::lstNets_Click() {
     key_ = entry.mid(1, 3).toUpper();
     frameNet->setTitle("       " + entry + " ");
     if (key_ == u"ICQ") {
-        for (QGroupBox* f : {frameICQ, frameMSN}) place(f, 0, 360, FrameWidth, FrameHeight);
+        for (QGroupBox* f : {frameICQ, frameMSN}) place(f, 0, 360, SearchOtherFrameWidth, SearchOtherFrameHeight);
         frameICQ->show();
         frameMSN->hide();
     }
@@ -281,20 +282,20 @@ void frmSearchOther::btnNext_Click() {
 
 void frmSearchOther::SearchTimer_Timer() {
     if (dogLeft_ > turnMark_) {
-        dogLeft_ += DogStep;
+        dogLeft_ += SearchOtherDogStep;
         if (dogLeft_ > rightBound_) {
             dogLeft_ = rightBound_;
-            turnMark_ = rightBound_ + DogStep;
+            turnMark_ = rightBound_ + SearchOtherDogStep;
         } else {
-            turnMark_ = dogLeft_ - DogStep;
+            turnMark_ = dogLeft_ - SearchOtherDogStep;
         }
     } else {
-        dogLeft_ -= DogStep;
+        dogLeft_ -= SearchOtherDogStep;
         if (dogLeft_ < leftBound_) {
             dogLeft_ = leftBound_;
             turnMark_ = leftBound_ - 200;
         } else {
-            turnMark_ = dogLeft_ + DogStep;
+            turnMark_ = dogLeft_ + SearchOtherDogStep;
         }
     }
     DogImage->move(platform::twips(dogLeft_), DogImage->y());
@@ -360,8 +361,8 @@ void frmSearchOther::btnLogOn_Click() {
     if (key_ != u"ICQ") return;
     QPointer<ZorEngine> engine = engine_;
     const platform::SettingsStore& store = platform::settings();
-    const bool credentials = !store.get(OtherNetsApp, OtherNets, key_ + "UserID").isEmpty() &&
-                             !store.getSecret(OtherNetsApp, OtherNets, key_ + "Pass").isEmpty();
+    const bool credentials = !store.get(OtherNetsApp, SearchOtherNets, key_ + "UserID").isEmpty() &&
+                             !store.getSecret(OtherNetsApp, SearchOtherNets, key_ + "Pass").isEmpty();
     if (!credentials) {
         if (engine)
             engine->ShowMsgBox("OK", "UserID/Password Please",

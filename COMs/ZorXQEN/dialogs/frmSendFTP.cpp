@@ -8,8 +8,8 @@ namespace ZorXQEN {
 
 namespace {
 
-constexpr int FormWidth = 6285;
-constexpr int FormHeight = 5100;
+constexpr int SendFTPFormWidth = 6285;
+constexpr int SendFTPFormHeight = 5100;
 
 // A sheet of paper on its way: leaning one way, then the other.
 QPixmap sheetPicture(bool leftward) {
@@ -73,7 +73,7 @@ void frmSendFTP::Form_Load() {
     ZorBar1->setMax(100);
     ZorBar1->setValue(0);
     count_ = 0;
-    loadLook(FormWidth, FormHeight);
+    loadLook(SendFTPFormWidth, SendFTPFormHeight);
     Refresh();
 }
 

@@ -9,8 +9,8 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 7005;
-constexpr int FormHeight = 6570;
+constexpr int SendJettoMailFormWidth = 7005;
+constexpr int SendJettoMailFormHeight = 6570;
 }  // namespace
 
 frmSendJettoMail::frmSendJettoMail(ZorEngine* engine, QWidget* parent)
@@ -35,7 +35,7 @@ frmSendJettoMail::frmSendJettoMail(ZorEngine* engine, QWidget* parent)
     btnClose = new QPushButton("&Cancel", this);
     btnReply = new QPushButton("&Send", this);
 
-    place(picLogo, 0, 0, 350, FormHeight);
+    place(picLogo, 0, 0, 350, SendJettoMailFormHeight);
     imgEnvelope = new QLabel(Frame1);
     imgEnvelope->setPixmap(ZorEngine::EnvelopePicture(32));
     place(imgEnvelope, 5760, 150, 480, 480);
@@ -60,7 +60,7 @@ frmSendJettoMail::frmSendJettoMail(ZorEngine* engine, QWidget* parent)
 void frmSendJettoMail::Form_Load() {
     SetMyColor();
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(SendJettoMailFormWidth, SendJettoMailFormHeight);
     centreOnScreen();
 }
 

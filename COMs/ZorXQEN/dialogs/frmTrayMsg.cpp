@@ -17,7 +17,7 @@ namespace {
 
 constexpr int DesignWidth = 2520;
 constexpr int NoticeHeight = 370;
-constexpr int LabelLeft = 540;
+constexpr int TrayMsgLabelLeft = 540;
 constexpr int RightPastLabel = 645;   // the right line stands this far past the label's width
 constexpr int Divider = 480;          // the line between the picture and the text
 constexpr int MarginRight = 50;
@@ -61,7 +61,7 @@ frmTrayMsg::frmTrayMsg(ZorEngine* engine, QWidget* parent)
     lblMsg->setFont(arial);
     lblMsg->setTextFormat(Qt::PlainText);   // a sender's name is shown as it is, never as markup
     lblMsg->setAttribute(Qt::WA_TranslucentBackground);
-    lblMsg->move(twips(LabelLeft), twips(60));
+    lblMsg->move(twips(TrayMsgLabelLeft), twips(60));
     lblMsg->setText("You have a message");
     for (ClickLabel* l : {imgThe, lblMsg}) connect(l, &ClickLabel::clicked, this, &frmTrayMsg::Form_Click);
 
@@ -91,7 +91,7 @@ void frmTrayMsg::SetMyColor() {
 
 void frmTrayMsg::ShowTrayMsgForm(const QString& TheCaption) {
     // A long name is cut so that the notice stays on the screen.
-    const int room = workArea().width() - twips(LabelLeft + RightPastLabel + MarginRight);
+    const int room = workArea().width() - twips(TrayMsgLabelLeft + RightPastLabel + MarginRight);
     lblMsg->setText(QFontMetrics(lblMsg->font()).elidedText(TheCaption, Qt::ElideRight, std::max(room, 0)));
     lblMsg_Change();
     const QRect area = workArea();

@@ -8,8 +8,8 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 6495;
-constexpr int FormHeight = 5415;
+constexpr int ViewOldMsgsFormWidth = 6495;
+constexpr int ViewOldMsgsFormHeight = 5415;
 }  // namespace
 
 frmViewOldMsgs::frmViewOldMsgs(ZorEngine* engine, QWidget* parent)
@@ -34,7 +34,7 @@ frmViewOldMsgs::frmViewOldMsgs(ZorEngine* engine, QWidget* parent)
     txtMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMsg->setTabChangesFocus(true);
 
-    place(picLogo, 0, 0, 255, FormHeight);
+    place(picLogo, 0, 0, 255, ViewOldMsgsFormHeight);
     place(Frame1, 360, 60, 6015, 1455);
     place(lblDirection, 120, 270, 2400, 255);
     place(emailLabel, 120, 600, 720, 255);
@@ -61,7 +61,7 @@ frmViewOldMsgs::frmViewOldMsgs(ZorEngine* engine, QWidget* parent)
 void frmViewOldMsgs::Form_Load() {
     SetMyColor();
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(ViewOldMsgsFormWidth, ViewOldMsgsFormHeight);
     centreOnScreen();
     OKBtn->setFocus();
     tmrOnTop.start();

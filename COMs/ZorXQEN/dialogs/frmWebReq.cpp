@@ -7,8 +7,8 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 5895;
-constexpr int FormHeight = 3075;
+constexpr int WebReqFormWidth = 5895;
+constexpr int WebReqFormHeight = 3075;
 }  // namespace
 
 frmWebReq::frmWebReq(ZorEngine* engine, QWidget* parent)
@@ -27,7 +27,7 @@ frmWebReq::frmWebReq(ZorEngine* engine, QWidget* parent)
     nameLabel->setObjectName("lblNameCaption");
     lblWebNick->setTextFormat(Qt::PlainText);   // a visitor's nick is shown as it is
     lblRequest->setWordWrap(true);
-    place(picLogo, 0, 0, 350, FormHeight);
+    place(picLogo, 0, 0, 350, WebReqFormHeight);
     place(nameLabel, 480, 240, 1680, 255);
     place(lblWebNick, 2160, 240, 3600, 255);
     place(lblRequest, 480, 720, 5280, 1095);
@@ -43,7 +43,7 @@ frmWebReq::frmWebReq(ZorEngine* engine, QWidget* parent)
 void frmWebReq::Form_Load() {
     SetMyColor();
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(WebReqFormWidth, WebReqFormHeight);
     centreOnScreen();
 }
 

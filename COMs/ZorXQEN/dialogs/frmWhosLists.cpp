@@ -8,8 +8,8 @@
 namespace ZorXQEN {
 
 namespace {
-constexpr int FormWidth = 4650;
-constexpr int FormHeight = 3630;
+constexpr int WhosListsFormWidth = 4650;
+constexpr int WhosListsFormHeight = 3630;
 }  // namespace
 
 frmWhosLists::frmWhosLists(ZorEngine* engine, QWidget* parent)
@@ -17,7 +17,7 @@ frmWhosLists::frmWhosLists(ZorEngine* engine, QWidget* parent)
       look_(engine) {
     setWindowTitle("Buddy Lists I am On");
     picLogo = new QLabel(this);
-    place(picLogo, 0, 0, 345, FormHeight);
+    place(picLogo, 0, 0, 345, WhosListsFormHeight);
     imgIcon = new QLabel(this);
     imgIcon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
     place(imgIcon, 480, 120, 480, 480);
@@ -37,7 +37,7 @@ void frmWhosLists::Form_Load() {
     setBackColor(look_.BackColor());
     setForeColor(lblWho, look_.CaptionForeColor());
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
-    setFixedFormSize(FormWidth, FormHeight);
+    setFixedFormSize(WhosListsFormWidth, WhosListsFormHeight);
     centreOnScreen();
     OKBtn->setFocus();
     Timer1.start();

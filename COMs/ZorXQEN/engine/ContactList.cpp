@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString App = QStringLiteral("ZorXKLD");
-const QString Section = QStringLiteral("Settings");
+const QString ContactListApp = QStringLiteral("ZorXKLD");
+const QString ContactListSection = QStringLiteral("Settings");
 
 }  // namespace
 
@@ -35,7 +35,7 @@ int ContactList::rowOfKey(const QString& key, Qt::CaseSensitivity cs) const {
 void ContactList::Load(platform::SettingsStore& store) {
     contacts_.clear();
     buddyEmailList_.clear();
-    const platform::SettingsStore::Section stored = store.section(App, Section);
+    const platform::SettingsStore::Section stored = store.section(ContactListApp, ContactListSection);
     const QString storedCount = stored.get(QStringLiteral("NBuddys"), QStringLiteral("0"));
     // A count from an imported file may be anything; the list never holds more than its limit.
     const double wanted = platform::ParseVal(storedCount).value_or(0);
@@ -62,7 +62,7 @@ bool ContactList::saveAll(platform::SettingsStore& store) {
     for (int i = 0; i < count(); ++i)
         values.append({QStringLiteral("Buddy") + QString::number(i), contacts_[i].record.text()});
     if (values == saved_) return true;   // the store holds this very list
-    if (!store.saveAll(App, Section, values)) return false;
+    if (!store.saveAll(ContactListApp, ContactListSection, values)) return false;
     saved_ = std::move(values);
     return true;
 }

@@ -8,12 +8,12 @@
 
 namespace {
 
-const QString kApp = QStringLiteral("ZorXKLD");
-const QString kSettings = QStringLiteral("Settings");
+const QString kEngineSettingsApp = QStringLiteral("ZorXKLD");
+const QString kEngineSettingsSection = QStringLiteral("Settings");
 
 // The maker's domain name and web address, where the system gives no other.
 const QString kMakerDomain = QStringLiteral("www.zorvan.com");
-const QString kMakerWebAddress = QStringLiteral("http://www.zorvan.com");
+const QString kEngineMakerWebAddress = QStringLiteral("http://www.zorvan.com");
 const QString kPop3Placeholder = QStringLiteral("mail.yourprovider.com");
 
 }  // namespace
@@ -37,7 +37,8 @@ std::optional<int> EngineSettings::ShortValue(const QString& text) {
 
 void EngineSettings::LoadSettings(platform::SettingsStore& store, bool stockTickerIncluded,
                                   bool mediaPlayerIncluded) {
-    LoadSettings(store, store.section(kApp, kSettings), stockTickerIncluded, mediaPlayerIncluded);
+    LoadSettings(store, store.section(kEngineSettingsApp, kEngineSettingsSection), stockTickerIncluded,
+                 mediaPlayerIncluded);
 }
 
 void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform::SettingsStore::Section& stored,
@@ -73,7 +74,7 @@ void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform
     NickName = get(QStringLiteral("NickName"));
     FirstName = get(QStringLiteral("FirstName"));
     LastName = get(QStringLiteral("LastName"));
-    SUPswd = store.getSecret(kApp, kSettings, QStringLiteral("SUPswd"));
+    SUPswd = store.getSecret(kEngineSettingsApp, kEngineSettingsSection, QStringLiteral("SUPswd"));
 
     // Profile and connection. A missing FireWall first leaves the mirror as it was; the second read gives the
     // default.
@@ -98,17 +99,17 @@ void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform
     readShort(QStringLiteral("SocksChoice"), QStringLiteral("0"), SocksChoice);
     SocksUserID = get(QStringLiteral("SocksUserID"));
     SocksUserName = get(QStringLiteral("SocksUserName"));
-    SocksPassword = store.getSecret(kApp, kSettings, QStringLiteral("SocksPassword"));
+    SocksPassword = store.getSecret(kEngineSettingsApp, kEngineSettingsSection, QStringLiteral("SocksPassword"));
     readBool(QStringLiteral("SocksUserPass"), QStringLiteral("True"), SocksUserPass);
 
     // Mail check.
     MailCheckInterval = get(QStringLiteral("MailCheckInterval"), QStringLiteral("Never"));
     POP3ServerName = get(QStringLiteral("POP3ServerName"), kPop3Placeholder);
     POP3UserName = get(QStringLiteral("POP3UserName"));
-    POP3Password = store.getSecret(kApp, kSettings, QStringLiteral("POP3Password"));
+    POP3Password = store.getSecret(kEngineSettingsApp, kEngineSettingsSection, QStringLiteral("POP3Password"));
 
     // The side logo leads to the maker's web address once the settings are read.
-    SideLogoURL = get(QStringLiteral("SideLogoURL"), kMakerWebAddress);
+    SideLogoURL = get(QStringLiteral("SideLogoURL"), kEngineMakerWebAddress);
     BroadCastPriority = get(QStringLiteral("BroadCastPriority"), QStringLiteral("0"));
     BroadCastacceptance = get(QStringLiteral("BroadCastacceptance"), QStringLiteral("0"));
     AlwaysOnTop = get(QStringLiteral("AlwaysOnTop"), (EditionProfile::current().alwaysOnTopByDefault ? QStringLiteral("True") : QStringLiteral("False")));
@@ -132,5 +133,5 @@ void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform
         readBool(QStringLiteral("PopUpNotify"), QStringLiteral("True"), PopUpNotify);
     }
     readBool(QStringLiteral("PlaySiren"), QStringLiteral("True"), PlaySiren);
-    if (!changed.isEmpty()) store.saveAll(kApp, kSettings, changed);
+    if (!changed.isEmpty()) store.saveAll(kEngineSettingsApp, kEngineSettingsSection, changed);
 }

@@ -29,10 +29,10 @@
 
 namespace {
 
-const QString kApp = QStringLiteral("ZorXKLD");
+const QString kEngineApp = QStringLiteral("ZorXKLD");
 
 // The maker's web address, where the system gives no other.
-const QString kMakerWebAddress = QStringLiteral("http://www.zorvan.com");
+const QString kInvitationWebAddress = QStringLiteral("http://www.zorvan.com");
 
 QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
@@ -185,7 +185,7 @@ const QVector<ZorEngine::PersistedProperty>& ZorEngine::persisted() {
         ZOR_COLOUR(BorderColorOuter, "BorderColorOuter", 0x808080),
         ZOR_TEXT_MEMBER(EmailInvitationNote,
                         "Get Ready to ZOR and ROLL!!!  Please click on the link below to get Zorvan"),
-        ZOR_TEXT_MEMBER(EmailInvitationHTMLLink, kMakerWebAddress),
+        ZOR_TEXT_MEMBER(EmailInvitationHTMLLink, kInvitationWebAddress),
         // Read-only for the host; what the store says at start overrides it.
         ZOR_BOOL_MEMBER(Registered, false),
         ZOR_BOOL_SETTER(UseTemporaryEmailAddressForDebug, false),
@@ -702,7 +702,7 @@ void ZorEngine::setBroadcastsEnabled(bool v) {
 void ZorEngine::setUseSysLogo(bool v) {
     UseSysLogo_ = v;
     if (!applyingDefaults_)
-        platform::settings().save(kApp, QStringLiteral("Settings"), QStringLiteral("UseSysLogo"), boolText(v));
+        platform::settings().save(kEngineApp, QStringLiteral("Settings"), QStringLiteral("UseSysLogo"), boolText(v));
     changed("UseSysLogo");
 }
 
@@ -899,11 +899,11 @@ void ZorEngine::RaiseEventUserSettings(bool AlwaysOnTop, bool ViewStockTicker, b
     platform::SettingsStore& store = platform::settings();
     // Every start tells the host again: a choice that did not change is not written again.
     const QString shown = boolText(ShowWirelessIcons);
-    if (store.get(kApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons")) != shown)
-        store.save(kApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons"), shown);
+    if (store.get(kEngineApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons")) != shown)
+        store.save(kEngineApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons"), shown);
     settings_.ShowWirelessIcons = ShowWirelessIcons;
     if (!tell || !HasWirelessDelivery_) return;
-    const QString wirelessEmail = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("WirelessEmail"));
+    const QString wirelessEmail = store.get(kEngineApp, QStringLiteral("Settings"), QStringLiteral("WirelessEmail"));
     imgRemindMe->setVisible(ShowWirelessIcons && !wirelessEmail.isEmpty());
     // Rows whose contact has a wireless address show the pager picture while the icons are wanted.
     for (int i = 0; i < imgPhone.size(); ++i) {
@@ -949,11 +949,11 @@ void ZorEngine::ShowMsgBox(const QString& mode, const QString& title, const QStr
 
 QString ZorEngine::HelpURL() const {
     platform::SettingsStore& store = platform::settings();
-    const QString servers = store.get(kApp, QStringLiteral("Settings"), QStringLiteral("GLOBAL_ZORVANTCP"));
+    const QString servers = store.get(kEngineApp, QStringLiteral("Settings"), QStringLiteral("GLOBAL_ZORVANTCP"));
     const QString host = ServerList::FirstHost(servers);
     return QStringLiteral("http://") + AddressValue(host) + QLatin1Char(':') + WebPort() +
            QStringLiteral("/HelpIndex&EmailAddress=") +
-           AddressValue(store.get(kApp, QStringLiteral("Settings"), QStringLiteral("Email Address")));
+           AddressValue(store.get(kEngineApp, QStringLiteral("Settings"), QStringLiteral("Email Address")));
 }
 
 void ZorEngine::SendUserToHelpPage() { ZorToURL(HelpURL()); }

@@ -17,11 +17,11 @@
 
 namespace {
 
-const QString App = QStringLiteral("ZorXKLD");
+const QString BCastApp = QStringLiteral("ZorXKLD");
 constexpr int ReceiptAgeMissing = -1;
 
-QString setting(const QString& key, const QString& def = QString()) {
-    return platform::settings().get(App, "Settings", key, def);
+QString bcastSetting(const QString& key, const QString& def = QString()) {
+    return platform::settings().get(BCastApp, "Settings", key, def);
 }
 
 bool isWeather(const QString& fromName) { return fromName.toUpper().contains(u"NIMBARA WEATHER"); }
@@ -51,13 +51,13 @@ void ZorEngine::ZorReceiver_RcvdBCast(const QString& strBCast) {
     const QString record = bc.join('|') + "|||\n";
 
     const qint64 id = ZorWire::WholeNumber64(bc[1]);
-    if (ZorWire::WholeNumber64(platform::settings().get(App, "BCasts", "BCastLastID", "0")) >= id) return;
-    platform::settings().save(App, "BCasts", "BCastLastID", bc[1]);
-    static const platform::SettingsStore::RecordLog log{App, "BCasts", "BCastCount", "BCAST_", 40};
+    if (ZorWire::WholeNumber64(platform::settings().get(BCastApp, "BCasts", "BCastLastID", "0")) >= id) return;
+    platform::settings().save(BCastApp, "BCasts", "BCastLastID", bc[1]);
+    static const platform::SettingsStore::RecordLog log{BCastApp, "BCasts", "BCastCount", "BCAST_", 40};
     platform::settings().insertRecord(log, record);
 
     const bool weather = isWeather(bc[6]);
-    const QString appPath = setting("AppPath");
+    const QString appPath = bcastSetting("AppPath");
     if (!weather) platform::PlayAppSound(appPath, "NewsAlert.wav");
     else if (settings_.PlaySiren) platform::PlayAppSound(appPath, "WxSiren.wav");
 

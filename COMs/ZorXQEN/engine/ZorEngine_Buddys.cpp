@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString App = QStringLiteral("ZorXKLD");
-const QString Section = QStringLiteral("Settings");
+const QString BuddysApp = QStringLiteral("ZorXKLD");
+const QString BuddysSection = QStringLiteral("Settings");
 
 constexpr int RowPitch = 255;
 constexpr int RowLeft = 120;

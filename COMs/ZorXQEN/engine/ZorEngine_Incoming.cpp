@@ -22,7 +22,7 @@ namespace {
 constexpr qint64 AutoReplyGapMs = 5 * 60 * 1000;
 constexpr int MaxRepliedSenders = 1000;
 
-QString setting(const QString& key) { return platform::settings().get("ZorXKLD", "Settings", key); }
+QString incomingSetting(const QString& key) { return platform::settings().get("ZorXKLD", "Settings", key); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void ZorEngine::WireIncoming() {
 
 int ZorEngine::SecondsSinceLogOn(int missing) const {
     // Stored on the 24-hour clock with a two-digit year.
-    QDateTime at = QDateTime::fromString(setting("LastLogonTime"), "MM/dd/yy HH:mm:ss");
+    QDateTime at = QDateTime::fromString(incomingSetting("LastLogonTime"), "MM/dd/yy HH:mm:ss");
     if (!at.isValid()) return missing;
     if (at.date().year() < 2000) at = at.addYears(100);
     return int(at.secsTo(platform::clock().now()));

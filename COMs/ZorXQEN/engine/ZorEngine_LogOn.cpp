@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString App = "ZorXKLD";
-const QString Section = "Settings";
+const QString LogOnApp = "ZorXKLD";
+const QString LogOnSection = "Settings";
 
 }  // namespace
 
@@ -177,10 +177,10 @@ void ZorEngine::UnRegister() {
                              .join('\r');
     const bool forgetServers = profile().unRegisterForgetsServers;
     ShowMsgBox("OK", "DEVELOPERS ONLY   UNREGISTER", text, [forgetServers](MsgBoxAnswer) {
-        platform::settings().save(App, Section, "Registered", "False");
+        platform::settings().save(LogOnApp, LogOnSection, "Registered", "False");
         // The next start makes the lists again from the server address it is given.
         if (forgetServers)
-            platform::settings().saveAll(App, Section,
+            platform::settings().saveAll(LogOnApp, LogOnSection,
                                          {{"GLOBAL_ZORVANTCP", ""}, {"GLOBAL_ZORVANUDP", ""}, {"NBuddys", "0"}});
     });
 }
@@ -306,9 +306,9 @@ void ZorEngine::StoreRegistration() {
     // The identity a registration asked for, stored once the server has accepted it.
     if (pendingRegistration_.isEmpty()) return;
     auto& store = platform::settings();
-    store.saveAll(App, Section, pendingRegistration_);
-    store.saveSecret(App, Section, "SUPswd", settings_.SUPswd);
-    store.saveSecret(App, Section, "SocksPassword", pendingSocksPassword_);
+    store.saveAll(LogOnApp, LogOnSection, pendingRegistration_);
+    store.saveSecret(LogOnApp, LogOnSection, "SUPswd", settings_.SUPswd);
+    store.saveSecret(LogOnApp, LogOnSection, "SocksPassword", pendingSocksPassword_);
     pendingRegistration_.clear();
     pendingSocksPassword_.clear();
 }

@@ -12,10 +12,10 @@
 
 namespace {
 
-const QString App = QStringLiteral("ZorXKLD");
-const QString Section = QStringLiteral("Settings");
+const QString MailApp = QStringLiteral("ZorXKLD");
+const QString MailSection = QStringLiteral("Settings");
 
-QString stored(const QString& key) { return platform::settings().get(App, Section, key); }
+QString stored(const QString& key) { return platform::settings().get(MailApp, MailSection, key); }
 
 }  // namespace
 

@@ -9,11 +9,15 @@
 
 namespace {
 
-const QString App = "ZorXKLD";
-const QString OtherNets = "OtherNets";
+const QString OtherNetsStoreApp = "ZorXKLD";
+const QString OtherNetsSection = "OtherNets";
 
-QString otherNetSetting(const QString& key) { return platform::settings().get(App, OtherNets, key); }
-QString otherNetPass(const QString& code) { return platform::settings().getSecret(App, OtherNets, code + "Pass"); }
+QString otherNetSetting(const QString& key) {
+    return platform::settings().get(OtherNetsStoreApp, OtherNetsSection, key);
+}
+QString otherNetPass(const QString& code) {
+    return platform::settings().getSecret(OtherNetsStoreApp, OtherNetsSection, code + "Pass");
+}
 
 }  // namespace
 

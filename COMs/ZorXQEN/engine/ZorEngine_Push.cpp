@@ -14,18 +14,20 @@
 
 namespace {
 
-const QString kApp = QStringLiteral("ZorXKLD");
-const QString kSettings = QStringLiteral("Settings");
-const QString kAppearance = QStringLiteral("Appearance");
+const QString kPushApp = QStringLiteral("ZorXKLD");
+const QString kPushSettings = QStringLiteral("Settings");
+const QString kPushAppearance = QStringLiteral("Appearance");
 
-void saveLook(const QString& key, const QString& value) { platform::settings().save(kApp, kAppearance, key, value); }
+void saveLook(const QString& key, const QString& value) {
+    platform::settings().save(kPushApp, kPushAppearance, key, value);
+}
 QString look(const QString& key, const QString& def = QString()) {
-    return platform::settings().get(kApp, kAppearance, key, def);
+    return platform::settings().get(kPushApp, kPushAppearance, key, def);
 }
 
-QString trueFalse(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+QString pushTrueFalse(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 QString yesNo(bool b) { return b ? QStringLiteral("Y") : QStringLiteral("N"); }
-bool startsWithT(const QString& text) { return text.startsWith(QLatin1Char('T'), Qt::CaseInsensitive); }
+bool pushStartsWithT(const QString& text) { return text.startsWith(QLatin1Char('T'), Qt::CaseInsensitive); }
 
 }  // namespace
 
@@ -71,7 +73,7 @@ void ZorEngine::ZorReceiver_RcvdClientSettings(const QString& TheSettings) {
     };
     static const char* const player[] = {"ShowMPlayer", "MPChan1", "MPChan2", "MPChan3", "MPLaunchChan"};
     for (int i = 0; i < 5; ++i) stored.append({QString::fromLatin1(player[i]), s(33 + i)});
-    platform::settings().saveAll(kApp, kSettings, stored);
+    platform::settings().saveAll(kPushApp, kPushSettings, stored);
 
     settings_.SideLogoText = settings_.AppTitle;
     settings_.SideLogoURL = s(8);   // opened by a click on the logo bars
@@ -96,7 +98,7 @@ void ZorEngine::ZorReceiver_RcvdClientSettings(const QString& TheSettings) {
 
     if (s.view(37) == u"1957" || s.view(37) == u"80") setZorXServerHTTPPort(s(37));
     if (tell)
-        emit RcvdMediaPlayerSettings(trueFalse(s.view(33) == u"Y"), s(34), s(35), s(36), s(37), s(41), s(42), s(43),
+        emit RcvdMediaPlayerSettings(pushTrueFalse(s.view(33) == u"Y"), s(34), s(35), s(36), s(37), s(41), s(42), s(43),
                                      s(38), s(39), s(40));
 }
 
@@ -111,7 +113,7 @@ void ZorEngine::applyColouring(const Colouring& c, bool store) {
         if (store) saveLook(QString::fromLatin1(key), value);
     };
     const QString borders = c.BordersVisibleYN.toUpper();
-    setBordersVisible(startsWithT(borders) || borders == QLatin1String("Y") || borders == QLatin1String("1"));
+    setBordersVisible(pushStartsWithT(borders) || borders == QLatin1String("Y") || borders == QLatin1String("1"));
     keep("BordersVisible", c.BordersVisibleYN);
 
     // A colour that is no number leaves the property as it was.
@@ -173,20 +175,20 @@ void ZorEngine::ZorReceiver_RcvdGenProps(const QString& MenuStyle, bool ShwChang
     setShowControlButtons(MenuStyle != QLatin1String("1"));
     if (MenuStyle == QLatin1String("2")) ShowCheckEmailMenuItem(false);   // and the menus leave out "Preferences"
 
-    saveLook(QStringLiteral("ShwChangeUser"), trueFalse(ShwChangeUser));
+    saveLook(QStringLiteral("ShwChangeUser"), pushTrueFalse(ShwChangeUser));
     setShowChangeUser(ShwChangeUser);
-    saveLook(QStringLiteral("BCastsEnabled"), trueFalse(BCastsEnabled));
+    saveLook(QStringLiteral("BCastsEnabled"), pushTrueFalse(BCastsEnabled));
     setBroadcastsEnabled(BCastsEnabled);
-    saveLook(QStringLiteral("HasWlessDelivery"), trueFalse(HasWlessDelivery));
+    saveLook(QStringLiteral("HasWlessDelivery"), pushTrueFalse(HasWlessDelivery));
     setHasWirelessDelivery(HasWlessDelivery && profile().wirelessOffered);
     ArrangeBuddys();
     SortBuddyGroups();
 
-    saveLook(QStringLiteral("ShowEmailSectInPreferences"), trueFalse(ShowEmailSectInPreferences));
+    saveLook(QStringLiteral("ShowEmailSectInPreferences"), pushTrueFalse(ShowEmailSectInPreferences));
     setShowEmailSectionInPreferences(ShowEmailSectInPreferences);
     ShowCheckEmailMenuItem(ShowEmailSectInPreferences && look(QStringLiteral("MenuStyle")) != QLatin1String("2"));
 
-    saveLook(QStringLiteral("ShowProfSection"), trueFalse(ShowProfSection));
+    saveLook(QStringLiteral("ShowProfSection"), pushTrueFalse(ShowProfSection));
     setShowProfileInPreferences(ShowProfSection);
 
     const QString allowAdd = OtherProps.value(12);   // element 13
@@ -223,21 +225,22 @@ void ZorEngine::SetAppearance() {
     setShowControlButtons(menuStyle != QLatin1String("1"));
     emit RcvdMenuStyle(menuStyle);
 
-    setShowChangeUser(startsWithT(look(QStringLiteral("ShwChangeUser"), QStringLiteral("True"))));
-    setBroadcastsEnabled(startsWithT(look(QStringLiteral("BCastsEnabled"), QStringLiteral("True"))));
+    setShowChangeUser(pushStartsWithT(look(QStringLiteral("ShwChangeUser"), QStringLiteral("True"))));
+    setBroadcastsEnabled(pushStartsWithT(look(QStringLiteral("BCastsEnabled"), QStringLiteral("True"))));
     const bool wireless =
-        startsWithT(look(QStringLiteral("HasWlessDelivery"), QStringLiteral("False"))) && profile().wirelessOffered;
+        pushStartsWithT(look(QStringLiteral("HasWlessDelivery"), QStringLiteral("False"))) && profile().wirelessOffered;
     setHasWirelessDelivery(wireless);
     imgRemindMe->setVisible(
-        wireless && !platform::settings().get(kApp, kSettings, QStringLiteral("WirelessEmail")).isEmpty());
+        wireless && !platform::settings().get(kPushApp, kPushSettings, QStringLiteral("WirelessEmail")).isEmpty());
 
-    setShowEmailSectionInPreferences(startsWithT(look(QStringLiteral("ShowEmailSectInPreferences"), QStringLiteral("True"))));
-    setShowProfileInPreferences(startsWithT(look(QStringLiteral("ShowProfSection"), QStringLiteral("True"))));
+    setShowEmailSectionInPreferences(
+        pushStartsWithT(look(QStringLiteral("ShowEmailSectInPreferences"), QStringLiteral("True"))));
+    setShowProfileInPreferences(pushStartsWithT(look(QStringLiteral("ShowProfSection"), QStringLiteral("True"))));
 
     const bool invitations = look(QStringLiteral("CanAllowEmailInvitations"), QStringLiteral("Y")) == QLatin1String("Y");
     setAllowEmailInvitations(invitations);
     emit CanAllowEmailInvitations(invitations);
 
-    setAllowSearchOtherUsers(platform::settings().get(kApp, kSettings, QStringLiteral("SearchZorvanURLYN"),
+    setAllowSearchOtherUsers(platform::settings().get(kPushApp, kPushSettings, QStringLiteral("SearchZorvanURLYN"),
                                                       QStringLiteral("N")) == QLatin1String("Y"));
 }

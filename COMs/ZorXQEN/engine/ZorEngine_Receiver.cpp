@@ -17,10 +17,12 @@
 
 namespace {
 
-const QString App = "ZorXKLD";
-const QString Section = "Settings";
+const QString ReceiverApp = "ZorXKLD";
+const QString ReceiverSection = "Settings";
 
-void saveSetting(const QString& key, const QString& value) { platform::settings().save(App, Section, key, value); }
+void saveReceiverSetting(const QString& key, const QString& value) {
+    platform::settings().save(ReceiverApp, ReceiverSection, key, value);
+}
 
 }  // namespace
 
@@ -97,10 +99,11 @@ void ZorEngine::ZorReceiver_RcvdLogOnResponse(const QString& Outcome, const QStr
     if (profile().repliesBringHostToFront) BringParentToFront();
     if (Outcome == "ZOR_LOGON_SUCCESS") {
         const QDateTime now = platform::clock().now();
-        saveSetting("Registered", "True");
-        saveSetting("LastLogonTime", now.toString("MM/dd/yy HH:mm:ss"));
+        saveReceiverSetting("Registered", "True");
+        saveReceiverSetting("LastLogonTime", now.toString("MM/dd/yy HH:mm:ss"));
         // A user changed for this run only keeps the stored identity as it is.
-        if (!session_.RunOnlyIdentity) platform::settings().saveSecret(App, Section, "SUPswd", settings_.SUPswd);
+        if (!session_.RunOnlyIdentity)
+            platform::settings().saveSecret(ReceiverApp, ReceiverSection, "SUPswd", settings_.SUPswd);
         tmrLogOn.stop();
         tmrFlashTray.stop();
         if (UseTrayIcon()) {
@@ -168,8 +171,8 @@ void ZorEngine::ZorReceiver_RcvdRegisterResponse(const QString& Outcome, const Q
         StoreRegistration();
         restoreIdentity_ = false;
         identityBefore_ = {};
-        saveSetting("Registered", "True");
-        saveSetting("RegisterTRY", "0");
+        saveReceiverSetting("Registered", "True");
+        saveReceiverSetting("RegisterTRY", "0");
         NotifyCookieReader();
         Registered_ = true;
         MyNickName_ = settings_.NickName;
@@ -256,7 +259,7 @@ void ZorEngine::ZorReceiver_RcvdChangePasswordResponse(const QString& Result, co
                        self->settings_.SUPswd = asked;
                        // A user changed for this run only keeps the stored identity as it is.
                        if (!self->session_.RunOnlyIdentity)
-                           platform::settings().saveSecret(App, Section, "SUPswd", asked);
+                           platform::settings().saveSecret(ReceiverApp, ReceiverSection, "SUPswd", asked);
                    });
     } else if (Result == "NOMATCH_OLDPASSWORD") {
         ShowMsgBox("OK", "Problem with Password Change",

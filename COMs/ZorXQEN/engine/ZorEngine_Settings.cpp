@@ -11,15 +11,17 @@
 
 namespace {
 
-const QString kApp = QStringLiteral("ZorXKLD");
-const QString kSettings = QStringLiteral("Settings");
-const QString kAppearance = QStringLiteral("Appearance");
+const QString kSettingsApp = QStringLiteral("ZorXKLD");
+const QString kSettingsSection = QStringLiteral("Settings");
+const QString kSettingsAppearance = QStringLiteral("Appearance");
 
 QString get(const QString& key, const QString& def = QString()) {
-    return platform::settings().get(kApp, kSettings, key, def);
+    return platform::settings().get(kSettingsApp, kSettingsSection, key, def);
 }
 
-void put(const QString& key, const QString& value) { platform::settings().save(kApp, kSettings, key, value); }
+void put(const QString& key, const QString& value) {
+    platform::settings().save(kSettingsApp, kSettingsSection, key, value);
+}
 
 std::optional<bool> boolValue(const QString& text) { return EngineSettings::BoolValue(text); }
 
@@ -37,7 +39,7 @@ std::optional<quint32> colourValue(const QString& text) {
     return ok ? std::optional<quint32>(quint32(v)) : std::nullopt;
 }
 
-bool startsWithT(const QString& text) { return text.startsWith(QLatin1Char('T'), Qt::CaseInsensitive); }
+bool settingStartsWithT(const QString& text) { return text.startsWith(QLatin1Char('T'), Qt::CaseInsensitive); }
 
 }  // namespace
 
@@ -45,13 +47,13 @@ void ZorEngine::LoadSettings() {
     platform::SettingsStore& store = platform::settings();
     // Each section read once: the member's settings (the mirror's and the keys below), then the appearance the
     // server pushed. The mirror writes back none of the keys read here.
-    const platform::SettingsStore::Section stored = store.section(kApp, kSettings);
+    const platform::SettingsStore::Section stored = store.section(kSettingsApp, kSettingsSection);
     const bool viewFlags = profile().readsViewFlags;
     settings_.LoadSettings(store, stored, HasStockTickerIncluded_ && viewFlags, HasMPlayerIncluded_ && viewFlags);
     session_.PasswordAccepted = false;
     MyNickName_ = settings_.NickName;
     MyEmailAddress_ = settings_.EmailAddress;
-    const platform::SettingsStore::Section appearance = store.section(kApp, kAppearance);
+    const platform::SettingsStore::Section appearance = store.section(kSettingsApp, kSettingsAppearance);
     const QString registered = stored.get(QStringLiteral("Registered"));
     if (registered.isEmpty())
         Registered_ = false;
@@ -79,7 +81,7 @@ void ZorEngine::LoadSettings() {
         return appearance.get(QString::fromLatin1(key), def);
     };
     const QString borders = look("BordersVisible", QStringLiteral("Y")).toUpper();
-    setBordersVisible(startsWithT(borders) || borders == QLatin1String("Y") || borders == QLatin1String("1"));
+    setBordersVisible(settingStartsWithT(borders) || borders == QLatin1String("Y") || borders == QLatin1String("1"));
     auto colour = [&](const char* key, void (ZorEngine::*setter)(quint32)) {
         if (const auto c = colourValue(look(key))) (this->*setter)(*c);
     };
@@ -110,9 +112,9 @@ void ZorEngine::LoadSettings() {
     emit RcvdMenuStyle(menuStyle);
 
     // 14. Feature switches.
-    setShowChangeUser(startsWithT(look("ShwChangeUser", QStringLiteral("True"))));
-    setBroadcastsEnabled(startsWithT(look("BCastsEnabled", QStringLiteral("True"))));
-    const bool wireless = startsWithT(look("HasWlessDelivery", QStringLiteral("False")));
+    setShowChangeUser(settingStartsWithT(look("ShwChangeUser", QStringLiteral("True"))));
+    setBroadcastsEnabled(settingStartsWithT(look("BCastsEnabled", QStringLiteral("True"))));
+    const bool wireless = settingStartsWithT(look("HasWlessDelivery", QStringLiteral("False")));
     if (wireless && profile().wirelessOffered) {
         setHasWirelessDelivery(true);
         if (!wirelessEmail.isEmpty()) imgRemindMe->show();
@@ -120,10 +122,10 @@ void ZorEngine::LoadSettings() {
         setHasWirelessDelivery(false);
         imgRemindMe->hide();
     }
-    const bool emailSection = startsWithT(look("ShowEmailSectInPreferences", QStringLiteral("True")));
+    const bool emailSection = settingStartsWithT(look("ShowEmailSectInPreferences", QStringLiteral("True")));
     setShowEmailSectionInPreferences(emailSection);
     ShowCheckEmailMenuItem(emailSection);
-    setShowProfileInPreferences(startsWithT(look("ShowProfSection", QStringLiteral("True"))));
+    setShowProfileInPreferences(settingStartsWithT(look("ShowProfSection", QStringLiteral("True"))));
 
     // 15.
     const bool invitations = look("CanAllowEmailInvitations", QStringLiteral("Y")).startsWith(QLatin1Char('Y'));
@@ -149,7 +151,8 @@ void ZorEngine::LoadRegistration() {
     if (ZorGetCookie1.HoldsIdentity()) {
         put(QStringLiteral("Email Address"), ZorGetCookie1.EmailAddress);
         put(QStringLiteral("NickName"), ZorGetCookie1.NickName);
-        platform::settings().saveSecret(kApp, kSettings, QStringLiteral("SUPswd"), ZorGetCookie1.Password);
+        platform::settings().saveSecret(kSettingsApp, kSettingsSection, QStringLiteral("SUPswd"),
+                                        ZorGetCookie1.Password);
         put(QStringLiteral("GLOBAL_ZORVANTCP"), QStringLiteral("GLOBAL_ZORVANTCP|1|1|") +
                                                     ZorWire::FieldText(ZorGetCookie1.ServerAddress) +
                                                     QStringLiteral("|1961|||\n"));

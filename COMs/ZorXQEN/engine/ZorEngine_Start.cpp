@@ -20,17 +20,19 @@
 
 namespace {
 
-const QString App = "ZorXKLD";
-const QString Section = "Settings";
+const QString StartApp = "ZorXKLD";
+const QString StartSection = "Settings";
 
-QString setting(const QString& key, const QString& defaultValue = QString()) {
-    return platform::settings().get(App, Section, key, defaultValue);
+QString startSetting(const QString& key, const QString& defaultValue = QString()) {
+    return platform::settings().get(StartApp, StartSection, key, defaultValue);
 }
-void saveSetting(const QString& key, const QString& value) { platform::settings().save(App, Section, key, value); }
+void saveStartSetting(const QString& key, const QString& value) {
+    platform::settings().save(StartApp, StartSection, key, value);
+}
 
 // "True"/"False" in any letter case, or a number (0 is False); anything else keeps the fallback.
 bool settingBool(const QString& key, bool fallback) {
-    const QString v = setting(key).trimmed();
+    const QString v = startSetting(key).trimmed();
     if (v.compare("True", Qt::CaseInsensitive) == 0) return true;
     if (v.compare("False", Qt::CaseInsensitive) == 0) return false;
     bool ok = false;
@@ -79,7 +81,7 @@ void ZorEngine::InitializeZorSock(bool FullInit) {
 
 QString ZorEngine::FirstStartFilePath() {
     // The hosts store the program folder with its closing separator.
-    QString folder = setting("AppPath");
+    QString folder = startSetting("AppPath");
     if (folder.isEmpty()) folder = platform::programFolder() + "/";
     return folder + "ZorIP.Zor";
 }
@@ -100,10 +102,10 @@ void ZorEngine::ReadFirstStartFile() {
     // The address goes into two server-list records: it must not split them.
     address = ZorWire::FieldText(address);
     if (profile().firstStartResetsGraphics) ResetGraphics();
-    saveSetting("NBuddys", "0");
-    saveSetting("Registered", "False");
-    saveSetting("GLOBAL_ZORVANTCP", "GLOBAL_ZORVANTCP|1|1|" + address + "|1961|||\n");
-    saveSetting("GLOBAL_ZORVANUDP", "GLOBAL_ZORVANUDP|1|1|" + address + "|1960|||\n");
+    saveStartSetting("NBuddys", "0");
+    saveStartSetting("Registered", "False");
+    saveStartSetting("GLOBAL_ZORVANTCP", "GLOBAL_ZORVANTCP|1|1|" + address + "|1961|||\n");
+    saveStartSetting("GLOBAL_ZORVANUDP", "GLOBAL_ZORVANUDP|1|1|" + address + "|1960|||\n");
 }
 
 void ZorEngine::GOZor() {
@@ -111,7 +113,7 @@ void ZorEngine::GOZor() {
     const quint64 run = ++startRun_;
 
     // What the start writes back is mostly there already from the last start: only a change is written.
-    const platform::SettingsStore::Section stored = platform::settings().section(App, Section);
+    const platform::SettingsStore::Section stored = platform::settings().section(StartApp, StartSection);
     SaveFirstFTPGraphicSettings();
     CreateAssoc();
     BuildNetTable();
@@ -128,7 +130,7 @@ void ZorEngine::GOZor() {
     ZorSocketSend().SetCallBackForZorSock(ZorReceiver);
     tmrCheckMail.start();
     if (StopsWithoutHostAddress()) {
-        if (!stored.holds("MyParentAppName", MyParentAppName())) saveSetting("MyParentAppName", MyParentAppName());
+        if (!stored.holds("MyParentAppName", MyParentAppName())) saveStartSetting("MyParentAppName", MyParentAppName());
         return;
     }
     // Ports forced by the edition replace the saved ones for this run; the saved properties keep theirs.
@@ -148,7 +150,7 @@ void ZorEngine::GOZor() {
     for (const auto& [key, value] : {std::pair<QString, QString>{"MyParentAppName", MyParentAppName()},
                                      {"StartColor", start}, {"EndColor", end}, {"MyAppName", AppName()}})
         if (!stored.holds(key, value)) toWrite.append({key, value});
-    if (!toWrite.isEmpty()) platform::settings().saveAll(App, Section, toWrite);
+    if (!toWrite.isEmpty()) platform::settings().saveAll(StartApp, StartSection, toWrite);
 
     if (session_.ResumeStart) {
         GOZor_Initialise(run);
@@ -216,7 +218,7 @@ void ZorEngine::AskTempIdentity(quint64 run, QStringList answers) {
     box.title = "InputBox Demo";
     if (answers.size() < 4) {
         box.prompt = asked[answers.size()].prompt;
-        box.defaultText = setting(asked[answers.size()].key);
+        box.defaultText = startSetting(asked[answers.size()].key);
     } else {
         box.prompt = "Temporary : Enter your Password for " + answers.first();
         box.password = true;

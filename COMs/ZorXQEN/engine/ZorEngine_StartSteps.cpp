@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString App = QStringLiteral("ZorXKLD");
-const QString Section = QStringLiteral("Settings");
+const QString StartStepsApp = QStringLiteral("ZorXKLD");
+const QString StartStepsSection = QStringLiteral("Settings");
 
 }  // namespace
 
@@ -41,9 +41,9 @@ bool ZorEngine::StopsWithoutHostAddress() {
 void ZorEngine::SeedServerLists() {
     if (!profile().seedsServerLists) return;
     platform::SettingsStore& store = platform::settings();
-    if (!store.get(App, Section, "GLOBAL_ZORVANTCP").isEmpty()) return;
+    if (!store.get(StartStepsApp, StartStepsSection, "GLOBAL_ZORVANTCP").isEmpty()) return;
     const QString host = ZorWire::FieldText(HostAddress());   // must not split the lists' records
-    store.saveAll(App, Section,
+    store.saveAll(StartStepsApp, StartStepsSection,
                   {{"GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{host, profile().forcedTCPPort}})},
                    {"GLOBAL_ZORVANUDP", ServerList::Make("GLOBAL_ZORVANUDP", {{host, profile().forcedUDPPort}})}});
 }
@@ -58,7 +58,7 @@ QString ZorEngine::WebPort() const {
     if (!profile().webPortFromSetting) return ZorXServerHTTPPort();
     // The server pushes this value: anything but a port number would let it point the page, and the member's
     // address with it, at another host.
-    const QString v = platform::settings().get(App, Section, "MPLaunchChan", "1957");
+    const QString v = platform::settings().get(StartStepsApp, StartStepsSection, "MPLaunchChan", "1957");
     bool digits = !v.isEmpty() && v.size() <= 5;
     for (const QChar c : v) digits = digits && c >= u'0' && c <= u'9';
     const int port = digits ? v.toInt() : 0;

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr quint32 ButtonFace = 0x8000000F;
-constexpr int IconSize = 16;
+constexpr int LogoIconSize = 16;
 }  // namespace
 
 cLogo::cLogo() : start_(platform::oleColor(0)), end_(platform::oleColor(ButtonFace)), endColor_(ButtonFace) {}
@@ -50,7 +50,7 @@ void cLogo::Paint(QImage& image, const QFont& font, const QColor& textColor) con
 
     int captionY = H - 2;
     if (const QPixmap* icon = Icon()) {
-        p.drawPixmap((W - IconSize) / 2, H - 18, *icon);   // its mask keeps the strip around it
+        p.drawPixmap((W - LogoIconSize) / 2, H - 18, *icon);   // its mask keeps the strip around it
         captionY = H - 20;
     }
     if (caption_.isEmpty()) return;

@@ -5,7 +5,7 @@
 #include "clsFormLogo.h"
 
 namespace {
-constexpr int IconSize = 16;
+constexpr int LogoBarIconSize = 16;
 }
 
 QVector<clsHorizLogoBar::Stripe> clsHorizLogoBar::Stripes(int width, int height, const QColor& start,
@@ -23,7 +23,7 @@ void clsHorizLogoBar::Paint(QImage& image, const QFont& font, const QColor& text
     QPainter p(&image);
     for (const Stripe& b : Stripes(W, H, start_, end_)) p.fillRect(b.rect, b.color);
     // The icon sits at the left end, centred across the bar.
-    if (const QPixmap* icon = Icon()) p.drawPixmap(2, (H - IconSize) / 2, *icon);
+    if (const QPixmap* icon = Icon()) p.drawPixmap(2, (H - LogoBarIconSize) / 2, *icon);
     if (caption_.isEmpty()) return;
     const QFont f = CaptionFont(font, image.logicalDpiY(), 64);
     p.setFont(f);
