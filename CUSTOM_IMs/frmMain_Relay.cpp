@@ -10,7 +10,7 @@
 
 namespace {
 
-QString setting(const QString& key, const QString& missing = QString()) {
+QString relaySetting(const QString& key, const QString& missing = QString()) {
     return platform::settings().get("ZorXKLD", "Settings", key, missing);
 }
 
@@ -220,7 +220,7 @@ QString frmMain::NewsAddress(const QString& url, const QString& bcastLogoURL, co
 
 void frmMain::tmrNavigateToNews_Timer() {
     tmrNavigateToNews.stop();
-    WBNews->Navigate(NewsAddress(newsURL_, setting("BCastLogoURL", "0"), setting("Email Address")));
+    WBNews->Navigate(NewsAddress(newsURL_, relaySetting("BCastLogoURL", "0"), relaySetting("Email Address")));
 }
 
 void frmMain::ZorEngine1_DownloadHeaderURLNow(const QString& TheURL, const QString& LoadGifFile) {

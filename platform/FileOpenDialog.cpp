@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-std::function<QString(const QString&, const QString&, const QString&)>& hook() {
+std::function<QString(const QString&, const QString&, const QString&)>& fileOpenHook() {
     static std::function<QString(const QString&, const QString&, const QString&)> h;
     return h;
 }
@@ -55,13 +55,13 @@ void FolderDialog(QWidget* parent, const QString& title, const QString& folder,
 }
 
 void setFileOpenHook(std::function<QString(const QString&, const QString&, const QString&)> h) {
-    hook() = std::move(h);
+    fileOpenHook() = std::move(h);
 }
 
 void FileOpenDialog(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
                     FileChosen chosen) {
-    if (hook()) {
-        const QString path = hook()(title, folder, filter);
+    if (fileOpenHook()) {
+        const QString path = fileOpenHook()(title, folder, filter);
         QObject* context = parent ? static_cast<QObject*>(parent) : QCoreApplication::instance();
         QTimer::singleShot(0, context, [chosen = std::move(chosen), path] {
             if (chosen) chosen(path);

@@ -20,7 +20,7 @@ constexpr unsigned char kUserPass = 0x02;
 constexpr unsigned char kNoAcceptable = 0xFF;
 constexpr unsigned char kGranted4 = 0x5A;
 
-bool validPort(int port) { return port >= 1 && port <= 65535; }
+bool validConnectPort(int port) { return port >= 1 && port <= 65535; }
 
 unsigned char byteAt(const QByteArray& b, qsizetype i) { return static_cast<unsigned char>(b.at(i)); }
 
@@ -66,7 +66,7 @@ bool NetSocks::Connect() {
     drop();
     const QString server = socksServer_.trimmed();
     const QString host = remoteHost_.trimmed();
-    if (server.isEmpty() || host.isEmpty() || !validPort(socksPort_) || !validPort(remotePort_) ||
+    if (server.isEmpty() || host.isEmpty() || !validConnectPort(socksPort_) || !validConnectPort(remotePort_) ||
         (protocol_ != Socks4 && protocol_ != Socks5))
         return false;
     socket_ = new QTcpSocket(this);

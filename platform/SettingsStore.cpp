@@ -133,6 +133,9 @@ const char* const kStatements[] = {
     "ROLLBACK",
 };
 static_assert(sizeof kStatements / sizeof kStatements[0] == 20);
+#undef NEXT_SEQ
+#undef LOG_STATE
+#undef RECORD_NUMBER
 
 bool isDamage(int rc) {
     rc &= 0xff;

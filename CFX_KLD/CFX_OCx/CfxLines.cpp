@@ -24,7 +24,7 @@ QString words(bool b) { return b ? "True" : "False"; }
 QString capitalWords(bool b) { return b ? "TRUE" : "FALSE"; }
 
 // The count, then (1, i) and (2, i) for each pair.
-QStringList pairs(int n, const CfxRows& table) {
+QStringList countedPairs(int n, const CfxRows& table) {
     QStringList values{QString::number(n)};
     for (int i = 1; i <= n; ++i) values << table(1, i) << table(2, i);
     return values;
@@ -101,7 +101,7 @@ QString ZORHINTMATE(const QString& TheAppName, bool IncludeHintMate, const QStri
     return line("ZORHINTMATE",
                 QStringList{TheAppName, IncludeHintMate ? HintMateEmailAddress : "N/A",
                             IncludeHintMate ? HintMateNickName : "N/A"} +
-                    pairs(NStationBuddys, StationBuddyArray),
+                    countedPairs(NStationBuddys, StationBuddyArray),
                 Four);
 }
 
@@ -127,7 +127,9 @@ QString TEST_EMAIL(const QString& ToEmail, const QString& FromEmail, const QStri
     return line("TEST_EMAIL", {ToEmail, FromEmail, FromName, Subject, Body}, Three);
 }
 
-QString CSCOGRPS(int NGrps, const CfxRows& CoGrpArray) { return line("CSCOGRPS", pairs(NGrps, CoGrpArray), Four); }
+QString CSCOGRPS(int NGrps, const CfxRows& CoGrpArray) {
+    return line("CSCOGRPS", countedPairs(NGrps, CoGrpArray), Four);
+}
 
 QString GETPSWD(const QString& TheEmail, const QString& TheAppName, const QString& ThePassword) {
     return line("GETPSWD", {TheEmail, TheAppName, ThePassword}, Three);

@@ -14,7 +14,7 @@
 #include "frmMain.h"
 
 namespace {
-const QColor DarkBlue(0, 0, 128);
+const QColor FilterStripColor(0, 0, 128);
 }
 
 frmFilter::frmFilter(frmMain& main, ZorCfxAppWindows& boxes, QWidget* parent)
@@ -45,7 +45,7 @@ frmFilter::frmFilter(frmMain& main, ZorCfxAppWindows& boxes, QWidget* parent)
     picStrip = new QFrame(this);
     picStrip->setAutoFillBackground(true);
     QPalette pal = picStrip->palette();
-    pal.setColor(QPalette::Window, DarkBlue);
+    pal.setColor(QPalette::Window, FilterStripColor);
     picStrip->setPalette(pal);
     place(picStrip, 0, 5520, 4515, 780);
     // The buttons sit on the strip; at this width the window shows only the trailer and keyword frames.

@@ -11,7 +11,7 @@
 #include "platform/ZorSGrid.h"
 
 namespace {
-const QColor DarkBlue(0, 0, 128);
+const QColor HistoryStripColor(0, 0, 128);
 }
 
 frmHistory::frmHistory(ZorCfxAppWindows& boxes, QWidget* parent)
@@ -22,7 +22,7 @@ frmHistory::frmHistory(ZorCfxAppWindows& boxes, QWidget* parent)
     picStrip = new QFrame(this);
     picStrip->setAutoFillBackground(true);
     QPalette pal = picStrip->palette();
-    pal.setColor(QPalette::Window, DarkBlue);
+    pal.setColor(QPalette::Window, HistoryStripColor);
     picStrip->setPalette(pal);
     place(picStrip, 0, 0, 9660, 600);
     btnSave = new QPushButton(QStringLiteral("Print"), picStrip);

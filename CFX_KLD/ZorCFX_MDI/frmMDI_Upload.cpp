@@ -20,7 +20,7 @@ const QString DefaultUploadPassword = QStringLiteral("70915");
 // How long the progress window stays after a file has gone up.
 constexpr int PauseAfterUploadMs = 3000;
 
-void showPicture(QLabel* box, const QString& path) {
+void showStagedPicture(QLabel* box, const QString& path) {
     if (!box) return;
     const QPixmap picture(path);   // a file that is no picture leaves the box as it was
     if (!picture.isNull()) box->setPixmap(picture);
@@ -109,7 +109,7 @@ QString frmMDI::UploadDropped(const QString& droppedPath, const UploadKind& kind
         uploadFailed(dropped.fileName() + " could not be copied to " + staged + "; nothing was uploaded.");
         return {};
     }
-    showPicture(shownIn, staged);
+    showStagedPicture(shownIn, staged);
 
     if (!UploadFile(staged)) {
         // The server keeps the file it had: so do the staging folder, the picture and the setting.
@@ -117,7 +117,7 @@ QString frmMDI::UploadDropped(const QString& droppedPath, const UploadKind& kind
         if (hadOlder) QFile::rename(older, staged);
         if (shownIn) {
             shownIn->clear();
-            showPicture(shownIn, platform::settings().get("Vantra", "Settings", kind.SettingKey));
+            showStagedPicture(shownIn, platform::settings().get("Vantra", "Settings", kind.SettingKey));
         }
         return {};
     }

@@ -76,8 +76,8 @@ void frmMain::HideAllFrames() {
 
 namespace {
 
-const QString App = QStringLiteral("Vantra");
-const QString Section = QStringLiteral("Settings");
+const QString LogOnApp = QStringLiteral("Vantra");
+const QString LogOnSection = QStringLiteral("Settings");
 
 // The product logo across the top of the log-on page.
 QPixmap mainLogo(QSize size) {
@@ -220,7 +220,7 @@ void frmMain::Form_Load() {
     txtLogOnAppName->setText(state.AdminAppName);
     NProfiles = StoredProfileCount();
     frameLogOn->show();
-    txtRemoteIP->setText(platform::settings().get(App, Section, QStringLiteral("RemoteIP")));
+    txtRemoteIP->setText(platform::settings().get(LogOnApp, LogOnSection, QStringLiteral("RemoteIP")));
     HideAllFrames();
     HideSearchOnlyControls();
     GiveUsersGridColumns();
@@ -237,12 +237,13 @@ void frmMain::Form_Unload() { mdi_.MDIForm_Unload(); }
 void frmMain::txtRemoteIP_Change() {
     // Trimmed once here, so that every command and the client-settings line name the same host.
     modZorCfx::state().RemoteIPAddress = txtRemoteIP->text().trimmed();
-    platform::settings().save(App, Section, QStringLiteral("RemoteIP"), modZorCfx::state().RemoteIPAddress);
-    platform::settings().save(App, Section, QStringLiteral("RemotePort"), txtRemotePort->text());
+    platform::settings().save(LogOnApp, LogOnSection, QStringLiteral("RemoteIP"), modZorCfx::state().RemoteIPAddress);
+    platform::settings().save(LogOnApp, LogOnSection, QStringLiteral("RemotePort"), txtRemotePort->text());
 }
 
 void frmMain::txtLogOnAppName_Change() {
-    platform::settings().save(App, Section, QStringLiteral("AppName"), txtLogOnAppName->text().trimmed().toUpper());
+    platform::settings().save(LogOnApp, LogOnSection, QStringLiteral("AppName"),
+                              txtLogOnAppName->text().trimmed().toUpper());
 }
 
 void frmMain::btnLogOn_Click() {
@@ -256,7 +257,7 @@ void frmMain::btnLogOn_Click() {
         return;
     }
     auto& state = modZorCfx::state();
-    platform::settings().save(App, Section, QStringLiteral("AppName"), txtLogOnAppName->text().trimmed());
+    platform::settings().save(LogOnApp, LogOnSection, QStringLiteral("AppName"), txtLogOnAppName->text().trimmed());
     state.AdminAppName = QStringLiteral("DV-ZOR");
     state.AdminPassword = txtLogOnPassword->text().trimmed();
     ZorCfx* link = mdi_.ZorCfx1;

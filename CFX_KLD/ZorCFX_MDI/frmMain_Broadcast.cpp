@@ -37,9 +37,9 @@ using platform::Form;
 
 namespace {
 
-const QString App = QStringLiteral("Vantra");
-const QString Section = QStringLiteral("Settings");
-const QColor DarkBlue(0, 0, 128);
+const QString ProfileApp = QStringLiteral("Vantra");
+const QString ProfileSection = QStringLiteral("Settings");
+const QColor MenuStripColor(0, 0, 128);
 
 const char* const PriorityCaptions[3] = {"H I G H", "M E D I U M", "L O W"};
 const char* const PriorityWords[3] = {"HIGH", "MEDIUM", "LOW"};
@@ -126,7 +126,7 @@ void frmMain::createBroadcastPage() {
     picMenu = new QFrame(page);
     picMenu->setAutoFillBackground(true);
     QPalette pal = picMenu->palette();
-    pal.setColor(QPalette::Window, DarkBlue);
+    pal.setColor(QPalette::Window, MenuStripColor);
     pal.setColor(QPalette::WindowText, Qt::white);
     picMenu->setPalette(pal);
     Form::place(picMenu, 0, 0, 6555, 660);
@@ -332,13 +332,14 @@ void frmMain::SaveBCastProfile(const QString& Name) {
     if (NProfiles >= MaxProfiles) return;
     const QString record = BCastProfileRecord(Name);
     // The count and the record in one write: a program killed half-way leaves both or neither.
-    if (platform::settings().saveAll(App, Section, {{QStringLiteral("NProfiles"), QString::number(NProfiles + 1)},
-                                                    {profileKey(NProfiles + 1), record}}))
+    if (platform::settings().saveAll(ProfileApp, ProfileSection,
+                                     {{QStringLiteral("NProfiles"), QString::number(NProfiles + 1)},
+                                      {profileKey(NProfiles + 1), record}}))
         ++NProfiles;
 }
 
 int frmMain::StoredProfileCount() {
-    const platform::SettingsStore::Section stored = platform::settings().section(App, Section);
+    const platform::SettingsStore::Section stored = platform::settings().section(ProfileApp, ProfileSection);
     // Never more than the records there are: a count written by hand or by an older version could name records
     // that never were.
     const int count = std::clamp(stored.get(QStringLiteral("NProfiles")).toInt(), 0, MaxProfiles);
@@ -348,7 +349,7 @@ int frmMain::StoredProfileCount() {
 }
 
 QStringList frmMain::ProfileNames() const {
-    const platform::SettingsStore::Section stored = platform::settings().section(App, Section);
+    const platform::SettingsStore::Section stored = platform::settings().section(ProfileApp, ProfileSection);
     QStringList names;
     for (int i = 1; i <= NProfiles; ++i)
         names << field(stored.get(profileKey(i), QStringLiteral("Unknown")).split(u'|'), 2);
@@ -414,7 +415,7 @@ void frmMain::ClearInputBoxes() {
 
 void frmMain::ShowProfileValues(int n) {
     if (NProfiles <= 0 || n < 1) return;
-    const QStringList fields = platform::settings().get(App, Section, profileKey(n)).split(u'|');
+    const QStringList fields = platform::settings().get(ProfileApp, ProfileSection, profileKey(n)).split(u'|');
     for (int i = 0; i < 3; ++i)
         if (field(fields, 3) == QLatin1String(PriorityWords[i])) optBroadCastPriority[i]->setChecked(true);
     if (field(fields, 4) == u"ALLTEXT") optStyle[0]->setChecked(true);
@@ -437,13 +438,13 @@ void frmMain::DeleteBCastProfile(int n) {
     if (n < 1 || n > NProfiles) return;
     // The later records move down one number, so that profiles 1 to the count stay without a gap; the count and
     // every record moved go in one write.
-    const platform::SettingsStore::Section stored = store.section(App, Section);
+    const platform::SettingsStore::Section stored = store.section(ProfileApp, ProfileSection);
     QList<QPair<QString, QString>> moved;
     for (int i = n + 1; i <= NProfiles; ++i) moved.append({profileKey(i - 1), stored.get(profileKey(i))});
     moved.append({QStringLiteral("NProfiles"), QString::number(NProfiles - 1)});
-    if (!store.saveAll(App, Section, moved)) return;
+    if (!store.saveAll(ProfileApp, ProfileSection, moved)) return;
     // The record left behind past the count goes too; killed before this, it is past the count and unseen.
-    store.deleteKey(App, Section, profileKey(NProfiles));
+    store.deleteKey(ProfileApp, ProfileSection, profileKey(NProfiles));
     --NProfiles;
 }
 

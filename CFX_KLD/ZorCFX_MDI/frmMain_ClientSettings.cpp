@@ -17,14 +17,13 @@
 #include "platform/Form.h"
 
 using platform::Form;
-using namespace PageControls;
 
 namespace {
 
 // The reply's switches that are on for "1" or a text beginning with "Y".
 bool oneOrY(const QString& text) { return text == u"1" || text.startsWith(u'Y'); }
 
-QString yesNo(const QCheckBox* box) { return box->isChecked() ? "Y" : "N"; }
+QString settingYesNo(const QCheckBox* box) { return box->isChecked() ? "Y" : "N"; }
 QString oneZero(const QCheckBox* box) { return box->isChecked() ? "1" : "0"; }
 
 constexpr int OutOfView = 9000;   // twips: left of the controls that the pages hold but never show
@@ -33,6 +32,7 @@ constexpr int NewsURLMaxLength = 128;   // what the administrator may type into 
 }  // namespace
 
 void frmMain::createClientSettingsPages() {
+    using namespace PageControls;
     // "Server Delivery Name"
     caption("System Delivery Name :", frameSystemDelivery, 240, 480, 2400);
     txtZorXServerDeliveryname = textBox(frameSystemDelivery, 240, 780, 5400);
@@ -162,7 +162,7 @@ QString frmMain::congratsText() const {
 QString frmMain::ClientSettingsLine() const {
     const QString start = txtClientLogoStartColor->text();
     const QStringList values = {
-        yesNo(chkIncludeClientSearchURL),                            // 1
+        settingYesNo(chkIncludeClientSearchURL),                     // 1
         txtClientSearchURL->text(),                                  // 2
         txtClientSearchText->text(),                                 // 3
         txtClientHeaderURL->text(),                                  // 4
@@ -174,15 +174,15 @@ QString frmMain::ClientSettingsLine() const {
         txtZorXServerDeliveryname->text(),                           // 10
         "N",                                                         // 11
         oneZero(chkAutoLaunchAllUsersPage),                          // 12
-        yesNo(chkIncludeCongratsMessage),                            // 13
+        settingYesNo(chkIncludeCongratsMessage),                     // 13
         modZorCfxCtl::EncodeLineBreaks(congratsText()),              // 14
         modZorCfx::state().AdminAppName,                             // 15
         txtNoteFromAffiliate->text(),                                // 16
         txtHTMLLinkToGetApp->text(),                                 // 17
-        yesNo(chkEnforceAuthorization),                              // 18
+        settingYesNo(chkEnforceAuthorization),                       // 18
         {},                                                          // 19
         txtHelpURL->text().trimmed(),                                // 20
-        yesNo(chkIncludeNews),                                       // 21
+        settingYesNo(chkIncludeNews),                                // 21
         txtNewsURL->text().trimmed(),                                // 22
         {}, {}, {}, {},                                              // 23-26
         optPortNo[0]->isChecked() ? "1957" : "80",                   // 27

@@ -18,7 +18,7 @@ namespace {
 
 using platform::Form;
 
-QString yesNo(const QCheckBox* box) { return box->isChecked() ? "Y" : "N"; }
+QString styleYesNo(const QCheckBox* box) { return box->isChecked() ? "Y" : "N"; }
 
 }  // namespace
 
@@ -100,8 +100,8 @@ void frmMain::SendGenColoring() {
     mdi_.ZorCfx1->SendGenColoring(chkBordersVisible->isChecked() ? "1" : "0", picBorderInner->colorText(),
                                   picBorderOutter->colorText(), picBackColor->colorText(), picWaiting->colorText(),
                                   picOffline->colorText(), picOnline->colorText(), picCaptionForeColor->colorText(),
-                                  txtCaption->text(), yesNo(chkBold), cmbCaptionFont->currentText().toUpper(),
-                                  yesNo(chkItalic), cmbCaptionSize->currentText(), yesNo(chkUnderline));
+                                  txtCaption->text(), styleYesNo(chkBold), cmbCaptionFont->currentText().toUpper(),
+                                  styleYesNo(chkItalic), cmbCaptionSize->currentText(), styleYesNo(chkUnderline));
 }
 
 void frmMain::chkBordersVisible_Click() {

@@ -15,9 +15,8 @@
 
 using platform::Form;
 
-using namespace PageControls;
-
 void frmMain::createGeneralPropertiesPages() {
+    using namespace PageControls;
     // "General Properties"
     chkShowChangeUser =
         checkBox("Allow End User to Change Identities", frameGeneralProperties, 240, 480, 6000);

@@ -54,7 +54,7 @@ QLabel* note(QWidget* parent, const QString& text, int left, int top, int width,
     return label;
 }
 
-void showPicture(QLabel* box, const QString& path) {
+void showStoredPicture(QLabel* box, const QString& path) {
     const QPixmap picture(path);   // a missing file or one that is no picture leaves the box empty
     if (!picture.isNull()) box->setPixmap(picture);
 }
@@ -137,7 +137,7 @@ void frmMain::LoadPictureKeys() {
             file = QDir(staging).filePath(defaults[i].second);
             platform::settings().save("Vantra", "Settings", defaults[i].first, file);
         }
-        showPicture(boxes[i], file);
+        showStoredPicture(boxes[i], file);
     }
     for (const Kind& sound : Sounds)
         platform::settings().save("Vantra", "Settings", sound.SettingKey,

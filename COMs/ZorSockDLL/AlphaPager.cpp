@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString Label = QStringLiteral("SEND_ALPHAPAGE");
+const QString PageLabel = QStringLiteral("SEND_ALPHAPAGE");
 
 // By step_: the greeting, then the commands.
 constexpr const char* TimeOutNotes[] = {
@@ -16,7 +16,7 @@ constexpr const char* TimeOutNotes[] = {
     "ERR: Password Response TimeOut",
     "ERR: SEND Response TimeOut",
 };
-constexpr int LastStep = std::size(TimeOutNotes) - 1;
+constexpr int LastPageStep = std::size(TimeOutNotes) - 1;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void AlphaPager::release() {
 
 void AlphaPager::fail(const QString& note) {
     release();
-    report(Label, "ZOR_SEND_FAIL", note);
+    report(PageLabel, "ZOR_SEND_FAIL", note);
 }
 
 void AlphaPager::endPage() {
@@ -56,13 +56,13 @@ void AlphaPager::SendAlphaPage(const QString& AlphaPageHost, const QString& Alph
     }
     if (!session().initialised) return;
     // One page at a time: a second one would talk on the same socket.
-    if (busy_) return report(Label, "ZOR_SEND_FAIL", "ERR: AlphaNumeric Page Already Running");
-    if (!session().loggedOn) return report(Label, "ZOR_SEND_FAIL", "ERR: Not Logged On to Zorvan");
+    if (busy_) return report(PageLabel, "ZOR_SEND_FAIL", "ERR: AlphaNumeric Page Already Running");
+    if (!session().loggedOn) return report(PageLabel, "ZOR_SEND_FAIL", "ERR: Not Logged On to Zorvan");
     // A line break in the pager ID would start a command of its own.
     const QString id = ZorWire::StripLineBreaks(AlphaPageID);
     const QString who = AlphaPageHost + " User:" + id;
     if (!checkNetwork())
-        return report(Label, "ZOR_SEND_FAIL", "ERR: Cant Connect to Paging Provider Server: " + who);
+        return report(PageLabel, "ZOR_SEND_FAIL", "ERR: Cant Connect to Paging Provider Server: " + who);
     busy_ = true;
     terminate_ = false;
     step_ = 0;
@@ -71,7 +71,7 @@ void AlphaPager::SendAlphaPage(const QString& AlphaPageHost, const QString& Alph
     who_ = who;
     text_ = ZorWire::StripLineBreaks(AlphaPageMessage);
 
-    report(Label, QString(), "Connecting To : " + AlphaPageHost);
+    report(PageLabel, QString(), "Connecting To : " + AlphaPageHost);
     ConnectToPageHost(AlphaPageHost, AlphaPagePort);
 }
 
@@ -94,9 +94,9 @@ void AlphaPager::replyEnded(bool arrived) {
     } else {
         report("Paging Server Responds ", buffer_);
     }
-    if (step_ == LastStep) {
+    if (step_ == LastPageStep) {
         send("QUIT");
-        report(Label, "ZOR_SEND_OK", "  ->  AlphaNumeric Page Sent OK");
+        report(PageLabel, "ZOR_SEND_OK", "  ->  AlphaNumeric Page Sent OK");
         return closeAfterPause();
     }
     ++step_;

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString Label = QStringLiteral("CHECK_EMAIL");
+const QString CheckLabel = QStringLiteral("CHECK_EMAIL");
 
 struct Step {
     const char* name;
@@ -23,7 +23,7 @@ constexpr Step Steps[] = {
     {"PASS", "ERR: Password Response TimeOut"},
     {"STAT", "ERR: STAT Response TimeOut"},
 };
-constexpr int LastStep = std::size(Steps) - 1;
+constexpr int LastCheckStep = std::size(Steps) - 1;
 
 bool accepted(const QString& reply) { return reply.startsWith(QLatin1String("+OK"), Qt::CaseInsensitive); }
 
@@ -52,7 +52,7 @@ QString Pop3Check::shown(const QString& serverText) const {
 }
 
 void Pop3Check::report(const QString& outcome, const QString& note) {
-    callBack().FromZorSockCheckEmailOutCome(Label, outcome, note, QString());
+    callBack().FromZorSockCheckEmailOutCome(CheckLabel, outcome, note, QString());
 }
 
 void Pop3Check::progress(const QString& text, const QString& reply) {
@@ -103,7 +103,7 @@ void Pop3Check::replyEnded(bool arrived) {
         return fail(QStringLiteral("ERR: ") + QLatin1String(step.name) + " Refused by POP3 Mail Server: " + host_ +
                     " Reply:" + firstLine);
     }
-    if (step_ == LastStep) {
+    if (step_ == LastCheckStep) {
         send("QUIT");
         const qint64 count = messageCount(buffer_);
         password_.clear();

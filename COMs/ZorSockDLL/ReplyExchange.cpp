@@ -8,15 +8,13 @@
 
 #include "modZorSock.h"
 
-using W = platform::Winsock;
-
 ReplyExchange::ReplyExchange(platform::Winsock& socket) : socket_(socket) {
     timer_.setSingleShot(true);
     connect(&timer_, &platform::Timer::timeout, this, &ReplyExchange::onTimeOut);
-    connect(&socket_, &W::DataArrival, this, &ReplyExchange::onData);
-    connect(&socket_, &W::Connected, this, &ReplyExchange::onConnected);
-    connect(&socket_, &W::Error, this, &ReplyExchange::onLost);
-    connect(&socket_, &W::Closed, this, &ReplyExchange::onLost);
+    connect(&socket_, &platform::Winsock::DataArrival, this, &ReplyExchange::onData);
+    connect(&socket_, &platform::Winsock::Connected, this, &ReplyExchange::onConnected);
+    connect(&socket_, &platform::Winsock::Error, this, &ReplyExchange::onLost);
+    connect(&socket_, &platform::Winsock::Closed, this, &ReplyExchange::onLost);
 }
 
 qint64 ReplyExchange::connectTimeOutMs() const {
@@ -51,7 +49,8 @@ ReplyExchange::Waiting ReplyExchange::stopWaiting() {
 }
 
 void ReplyExchange::connectTo(const QString& host, int port) {
-    if (socket_.State() == W::sckConnected && socket_.RemoteHost() == host && socket_.RemotePort() == port)
+    if (socket_.State() == platform::Winsock::sckConnected && socket_.RemoteHost() == host &&
+        socket_.RemotePort() == port)
         return connectEnded(true);
     socket_.Close();
     // Cleared here rather than after the connect, so a greeting that comes with the connection is kept.
@@ -97,7 +96,7 @@ void ReplyExchange::onTimeOut() {
     const Waiting was = stopWaiting();
     if (was == Waiting::Nothing) return;
     // The hidden window closes its sockets as the link stops and is freed a moment later: end without a word.
-    if (was == Waiting::ClosingPause || socket_.State() == W::sckClosed) return release();
+    if (was == Waiting::ClosingPause || socket_.State() == platform::Winsock::sckClosed) return release();
     endAsTimedOut(was);
 }
 

@@ -11,11 +11,11 @@
 #include "platform/Sound.h"
 
 namespace {
-ZorSockLink& link() { return ZorSockLink::instance(); }
+ZorSockLink& sockLink() { return ZorSockLink::instance(); }
 }  // namespace
 
 clsZorSocketSend::clsZorSocketSend(QObject* parent) : QObject(parent) {
-    ZorSockLink& l = link();
+    ZorSockLink& l = sockLink();
     if (l.classCreated) return;
     l.classCreated = true;
     l.session.initialised = false;
@@ -24,7 +24,7 @@ clsZorSocketSend::clsZorSocketSend(QObject* parent) : QObject(parent) {
 }
 
 QString clsZorSocketSend::LogOnLine(bool silentReLogOn, bool HasKrellspin) {
-    return link().session.LogOnLine(silentReLogOn, HasKrellspin);
+    return sockLink().session.LogOnLine(silentReLogOn, HasKrellspin);
 }
 
 void clsZorSocketSend::InitializeZorSock(const QString& MyRegisteredEmailAddress, const QString& MyDeveloperName,
@@ -35,7 +35,7 @@ void clsZorSocketSend::InitializeZorSock(const QString& MyRegisteredEmailAddress
                                          const QString& MyDevelopersAppName, bool, const QString& DevelopersHomePage,
                                          const QString& TheEmailInvitationHTMLLink,
                                          const QString& TheEmailInvitationNote, bool FullInit) {
-    ZorSockLink& l = link();
+    ZorSockLink& l = sockLink();
     Session& s = l.session;
     if (!FullInit) {
         if (!MyRegisteredEmailAddress.isEmpty()) s.myEmail = MyRegisteredEmailAddress;
@@ -77,7 +77,7 @@ void clsZorSocketSend::InitializeZorSock(const QString& MyRegisteredEmailAddress
 }
 
 bool clsZorSocketSend::SetUpSockets(frmZorSock& f) {
-    ZorSockLink& l = link();
+    ZorSockLink& l = sockLink();
     Session& s = l.session;
     bool ok = true;
     using W = platform::Winsock;
@@ -133,14 +133,14 @@ bool clsZorSocketSend::SetUpSockets(frmZorSock& f) {
 }
 
 void clsZorSocketSend::SetServerHostandPort(const QString& HostAddress, int HostTCPPortNumber, int HOSTUDPPortNumber) {
-    link().connection.SetServerHostandPort(HostAddress, HostTCPPortNumber, HOSTUDPPortNumber);
+    sockLink().connection.SetServerHostandPort(HostAddress, HostTCPPortNumber, HOSTUDPPortNumber);
 }
 
 void clsZorSocketSend::SetCallBackForZorSock(ZorSockCallBack* ReturnCallsToThisObject) {
-    link().setCallBack(ReturnCallsToThisObject);
+    sockLink().setCallBack(ReturnCallsToThisObject);
 }
 
-void clsZorSocketSend::LogOn(const QStringList&, bool HasKrellspin) { link().connection.LogOn(HasKrellspin); }
+void clsZorSocketSend::LogOn(const QStringList&, bool HasKrellspin) { sockLink().connection.LogOn(HasKrellspin); }
 
 void clsZorSocketSend::Register(const QString& RegOwner, const QString& RegEmailAddress, const QString& RegNickName,
                                 const QString& RegFirstName, const QString& RegLastName, const QString& RegPassword,
@@ -150,7 +150,7 @@ void clsZorSocketSend::Register(const QString& RegOwner, const QString& RegEmail
                                 const QString& RegHomePage, const QString& RegWirelessEmail,
                                 const QString& RegComments, const QString& eZIP1, const QString& eZIP2,
                                 const QString& eZIP3) {
-    ZorSockLink& l = link();
+    ZorSockLink& l = sockLink();
     const Session& s = l.session;
     if (!s.initialised || !l.window()) return;
     const QString email = RegEmailAddress.toLower();
@@ -177,23 +177,23 @@ void clsZorSocketSend::Register(const QString& RegOwner, const QString& RegEmail
     l.connection.SendToServerTCP("REGISTER", line, modZorSock::MaskField(line, 7));
 }
 
-void clsZorSocketSend::setMyStatus(Presence value) { link().connection.SetMyStatus(value); }
-Presence clsZorSocketSend::MyStatus() const { return link().session.myStatus; }
+void clsZorSocketSend::setMyStatus(Presence value) { sockLink().connection.SetMyStatus(value); }
+Presence clsZorSocketSend::MyStatus() const { return sockLink().session.myStatus; }
 
 void clsZorSocketSend::SetMyStatus(const QString& indStatus) {
-    if (link().session.initialised) link().session.statusWord = indStatus;
+    if (sockLink().session.initialised) sockLink().session.statusWord = indStatus;
 }
 
-void clsZorSocketSend::GoOffLineSilent() { link().connection.GoOffLineSilent(); }
+void clsZorSocketSend::GoOffLineSilent() { sockLink().connection.GoOffLineSilent(); }
 
 void clsZorSocketSend::ResetFirewallSockets() {
-    if (link().session.loggedOn) setMyStatus(OFFLINE);
+    if (sockLink().session.loggedOn) setMyStatus(OFFLINE);
 }
 
-void clsZorSocketSend::LogOff(bool Silent) { link().connection.LogOff(Silent); }
+void clsZorSocketSend::LogOff(bool Silent) { sockLink().connection.LogOff(Silent); }
 
 void clsZorSocketSend::StopZor() {
-    ZorSockLink& l = link();
+    ZorSockLink& l = sockLink();
     // Nothing may reach the sockets after this: the link is neither initialised nor logged on.
     l.session.initialised = false;
     l.session.loggedOn = false;
@@ -201,15 +201,15 @@ void clsZorSocketSend::StopZor() {
 }
 
 void clsZorSocketSend::DisconnectFromServer() {
-    if (link().session.initialised) link().connection.DisconnectFromServer();
+    if (sockLink().session.initialised) sockLink().connection.DisconnectFromServer();
 }
 
 void clsZorSocketSend::SendToServerTCP(const QString& MessageText) {
-    if (link().session.initialised) link().connection.SendToServerTCP("MSG_TO_SERVER", MessageText);
+    if (sockLink().session.initialised) sockLink().connection.SendToServerTCP("MSG_TO_SERVER", MessageText);
 }
 
 void clsZorSocketSend::setKeepAlive(bool on) {
-    ZorSockLink& l = link();
+    ZorSockLink& l = sockLink();
     l.session.keepAlive = on;
     frmZorSock* f = l.window();
     if (!f) return;
@@ -217,18 +217,18 @@ void clsZorSocketSend::setKeepAlive(bool on) {
     else f->tmrKeepAlive.stop();
 }
 
-bool clsZorSocketSend::KeepAlive() const { return link().session.keepAlive; }
-void clsZorSocketSend::setLoggedOn(bool on) { link().session.loggedOn = on; }
-bool clsZorSocketSend::LoggedOn() const { return link().session.loggedOn; }
-void clsZorSocketSend::setSoundFile(const QString& path) { link().session.soundFile = path; }
-QString clsZorSocketSend::SoundFile() const { return link().session.soundFile; }
+bool clsZorSocketSend::KeepAlive() const { return sockLink().session.keepAlive; }
+void clsZorSocketSend::setLoggedOn(bool on) { sockLink().session.loggedOn = on; }
+bool clsZorSocketSend::LoggedOn() const { return sockLink().session.loggedOn; }
+void clsZorSocketSend::setSoundFile(const QString& path) { sockLink().session.soundFile = path; }
+QString clsZorSocketSend::SoundFile() const { return sockLink().session.soundFile; }
 
 void clsZorSocketSend::PlaySound() {
-    const QString file = link().session.soundFile;
+    const QString file = sockLink().session.soundFile;
     if (!file.isEmpty() && QFileInfo(file).isFile()) platform::PlayWave(file);
 }
 
 void clsZorSocketSend::SendToRemoteViaUDP(const QString& TheMSG, const QString& TheRemoteIP,
                                           const QString& TheRemotePort) {
-    if (frmZorSock* f = link().window()) f->SendToRemoteViaUDP(TheMSG, TheRemoteIP, TheRemotePort);
+    if (frmZorSock* f = sockLink().window()) f->SendToRemoteViaUDP(TheMSG, TheRemoteIP, TheRemotePort);
 }
