@@ -19,8 +19,6 @@ using modZorSock::MaskField;
 
 namespace {
 
-QString transferLine(const QStringList& fields) { return fields.join(u'|') + "|||\n"; }
-
 QString newFTPPassword() {
     static const char digits[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
     QString p;
@@ -61,7 +59,7 @@ void FileTransfer::SendFTPPutRequest(const QString& ToEmailAddress, int NFiles, 
     QStringList fields = {"FTP_PUT", FieldText(s.nickName), s.myEmail, s.myIP, FieldText(TotalBytes),
                           QString::number(n)};
     for (int i = 0; i < n; ++i) fields << FieldText(FileList[i]);
-    link_.peers.SendToBuddyTCP("FTP_PUT", transferLine(fields), ToEmailAddress, true);
+    link_.peers.SendToBuddyTCP("FTP_PUT", ZorWire::Line(fields), ToEmailAddress, true);
 }
 
 void FileTransfer::RememberOffer(const QString& fromEmail, const QString& totalBytes) {
@@ -92,7 +90,7 @@ bool FileTransfer::AcceptFTPPutRequest(const QString& FromEmailAddress, const QS
     receivingFrom_ = FromEmailAddress;
     receivingFromIP_ = contactIP;
     const QString l =
-        transferLine({"FTP_ACCEPT", FieldText(s.nickName), s.myEmail, s.myIP, FieldText(MyDir), "root", password});
+        ZorWire::Line({"FTP_ACCEPT", FieldText(s.nickName), s.myEmail, s.myIP, FieldText(MyDir), "root", password});
     link_.peers.SendToBuddyTCP("FTP_ACCEPT", l, FromEmailAddress, true, MaskField(l, 7));
     return true;
 }

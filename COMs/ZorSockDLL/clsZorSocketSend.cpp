@@ -173,7 +173,7 @@ void clsZorSocketSend::Register(const QString& RegOwner, const QString& RegEmail
         FieldText(RegHomePage), FieldText(RegWirelessEmail), FieldText(RegComments),
         platform::clock().now().toString("MM/yyyy"), "2.1", ProxyPresent ? "1" : "0", FieldText(RegCity),
         FieldText(s.appName), FieldText(eZIP1), FieldText(eZIP2), FieldText(eZIP3)};
-    const QString line = fields.join('|') + "|||\n";
+    const QString line = ZorWire::Line(fields);
     l.connection.SendToServerTCP("REGISTER", line, modZorSock::MaskField(line, 7));
 }
 

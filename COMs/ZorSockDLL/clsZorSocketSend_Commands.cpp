@@ -16,7 +16,7 @@ using modZorSock::MaskField;
 
 namespace {
 
-QString line(const QStringList& fields) { return fields.join(u'|') + "|||\n"; }
+using ZorWire::Line;
 
 ZorSockLink& link() { return ZorSockLink::instance(); }
 const Session& session() { return ZorSockLink::instance().session; }
@@ -56,7 +56,7 @@ void clsZorSocketSend::GetBuddyInfo(const QString& BuddyEmailAddress) {
 }
 
 void clsZorSocketSend::GetBuddysProfile(const QString& BuddyEmailAddress) {
-    toServer("BUDDY_PROFILE", line({"GETPROFILE", FieldText(BuddyEmailAddress), session().myEmail}));
+    toServer("BUDDY_PROFILE", Line({"GETPROFILE", FieldText(BuddyEmailAddress), session().myEmail}));
     GetBuddyInfo(BuddyEmailAddress);
 }
 
@@ -71,7 +71,7 @@ void clsZorSocketSend::RequestToAddToContacts(const QString& NewBuddyEmailAddres
     }
     if (!WhichNet.isEmpty()) return;
     const Session& s = session();
-    toServer("AUTH_ADD", line({"AUTHADD", FieldText(NewBuddyEmailAddress), FieldText(s.firstName),
+    toServer("AUTH_ADD", Line({"AUTHADD", FieldText(NewBuddyEmailAddress), FieldText(s.firstName),
                                FieldText(s.lastName), s.myEmail, FieldText(RequestReason), FieldText(NewBuddyFirstName),
                                FieldText(NewBuddyLastName), modZorSock::NowDate(), modZorSock::NowTime(),
                                FieldText(NewBuddyNickName), FieldText(s.nickName)}));
@@ -81,7 +81,7 @@ namespace {
 QString answerLine(const QString& word, const QString& requestor, const QString& first, const QString& last,
                    const QString& nick, const QString& reason) {
     const Session& s = session();
-    return line({word, s.myEmail, FieldText(s.nickName), FieldText(s.firstName), FieldText(s.lastName),
+    return Line({word, s.myEmail, FieldText(s.nickName), FieldText(s.firstName), FieldText(s.lastName),
                  modZorSock::NowDate(), modZorSock::NowTime(), FieldText(reason), FieldText(requestor), FieldText(first),
                  FieldText(last), FieldText(nick)});
 }
@@ -115,7 +115,7 @@ void clsZorSocketSend::SendContacts(const QString& BuddyEmailAddress, const QVec
     const Session& s = session();
     for (int k = 1; k <= n; ++k) {
         const QStringList& row = BuddyEmailList[k - 1];
-        const QString l = line({"CONTACTS", QString::number(n), QString::number(k), FieldText(row.value(0)),
+        const QString l = Line({"CONTACTS", QString::number(n), QString::number(k), FieldText(row.value(0)),
                                 FieldText(row.value(1)), FieldText(row.value(2)), FieldText(row.value(3)), s.myEmail,
                                 FieldText(s.firstName), FieldText(s.lastName)});
         if (!link().window()) return;
@@ -124,7 +124,7 @@ void clsZorSocketSend::SendContacts(const QString& BuddyEmailAddress, const QVec
 }
 
 void clsZorSocketSend::LookUpByNick(const QString& LookUpNick) {
-    toServer("LOOKUP_NICK", line({"LOOKUP", "NICK", FieldText(LookUpNick), session().myEmail}));
+    toServer("LOOKUP_NICK", Line({"LOOKUP", "NICK", FieldText(LookUpNick), session().myEmail}));
 }
 
 void clsZorSocketSend::LookUpByEmailAddress(const QString& LookUpEmailAddress, const QString& WhichNet) {
@@ -136,24 +136,24 @@ void clsZorSocketSend::LookUpByEmailAddress(const QString& LookUpEmailAddress, c
         return;
     }
     if (!WhichNet.isEmpty()) return;
-    toServer("LOOKUP_EMAIL", line({"LOOKUP", "EMAIL", FieldText(LookUpEmailAddress), session().myEmail}));
+    toServer("LOOKUP_EMAIL", Line({"LOOKUP", "EMAIL", FieldText(LookUpEmailAddress), session().myEmail}));
 }
 
 void clsZorSocketSend::LookUpByName(const QString& LookUpLastName, const QString& LookUpFirstName) {
     toServer("LOOKUP_NAME",
-             line({"LOOKUP", "NAME", FieldText(LookUpFirstName), FieldText(LookUpLastName), session().myEmail}));
+             Line({"LOOKUP", "NAME", FieldText(LookUpFirstName), FieldText(LookUpLastName), session().myEmail}));
 }
 
 void clsZorSocketSend::AddFutureWatchEmail(const QString& FutureWatchEmailAddress) {
     const Session& s = session();
-    toServer("FUTURE_WATCH", line({"FU_EMAIL", FieldText(FutureWatchEmailAddress), FieldText(s.firstName),
+    toServer("FUTURE_WATCH", Line({"FU_EMAIL", FieldText(FutureWatchEmailAddress), FieldText(s.firstName),
                                    FieldText(s.lastName), s.myEmail, "", "", "", modZorSock::NowDate(),
                                    modZorSock::NowTime()}));
 }
 
 void clsZorSocketSend::SendInvitationEmail(const QString& EmailAddressToInvite, const QString& EmailNoteToInclude) {
     const Session& s = session();
-    toServer("INVITE_EMAIL", line({"SENDEMAIL", FieldText(EmailAddressToInvite), s.myEmail, FieldText(s.firstName),
+    toServer("INVITE_EMAIL", Line({"SENDEMAIL", FieldText(EmailAddressToInvite), s.myEmail, FieldText(s.firstName),
                                    FieldText(s.lastName), FieldText(EmailNoteToInclude), modZorSock::NowDate(),
                                    modZorSock::NowTime(), FieldText(s.inviteLink), FieldText(s.inviteNote)}));
 }
@@ -166,7 +166,7 @@ void clsZorSocketSend::UpdateMyProfile(const QString& EmailAddress, const QStrin
                                        const QString& WirelessDelivery) {
     // The comments keep their line breaks, as CR LF so that they cannot end the line.
     toServer("PROFILE_UPADTE",
-             line({"PROFILEUPDATE", FieldText(EmailAddress), FieldText(NickName), FieldText(FirstName),
+             Line({"PROFILEUPDATE", FieldText(EmailAddress), FieldText(NickName), FieldText(FirstName),
                    FieldText(LastName), FieldText(City), FieldText(Country), FieldText(Age), FieldText(Gender),
                    FieldText(Homepage), modZorSock::MessageText(Comments), FieldText(Telephone), FieldText(eZIP1),
                    FieldText(eZIP2), FieldText(eZIP3), FieldText(WirelessEmail),
@@ -175,43 +175,43 @@ void clsZorSocketSend::UpdateMyProfile(const QString& EmailAddress, const QStrin
 
 void clsZorSocketSend::ChangePassword(const QString& OldPassword, const QString& NewPassword) {
     if (!passwordFits("CHANGE_PASSWORD", OldPassword) || !passwordFits("CHANGE_PASSWORD", NewPassword)) return;
-    const QString l = line({"CHNGPSWD", session().myEmail, OldPassword, NewPassword});
+    const QString l = Line({"CHNGPSWD", session().myEmail, OldPassword, NewPassword});
     toServer("CHANGE_PASSWORD", l, MaskField(MaskField(l, 3), 4));
 }
 
-void clsZorSocketSend::PListGetMine() { toServer("PLISTGETMINE", line({"PLISTGETMINE", session().myEmail})); }
+void clsZorSocketSend::PListGetMine() { toServer("PLISTGETMINE", Line({"PLISTGETMINE", session().myEmail})); }
 
 void clsZorSocketSend::PListAdd(const QString& PListName, const QString& PListPassword) {
     if (!passwordFits("PLISTADD", PListPassword)) return;
-    const QString l = line({"PLISTADD", session().myEmail, FieldText(PListName), PListPassword});
+    const QString l = Line({"PLISTADD", session().myEmail, FieldText(PListName), PListPassword});
     toServer("PLISTADD", l, MaskField(l, 4));
 }
 
 void clsZorSocketSend::PListCreate(const QString& PListName, const QString& PListPassword, const QString& Description,
                                    const QString& AnyOne) {
     if (!passwordFits("PLISTCREATE", PListPassword)) return;
-    const QString l = line({"PLISTCREATE", session().myEmail, FieldText(PListName), PListPassword,
+    const QString l = Line({"PLISTCREATE", session().myEmail, FieldText(PListName), PListPassword,
                             FieldText(Description), FieldText(AnyOne)});
     toServer("PLISTCREATE", l, MaskField(l, 4));
 }
 
 void clsZorSocketSend::PListAskToMod(const QString& PListName, const QString& PListPassword) {
     if (!passwordFits("PLISTASKTOMOD", PListPassword)) return;
-    const QString l = line({"PLISTASKTOMOD", session().myEmail, FieldText(PListName), PListPassword});
+    const QString l = Line({"PLISTASKTOMOD", session().myEmail, FieldText(PListName), PListPassword});
     toServer("PLISTASKTOMOD", l, MaskField(l, 4));
 }
 
 void clsZorSocketSend::PListMOD(const QString& PListName, const QString& PListPassword,
                                 const QString& CommaSepEmailList) {
     if (!passwordFits("PLISTMOD", PListPassword)) return;
-    const QString l = line({"PLISTMOD", session().myEmail, FieldText(PListName), PListPassword,
+    const QString l = Line({"PLISTMOD", session().myEmail, FieldText(PListName), PListPassword,
                             FieldText(CommaSepEmailList)});
     toServer("PLISTMOD", l, MaskField(l, 4));
 }
 
 void clsZorSocketSend::GetListsIAmOn() {
     if (!link().window() || !passwordFits("WHOLIST", session().password)) return;
-    const QString l = line({"WHOLIST", session().myEmail, session().password});
+    const QString l = Line({"WHOLIST", session().myEmail, session().password});
     link().connection.SendToServerTCP("WHOLIST", l, MaskField(l, 3));
 }
 
@@ -219,7 +219,7 @@ void clsZorSocketSend::SendBuddyMessageViaServer(const QString& BuddyEmailAddres
                                                  const QString& MessageURL) {
     const QString word = BuddyEmailAddress == problemReportAddress() ? "BUGREPORT" : "BUDDYMSG";
     toServer("BUDDY_MSG_VIA_SERVER",
-             line(QStringList{word} + messageFields(FieldText(MessageText), BuddyEmailAddress, MessageURL)));
+             Line(QStringList{word} + messageFields(FieldText(MessageText), BuddyEmailAddress, MessageURL)));
 }
 
 void clsZorSocketSend::SendBuddyMessageDirect(const QString& BuddyEmailAddress, const QString& MessageText,
@@ -243,7 +243,7 @@ void clsZorSocketSend::SendBuddyMessageDirect(const QString& BuddyEmailAddress, 
     }
     if (!MessageText.isEmpty()) MsgHistory::Insert(MsgHistory::SentRecord(BuddyEmailAddress, MessageText));
     const QString l =
-        line(QStringList{"BUDDYMSG"} + messageFields(modZorSock::MessageText(MessageText), BuddyEmailAddress, MessageURL));
+        Line(QStringList{"BUDDYMSG"} + messageFields(modZorSock::MessageText(MessageText), BuddyEmailAddress, MessageURL));
     if (link().window()) link().peers.SendToBuddyTCP("BUDDY_MSG_DIRECT", l, BuddyEmailAddress, false);
 }
 
@@ -253,7 +253,7 @@ void clsZorSocketSend::SendBuddyMessageToWireless(const QString& BuddyWirelessEm
     if (!ready()) return;
     if (!MessageText.isEmpty()) MsgHistory::Insert(MsgHistory::SentRecord(BuddyWirelessEmailAddress, MessageText));
     toServer("BUDDY_MSG_DIRECT",
-             line(QStringList{"BUDDYMSGWIRELESS"} +
+             Line(QStringList{"BUDDYMSGWIRELESS"} +
                   messageFields(modZorSock::MessageText(MessageText), BuddyWirelessEmailAddress, MessageURL) +
                   QStringList{FieldText(RecipientName), FieldText(DeliveryDateTime)}));
 }
@@ -261,13 +261,13 @@ void clsZorSocketSend::SendBuddyMessageToWireless(const QString& BuddyWirelessEm
 void clsZorSocketSend::SendJettoEmail(const QString& ToEmailAddress, const QString& EmailText,
                                       const QString& EmailSubject, const QString& MyNick, const QString& MyFirst,
                                       const QString& MyLast) {
-    toServer("SENDJETTOMAIL", line({"SENDJETTOMAIL", FieldText(ToEmailAddress), session().myEmail, FieldText(MyFirst),
+    toServer("SENDJETTOMAIL", Line({"SENDJETTOMAIL", FieldText(ToEmailAddress), session().myEmail, FieldText(MyFirst),
                                     FieldText(MyLast), FieldText(EmailSubject), FieldText(EmailText),
                                     modZorSock::NowDate(), modZorSock::NowTime(), FieldText(MyNick)}));
 }
 
 void clsZorSocketSend::SendWebRequestReply(const QString& WebEmailAddress, bool AcceptIt) {
-    toServer("WEBREQRPLY", line({"WEBREQRPLY", FieldText(WebEmailAddress), FieldText(session().nickName),
+    toServer("WEBREQRPLY", Line({"WEBREQRPLY", FieldText(WebEmailAddress), FieldText(session().nickName),
                                  session().myEmail, AcceptIt ? "1" : "0"}));
 }
 
@@ -284,7 +284,7 @@ void clsZorSocketSend::SendZorStrings(const QString& TransPortMethod, bool ToZor
 void clsZorSocketSend::GetStockData() {
     frmZorSock* f = ready();
     if (!f) return;
-    const QString l = line({"MKTDATA", session().myEmail});
+    const QString l = Line({"MKTDATA", session().myEmail});
     if (session().proxyPresent) link().connection.SendToServerTCP("STOCK_DATA", l);
     else link().connection.SendToServerUDP("STOCK_DATA", l);
 }
@@ -294,7 +294,7 @@ void clsZorSocketSend::DemandStateFromBuddy(const QString& BuddyEmailAddress) {
     if (!f) return;
     const Session& s = session();
     link().peers.SendToBuddyUDP("DMND_STATE",
-                      line({"DMNDSTATE", s.myEmail, s.statusWord, s.myIP, QString::number(s.listenerPort),
+                      Line({"DMNDSTATE", s.myEmail, s.statusWord, s.myIP, QString::number(s.listenerPort),
                             QString::number(s.myUDPPort), FieldText(s.developerName), "2.1", ""}),
                       BuddyEmailAddress);
 }
@@ -302,7 +302,7 @@ void clsZorSocketSend::DemandStateFromBuddy(const QString& BuddyEmailAddress) {
 void clsZorSocketSend::PingBuddy(const QString& BuddyEmailAddress) {
     frmZorSock* f = ready();
     if (!f) return;
-    link().peers.SendToBuddyUDP("PINGBUDDY", line({"PINGBUDDY", session().myIP, QString::number(session().myUDPPort)}),
+    link().peers.SendToBuddyUDP("PINGBUDDY", Line({"PINGBUDDY", session().myIP, QString::number(session().myUDPPort)}),
                       BuddyEmailAddress);
 }
 

@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <gtest/gtest.h>
 
 #include "modSeeIfRegistered.h"
 #include "platform/ProtectedValue.h"

@@ -1,7 +1,9 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include "modCreateAssoc.h"
 #include "platform/FileTypes.h"

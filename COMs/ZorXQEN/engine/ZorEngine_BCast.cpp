@@ -48,7 +48,7 @@ void ZorEngine::ZorReceiver_RcvdBCast(const QString& strBCast) {
         (priority == u"LOW" && wanted != u"0"))
         return;
     bc << platform::clock().now().toString("MM/dd/yy HH:mm:ss");
-    const QString record = bc.join('|') + "|||\n";
+    const QString record = ZorWire::Line(bc);
 
     const qint64 id = ZorWire::WholeNumber64(bc[1]);
     if (ZorWire::WholeNumber64(platform::settings().get(BCastApp, "BCasts", "BCastLastID", "0")) >= id) return;

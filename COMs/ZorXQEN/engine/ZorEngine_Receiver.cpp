@@ -315,7 +315,7 @@ void ZorEngine::SetBuddysOffline() {
         if (BuddyRecord::IsLoadedOffline(r.text())) continue;   // already as it would be written
         QStringList fields = r.range(1, BuddyRecord::MaxFields);
         fields[0] = "OFFLINE";
-        const QString offline = fields.join('|') + "|||\n";
+        const QString offline = ZorWire::Line(fields);
         if (offline != r.text()) contacts_.setRecord(i, offline);
     }
 }

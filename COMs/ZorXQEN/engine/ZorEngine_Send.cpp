@@ -365,7 +365,7 @@ void ZorEngine::SendZorStrings(Zortocol TransportMethod, bool ToZorServer, const
         fields << ZorWire::FieldText(s);
     }
     fields << QString();
-    const QString line = fields.join('|') + "|||\n";
+    const QString line = ZorWire::Line(fields);
     if (ToZorServer) {
         ZorSocketSend().SendZorStrings("TCP", true, QString(), line);
         return;

@@ -11,6 +11,8 @@ FieldArray SplitToArray(const QString& text) {
     return FieldArray::split(text, u'|');   // the text after the last "|" is not a field
 }
 
+QString Line(const QStringList& fields) { return fields.join(u'|') + QStringLiteral("|||\n"); }
+
 QString JoinFields(int n, const FieldArray& items) {
     QString line = items(1);
     for (int k = 2; k <= n; ++k) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include "FieldArray.h"
@@ -11,6 +12,7 @@ namespace ZorWire {
 FieldArray SplitToArray(const QString& text);         // fields closed by "|"; views into the text
 QString JoinFields(int n, const FieldArray& items);   // items 1..n joined by "|", none after the last
 QString StripLineBreaks(const QString& text);         // every CR and every LF becomes a blank
+QString Line(const QStringList& fields);              // fields joined by "|", closed by the line's end "|||\n"
 
 // Numbers read from lines and settings as the system reads them (Val): the number the text starts with, blanks
 // skipped, "&H"/"&O" for hexadecimal and octal; nothing when it is too large to hold. Val gives 0 for no number.
