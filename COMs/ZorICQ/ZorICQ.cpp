@@ -5,8 +5,6 @@
 using namespace modICQ20;
 
 namespace {
-const QString kApp = QStringLiteral("ZorICQ");
-const QString kSection = QStringLiteral("ICQ");
 const QString kDefaultServer = QStringLiteral("login.icq.com");
 constexpr qint64 kMaxSeq = 32767;   // the counter is a signed 16-bit number
 }  // namespace
@@ -28,24 +26,24 @@ ZorICQ::ZorICQ(QObject* parent)
     connect(&IPDaemon, &platform::IPDaemon::DataReceived, this, &ZorICQ::IPDaemon_DataReceived);
     connect(&IPDaemon, &platform::IPDaemon::ConnectionClosed, this, &ZorICQ::IPDaemon_ConnectionClosed);
 
-    icqServerIPAddress_ = platform::settings().get(kApp, kSection, "ICQServerIPAddress", kDefaultServer);
-    myUIN_ = platform::settings().get(kApp, kSection, "MyUIN");
+    icqServerIPAddress_ = platform::settings().get(SettingsApp, SettingsSection, "ICQServerIPAddress", kDefaultServer);
+    myUIN_ = platform::settings().get(SettingsApp, SettingsSection, "MyUIN");
 }
 
 ZorICQ::~ZorICQ() = default;
 
 void ZorICQ::setMyUIN(const QString& v) {
     myUIN_ = v;
-    platform::settings().save(kApp, kSection, "MyUIN", v);
+    platform::settings().save(SettingsApp, SettingsSection, "MyUIN", v);
 }
 
 QString ZorICQ::MyPassword() const {
-    return unsavedPassword_ ? *unsavedPassword_ : platform::settings().getSecret(kApp, kSection, "MyPassword");
+    return unsavedPassword_ ? *unsavedPassword_ : platform::settings().getSecret(SettingsApp, SettingsSection, "MyPassword");
 }
 
 bool ZorICQ::setMyPassword(const QString& v) {
     // A password the store cannot keep protected still serves this session, and the caller learns of it.
-    if (platform::settings().saveSecret(kApp, kSection, "MyPassword", v)) {
+    if (platform::settings().saveSecret(SettingsApp, SettingsSection, "MyPassword", v)) {
         unsavedPassword_.reset();
         return true;
     }

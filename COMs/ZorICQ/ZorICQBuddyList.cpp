@@ -7,10 +7,7 @@ using namespace modICQ20;
 
 namespace {
 
-const QString kApp = QStringLiteral("ZorICQ");
-const QString kSection = QStringLiteral("ICQ");
-
-QString entry(int n) { return platform::settings().get(kApp, kSection, "Buddy" + QString::number(n)); }
+QString entry(int n) { return platform::settings().get(SettingsApp, SettingsSection, "Buddy" + QString::number(n)); }
 
 // Each entry is split on its own: a missing or broken entry reads as empty, never as the one before.
 QString entryField(int n, int field) {
@@ -34,7 +31,7 @@ QString ZorICQ::CleanNick(const QString& nick) {
 }
 
 int ZorICQ::StoredBuddyCount() const {
-    const int n = platform::settings().get(kApp, kSection, "NBuddys").trimmed().toInt();
+    const int n = platform::settings().get(SettingsApp, SettingsSection, "NBuddys").trimmed().toInt();
     return qBound(0, n, 32767);
 }
 
@@ -68,8 +65,8 @@ void ZorICQ::AddBuddy(const QString& NickName, const QString& UIN) {
     // The list holds no more than the tables and the contact-list packet carry.
     if (nICQBuddys_ >= BuddyRows) return;
     ++nICQBuddys_;
-    platform::settings().save(kApp, kSection, "NBuddys", QString::number(nICQBuddys_));
-    platform::settings().save(kApp, kSection, "Buddy" + QString::number(nICQBuddys_), CleanNick(NickName) + "|" + UIN + "|||");
+    platform::settings().save(SettingsApp, SettingsSection, "NBuddys", QString::number(nICQBuddys_));
+    platform::settings().save(SettingsApp, SettingsSection, "Buddy" + QString::number(nICQBuddys_), CleanNick(NickName) + "|" + UIN + "|||");
 }
 
 void ZorICQ::RemoveBuddy(const QString& UIN) {
@@ -79,9 +76,9 @@ void ZorICQ::RemoveBuddy(const QString& UIN) {
         if (entryField(n, 2) == UIN) found = n;
     if (!found) return;
     for (int k = found + 1; k <= nICQBuddys_; ++k)
-        platform::settings().save(kApp, kSection, "Buddy" + QString::number(k - 1), entry(k));
+        platform::settings().save(SettingsApp, SettingsSection, "Buddy" + QString::number(k - 1), entry(k));
     --nICQBuddys_;
-    platform::settings().save(kApp, kSection, "NBuddys", QString::number(nICQBuddys_));
+    platform::settings().save(SettingsApp, SettingsSection, "NBuddys", QString::number(nICQBuddys_));
 }
 
 void ZorICQ::RequestToAddUser(const QString& TheUIN, const QString& Reason, const QString& TheNickName) {
@@ -96,7 +93,7 @@ void ZorICQ::RequestToAddUser(const QString& TheUIN, const QString& Reason, cons
     if (!isInitialized_) return;
     SendToServer(packet);
     const QString listNick = CleanNick(TheNickName.left(5) == "[ICQ]" ? TheNickName : "[ICQ] " + TheNickName);
-    platform::settings().save(kApp, kSection, "UIN:" + TheUIN, listNick);
+    platform::settings().save(SettingsApp, SettingsSection, "UIN:" + TheUIN, listNick);
     AddBuddy(listNick, TheUIN);
 }
 

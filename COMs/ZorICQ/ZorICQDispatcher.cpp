@@ -8,8 +8,6 @@ using namespace modICQ20;
 
 namespace {
 
-const QString kApp = QStringLiteral("ZorICQ");
-const QString kSection = QStringLiteral("ICQ");
 const QString kAddedNote = QStringLiteral("I added you to my contact list.");
 constexpr int kRememberedPackets = 16;
 
@@ -155,7 +153,7 @@ void ZorICQ::HandleStatusUpdate(const QByteArray& data) {
 }
 
 bool ZorICQ::AskedToAdd(const QString& uin) const {
-    return platform::settings().contains(kApp, kSection, "UIN:" + uin);
+    return platform::settings().contains(SettingsApp, SettingsSection, "UIN:" + uin);
 }
 
 void ZorICQ::SendGrant(const QString& uin) {
@@ -184,7 +182,7 @@ void ZorICQ::HandleServerMessage(const QByteArray& data) {
     const QString date = QStringLiteral("%1/%2/%3").arg(NumberAt(data, 12, 1)).arg(NumberAt(data, 13, 1)).arg(NumberAt(data, 10, 2));
     const QString time = QStringLiteral("%1:%2 GMT").arg(NumberAt(data, 14, 1)).arg(NumberAt(data, 15, 1));
     const qint64 type = NumberAt(data, 16, 2);
-    const QString savedNick = platform::settings().get(kApp, kSection, "UIN:" + uin);
+    const QString savedNick = platform::settings().get(SettingsApp, SettingsSection, "UIN:" + uin);
 
     if (type == 1) {
         const QString message = platform::fromWire(data.mid(20, data.size() - 21));
@@ -224,7 +222,7 @@ void ZorICQ::HandleSystemNotice(const QByteArray& data) {
     const QString uinHex = hexAt(data, 6, 4);
     const QString uin = HexToUIN(uinHex);
     const bool asked = AskedToAdd(uin);
-    QString fallbackNick = platform::settings().get(kApp, kSection, "UIN:" + uin);
+    QString fallbackNick = platform::settings().get(SettingsApp, SettingsSection, "UIN:" + uin);
     if (fallbackNick.isEmpty()) fallbackNick = "[ICQ] " + uin;
     const QString date = localDate(), time = localTime();
     emit RcvdMyRequestToAddWasAccepted(uin, fallbackNick, QString(), QString(), date, time, kAddedNote);

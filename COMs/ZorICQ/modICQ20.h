@@ -7,6 +7,10 @@
 // Byte strings are QByteArray; text fields cross into them as Windows-1252 (platform/Win1252.h).
 namespace modICQ20 {
 
+// Where the bridge keeps its settings.
+inline const QString SettingsApp = QStringLiteral("ZorICQ");
+inline const QString SettingsSection = QStringLiteral("ICQ");
+
 // Entries 1 to 500 of the field table the splitters fill; entry 0 is not used.
 constexpr int FieldTableSize = 500;
 using FieldTable = QStringList;
