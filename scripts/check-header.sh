@@ -24,8 +24,16 @@ done
 shift
 [ -n "$clang" ] || exec "$@"
 
-# clang with the build's arguments. Warnings are the build's business: this only asks whether the header compiles.
-compile=("$clang" "${@:2}" -w)
+# clang with the build's arguments. Warnings and sanitizers are the build's business: this only asks whether the
+# header compiles, and the precompiled headers are made without them.
+compile=("$clang")
+for arg in "${@:2}"; do
+  case "$arg" in
+    -fsanitize=* | -fno-sanitize-recover=*) ;;
+    *) compile+=("$arg") ;;
+  esac
+done
+compile+=(-w)
 
 # The command line without its outputs, for the listing pass.
 listing=()
