@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QHostAddress>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <unistd.h>
 
+#include "support/ClosedPort.h"
 #include "support/FakeServer.h"
 #include "support/FakeSocksProxy.h"
 #include "support/MissingPackage.h"
@@ -15,17 +14,12 @@
 #include "platform/NetSocks.h"
 
 using platform::NetSocks;
+using zortest::closedPort;
 using zortest::FakeServer;
 using zortest::FakeSocksProxy;
 using zortest::waitFor;
 
 namespace {
-
-int closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // A NetSocks aimed through a proxy, with everything it reports collected.
 struct Link {

@@ -10,12 +10,14 @@
 #include <unistd.h>
 
 #include "QtPrinters.h"
+#include "TestFiles.h"
 #include "platform/ProtectedValue.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserFolders.h"
 
 using platform::SettingsStore;
 using platform::settings;
+using zortest::modeOf;
 
 namespace {
 
@@ -262,13 +264,6 @@ TEST(SettingsStore, ASecretThatCannotBeProtectedIsNotSavedAndTheCallerIsTold) {
         QDir().rmdir(keyPath);
     }
 }
-
-namespace {
-int modeOf(const QString& path) {
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
-}
-}  // namespace
 
 TEST(SettingsStore, PrivateFilesFoundOpenToOthersAreMadeTheUsersAlone) {
     const QString config = platform::configFolder();

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
+#include "TestFiles.h"
 #include "platform/UserFolders.h"
+
+using zortest::modeOf;
 
 namespace {
 
@@ -26,12 +28,6 @@ private:
     bool had_;
     QByteArray old_;
 };
-
-int modeOf(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
-    return st.st_mode & 0777;
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <QUdpSocket>
 #include <memory>
 
+#include "support/ClosedPort.h"
 #include "support/FakeServer.h"
 #include "support/TestWait.h"
 #include "platform/LingeringClose.h"
@@ -19,14 +20,8 @@ using platform::WinsockArray;
 
 namespace {
 
+using zortest::closedPort;
 using zortest::waitFor;
-
-// A loopback port nobody listens on.
-int closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 void aim(Winsock& w, const QString& host, int port) {
     w.setRemoteHost(host);
