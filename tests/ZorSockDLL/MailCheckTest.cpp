@@ -10,16 +10,16 @@
 
 namespace {
 
-const QString Host = "127.0.0.1";
+const QString MailHost = "127.0.0.1";
 
-QList<QStringList> finalsOf(const QList<QStringList>& reports) {
+QList<QStringList> checkOutcomesOf(const QList<QStringList>& reports) {
     QList<QStringList> out;
     for (const QStringList& r : reports)
         if (r.value(0) == "CHECK_EMAIL") out << r;
     return out;
 }
 
-QStringList fail(const QString& note) { return {"CHECK_EMAIL", "ZOR_SEND_FAIL", note, ""}; }
+QStringList checkFailed(const QString& note) { return {"CHECK_EMAIL", "ZOR_SEND_FAIL", note, ""}; }
 const QStringList ThreeMessages = {"CHECK_EMAIL", "ZOR_SEND_OK", "  ->  \r\nYou Have 3 Messages", ""};
 
 // Holds the clock still at a report, so that a wait the check starts right after it ends at a known
@@ -64,7 +64,7 @@ protected:
     }
 
     bool waitForFinal() {
-        return zortest::waitFor([this] { return !finalsOf(cb.mailReports).isEmpty(); });
+        return zortest::waitFor([this] { return !checkOutcomesOf(cb.mailReports).isEmpty(); });
     }
     bool waitForReport(const QStringList& textAndReply) {
         return zortest::waitFor([&] {
@@ -75,7 +75,7 @@ protected:
 
     // A whole check: the call, the outcome and the closing pause.
     void runCheck(const QString& user, const QString& password) {
-        link.CheckEmail(Host, user, password);
+        link.CheckEmail(MailHost, user, password);
         ASSERT_TRUE(waitForFinal());
         platform::clock().advance(Pop3Check::ClosingPauseMs);
         EXPECT_FALSE(frm().MailCheck.Busy());
@@ -92,7 +92,7 @@ TEST_F(MailCheckTest, ReportsEachStepAndTheNewMessageCount) {
     cb.onMailReport = [&](const QStringList& r) {
         if (r.value(1) == "ZOR_SEND_OK") reportedOK.set();
     };
-    link.CheckEmail(Host, "alice", "s3cret");
+    link.CheckEmail(MailHost, "alice", "s3cret");
     ASSERT_TRUE(waitForFinal());
     const QList<QStringList> expected = {
         {"Connected to Email Server  ", "", "", ""},
@@ -136,7 +136,7 @@ TEST_F(MailCheckTest, CountIsReadFromTheStatReply) {
         cb.mailReports.clear();
         pop.answer("STAT", c.stat);
         runCheck("alice", "s3cret");
-        EXPECT_EQ(finalsOf(cb.mailReports), (QList<QStringList>{{"CHECK_EMAIL", "ZOR_SEND_OK", c.note, ""}}));
+        EXPECT_EQ(checkOutcomesOf(cb.mailReports), (QList<QStringList>{{"CHECK_EMAIL", "ZOR_SEND_OK", c.note, ""}}));
     }
 }
 
@@ -169,13 +169,13 @@ TEST_F(MailCheckTest, RefusedStepEndsWithQuitAndAFailureNamingIt) {
         cb.calls.clear();
         cb.mailReports.clear();
 
-        link.CheckEmail(Host, c.user, c.password);
+        link.CheckEmail(MailHost, c.user, c.password);
 
         ASSERT_TRUE(waitForFinal());
-        EXPECT_EQ(cb.mailReports.last(), fail(c.note));
+        EXPECT_EQ(cb.mailReports.last(), checkFailed(c.note));
         EXPECT_FALSE(frm().MailCheck.Busy());
         EXPECT_TRUE(mailbox.waitForDisconnect());
-        EXPECT_EQ(finalsOf(cb.mailReports).size(), 1);
+        EXPECT_EQ(checkOutcomesOf(cb.mailReports).size(), 1);
         EXPECT_EQ(mailbox.lines(), c.lines);
         expectNoPasswordIn(c.password);
     }
@@ -208,15 +208,15 @@ TEST_F(MailCheckTest, SilentServerEndsWhenTheReplyWaitPasses) {
             if (r.mid(0, 2) == waitAfter) waitStarted.set();
         };
 
-        link.CheckEmail(Host, "alice", "s3cret");
+        link.CheckEmail(MailHost, "alice", "s3cret");
         ASSERT_TRUE(zortest::waitFor([&] { return waitStarted.isSet(); }));
         waitStarted.moveTo(Pop3Check::ReplyWaitMs - 1);
-        EXPECT_TRUE(finalsOf(cb.mailReports).isEmpty());
+        EXPECT_TRUE(checkOutcomesOf(cb.mailReports).isEmpty());
         EXPECT_TRUE(frm().MailCheck.Busy());
         waitStarted.moveTo(Pop3Check::ReplyWaitMs);
 
         ASSERT_FALSE(cb.mailReports.isEmpty());
-        EXPECT_EQ(cb.mailReports.last(), fail(c.note));
+        EXPECT_EQ(cb.mailReports.last(), checkFailed(c.note));
         EXPECT_EQ(cb.mailReports[cb.mailReports.size() - 2].mid(0, 2), c.waitAfter);
         EXPECT_FALSE(frm().MailCheck.Busy());
         EXPECT_TRUE(mailbox.waitForDisconnect());
@@ -230,38 +230,38 @@ TEST_F(MailCheckTest, ServerGoneInMidExchangeEndsTheWaitAtOnce) {
     mailbox.silentOn("USER");
     saveSetting("POP3Port", QString::number(mailbox.port()));
     ready();
-    link.CheckEmail(Host, "alice", "s3cret");
+    link.CheckEmail(MailHost, "alice", "s3cret");
     ASSERT_TRUE(zortest::waitFor([&] { return mailbox.lines() == QStringList{"USER alice"}; }));
     mailbox.dropConnections();
     // Far less clock time than the reply wait.
     ASSERT_TRUE(waitForFinal());
-    EXPECT_EQ(finalsOf(cb.mailReports), QList<QStringList>{fail("ERR: UserName Response TimeOut")});
+    EXPECT_EQ(checkOutcomesOf(cb.mailReports), QList<QStringList>{checkFailed("ERR: UserName Response TimeOut")});
     EXPECT_FALSE(frm().MailCheck.Busy());
 }
 
 TEST_F(MailCheckTest, CheckEmailReturnsAtOnceAndTheLinkGoesOnWhileItWaits) {
     ready();
     pop.silentOn("USER");
-    link.CheckEmail(Host, "alice", "s3cret");
+    link.CheckEmail(MailHost, "alice", "s3cret");
     EXPECT_TRUE(frm().MailCheck.Busy());
     EXPECT_TRUE(cb.mailReports.isEmpty());   // not even connected yet
     ASSERT_TRUE(waitForReport({"SENT ->", "USER alice"}));
 
     link.SendToServerTCP("NOTE|sent while the mail check waits|\n");
     EXPECT_TRUE(server.waitForLine("NOTE"));
-    EXPECT_TRUE(finalsOf(cb.mailReports).isEmpty());
+    EXPECT_TRUE(checkOutcomesOf(cb.mailReports).isEmpty());
     EXPECT_TRUE(frm().MailCheck.Busy());
 }
 
 TEST_F(MailCheckTest, SecondCheckWhileOneRunsOnlyReportsAFailure) {
     ready();
-    link.CheckEmail(Host, "alice", "s3cret");
+    link.CheckEmail(MailHost, "alice", "s3cret");
     ASSERT_TRUE(waitForReport({"SENT ->", "USER alice"}));
-    link.CheckEmail(Host, "alice", "s3cret");
-    EXPECT_EQ(finalsOf(cb.mailReports), QList<QStringList>{fail("ERR: POP3 Mail Check Already Running")});
+    link.CheckEmail(MailHost, "alice", "s3cret");
+    EXPECT_EQ(checkOutcomesOf(cb.mailReports), QList<QStringList>{checkFailed("ERR: POP3 Mail Check Already Running")});
 
-    ASSERT_TRUE(zortest::waitFor([this] { return finalsOf(cb.mailReports).size() == 2; }));
-    EXPECT_EQ(finalsOf(cb.mailReports).last(), ThreeMessages);
+    ASSERT_TRUE(zortest::waitFor([this] { return checkOutcomesOf(cb.mailReports).size() == 2; }));
+    EXPECT_EQ(checkOutcomesOf(cb.mailReports).last(), ThreeMessages);
     EXPECT_EQ(pop.acceptedCount(), 1);
     EXPECT_TRUE(pop.waitForDisconnect());
     EXPECT_EQ(pop.lines(), (QStringList{"USER alice", "PASS s3cret", "STAT", "QUIT"}));
@@ -270,25 +270,26 @@ TEST_F(MailCheckTest, SecondCheckWhileOneRunsOnlyReportsAFailure) {
 TEST_F(MailCheckTest, StoppingTheLinkDuringAWaitEndsTheCheckWithoutAWord) {
     ready();
     pop.silentOn("USER");
-    link.CheckEmail(Host, "alice", "s3cret");
+    link.CheckEmail(MailHost, "alice", "s3cret");
     ASSERT_TRUE(waitForReport({"SENT ->", "USER alice"}));
     link.StopZor();
     platform::clock().advance(Pop3Check::ReplyWaitMs);
-    EXPECT_TRUE(finalsOf(cb.mailReports).isEmpty());
+    EXPECT_TRUE(checkOutcomesOf(cb.mailReports).isEmpty());
     EXPECT_TRUE(pop.waitForDisconnect());
-    EXPECT_TRUE(finalsOf(cb.mailReports).isEmpty());
+    EXPECT_TRUE(checkOutcomesOf(cb.mailReports).isEmpty());
 }
 
 TEST_F(MailCheckTest, EndsBeforeTheExchangeWhenItCannotStart) {
     initialize();
-    link.CheckEmail(Host, "alice", "s3cret");
-    EXPECT_EQ(cb.mailReports, QList<QStringList>{fail("ERR: Not Logged On to Zorvan")});
+    link.CheckEmail(MailHost, "alice", "s3cret");
+    EXPECT_EQ(cb.mailReports, QList<QStringList>{checkFailed("ERR: Not Logged On to Zorvan")});
 
     logOn();
     cb.mailReports.clear();
     platform::Winsock::setLocalIPOverride("127.0.0.1");   // no network
-    link.CheckEmail(Host, "alice", "s3cret");
-    EXPECT_EQ(cb.mailReports, QList<QStringList>{fail("ERR: Cant Connect to POP3 Mail Server: 127.0.0.1 User:alice")});
+    link.CheckEmail(MailHost, "alice", "s3cret");
+    EXPECT_EQ(cb.mailReports,
+              QList<QStringList>{checkFailed("ERR: Cant Connect to POP3 Mail Server: 127.0.0.1 User:alice")});
     EXPECT_EQ(pop.acceptedCount(), 0);
 }
 
@@ -300,10 +301,10 @@ TEST_F(MailCheckTest, RefusedConnectReportsAtOnceWhatTheTimeOutReports) {
         ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
         saveSetting("POP3Port", QString::number(closed.serverPort()));
     }
-    link.CheckEmail(Host, "alice", "s3cret");
+    link.CheckEmail(MailHost, "alice", "s3cret");
     ASSERT_TRUE(waitForFinal());
     EXPECT_EQ(cb.mailReports,
-              QList<QStringList>{fail("ERR: Connection Timed Out to POP3 Mail Server: 127.0.0.1 User:alice")});
+              QList<QStringList>{checkFailed("ERR: Connection Timed Out to POP3 Mail Server: 127.0.0.1 User:alice")});
     EXPECT_FALSE(frm().MailCheck.Busy());
     EXPECT_EQ(pop.acceptedCount(), 0);
 }
