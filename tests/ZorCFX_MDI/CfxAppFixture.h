@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QSize>
 #include <QStringList>
 #include <deque>
 #include <memory>
@@ -46,6 +47,9 @@ public:
         Ask(text, title, std::move(answer));
     }
 };
+
+// A screen the program finds big enough, so that it starts without its note on the screen's size.
+inline constexpr QSize BigScreen(1280, 1024);
 
 // The program's main window against a fake server on port 1959 of a loopback address (the program always sends
 // its settings lines there). The tests skip when that port is taken on this machine.

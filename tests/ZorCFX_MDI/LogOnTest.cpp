@@ -17,8 +17,6 @@
 
 namespace {
 
-const QSize BigScreen(1280, 1024);
-
 QString stored(const QString& key) { return platform::settings().get("Vantra", "Settings", key); }
 
 class LogOnTest : public CfxAppTest {

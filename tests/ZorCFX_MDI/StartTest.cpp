@@ -25,7 +25,6 @@ const QString ScreenNote = "ZorCfx : Screen Resolution: ZorCfx operates best wit
 const QString FirstStartNote = "ZorCfx - FYI: Default Logon Password is 'qorth' (lower case).\n"
                                "You must enter the IP Address of the ZorX-Server.";
 const QString InstanceNote = "Only 1 Instance of CFX: Only 1 Instance of CFX can be running at a time.";
-const QSize BigScreen(1280, 1024);
 
 QColor textColor(QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
