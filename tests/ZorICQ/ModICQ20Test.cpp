@@ -2,9 +2,8 @@
 
 #include "modICQ20.h"
 
-using namespace modICQ20;
-
 TEST(ModICQ20, TextAndHexConvertBothWays) {
+    using namespace modICQ20;
     EXPECT_EQ(TextToHex("abc"), "616263");
     EXPECT_EQ(TextToHex(QByteArray("\x00\xFE\xFF", 3)), "00FEFF");
     EXPECT_EQ(TextToHex(QByteArray()), "");
@@ -15,6 +14,7 @@ TEST(ModICQ20, TextAndHexConvertBothWays) {
 }
 
 TEST(ModICQ20, HexPairToCharTakesExactlyTwoDigits) {
+    using namespace modICQ20;
     EXPECT_EQ(HexPairToChar("4"), "-99");
     EXPECT_EQ(HexPairToChar("414"), "-99");
     EXPECT_EQ(HexPairToChar("ff"), QByteArray("\xFF"));
@@ -23,6 +23,7 @@ TEST(ModICQ20, HexPairToCharTakesExactlyTwoDigits) {
 }
 
 TEST(ModICQ20, LittleEndianHex) {
+    using namespace modICQ20;
     struct Case { const char* value; int width; const char* hex; };
     const Case cases[] = {
         {"4000", 2, "A00F"}, {"4000", 4, "A00F0000"}, {"1", 2, "0100"}, {"255", 1, "FF"}, {"192", 1, "C0"},
@@ -42,6 +43,7 @@ TEST(ModICQ20, LittleEndianHex) {
 
 // Lengths, UINs and ports come from other machines: whatever they send, a number read is never negative.
 TEST(ModICQ20, NumberAtReadsFieldsOfReceivedBytes) {
+    using namespace modICQ20;
     const QByteArray d("\xA0\x0F\x00\x00\xFF\xFF\xFF\xFF\x05", 9);
     struct Case { qsizetype offset, size; qint64 value; };
     const Case cases[] = {
@@ -56,6 +58,7 @@ TEST(ModICQ20, NumberAtReadsFieldsOfReceivedBytes) {
 }
 
 TEST(ModICQ20, AddressesAndNumbers) {
+    using namespace modICQ20;
     EXPECT_EQ(IPToHex("192.0.2.200"), "C00002C8");
     EXPECT_EQ(HexToIP("C00002C8"), "192.0.2.200");
     EXPECT_EQ(HexToIP("7F000001"), "127.0.0.1");
@@ -65,6 +68,7 @@ TEST(ModICQ20, AddressesAndNumbers) {
 }
 
 TEST(ModICQ20, SplittersFillFieldsClosedBySeparators) {
+    using namespace modICQ20;
     FieldTable f = NewFieldTable();
     SplitFields("Ann|4000|||", f);
     EXPECT_EQ(f.at(1), "Ann");

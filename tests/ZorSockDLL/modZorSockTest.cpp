@@ -6,9 +6,8 @@
 #include "modZorSock.h"
 #include "platform/Clock.h"
 
-using namespace modZorSock;
-
 TEST(SplitCommas, Cases) {
+    using namespace modZorSock;
     const struct {
         QString text;
         QStringList items;
@@ -22,6 +21,7 @@ TEST(SplitCommas, Cases) {
 }
 
 TEST(TextHelpers, LineBreaksAndBars) {
+    using namespace modZorSock;
     EXPECT_EQ(frmZorSock::FormatString("x\ny\nz"), "x\r\ny\r\nz");
     EXPECT_EQ(frmZorSock::FormatString("x\r\ny"), "x\r\r\ny");
     EXPECT_EQ(frmZorSock::FormatString(""), "");
@@ -30,11 +30,13 @@ TEST(TextHelpers, LineBreaksAndBars) {
 }
 
 TEST(TextHelpers, MaskFieldHidesOnlyThatField) {
+    using namespace modZorSock;
     EXPECT_EQ(MaskField("LOGON|a|secret|b|||\n", 3), "LOGON|a|********|b|||\n");
     EXPECT_EQ(MaskField("LOGON|a|||\n", 9), "LOGON|a|||\n");   // no such field: unchanged
 }
 
 TEST(DateAndTime, TakenFromTheClock) {
+    using namespace modZorSock;
     platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7)));
     EXPECT_EQ(NowDate(), "7/04/2026");
     EXPECT_EQ(NowTime(), "3:07 p");

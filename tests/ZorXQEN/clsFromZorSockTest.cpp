@@ -186,6 +186,8 @@ const std::vector<Case>& allMembers() {
     return cases;
 }
 
+#undef MEMBER
+
 // What the object raises for one call made as the link makes it.
 std::vector<Raised> raisedBy(const std::function<void(ZorSockCallBack&)>& call) {
     clsFromZorSock receiver;

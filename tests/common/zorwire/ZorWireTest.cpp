@@ -7,9 +7,8 @@
 
 #include "ZorWire.h"
 
-using namespace ZorWire;
-
 TEST(SplitToArray, CutsAtEachBarAndIgnoresTheTextAfterTheLast) {
+    using namespace ZorWire;
     const struct {
         QString text;
         QStringList fields;
@@ -24,6 +23,7 @@ TEST(SplitToArray, CutsAtEachBarAndIgnoresTheTextAfterTheLast) {
 }
 
 TEST(SplitToArray, EverySplitIsFreshAndAMissingFieldReadsEmpty) {
+    using namespace ZorWire;
     FieldArray f = SplitToArray("ONE|TWO|THREE|FOUR|||\n");
     f = SplitToArray("X|||\n");
     EXPECT_EQ(f(1), "X");
@@ -37,6 +37,7 @@ TEST(SplitToArray, EverySplitIsFreshAndAMissingFieldReadsEmpty) {
 }
 
 TEST(SplitToArray, AVeryLongRecordIsSplitWhole) {
+    using namespace ZorWire;
     const QString big(40000, QLatin1Char('x'));
     const FieldArray f = SplitToArray(big + "|tail|||");
     EXPECT_EQ(f(1).size(), 40000);
@@ -44,6 +45,7 @@ TEST(SplitToArray, AVeryLongRecordIsSplitWhole) {
 }
 
 TEST(JoinFields, PutsOneBarBetweenTheFirstNItemsAndNoneAfterTheLast) {
+    using namespace ZorWire;
     const FieldArray items(QStringList{"LOGON", "dev", "me@x.org", "d"});
     EXPECT_EQ(JoinFields(3, items), "LOGON|dev|me@x.org");
     EXPECT_EQ(JoinFields(1, items), "LOGON");
@@ -53,18 +55,21 @@ TEST(JoinFields, PutsOneBarBetweenTheFirstNItemsAndNoneAfterTheLast) {
 }
 
 TEST(TextHelpers, LineBreaksBecomeOneBlankEach) {
+    using namespace ZorWire;
     EXPECT_EQ(StripLineBreaks("a\r\nb"), "a  b");
     EXPECT_EQ(StripLineBreaks("a\nb\rc"), "a b c");
     EXPECT_EQ(StripLineBreaks("plain"), "plain");
 }
 
 TEST(TextHelpers, FreeTextNeverSplitsAFieldOrEndsTheLine) {
+    using namespace ZorWire;
     const QString text = FieldText("a|b\r\nc");
     EXPECT_EQ(text, QString("a\u00A6b  c"));
     EXPECT_EQ(SplitToArray("X|" + text + "|Y|||").count(), 5);
 }
 
 TEST(Numbers, TextsFromOutsideNeverOverflow) {
+    using namespace ZorWire;
     const struct {
         QString text;
         int whole;
@@ -85,6 +90,7 @@ TEST(Numbers, TextsFromOutsideNeverOverflow) {
 // Plain digits are read by a shorter way than other numbers; a blank in front sends the same text the long
 // way, and both must give the same number, down to the sign of a zero.
 TEST(Numbers, PlainDigitsReadAsAnyOtherNumber) {
+    using namespace ZorWire;
     const QString texts[] = {"0",  "7",   "-0",   "+42",  "007", "-2147483648", "2147483648", "-9223372036854775809",
                              "123456789012345", "999999999999999", "1234567890123456", "-", "+", "12-3",
                              "999999999", "000000001", "1234567890", "12345678a"};
@@ -100,6 +106,7 @@ TEST(Numbers, PlainDigitsReadAsAnyOtherNumber) {
 }
 
 TEST(Numbers, APortIsWholeAndInRange) {
+    using namespace ZorWire;
     const struct {
         double port;
         bool valid;
