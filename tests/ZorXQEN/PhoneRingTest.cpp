@@ -34,6 +34,8 @@ protected:
         engine->setWindows(desktop.get());
         startAndLogOn();
         server.clearReceived();
+        // The wall time ran on while the log-on waited; the calls' times count from the whole minute again.
+        platform::clock().setNow(QDateTime(QDate(2026, 7, 4), QTime(15, 7)));
     }
     void TearDown() override {
         DialogsFixture::closeAll();
