@@ -215,8 +215,10 @@ TEST_F(InstallTest, PutsEachFileInItsPlaceAndRemovesCleanly) {
         const QString windows = xdotool(screen.display(), {"search", "--sync", "--onlyvisible", "--class",
                                                            "^" + windowClass + "$"});
         EXPECT_FALSE(windows.isEmpty());
-        EXPECT_TRUE(xdotool(screen.display(), {"search", "--onlyvisible", "--name", "ZorCfx Configuration Tool"})
-                        .contains(QRegularExpression("^\\d+")));
+        // Waited for as the window is: on a busy machine the titled window can be found a moment later.
+        const QString titled = xdotool(screen.display(), {"search", "--sync", "--onlyvisible", "--name",
+                                                          "ZorCfx Configuration Tool"});
+        EXPECT_TRUE(titled.contains(QRegularExpression("^\\d+")));
         if (!qEnvironmentVariableIsEmpty("ZOR_GRAB_DIR"))
             run("import", {"-display", screen.display(), "-window", "root",
                            qEnvironmentVariable("ZOR_GRAB_DIR") + "/ZorCfx_installed.png"});
