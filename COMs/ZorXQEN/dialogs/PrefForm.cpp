@@ -28,8 +28,6 @@ namespace ZorXQEN {
 
 namespace {
 
-const QString PrefApp = "ZorXKLD";
-const QString PrefSection = "Settings";
 const QString PrefOtherNets = "OtherNets";
 constexpr int PrefOutOfSight = 30000;
 
@@ -312,17 +310,17 @@ void PrefForm::WireChanges() {
     // The other networks' entries are stored as they are typed, only as the member changes them.
     connect(chkLogOnAtStart, &QAbstractButton::clicked, this, [this](bool on) {
         if (selectedNet_.isEmpty()) return;
-        platform::settings().save(PrefApp, PrefOtherNets, selectedNet_ + "LOASU", on ? "True" : "false");
+        platform::settings().save(EngineStoreApp, PrefOtherNets, selectedNet_ + "LOASU", on ? "True" : "false");
         SetDirty();
     });
     connect(txtUIN, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (selectedNet_.isEmpty()) return;
-        platform::settings().save(PrefApp, PrefOtherNets, selectedNet_ + "UserID", t);
+        platform::settings().save(EngineStoreApp, PrefOtherNets, selectedNet_ + "UserID", t);
         SetDirty();
     });
     connect(txtOtherPass, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (selectedNet_.isEmpty()) return;
-        platform::settings().saveSecret(PrefApp, PrefOtherNets, selectedNet_ + "Pass", t);
+        platform::settings().saveSecret(EngineStoreApp, PrefOtherNets, selectedNet_ + "Pass", t);
         SetDirty();
     });
 }
@@ -407,7 +405,8 @@ void PrefForm::Form_Load() {
     if (!edition.keywordsCaption.isEmpty()) lblKeywords->setText(edition.keywordsCaption);
     else if (engine_) lblKeywords->setText(engine_->ProfileKeywordsCaption());
     if (edition.prefIPAddressFromSetting)
-        lblIPAddress->setText(platform::settings().get(PrefApp, PrefSection, "MyIPAddress", "127.0.0.1"));
+        lblIPAddress->setText(
+            platform::settings().get(EngineStoreApp, EngineSettingsSection, "MyIPAddress", "127.0.0.1"));
     else if (engine_)
         lblIPAddress->setText(engine_->MyIPAddress());
     const bool idle = edition.idleAwayOffered && engine_ && engine_->IdleTimerOn();
@@ -441,7 +440,7 @@ void PrefForm::Form_Load() {
 void PrefForm::GetSettings() {
     const platform::SettingsStore& store = platform::settings();
     const auto get = [&store](const QString& key, const QString& otherwise = QString()) {
-        return store.get(PrefApp, PrefSection, key, otherwise);
+        return store.get(EngineStoreApp, EngineSettingsSection, key, otherwise);
     };
     const auto flag = [&get](const QString& key, bool otherwise) {
         return EngineSettings::BoolValue(get(key)).value_or(otherwise);
@@ -507,12 +506,12 @@ void PrefForm::GetSettings() {
     SocksOpt[socksChoice_]->setChecked(true);
     SocksUserPassOpt->setChecked(flag("SocksUserPass", true));
     SocksUserNameBox->setText(get("SocksUserName"));
-    SocksPasswordBox->setText(store.getSecret(PrefApp, PrefSection, "SocksPassword"));
+    SocksPasswordBox->setText(store.getSecret(EngineStoreApp, EngineSettingsSection, "SocksPassword"));
     SocksIDBox->setText(get("SocksUserID"));
     ProfileLists::SelectStored(cboMailCheckInterval, get("MailCheckInterval", "Never"));
     txtPOP3ServerName->setText(get("POP3ServerName", "mail.example.com"));
     txtEmailUserNameBox->setText(get("POP3UserName"));
-    txtEmailPasswordBox->setText(store.getSecret(PrefApp, PrefSection, "POP3Password"));
+    txtEmailPasswordBox->setText(store.getSecret(EngineStoreApp, EngineSettingsSection, "POP3Password"));
     ShowFirewallFrames();
 }
 
@@ -631,9 +630,10 @@ void PrefForm::OKBtn_Click() {
     SaveSettings();
 
     auto& store = platform::settings();
-    store.save(PrefApp, PrefSection, "HostAddress", address);
+    store.save(EngineStoreApp, EngineSettingsSection, "HostAddress", address);
     if (address != shownServerAddress_.trimmed()) {
-        store.save(PrefApp, PrefSection, "GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{address, 1961}}));
+        store.save(EngineStoreApp, EngineSettingsSection, "GLOBAL_ZORVANTCP",
+                   ServerList::Make("GLOBAL_ZORVANTCP", {{address, 1961}}));
         QPointer<ZorEngine> engine = engine_;
         engine_->windows().ShowSystemBox("Critical", "Host Setting Change Detected",
                                          "Click OK to ShutDown.\rThen re-start the application and \r be patient "
@@ -667,10 +667,12 @@ void PrefForm::SaveSettings() {
         {"Homepage", s.Homepage},
         {"Phone", s.Phone},
         {"Comments", s.Comments},
-        {"WirelessEmail", profileChanged_ ? txtWireLessEmail->text()
-                                          : platform::settings().get(PrefApp, PrefSection, "WirelessEmail")},
+        {"WirelessEmail", profileChanged_
+                              ? txtWireLessEmail->text()
+                              : platform::settings().get(EngineStoreApp, EngineSettingsSection, "WirelessEmail")},
         {"WirelessDelivery",
-         profileChanged_ ? wirelessDelivery : platform::settings().get(PrefApp, PrefSection, "WirelessDelivery", "1")},
+         profileChanged_ ? wirelessDelivery
+                         : platform::settings().get(EngineStoreApp, EngineSettingsSection, "WirelessDelivery", "1")},
         {"FireWall", prefTrueFalse(s.FireWall)},
         {"FireWallType", QString::number(s.FireWallType)},
         {"ProxyServerName", s.ProxyServerName},
@@ -688,17 +690,17 @@ void PrefForm::SaveSettings() {
         {"ShowStockTicker", s.ShowStockTicker},
         {"ShowMPlayerSet", s.ShowMPlayerSet},
         {"ShowWirelessIcons", prefTrueFalse(s.ShowWirelessIcons)},
-        {"EZIP1", profileChanged_ ? s.EZIP1 : platform::settings().get(PrefApp, PrefSection, "EZIP1")},
-        {"EZIP2", profileChanged_ ? s.EZIP2 : platform::settings().get(PrefApp, PrefSection, "EZIP2")},
-        {"EZIP3", profileChanged_ ? s.EZIP3 : platform::settings().get(PrefApp, PrefSection, "EZIP3")},
+        {"EZIP1", profileChanged_ ? s.EZIP1 : platform::settings().get(EngineStoreApp, EngineSettingsSection, "EZIP1")},
+        {"EZIP2", profileChanged_ ? s.EZIP2 : platform::settings().get(EngineStoreApp, EngineSettingsSection, "EZIP2")},
+        {"EZIP3", profileChanged_ ? s.EZIP3 : platform::settings().get(EngineStoreApp, EngineSettingsSection, "EZIP3")},
         {"PopUpNotify", prefTrueFalse(s.PopUpNotify)},
         {"PlaySiren", prefTrueFalse(s.PlaySiren)},
         {"UseMSend", prefTrueFalse(EditionProfile::current().multiWindowAlways || engine_->UseMultiSendWindow())},
     };
     auto& store = platform::settings();
-    store.saveAll(PrefApp, PrefSection, values);
-    store.saveSecret(PrefApp, PrefSection, "SocksPassword", s.SocksPassword);
-    store.saveSecret(PrefApp, PrefSection, "POP3Password", s.POP3Password);
+    store.saveAll(EngineStoreApp, EngineSettingsSection, values);
+    store.saveSecret(EngineStoreApp, EngineSettingsSection, "SocksPassword", s.SocksPassword);
+    store.saveSecret(EngineStoreApp, EngineSettingsSection, "POP3Password", s.POP3Password);
 }
 
 void PrefForm::SSCommand1_Click() { close(); }
@@ -717,12 +719,14 @@ void PrefForm::Command6_Click() {
                         [engine](MsgBoxAnswer a) {
                             if (!engine || a != MsgBoxAnswer::Yes) return;
                             auto& store = platform::settings();
-                            const QString oldCount = store.get(PrefApp, PrefSection, "NBuddys", "0");
+                            const QString oldCount = store.get(EngineStoreApp, EngineSettingsSection, "NBuddys", "0");
                             // The old count comes back unless the server's contacts arrive.
                             auto* watch = new QObject(engine);
                             const auto restore = [engine, watch, oldCount] {
-                                if (engine && platform::settings().get(PrefApp, PrefSection, "NBuddys", "0") == u"0") {
-                                    platform::settings().save(PrefApp, PrefSection, "NBuddys", oldCount);
+                                if (engine && platform::settings().get(EngineStoreApp, EngineSettingsSection, "NBuddys",
+                                                                       "0") == u"0") {
+                                    platform::settings().save(EngineStoreApp, EngineSettingsSection, "NBuddys",
+                                                              oldCount);
                                     engine->GetBuddysFromRegistry();
                                     engine->ArrangeBuddys();
                                 }
@@ -734,7 +738,7 @@ void PrefForm::Command6_Click() {
                                              });
                             platform::singleShot(RestoreWaitMs, watch, restore);
                             engine->ZorSocketSend().setMyStatus(OFFLINE);
-                            store.save(PrefApp, PrefSection, "NBuddys", "0");
+                            store.save(EngineStoreApp, EngineSettingsSection, "NBuddys", "0");
                             engine->contacts().clear();
                             engine->ArrangeBuddys();
                             engine->ZorSocketSend().LogOn(
@@ -807,9 +811,10 @@ void PrefForm::lstOtherNets_Click() {
 
 void PrefForm::GetSettingsOtherNets(const QString& code) {
     const platform::SettingsStore& store = platform::settings();
-    chkLogOnAtStart->setChecked(store.get(PrefApp, PrefOtherNets, code + "LOASU", "False").toUpper() != u"FALSE");
-    txtUIN->setText(store.get(PrefApp, PrefOtherNets, code + "UserID"));
-    txtOtherPass->setText(store.getSecret(PrefApp, PrefOtherNets, code + "Pass"));
+    chkLogOnAtStart->setChecked(store.get(EngineStoreApp, PrefOtherNets, code + "LOASU", "False").toUpper() !=
+                                u"FALSE");
+    txtUIN->setText(store.get(EngineStoreApp, PrefOtherNets, code + "UserID"));
+    txtOtherPass->setText(store.getSecret(EngineStoreApp, PrefOtherNets, code + "Pass"));
 }
 
 QString PrefForm::ConfigFilePath(const QString& nickName) {
@@ -862,12 +867,12 @@ void PrefForm::Command2_Click() {
         if (key == u"POP3UserName") return s.POP3UserName;
         if (key == u"SideLogoText") return s.SideLogoText;
         if (key == u"SideLogoURL") return s.SideLogoURL;
-        return store.get(PrefApp, PrefSection, key);
+        return store.get(EngineStoreApp, EngineSettingsSection, key);
     };
     // The server lists as the file carries them: the stored ones, else four ports of the server in use.
-    const QString host = ServerList::FirstHost(store.get(PrefApp, PrefSection, "GLOBAL_ZORVANTCP"));
+    const QString host = ServerList::FirstHost(store.get(EngineStoreApp, EngineSettingsSection, "GLOBAL_ZORVANTCP"));
     const auto list = [&store, &host](const QString& key, const QString& name, int firstPort) {
-        const QString stored = store.get(PrefApp, PrefSection, key);
+        const QString stored = store.get(EngineStoreApp, EngineSettingsSection, key);
         if (!stored.isEmpty()) return stored;
         QVector<ServerEntry> servers;
         for (int i = 0; i < 4; ++i) servers.append({host, firstPort + i});
@@ -914,15 +919,15 @@ void PrefForm::closeEvent(QCloseEvent* event) {
         for (const EngineSession::NetName& n : nets) {
             const QString code = n.code.toUpper();
             if (engine->session().IsNetLoggedIn(n.code)) continue;
-            if (store.get(PrefApp, PrefOtherNets, code + "LOASU").toUpper() != u"TRUE") continue;
+            if (store.get(EngineStoreApp, PrefOtherNets, code + "LOASU").toUpper() != u"TRUE") continue;
             engine->windows().ShowLoggingOtherNet(n.name, false);
-            engine->ZorSocketSend().LogOnOtherNet(code, store.get(PrefApp, PrefOtherNets, code + "UserID"),
-                                                  store.getSecret(PrefApp, PrefOtherNets, code + "Pass"));
+            engine->ZorSocketSend().LogOnOtherNet(code, store.get(EngineStoreApp, PrefOtherNets, code + "UserID"),
+                                                  store.getSecret(EngineStoreApp, PrefOtherNets, code + "Pass"));
         }
         for (const EngineSession::NetName& n : nets) {
             const QString code = n.code.toUpper();
             if (!engine->session().IsNetLoggedIn(n.code)) continue;
-            if (store.get(PrefApp, PrefOtherNets, code + "LOASU").toUpper() != u"FALSE") continue;
+            if (store.get(EngineStoreApp, PrefOtherNets, code + "LOASU").toUpper() != u"FALSE") continue;
             engine->windows().ShowLoggingOtherNet(n.name, true);
             engine->ZorSocketSend().LogOffOtherNet(code);
         }

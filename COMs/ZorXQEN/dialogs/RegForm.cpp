@@ -30,8 +30,6 @@ namespace ZorXQEN {
 
 namespace {
 
-const QString RegApp = "ZorXKLD";
-const QString RegSection = "Settings";
 constexpr int RegOutOfSight = 30000;
 const char* const StepCaptions[RegForm::Steps + 1] = {"",
                                                        "New / Existing User",
@@ -44,7 +42,7 @@ const char* const StepCaptions[RegForm::Steps + 1] = {"",
 QString regTrueFalse(bool b) { return b ? "True" : "False"; }
 
 bool storedBool(const platform::SettingsStore& store, const QString& key, bool otherwise) {
-    return EngineSettings::BoolValue(store.get(RegApp, RegSection, key)).value_or(otherwise);
+    return EngineSettings::BoolValue(store.get(EngineStoreApp, EngineSettingsSection, key)).value_or(otherwise);
 }
 
 }  // namespace
@@ -328,7 +326,7 @@ void RegForm::Form_Load() {
 void RegForm::GetREGSettings() {
     const platform::SettingsStore& store = platform::settings();
     const auto get = [&store](const QString& key, const QString& otherwise = QString()) {
-        return store.get(RegApp, RegSection, key, otherwise);
+        return store.get(EngineStoreApp, EngineSettingsSection, key, otherwise);
     };
     EmailBox->setText(get("Email Address"));
     txtWireLessEmail->setText(get("WirelessEmail"));
@@ -350,7 +348,7 @@ void RegForm::GetREGSettings() {
         PasswordBox->clear();
     } else {
         SavePasswordOpt->setChecked(true);
-        PasswordBox->setText(store.getSecret(RegApp, RegSection, "SUPswd"));
+        PasswordBox->setText(store.getSecret(EngineStoreApp, EngineSettingsSection, "SUPswd"));
     }
     const bool behind = storedBool(store, "FireWall", false);
     (behind ? FireWallYesOpt : FireWallNoOpt)->setChecked(true);
@@ -363,7 +361,7 @@ void RegForm::GetREGSettings() {
     SocksOpt[socksChoice_]->setChecked(true);
     SocksIDBox->setText(get("SocksUserID"));
     SocksUserNameBox->setText(get("SocksUserName"));
-    SocksPasswordBox->setText(store.getSecret(RegApp, RegSection, "SocksPassword"));
+    SocksPasswordBox->setText(store.getSecret(EngineStoreApp, EngineSettingsSection, "SocksPassword"));
     SocksUserPassOpt->setChecked(storedBool(store, "SocksUserPass", false));
     for (int i = 0; i < 3; ++i) txtZIP[i]->setText(get("EZIP" + QString::number(i + 1)));
     ShowFirewallFrames();
@@ -374,7 +372,7 @@ void RegForm::SaveREGSettings() {
     const bool savePassword = SavePasswordOpt->isChecked();
     QList<QPair<QString, QString>> values;
     // A time chosen in the preferences stays; only a first run gets the twenty minutes.
-    if (!store.contains(RegApp, RegSection, "AwayStatusTime")) {
+    if (!store.contains(EngineStoreApp, EngineSettingsSection, "AwayStatusTime")) {
         values.append(qMakePair(QString("AwayStatusTime"), QString("20")));
         if (engine_) engine_->settings().AwayStatusTime = 20;
     }
@@ -409,9 +407,9 @@ void RegForm::SaveREGSettings() {
         {"EZIP3", txtZIP[2]->text()},
         {"PopUpNotify", regTrueFalse(!engine_ || engine_->settings().PopUpNotify)},
     };
-    store.saveAll(RegApp, RegSection, values);
-    if (savePassword) store.saveSecret(RegApp, RegSection, "SUPswd", PasswordBox->text());
-    store.saveSecret(RegApp, RegSection, "SocksPassword", SocksPasswordBox->text());
+    store.saveAll(EngineStoreApp, EngineSettingsSection, values);
+    if (savePassword) store.saveSecret(EngineStoreApp, EngineSettingsSection, "SUPswd", PasswordBox->text());
+    store.saveSecret(EngineStoreApp, EngineSettingsSection, "SocksPassword", SocksPasswordBox->text());
     if (!engine_) return;
     // The engine's mirror of what was just stored.
     EngineSettings& s = engine_->settings();
@@ -549,7 +547,7 @@ void RegForm::NextBtn_Click() {
     const int s = step_;
     if (s == 1) {
         CheckStep1();
-        if (engine_ && platform::settings().get(RegApp, RegSection, "NBuddys", "0").toInt() > 0)
+        if (engine_ && platform::settings().get(EngineStoreApp, EngineSettingsSection, "NBuddys", "0").toInt() > 0)
             engine_->GetBuddysFromRegistry();
     } else if (s == 2) {
         if (!CheckStep2()) return;
@@ -605,7 +603,7 @@ void RegForm::Register() {
     engine_->InitializeZorSock(true);
     EngineSettings& s = engine_->settings();
     s.Comments = ZorWire::StripLineBreaks(s.Comments);
-    platform::settings().save(RegApp, RegSection, "RegisterTRY", "1");
+    platform::settings().save(EngineStoreApp, EngineSettingsSection, "RegisterTRY", "1");
     engine_->session().RegisterPending = true;
     engine_->ZorSocketSend().Register(engine_->DeveloperName(), s.EmailAddress, s.NickName, s.FirstName, s.LastName,
                                       s.SUPswd, s.AuthReq, s.FireWall, s.City, QString(), s.Country, s.ZIP, s.Age,
@@ -694,8 +692,9 @@ void RegForm::LoadConfigFile(const QString& path) {
     QList<QPair<QString, QString>> values = contents.settings;
     for (int i = 0; i < contents.contacts.size(); ++i) values.append({"Buddy" + QString::number(i), contents.contacts[i]});
     auto& store = platform::settings();
-    store.saveAll(RegApp, RegSection, values);
-    for (const auto& [key, password] : contents.passwords) store.saveSecret(RegApp, RegSection, key, password);
+    store.saveAll(EngineStoreApp, EngineSettingsSection, values);
+    for (const auto& [key, password] : contents.passwords)
+        store.saveSecret(EngineStoreApp, EngineSettingsSection, key, password);
     GetREGSettings();
     SystemBox("Question", "Retrieval Successful",
               "Configuration File Retrieval Successful\rPlease Click on the Next Button to Proceed with "
@@ -770,7 +769,8 @@ void RegForm::btnTest_Click() {
     socks_ = new platform::NetSocks(this);
     socks_->setSocksServer(ProxyServerBox->text().trimmed());
     socks_->setSocksPort(port);
-    socks_->setRemoteHost(ServerList::FirstHost(platform::settings().get(RegApp, RegSection, "GLOBAL_ZORVANTCP")));
+    socks_->setRemoteHost(
+        ServerList::FirstHost(platform::settings().get(EngineStoreApp, EngineSettingsSection, "GLOBAL_ZORVANTCP")));
     socks_->setRemotePort(FirewallTestPort);
     if (socksChoice_ == 0) {
         socks_->setSocksProtocol(platform::NetSocks::Socks4);
@@ -820,13 +820,13 @@ void RegForm::FirewallTestEnded(bool ok) {
 void RegForm::picLogo_Click() { look_.OpenSideLogoURL(); }
 
 void RegForm::tmrReRegister_Timer() {
-    if (platform::settings().get(RegApp, RegSection, "RegisterTRY", "0") != u"1") return;
+    if (platform::settings().get(EngineStoreApp, EngineSettingsSection, "RegisterTRY", "0") != u"1") return;
     // A registration sent before and never answered: it goes again.
     step_ = Steps;
     ShowStep(Steps);
     show();
     GetREGSettings();
-    if (engine_ && platform::settings().get(RegApp, RegSection, "NBuddys", "0").toInt() > 0)
+    if (engine_ && platform::settings().get(EngineStoreApp, EngineSettingsSection, "NBuddys", "0").toInt() > 0)
         engine_->GetBuddysFromRegistry();
     SendCaption->clear();
     SendArrow->show();
@@ -845,8 +845,9 @@ void RegForm::ReRegisterStep(int i) {
             return;
         }
         SetStepImage(Steps, 1);
-        Text1->setPlainText("Trying to Register with Server at IP address " +
-                            ServerList::FirstHost(platform::settings().get(RegApp, RegSection, "GLOBAL_ZORVANTCP")));
+        Text1->setPlainText(
+            "Trying to Register with Server at IP address " +
+            ServerList::FirstHost(platform::settings().get(EngineStoreApp, EngineSettingsSection, "GLOBAL_ZORVANTCP")));
         Register();
         BackBtn->show();
         BackBtn->setEnabled(true);

@@ -1,5 +1,5 @@
+#include "EngineSettings.h"
 #include "frmPushWebPage.h"
-
 
 #include "DialogKeys.h"
 #include "ZorEngine.h"
@@ -11,8 +11,6 @@ namespace ZorXQEN {
 namespace {
 constexpr int PushWebPageFormWidth = 6015;
 constexpr int PushWebPageFormHeight = 3300;
-const QString kPushWebPageApp = QStringLiteral("ZorXKLD");
-const QString kPushWebPageSettings = QStringLiteral("Settings");
 const QString kPushed = QStringLiteral("WebPagePushURLs");
 }  // namespace
 
@@ -67,7 +65,7 @@ void frmPushWebPage::Form_Load() {
     SetMyColor();
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
     cmbWebPage->clear();
-    cmbWebPage->addItems(PushedURLs(platform::settings().get(kPushWebPageApp, kPushWebPageSettings, kPushed)));
+    cmbWebPage->addItems(PushedURLs(platform::settings().get(EngineStoreApp, EngineSettingsSection, kPushed)));
     cmbWebPage->setCurrentIndex(-1);
     setFixedFormSize(PushWebPageFormWidth, PushWebPageFormHeight);
     centreOnScreen();
@@ -94,12 +92,12 @@ void frmPushWebPage::btnSubmit_Click() {
         return;
     }
     platform::SettingsStore& store = platform::settings();
-    const QString stored = store.get(kPushWebPageApp, kPushWebPageSettings, kPushed);
+    const QString stored = store.get(EngineStoreApp, EngineSettingsSection, kPushed);
     const QStringList pushed = PushedURLs(stored);
     const bool known = std::any_of(pushed.begin(), pushed.end(),
                                    [&](const QString& u) { return u.compare(page, Qt::CaseInsensitive) == 0; });
     if (!known)
-        store.save(kPushWebPageApp, kPushWebPageSettings, kPushed,
+        store.save(EngineStoreApp, EngineSettingsSection, kPushed,
                    QStringList(pushed + QStringList{page, QString()}).join(u'|'));
     if (engine_) engine_->ZorSocketSend().SendBuddyMessageViaServer(lblEmailHOLD, "ZOR_WEB_PAGE_PUSH", page);
     close();

@@ -1,3 +1,4 @@
+#include "EngineSettings.h"
 #include "frmRemindMe.h"
 
 #include <QLineEdit>
@@ -14,8 +15,6 @@ namespace ZorXQEN {
 namespace {
 constexpr int RemindMeFormWidth = 6390;
 constexpr int RemindMeFormHeight = 5310;
-const QString kRemindMeApp = QStringLiteral("ZorXKLD");
-const QString kRemindMeSettings = QStringLiteral("Settings");
 }  // namespace
 
 QStringList frmRemindMe::Times() {
@@ -97,7 +96,7 @@ frmRemindMe::frmRemindMe(ZorEngine* engine, QWidget* parent)
 void frmRemindMe::Form_Load() {
     SetMyColor();
     WindowLook::PaintStrip(picLogo, look_.ReadStartColor(), look_.SideLogoBar());
-    const platform::SettingsStore::Section s = platform::settings().section(kRemindMeApp, kRemindMeSettings);
+    const platform::SettingsStore::Section s = platform::settings().section(EngineStoreApp, EngineSettingsSection);
     lblMyWirelessEmailAddress->setText(s.get("WirelessEmail"));
     DDTPCtl1->setDisplayFormat("MMM dd', 'yyyy");
     DDTPCtl1->SetToday();
@@ -128,7 +127,7 @@ void frmRemindMe::SetMyColor() {
 void frmRemindMe::DDTPCtl1_Change(const QDate&) { txtDate = DDTPCtl1->ValueText(); }
 
 void frmRemindMe::cmbTimeZone_Change(const QString& text) {
-    platform::settings().save(kRemindMeApp, kRemindMeSettings, "TimeZone", text.left(3));
+    platform::settings().save(EngineStoreApp, EngineSettingsSection, "TimeZone", text.left(3));
 }
 
 void frmRemindMe::SendBox_Change() {

@@ -1,3 +1,4 @@
+#include "EngineSettings.h"
 #include "frmSearchOther.h"
 
 #include <QEvent>
@@ -56,7 +57,6 @@ QPixmap searchOtherDogPicture(bool right, bool stride) {
     return p;
 }
 
-const QString OtherNetsApp = "ZorXKLD";
 const QString SearchOtherNets = "OtherNets";
 
 }  // namespace
@@ -361,8 +361,8 @@ void frmSearchOther::btnLogOn_Click() {
     if (key_ != u"ICQ") return;
     QPointer<ZorEngine> engine = engine_;
     const platform::SettingsStore& store = platform::settings();
-    const bool credentials = !store.get(OtherNetsApp, SearchOtherNets, key_ + "UserID").isEmpty() &&
-                             !store.getSecret(OtherNetsApp, SearchOtherNets, key_ + "Pass").isEmpty();
+    const bool credentials = !store.get(EngineStoreApp, SearchOtherNets, key_ + "UserID").isEmpty() &&
+                             !store.getSecret(EngineStoreApp, SearchOtherNets, key_ + "Pass").isEmpty();
     if (!credentials) {
         if (engine)
             engine->ShowMsgBox("OK", "UserID/Password Please",

@@ -1,3 +1,4 @@
+#include "EngineSettings.h"
 #include "ContactList.h"
 
 #include <algorithm>
@@ -5,13 +6,6 @@
 
 #include "platform/ParseVal.h"
 #include "platform/SettingsStore.h"
-
-namespace {
-
-const QString ContactListApp = QStringLiteral("ZorXKLD");
-const QString ContactListSection = QStringLiteral("Settings");
-
-}  // namespace
 
 ContactList::ContactList(QObject* parent) : QObject(parent) {}
 
@@ -35,7 +29,7 @@ int ContactList::rowOfKey(const QString& key, Qt::CaseSensitivity cs) const {
 void ContactList::Load(platform::SettingsStore& store) {
     contacts_.clear();
     buddyEmailList_.clear();
-    const platform::SettingsStore::Section stored = store.section(ContactListApp, ContactListSection);
+    const platform::SettingsStore::Section stored = store.section(EngineStoreApp, EngineSettingsSection);
     const QString storedCount = stored.get(QStringLiteral("NBuddys"), QStringLiteral("0"));
     // A count from an imported file may be anything; the list never holds more than its limit.
     const double wanted = platform::ParseVal(storedCount).value_or(0);
@@ -62,7 +56,7 @@ bool ContactList::saveAll(platform::SettingsStore& store) {
     for (int i = 0; i < count(); ++i)
         values.append({QStringLiteral("Buddy") + QString::number(i), contacts_[i].record.text()});
     if (values == saved_) return true;   // the store holds this very list
-    if (!store.saveAll(ContactListApp, ContactListSection, values)) return false;
+    if (!store.saveAll(EngineStoreApp, EngineSettingsSection, values)) return false;
     saved_ = std::move(values);
     return true;
 }

@@ -8,15 +8,14 @@
 
 namespace {
 
-const QString kEngineSettingsApp = QStringLiteral("ZorXKLD");
-const QString kEngineSettingsSection = QStringLiteral("Settings");
-
 // The maker's domain name and web address, where the system gives no other.
 const QString kMakerDomain = QStringLiteral("www.zorvan.com");
 const QString kEngineMakerWebAddress = QStringLiteral("http://www.zorvan.com");
 const QString kPop3Placeholder = QStringLiteral("mail.yourprovider.com");
 
 }  // namespace
+
+bool EngineSettings::StartsWithT(const QString& text) { return text.startsWith(QLatin1Char('T'), Qt::CaseInsensitive); }
 
 std::optional<bool> EngineSettings::BoolValue(const QString& text) {
     const QString t = text.trimmed();
@@ -37,8 +36,7 @@ std::optional<int> EngineSettings::ShortValue(const QString& text) {
 
 void EngineSettings::LoadSettings(platform::SettingsStore& store, bool stockTickerIncluded,
                                   bool mediaPlayerIncluded) {
-    LoadSettings(store, store.section(kEngineSettingsApp, kEngineSettingsSection), stockTickerIncluded,
-                 mediaPlayerIncluded);
+    LoadSettings(store, store.section(EngineStoreApp, EngineSettingsSection), stockTickerIncluded, mediaPlayerIncluded);
 }
 
 void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform::SettingsStore::Section& stored,
@@ -74,7 +72,7 @@ void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform
     NickName = get(QStringLiteral("NickName"));
     FirstName = get(QStringLiteral("FirstName"));
     LastName = get(QStringLiteral("LastName"));
-    SUPswd = store.getSecret(kEngineSettingsApp, kEngineSettingsSection, QStringLiteral("SUPswd"));
+    SUPswd = store.getSecret(EngineStoreApp, EngineSettingsSection, QStringLiteral("SUPswd"));
 
     // Profile and connection. A missing FireWall first leaves the mirror as it was; the second read gives the
     // default.
@@ -99,14 +97,14 @@ void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform
     readShort(QStringLiteral("SocksChoice"), QStringLiteral("0"), SocksChoice);
     SocksUserID = get(QStringLiteral("SocksUserID"));
     SocksUserName = get(QStringLiteral("SocksUserName"));
-    SocksPassword = store.getSecret(kEngineSettingsApp, kEngineSettingsSection, QStringLiteral("SocksPassword"));
+    SocksPassword = store.getSecret(EngineStoreApp, EngineSettingsSection, QStringLiteral("SocksPassword"));
     readBool(QStringLiteral("SocksUserPass"), QStringLiteral("True"), SocksUserPass);
 
     // Mail check.
     MailCheckInterval = get(QStringLiteral("MailCheckInterval"), QStringLiteral("Never"));
     POP3ServerName = get(QStringLiteral("POP3ServerName"), kPop3Placeholder);
     POP3UserName = get(QStringLiteral("POP3UserName"));
-    POP3Password = store.getSecret(kEngineSettingsApp, kEngineSettingsSection, QStringLiteral("POP3Password"));
+    POP3Password = store.getSecret(EngineStoreApp, EngineSettingsSection, QStringLiteral("POP3Password"));
 
     // The side logo leads to the maker's web address once the settings are read.
     SideLogoURL = get(QStringLiteral("SideLogoURL"), kEngineMakerWebAddress);
@@ -133,5 +131,5 @@ void EngineSettings::LoadSettings(platform::SettingsStore& store, const platform
         readBool(QStringLiteral("PopUpNotify"), QStringLiteral("True"), PopUpNotify);
     }
     readBool(QStringLiteral("PlaySiren"), QStringLiteral("True"), PlaySiren);
-    if (!changed.isEmpty()) store.saveAll(kEngineSettingsApp, kEngineSettingsSection, changed);
+    if (!changed.isEmpty()) store.saveAll(EngineStoreApp, EngineSettingsSection, changed);
 }

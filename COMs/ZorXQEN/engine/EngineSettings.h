@@ -4,6 +4,11 @@
 
 #include "platform/SettingsStore.h"
 
+// Where the engine keeps the member's settings and its appearance in the store.
+inline const QString EngineStoreApp = QStringLiteral("ZorXKLD");
+inline const QString EngineSettingsSection = QStringLiteral("Settings");
+inline const QString EngineAppearanceSection = QStringLiteral("Appearance");
+
 // The member's settings as the engine and its windows read them: a mirror of the store, filled at the start
 // and on registration. Passwords are held in clear in memory only; the store keeps them protected.
 class EngineSettings {
@@ -17,6 +22,8 @@ public:
 
     // "True"/"False" in any letter case, or a number (0 is False); anything else is no value.
     static std::optional<bool> BoolValue(const QString& text);
+    // A stored switch read by its first letter: "T" in any letter case is on.
+    static bool StartsWithT(const QString& text);
     // A 16-bit whole number; anything else, a number too large included, is no value.
     static std::optional<int> ShortValue(const QString& text);
 

@@ -1,5 +1,6 @@
 // The engine's public surface: its widgets, its properties with what setting them does, and the
 // design-time properties kept by the host.
+#include "EngineSettings.h"
 #include "ZorEngine.h"
 
 #include <QApplication>
@@ -28,8 +29,6 @@
 #include "platform/UserFolders.h"
 
 namespace {
-
-const QString kEngineApp = QStringLiteral("ZorXKLD");
 
 // The maker's web address, where the system gives no other.
 const QString kInvitationWebAddress = QStringLiteral("http://www.zorvan.com");
@@ -702,7 +701,7 @@ void ZorEngine::setBroadcastsEnabled(bool v) {
 void ZorEngine::setUseSysLogo(bool v) {
     UseSysLogo_ = v;
     if (!applyingDefaults_)
-        platform::settings().save(kEngineApp, QStringLiteral("Settings"), QStringLiteral("UseSysLogo"), boolText(v));
+        platform::settings().save(EngineStoreApp, EngineSettingsSection, QStringLiteral("UseSysLogo"), boolText(v));
     changed("UseSysLogo");
 }
 
@@ -899,11 +898,11 @@ void ZorEngine::RaiseEventUserSettings(bool AlwaysOnTop, bool ViewStockTicker, b
     platform::SettingsStore& store = platform::settings();
     // Every start tells the host again: a choice that did not change is not written again.
     const QString shown = boolText(ShowWirelessIcons);
-    if (store.get(kEngineApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons")) != shown)
-        store.save(kEngineApp, QStringLiteral("Settings"), QStringLiteral("ShowWirelessIcons"), shown);
+    if (store.get(EngineStoreApp, EngineSettingsSection, QStringLiteral("ShowWirelessIcons")) != shown)
+        store.save(EngineStoreApp, EngineSettingsSection, QStringLiteral("ShowWirelessIcons"), shown);
     settings_.ShowWirelessIcons = ShowWirelessIcons;
     if (!tell || !HasWirelessDelivery_) return;
-    const QString wirelessEmail = store.get(kEngineApp, QStringLiteral("Settings"), QStringLiteral("WirelessEmail"));
+    const QString wirelessEmail = store.get(EngineStoreApp, EngineSettingsSection, QStringLiteral("WirelessEmail"));
     imgRemindMe->setVisible(ShowWirelessIcons && !wirelessEmail.isEmpty());
     // Rows whose contact has a wireless address show the pager picture while the icons are wanted.
     for (int i = 0; i < imgPhone.size(); ++i) {
@@ -949,11 +948,11 @@ void ZorEngine::ShowMsgBox(const QString& mode, const QString& title, const QStr
 
 QString ZorEngine::HelpURL() const {
     platform::SettingsStore& store = platform::settings();
-    const QString servers = store.get(kEngineApp, QStringLiteral("Settings"), QStringLiteral("GLOBAL_ZORVANTCP"));
+    const QString servers = store.get(EngineStoreApp, EngineSettingsSection, QStringLiteral("GLOBAL_ZORVANTCP"));
     const QString host = ServerList::FirstHost(servers);
     return QStringLiteral("http://") + AddressValue(host) + QLatin1Char(':') + WebPort() +
            QStringLiteral("/HelpIndex&EmailAddress=") +
-           AddressValue(store.get(kEngineApp, QStringLiteral("Settings"), QStringLiteral("Email Address")));
+           AddressValue(store.get(EngineStoreApp, EngineSettingsSection, QStringLiteral("Email Address")));
 }
 
 void ZorEngine::SendUserToHelpPage() { ZorToURL(HelpURL()); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "EngineSettings.h"
 #include "PendingItem.h"
 #include "ZorEngine.h"
 #include "ZorWire.h"
@@ -17,11 +18,10 @@
 
 namespace {
 
-const QString BCastApp = QStringLiteral("ZorXKLD");
 constexpr int ReceiptAgeMissing = -1;
 
 QString bcastSetting(const QString& key, const QString& def = QString()) {
-    return platform::settings().get(BCastApp, "Settings", key, def);
+    return platform::settings().get(EngineStoreApp, EngineSettingsSection, key, def);
 }
 
 bool isWeather(const QString& fromName) { return fromName.toUpper().contains(u"NIMBARA WEATHER"); }
@@ -51,9 +51,9 @@ void ZorEngine::ZorReceiver_RcvdBCast(const QString& strBCast) {
     const QString record = ZorWire::Line(bc);
 
     const qint64 id = ZorWire::WholeNumber64(bc[1]);
-    if (ZorWire::WholeNumber64(platform::settings().get(BCastApp, "BCasts", "BCastLastID", "0")) >= id) return;
-    platform::settings().save(BCastApp, "BCasts", "BCastLastID", bc[1]);
-    static const platform::SettingsStore::RecordLog log{BCastApp, "BCasts", "BCastCount", "BCAST_", 40};
+    if (ZorWire::WholeNumber64(platform::settings().get(EngineStoreApp, "BCasts", "BCastLastID", "0")) >= id) return;
+    platform::settings().save(EngineStoreApp, "BCasts", "BCastLastID", bc[1]);
+    static const platform::SettingsStore::RecordLog log{EngineStoreApp, "BCasts", "BCastCount", "BCAST_", 40};
     platform::settings().insertRecord(log, record);
 
     const bool weather = isWeather(bc[6]);

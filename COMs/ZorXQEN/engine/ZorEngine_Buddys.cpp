@@ -10,6 +10,7 @@
 #include <cmath>
 #include <utility>
 
+#include "EngineSettings.h"
 #include "BuddyRecord.h"
 #include "Module1.h"
 #include "ZorEngine.h"
@@ -20,9 +21,6 @@
 #include "platform/SettingsStore.h"
 
 namespace {
-
-const QString BuddysApp = QStringLiteral("ZorXKLD");
-const QString BuddysSection = QStringLiteral("Settings");
 
 constexpr int RowPitch = 255;
 constexpr int RowLeft = 120;

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <optional>
 
+#include "EngineSettings.h"
 #include "ZorEngine.h"
 #include "modZorSock.h"
 #include "platform/SettingsStore.h"
@@ -17,11 +18,10 @@
 
 namespace {
 
-const QString kGraphicsApp = QStringLiteral("ZorXKLD");
 const QString kGraphics = QStringLiteral("Graphics");
 
 QString graphic(const QString& key, const QString& def = QString()) {
-    return platform::settings().get(kGraphicsApp, kGraphics, key, def);
+    return platform::settings().get(EngineStoreApp, kGraphics, key, def);
 }
 
 // Each kind with the name it has before the operator pushes one (MISC has none).
@@ -95,8 +95,7 @@ bool copyPushed(const QString& from, const QString& to) {
 
 QString ZorEngine::GraphicsFolder() {
     if (EditionProfile::current().pushedFilesInPlace) return modZorSock::PushedFilesFolder();
-    const QString appPath =
-        platform::settings().get(kGraphicsApp, QStringLiteral("Settings"), QStringLiteral("AppPath"));
+    const QString appPath = platform::settings().get(EngineStoreApp, EngineSettingsSection, QStringLiteral("AppPath"));
     return appPath.isEmpty() ? platform::programFolder() : appPath;
 }
 
@@ -133,20 +132,20 @@ void ZorEngine::SaveFirstFTPGraphicSettings() {
         defaults.append({"File_" + kind, QString::fromLatin1(k.file)});
         defaults.append({"File_" + kind + "_COUNT", QStringLiteral("0")});
     }
-    platform::settings().saveAll(kGraphicsApp, kGraphics, defaults);   // one write at a first start
+    platform::settings().saveAll(EngineStoreApp, kGraphics, defaults);   // one write at a first start
 }
 
 void ZorEngine::ResetGraphics() {
     QList<QPair<QString, QString>> counts;
     for (const Kind& k : kKinds) counts.append({"File_" + QString::fromLatin1(k.name) + "_COUNT", QStringLiteral("0")});
-    platform::settings().saveAll(kGraphicsApp, kGraphics, counts);
+    platform::settings().saveAll(EngineStoreApp, kGraphics, counts);
 }
 
 void ZorEngine::SetNewGraphics() {
     const QString folder = GraphicsFolder();
     // The names read in one step, and the folder listed at most once, when a name is first looked for: this runs
     // at every start, and most members have no pictures of their own.
-    const platform::SettingsStore::Section names = platform::settings().section(kGraphicsApp, kGraphics);
+    const platform::SettingsStore::Section names = platform::settings().section(EngineStoreApp, kGraphics);
     std::optional<QStringList> entries;
     QHash<QString, QString> files;   // by name in lower case
     // The stored name, found in the program folder in any letter case; nothing for a name that is no plain one.

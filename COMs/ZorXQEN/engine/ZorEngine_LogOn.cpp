@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "EngineSettings.h"
 #include "Module1.h"
 #include "ZorEngine.h"
 #include "ZorWire.h"
@@ -11,13 +12,6 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/Timer.h"
-
-namespace {
-
-const QString LogOnApp = "ZorXKLD";
-const QString LogOnSection = "Settings";
-
-}  // namespace
 
 void ZorEngine::WireStart() {
     tmrLogOn.setInterval(500);
@@ -177,10 +171,10 @@ void ZorEngine::UnRegister() {
                              .join('\r');
     const bool forgetServers = profile().unRegisterForgetsServers;
     ShowMsgBox("OK", "DEVELOPERS ONLY   UNREGISTER", text, [forgetServers](MsgBoxAnswer) {
-        platform::settings().save(LogOnApp, LogOnSection, "Registered", "False");
+        platform::settings().save(EngineStoreApp, EngineSettingsSection, "Registered", "False");
         // The next start makes the lists again from the server address it is given.
         if (forgetServers)
-            platform::settings().saveAll(LogOnApp, LogOnSection,
+            platform::settings().saveAll(EngineStoreApp, EngineSettingsSection,
                                          {{"GLOBAL_ZORVANTCP", ""}, {"GLOBAL_ZORVANUDP", ""}, {"NBuddys", "0"}});
     });
 }
@@ -306,9 +300,9 @@ void ZorEngine::StoreRegistration() {
     // The identity a registration asked for, stored once the server has accepted it.
     if (pendingRegistration_.isEmpty()) return;
     auto& store = platform::settings();
-    store.saveAll(LogOnApp, LogOnSection, pendingRegistration_);
-    store.saveSecret(LogOnApp, LogOnSection, "SUPswd", settings_.SUPswd);
-    store.saveSecret(LogOnApp, LogOnSection, "SocksPassword", pendingSocksPassword_);
+    store.saveAll(EngineStoreApp, EngineSettingsSection, pendingRegistration_);
+    store.saveSecret(EngineStoreApp, EngineSettingsSection, "SUPswd", settings_.SUPswd);
+    store.saveSecret(EngineStoreApp, EngineSettingsSection, "SocksPassword", pendingSocksPassword_);
     pendingRegistration_.clear();
     pendingSocksPassword_.clear();
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "EngineSettings.h"
 #include "PictureMouse.h"
 #include "ServerList.h"
 #include "ZorEngine.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-const QString MailApp = QStringLiteral("ZorXKLD");
-const QString MailSection = QStringLiteral("Settings");
-
-QString stored(const QString& key) { return platform::settings().get(MailApp, MailSection, key); }
+QString stored(const QString& key) { return platform::settings().get(EngineStoreApp, EngineSettingsSection, key); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The other networks a member reaches through the server link: the log-on to them (asked for, or timed after
 // our own log-on), what the link reports back, and their contacts going offline when a network logs off.
+#include "EngineSettings.h"
 #include "BuddyRecord.h"
 #include "ZorEngine.h"
 #include "ZorXQENWindows.h"
@@ -9,14 +10,11 @@
 
 namespace {
 
-const QString OtherNetsStoreApp = "ZorXKLD";
 const QString OtherNetsSection = "OtherNets";
 
-QString otherNetSetting(const QString& key) {
-    return platform::settings().get(OtherNetsStoreApp, OtherNetsSection, key);
-}
+QString otherNetSetting(const QString& key) { return platform::settings().get(EngineStoreApp, OtherNetsSection, key); }
 QString otherNetPass(const QString& code) {
-    return platform::settings().getSecret(OtherNetsStoreApp, OtherNetsSection, code + "Pass");
+    return platform::settings().getSecret(EngineStoreApp, OtherNetsSection, code + "Pass");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "EngineSettings.h"
 #include "FieldArray.h"
 #include "ZorEngine.h"
 #include "ZorWire.h"
@@ -14,20 +15,15 @@
 
 namespace {
 
-const QString kPushApp = QStringLiteral("ZorXKLD");
-const QString kPushSettings = QStringLiteral("Settings");
-const QString kPushAppearance = QStringLiteral("Appearance");
-
 void saveLook(const QString& key, const QString& value) {
-    platform::settings().save(kPushApp, kPushAppearance, key, value);
+    platform::settings().save(EngineStoreApp, EngineAppearanceSection, key, value);
 }
 QString look(const QString& key, const QString& def = QString()) {
-    return platform::settings().get(kPushApp, kPushAppearance, key, def);
+    return platform::settings().get(EngineStoreApp, EngineAppearanceSection, key, def);
 }
 
 QString pushTrueFalse(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 QString yesNo(bool b) { return b ? QStringLiteral("Y") : QStringLiteral("N"); }
-bool pushStartsWithT(const QString& text) { return text.startsWith(QLatin1Char('T'), Qt::CaseInsensitive); }
 
 }  // namespace
 
@@ -73,7 +69,7 @@ void ZorEngine::ZorReceiver_RcvdClientSettings(const QString& TheSettings) {
     };
     static const char* const player[] = {"ShowMPlayer", "MPChan1", "MPChan2", "MPChan3", "MPLaunchChan"};
     for (int i = 0; i < 5; ++i) stored.append({QString::fromLatin1(player[i]), s(33 + i)});
-    platform::settings().saveAll(kPushApp, kPushSettings, stored);
+    platform::settings().saveAll(EngineStoreApp, EngineSettingsSection, stored);
 
     settings_.SideLogoText = settings_.AppTitle;
     settings_.SideLogoURL = s(8);   // opened by a click on the logo bars
@@ -113,7 +109,8 @@ void ZorEngine::applyColouring(const Colouring& c, bool store) {
         if (store) saveLook(QString::fromLatin1(key), value);
     };
     const QString borders = c.BordersVisibleYN.toUpper();
-    setBordersVisible(pushStartsWithT(borders) || borders == QLatin1String("Y") || borders == QLatin1String("1"));
+    setBordersVisible(EngineSettings::StartsWithT(borders) || borders == QLatin1String("Y") ||
+                      borders == QLatin1String("1"));
     keep("BordersVisible", c.BordersVisibleYN);
 
     // A colour that is no number leaves the property as it was.
@@ -225,22 +222,26 @@ void ZorEngine::SetAppearance() {
     setShowControlButtons(menuStyle != QLatin1String("1"));
     emit RcvdMenuStyle(menuStyle);
 
-    setShowChangeUser(pushStartsWithT(look(QStringLiteral("ShwChangeUser"), QStringLiteral("True"))));
-    setBroadcastsEnabled(pushStartsWithT(look(QStringLiteral("BCastsEnabled"), QStringLiteral("True"))));
+    setShowChangeUser(EngineSettings::StartsWithT(look(QStringLiteral("ShwChangeUser"), QStringLiteral("True"))));
+    setBroadcastsEnabled(EngineSettings::StartsWithT(look(QStringLiteral("BCastsEnabled"), QStringLiteral("True"))));
     const bool wireless =
-        pushStartsWithT(look(QStringLiteral("HasWlessDelivery"), QStringLiteral("False"))) && profile().wirelessOffered;
+        EngineSettings::StartsWithT(look(QStringLiteral("HasWlessDelivery"), QStringLiteral("False"))) &&
+        profile().wirelessOffered;
     setHasWirelessDelivery(wireless);
     imgRemindMe->setVisible(
-        wireless && !platform::settings().get(kPushApp, kPushSettings, QStringLiteral("WirelessEmail")).isEmpty());
+        wireless &&
+        !platform::settings().get(EngineStoreApp, EngineSettingsSection, QStringLiteral("WirelessEmail")).isEmpty());
 
     setShowEmailSectionInPreferences(
-        pushStartsWithT(look(QStringLiteral("ShowEmailSectInPreferences"), QStringLiteral("True"))));
-    setShowProfileInPreferences(pushStartsWithT(look(QStringLiteral("ShowProfSection"), QStringLiteral("True"))));
+        EngineSettings::StartsWithT(look(QStringLiteral("ShowEmailSectInPreferences"), QStringLiteral("True"))));
+    setShowProfileInPreferences(
+        EngineSettings::StartsWithT(look(QStringLiteral("ShowProfSection"), QStringLiteral("True"))));
 
     const bool invitations = look(QStringLiteral("CanAllowEmailInvitations"), QStringLiteral("Y")) == QLatin1String("Y");
     setAllowEmailInvitations(invitations);
     emit CanAllowEmailInvitations(invitations);
 
-    setAllowSearchOtherUsers(platform::settings().get(kPushApp, kPushSettings, QStringLiteral("SearchZorvanURLYN"),
+    setAllowSearchOtherUsers(platform::settings().get(EngineStoreApp, EngineSettingsSection,
+                                                      QStringLiteral("SearchZorvanURLYN"),
                                                       QStringLiteral("N")) == QLatin1String("Y"));
 }

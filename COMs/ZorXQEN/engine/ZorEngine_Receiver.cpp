@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "EngineSettings.h"
 #include "Module1.h"
 #include "ZorEngine.h"
 #include "ZorWire.h"
@@ -17,11 +18,8 @@
 
 namespace {
 
-const QString ReceiverApp = "ZorXKLD";
-const QString ReceiverSection = "Settings";
-
 void saveReceiverSetting(const QString& key, const QString& value) {
-    platform::settings().save(ReceiverApp, ReceiverSection, key, value);
+    platform::settings().save(EngineStoreApp, EngineSettingsSection, key, value);
 }
 
 }  // namespace
@@ -103,7 +101,7 @@ void ZorEngine::ZorReceiver_RcvdLogOnResponse(const QString& Outcome, const QStr
         saveReceiverSetting("LastLogonTime", now.toString("MM/dd/yy HH:mm:ss"));
         // A user changed for this run only keeps the stored identity as it is.
         if (!session_.RunOnlyIdentity)
-            platform::settings().saveSecret(ReceiverApp, ReceiverSection, "SUPswd", settings_.SUPswd);
+            platform::settings().saveSecret(EngineStoreApp, EngineSettingsSection, "SUPswd", settings_.SUPswd);
         tmrLogOn.stop();
         tmrFlashTray.stop();
         if (UseTrayIcon()) {
@@ -259,7 +257,7 @@ void ZorEngine::ZorReceiver_RcvdChangePasswordResponse(const QString& Result, co
                        self->settings_.SUPswd = asked;
                        // A user changed for this run only keeps the stored identity as it is.
                        if (!self->session_.RunOnlyIdentity)
-                           platform::settings().saveSecret(ReceiverApp, ReceiverSection, "SUPswd", asked);
+                           platform::settings().saveSecret(EngineStoreApp, EngineSettingsSection, "SUPswd", asked);
                    });
     } else if (Result == "NOMATCH_OLDPASSWORD") {
         ShowMsgBox("OK", "Problem with Password Change",

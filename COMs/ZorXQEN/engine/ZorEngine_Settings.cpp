@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "EngineSettings.h"
 #include "Module1.h"
 #include "ZorEngine.h"
 #include "ZorWire.h"
@@ -11,16 +12,12 @@
 
 namespace {
 
-const QString kSettingsApp = QStringLiteral("ZorXKLD");
-const QString kSettingsSection = QStringLiteral("Settings");
-const QString kSettingsAppearance = QStringLiteral("Appearance");
-
 QString get(const QString& key, const QString& def = QString()) {
-    return platform::settings().get(kSettingsApp, kSettingsSection, key, def);
+    return platform::settings().get(EngineStoreApp, EngineSettingsSection, key, def);
 }
 
 void put(const QString& key, const QString& value) {
-    platform::settings().save(kSettingsApp, kSettingsSection, key, value);
+    platform::settings().save(EngineStoreApp, EngineSettingsSection, key, value);
 }
 
 std::optional<bool> boolValue(const QString& text) { return EngineSettings::BoolValue(text); }
@@ -39,21 +36,19 @@ std::optional<quint32> colourValue(const QString& text) {
     return ok ? std::optional<quint32>(quint32(v)) : std::nullopt;
 }
 
-bool settingStartsWithT(const QString& text) { return text.startsWith(QLatin1Char('T'), Qt::CaseInsensitive); }
-
 }  // namespace
 
 void ZorEngine::LoadSettings() {
     platform::SettingsStore& store = platform::settings();
     // Each section read once: the member's settings (the mirror's and the keys below), then the appearance the
     // server pushed. The mirror writes back none of the keys read here.
-    const platform::SettingsStore::Section stored = store.section(kSettingsApp, kSettingsSection);
+    const platform::SettingsStore::Section stored = store.section(EngineStoreApp, EngineSettingsSection);
     const bool viewFlags = profile().readsViewFlags;
     settings_.LoadSettings(store, stored, HasStockTickerIncluded_ && viewFlags, HasMPlayerIncluded_ && viewFlags);
     session_.PasswordAccepted = false;
     MyNickName_ = settings_.NickName;
     MyEmailAddress_ = settings_.EmailAddress;
-    const platform::SettingsStore::Section appearance = store.section(kSettingsApp, kSettingsAppearance);
+    const platform::SettingsStore::Section appearance = store.section(EngineStoreApp, EngineAppearanceSection);
     const QString registered = stored.get(QStringLiteral("Registered"));
     if (registered.isEmpty())
         Registered_ = false;
@@ -81,7 +76,8 @@ void ZorEngine::LoadSettings() {
         return appearance.get(QString::fromLatin1(key), def);
     };
     const QString borders = look("BordersVisible", QStringLiteral("Y")).toUpper();
-    setBordersVisible(settingStartsWithT(borders) || borders == QLatin1String("Y") || borders == QLatin1String("1"));
+    setBordersVisible(EngineSettings::StartsWithT(borders) || borders == QLatin1String("Y") ||
+                      borders == QLatin1String("1"));
     auto colour = [&](const char* key, void (ZorEngine::*setter)(quint32)) {
         if (const auto c = colourValue(look(key))) (this->*setter)(*c);
     };
@@ -112,9 +108,9 @@ void ZorEngine::LoadSettings() {
     emit RcvdMenuStyle(menuStyle);
 
     // 14. Feature switches.
-    setShowChangeUser(settingStartsWithT(look("ShwChangeUser", QStringLiteral("True"))));
-    setBroadcastsEnabled(settingStartsWithT(look("BCastsEnabled", QStringLiteral("True"))));
-    const bool wireless = settingStartsWithT(look("HasWlessDelivery", QStringLiteral("False")));
+    setShowChangeUser(EngineSettings::StartsWithT(look("ShwChangeUser", QStringLiteral("True"))));
+    setBroadcastsEnabled(EngineSettings::StartsWithT(look("BCastsEnabled", QStringLiteral("True"))));
+    const bool wireless = EngineSettings::StartsWithT(look("HasWlessDelivery", QStringLiteral("False")));
     if (wireless && profile().wirelessOffered) {
         setHasWirelessDelivery(true);
         if (!wirelessEmail.isEmpty()) imgRemindMe->show();
@@ -122,10 +118,10 @@ void ZorEngine::LoadSettings() {
         setHasWirelessDelivery(false);
         imgRemindMe->hide();
     }
-    const bool emailSection = settingStartsWithT(look("ShowEmailSectInPreferences", QStringLiteral("True")));
+    const bool emailSection = EngineSettings::StartsWithT(look("ShowEmailSectInPreferences", QStringLiteral("True")));
     setShowEmailSectionInPreferences(emailSection);
     ShowCheckEmailMenuItem(emailSection);
-    setShowProfileInPreferences(settingStartsWithT(look("ShowProfSection", QStringLiteral("True"))));
+    setShowProfileInPreferences(EngineSettings::StartsWithT(look("ShowProfSection", QStringLiteral("True"))));
 
     // 15.
     const bool invitations = look("CanAllowEmailInvitations", QStringLiteral("Y")).startsWith(QLatin1Char('Y'));
@@ -151,7 +147,7 @@ void ZorEngine::LoadRegistration() {
     if (ZorGetCookie1.HoldsIdentity()) {
         put(QStringLiteral("Email Address"), ZorGetCookie1.EmailAddress);
         put(QStringLiteral("NickName"), ZorGetCookie1.NickName);
-        platform::settings().saveSecret(kSettingsApp, kSettingsSection, QStringLiteral("SUPswd"),
+        platform::settings().saveSecret(EngineStoreApp, EngineSettingsSection, QStringLiteral("SUPswd"),
                                         ZorGetCookie1.Password);
         put(QStringLiteral("GLOBAL_ZORVANTCP"), QStringLiteral("GLOBAL_ZORVANTCP|1|1|") +
                                                     ZorWire::FieldText(ZorGetCookie1.ServerAddress) +

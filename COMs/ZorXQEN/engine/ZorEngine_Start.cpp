@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <utility>
 
+#include "EngineSettings.h"
 #include "Module1.h"
 #include "ZorEngine.h"
 #include "ZorWire.h"
@@ -20,14 +21,11 @@
 
 namespace {
 
-const QString StartApp = "ZorXKLD";
-const QString StartSection = "Settings";
-
 QString startSetting(const QString& key, const QString& defaultValue = QString()) {
-    return platform::settings().get(StartApp, StartSection, key, defaultValue);
+    return platform::settings().get(EngineStoreApp, EngineSettingsSection, key, defaultValue);
 }
 void saveStartSetting(const QString& key, const QString& value) {
-    platform::settings().save(StartApp, StartSection, key, value);
+    platform::settings().save(EngineStoreApp, EngineSettingsSection, key, value);
 }
 
 // "True"/"False" in any letter case, or a number (0 is False); anything else keeps the fallback.
@@ -113,7 +111,7 @@ void ZorEngine::GOZor() {
     const quint64 run = ++startRun_;
 
     // What the start writes back is mostly there already from the last start: only a change is written.
-    const platform::SettingsStore::Section stored = platform::settings().section(StartApp, StartSection);
+    const platform::SettingsStore::Section stored = platform::settings().section(EngineStoreApp, EngineSettingsSection);
     SaveFirstFTPGraphicSettings();
     CreateAssoc();
     BuildNetTable();
@@ -150,7 +148,7 @@ void ZorEngine::GOZor() {
     for (const auto& [key, value] : {std::pair<QString, QString>{"MyParentAppName", MyParentAppName()},
                                      {"StartColor", start}, {"EndColor", end}, {"MyAppName", AppName()}})
         if (!stored.holds(key, value)) toWrite.append({key, value});
-    if (!toWrite.isEmpty()) platform::settings().saveAll(StartApp, StartSection, toWrite);
+    if (!toWrite.isEmpty()) platform::settings().saveAll(EngineStoreApp, EngineSettingsSection, toWrite);
 
     if (session_.ResumeStart) {
         GOZor_Initialise(run);

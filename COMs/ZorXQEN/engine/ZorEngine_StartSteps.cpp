@@ -2,6 +2,7 @@
 // server address, the server lists made from that address, and the web port of the server's pages.
 #include <QTimer>
 
+#include "EngineSettings.h"
 #include "ServerList.h"
 #include "ZorWire.h"
 #include "ZorEngine.h"
@@ -9,13 +10,6 @@
 #include "platform/FileTypes.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserFolders.h"
-
-namespace {
-
-const QString StartStepsApp = QStringLiteral("ZorXKLD");
-const QString StartStepsSection = QStringLiteral("Settings");
-
-}  // namespace
 
 void ZorEngine::CreateAssoc() {
     const EditionProfile& p = profile();
@@ -41,9 +35,9 @@ bool ZorEngine::StopsWithoutHostAddress() {
 void ZorEngine::SeedServerLists() {
     if (!profile().seedsServerLists) return;
     platform::SettingsStore& store = platform::settings();
-    if (!store.get(StartStepsApp, StartStepsSection, "GLOBAL_ZORVANTCP").isEmpty()) return;
+    if (!store.get(EngineStoreApp, EngineSettingsSection, "GLOBAL_ZORVANTCP").isEmpty()) return;
     const QString host = ZorWire::FieldText(HostAddress());   // must not split the lists' records
-    store.saveAll(StartStepsApp, StartStepsSection,
+    store.saveAll(EngineStoreApp, EngineSettingsSection,
                   {{"GLOBAL_ZORVANTCP", ServerList::Make("GLOBAL_ZORVANTCP", {{host, profile().forcedTCPPort}})},
                    {"GLOBAL_ZORVANUDP", ServerList::Make("GLOBAL_ZORVANUDP", {{host, profile().forcedUDPPort}})}});
 }
@@ -58,7 +52,7 @@ QString ZorEngine::WebPort() const {
     if (!profile().webPortFromSetting) return ZorXServerHTTPPort();
     // The server pushes this value: anything but a port number would let it point the page, and the member's
     // address with it, at another host.
-    const QString v = platform::settings().get(StartStepsApp, StartStepsSection, "MPLaunchChan", "1957");
+    const QString v = platform::settings().get(EngineStoreApp, EngineSettingsSection, "MPLaunchChan", "1957");
     bool digits = !v.isEmpty() && v.size() <= 5;
     for (const QChar c : v) digits = digits && c >= u'0' && c <= u'9';
     const int port = digits ? v.toInt() : 0;
